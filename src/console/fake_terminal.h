@@ -1,0 +1,51 @@
+#pragma once
+// A scripted Terminal for tests: keys come from a queue, beeps, waits and
+// presents are recorded. Waiting for a key on an empty queue ends the session
+// by throwing SessionEnd, so a test runs the program until its script is used up.
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "console/terminal.h"
+
+namespace lotto49 {
+
+struct SessionEnd {};
+
+class FakeTerminal : public Terminal {
+ public:
+  explicit FakeTerminal(bool monochrome = false) : monochrome_(monochrome) {}
+
+  // Queues every byte of `text` as one ordinary key.
+  void type(std::string_view text);
+  void press(const Key& key);
+  // Queues a key that becomes visible only after `polls` further pollKey calls
+  // (to press F4 in the middle of a computation).
+  void pressAfterPolls(const Key& key, int polls);
+
+  void present(const Screen& screen) override;
+  Key pollKey() override;
+  bool waitForKey(std::optional<std::chrono::milliseconds> timeout) override;
+  void beep(int ticks) override { beeps_.push_back(ticks); }
+  bool isMonochrome() const override { return monochrome_; }
+
+  const std::vector<int>& beeps() const { return beeps_; }
+  // The timeouts of every timed wait, in milliseconds.
+  const std::vector<long long>& waits() const { return waits_; }
+  int presentCount() const { return presents_; }
+  bool queueEmpty() const { return keys_.empty() && delayed_.empty(); }
+
+ private:
+  void release();
+
+  bool monochrome_;
+  std::deque<Key> keys_;
+  std::deque<std::pair<int, Key>> delayed_;
+  std::vector<int> beeps_;
+  std::vector<long long> waits_;
+  int presents_ = 0;
+};
+
+}  // namespace lotto49

@@ -1,0 +1,60 @@
+#pragma once
+// The one program-wide error handler. Every file and printer operation runs
+// under `guarded`: on IoError the handler tells the user and either returns
+// (the operation is then repeated from its start, any number of times) or
+// throws one of the control types of frame/control.h. Nothing else catches
+// IoError.
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "frame/app.h"
+#include "frame/io_error.h"
+
+namespace lotto49 {
+
+// Decides and acts on a failure. Returns only when the failed operation is to
+// be repeated; otherwise throws a control type (MenuReentry, ProgramEnd, ...).
+void handleIoError(App& app, const IoError& error);
+
+// Runs `op` (which must be safe to repeat from its start) under the handler.
+template <class Op>
+decltype(auto) guarded(App& app, Op&& op) {
+  for (;;) {
+    try {
+      return std::forward<Op>(op)();
+    } catch (const IoError& error) {
+      handleIoError(app, error);
+    }
+  }
+}
+
+// Whole-file operations under the handler; each sets currentFileName first.
+std::string readFileGuarded(App& app, const std::string& name);
+void writeFileGuarded(App& app, const std::string& name, std::string_view bytes);
+bool existsGuarded(App& app, const std::string& name);
+
+// Switches the handler off for a computation and on again at the end of scope.
+// While it is off a failure ends the program with a short report.
+class HandlerSwitchedOff {
+ public:
+  explicit HandlerSwitchedOff(App& app) : app_(app) { app_.state.errorHandlerEnabled = false; }
+  ~HandlerSwitchedOff() { app_.state.errorHandlerEnabled = true; }
+  HandlerSwitchedOff(const HandlerSwitchedOff&) = delete;
+  HandlerSwitchedOff& operator=(const HandlerSwitchedOff&) = delete;
+
+ private:
+  App& app_;
+};
+
+// The program end: closing notice, screen reset; throws ProgramEnd{exitCode}.
+[[noreturn]] void endProgram(App& app, int exitCode = 0);
+
+// The user abort sequence after F4 (box, files closed, wait, refe.dat end line,
+// state reset). The caller then continues at the main menu.
+void runUserAbort(App& app);
+
+void resetReductionState(App& app);
+void resetGenerationState(App& app);
+
+}  // namespace lotto49

@@ -1,0 +1,35 @@
+#include "support/test_app.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console/cp437.h"
+
+namespace lotto49::testing {
+
+std::string TestApp::text(int r, int c, int length) const {
+  std::string bytes = console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1),
+                                                         static_cast<std::size_t>(length));
+  return toUtf8(bytes);
+}
+
+std::string sharedDataDir() {
+  const char* env = std::getenv("LOTTO49_SHARED_DATA");
+  std::string dir = env ? env : "../shared/data";
+  if (std::filesystem::is_directory(dir)) return dir;
+  return {};
+}
+
+std::optional<std::string> readSharedData(const std::string& name) {
+  std::string dir = sharedDataDir();
+  if (dir.empty()) return std::nullopt;
+  std::ifstream in(dir + "/" + name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace lotto49::testing

@@ -1,0 +1,44 @@
+#pragma once
+// A whole program on fakes: scripted keys, in-memory files, a fixed clock and
+// a printer that keeps its bytes. Tests drive it and read screen rows and files.
+#include <optional>
+#include <string>
+
+#include "console/console.h"
+#include "console/fake_terminal.h"
+#include "frame/app.h"
+#include "frame/clock.h"
+#include "frame/fake_file_system.h"
+#include "frame/fake_printer.h"
+#include "frame/memory_probe.h"
+
+namespace lotto49::testing {
+
+struct TestApp {
+  explicit TestApp(bool monochrome = false, DateTime now = {2026, 12, 22, 14, 30, 5})
+      : terminal(monochrome), console(terminal), clock(now), memory(64LL << 20),
+        app{console, fs, clock, printer, memory, {}, {}} {
+    console.chooseColourScheme();
+  }
+
+  // Row text (80 characters) as UTF-8, with trailing blanks kept.
+  std::string row(int r) const { return console.screen().rowUtf8(r); }
+  // The text of row r from column c, `length` characters, as UTF-8.
+  std::string text(int r, int c, int length) const;
+
+  FakeTerminal terminal;
+  Console console;
+  FakeFileSystem fs;
+  FixedClock clock;
+  FakePrinter printer;
+  FixedMemoryProbe memory;
+  App app;
+};
+
+// The directory of the real draw histories, or empty when it is absent
+// (tests then GTEST_SKIP()).
+std::string sharedDataDir();
+// Reads a file from the shared data directory; nullopt when absent.
+std::optional<std::string> readSharedData(const std::string& name);
+
+}  // namespace lotto49::testing
