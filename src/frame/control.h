@@ -1,6 +1,8 @@
 #pragma once
 // The program's fixed re-entry points, as types. Thrown to leave a job; caught
 // only where the point lives (main loop, output viewer, draw entry).
+#include <string>
+
 namespace lotto49 {
 
 // Back to the main menu (menuEntry()).
@@ -8,6 +10,8 @@ struct MenuReentry {};
 // The program ends with this exit status.
 struct ProgramEnd {
   int exitCode = 0;
+  // Printed on standard error once the terminal is restored (may be empty).
+  std::string report;
 };
 // The output settings form of the file being output is shown anew.
 struct OutputSettingsReentry {};

@@ -1,0 +1,357 @@
+#include "frame/error_handler.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/form_fields.h"
+#include "console/keys.h"
+#include "console/screen_elements.h"
+#include "frame/active_mark.h"
+#include "frame/control.h"
+#include "frame/history_files.h"
+#include "frame/info_file.h"
+#include "frame/parameter_files.h"
+#include "frame/record_text.h"
+
+namespace lotto49 {
+
+namespace {
+
+Bytes padded(Bytes text, std::size_t width = 80) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+const Bytes kBlankRow(80, ' ');
+
+// The last eight characters of a file name, as the corner message shows it.
+Bytes lastEight(const std::string& name) {
+  return name.size() <= 8 ? name : name.substr(name.size() - 8);
+}
+
+enum class PromptAnswer { escape, enter };
+
+PromptAnswer errorPrompt(App& app, const Bytes& errorMessage,
+                         std::u8string_view keyLine =
+                             u8" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !") {
+  Console& con = app.console;
+  con.setAlert();
+  con.beep();
+  con.writeAt(24, 1, padded(errorMessage));
+  con.writeAt(25, 1, padded(cp437(keyLine)));
+  con.moveCursor(25, 62, true);
+  for (;;) {
+    Key key = Console::upperCase(con.waitKey());
+    if (key == keys::kEscape) {
+      con.setNormal();
+      return PromptAnswer::escape;
+    }
+    if (key == keys::kEnter) {
+      con.setNormal();
+      con.writeAt(24, 1, kBlankRow);
+      con.writeAt(25, 1, kBlankRow);
+      return PromptAnswer::enter;
+    }
+  }
+}
+
+void showFileMissing(App& app, const std::string& name) {
+  showCornerMessage(app.console, "Datei:  " + lastEight(name), "nicht vorhanden!");
+}
+
+[[noreturn]] void abandonOutput(App& app) {
+  Console& con = app.console;
+  con.setNormal();
+  con.writeAt(24, 1, kBlankRow);
+  con.writeAt(25, 1, kBlankRow);
+  if (app.printer.isOpen()) app.printer.close();
+  throw OutputSettingsReentry{};
+}
+
+[[noreturn]] void noRecoveryNotice(App& app) {
+  Console& con = app.console;
+  con.beep();
+  const Bytes blanks(78, ' ');
+  for (int row = 2; row <= 6; ++row) con.writeAt(row, 2, blanks);
+  con.writeAt(2, 12, cp437(u8"Keine Auswertedatei im aktuellen Verzeichnis vorhanden !"));
+  con.writeAt(4, 9, cp437(u8"Kein Recover möglich, da entsprechende Backup Dateien fehlen !"));
+  con.writeAt(6, 28, cp437(u8"Programm wird beendet !"));
+  con.timedWait(15);
+  con.resetScrollRegion();
+  con.clearRegion();
+  con.present();
+  throw ProgramEnd{
+      1, "lotto49: Keine Auswertedatei (" + app.state.evaluationFileName +
+             ") und keine Sicherungskopie im aktuellen Verzeichnis.\n"
+             "Hinweis: Eine Ziehungshistorie erhalten Sie, indem Sie die mitgelieferten Anfangsdateien\n"
+             "(fsa49.ini und datum.ini) in dieses Verzeichnis kopieren und \"lotto49 I\" starten,\n"
+             "oder mit \"lotto49-import\" aus einem heruntergeladenen Archiv.\n"};
+}
+
+[[noreturn]] void framedNoticeThenEnd(App& app, std::u8string_view text) {
+  Console& con = app.console;
+  con.beep();
+  con.setNormal();
+  con.resetScrollRegion();
+  con.clearRegion();
+  drawNoticeBox(con, 13, 22, 36, {cp437(text)});
+  con.timedWait(5);
+  endProgram(app, 1);
+}
+
+// A parameter file is written anew from the values in memory.
+void recreateParameterFile(App& app, const std::string& name) {
+  ProgramState& s = app.state;
+  if (name == kReductionParameterFile) {
+    app.fs.writeFile(name, encodeReductionParameters(s.programParameters));
+  } else if (name == kCombinedParameterFile) {
+    app.fs.writeFile(name, encodeCombinedParameters(s.programParameters));
+  } else if (name == kGenerationParameterFile) {
+    app.fs.writeFile(name, encodeGenerationParameters(s.programParameters, s.reducedSet));
+  } else if (name == kResultTagFile) {
+    app.fs.writeFile(name, encodeTags(s.resultTags));
+  }
+}
+
+bool isParameterFile(const std::string& name) {
+  return name == kReductionParameterFile || name == kCombinedParameterFile ||
+         name == kGenerationParameterFile || name == kResultTagFile;
+}
+
+bool isResultFile(const std::string& name) {
+  return name == "resu.dat" || name == "comb.dat" || name == "refe.dat" || name == "redu.dat";
+}
+
+bool isHistoryFile(const ProgramState& s, const std::string& name) {
+  return name == s.evaluationFileName || name == evaluationBackupName(s.evaluationFileName) ||
+         name == evaluationInitialName(s.evaluationFileName) || name == kDateFile ||
+         name == kDateBackupFile || name == kDateInitialFile;
+}
+
+// Writes the history in memory back to the evaluation file: after start-up it
+// holds every stored draw, including those of this run that the backup lacks.
+void rewriteHistoryFromMemory(App& app) {
+  Bytes bytes;
+  const DrawHistory& h = app.state.history;
+  for (int r = 1; r <= h.drawCount(); ++r) bytes += formatDrawLine(h.rows[static_cast<std::size_t>(r - 1)]);
+  app.state.currentFileName = app.state.evaluationFileName;
+  guarded(app, [&] { app.fs.writeFile(app.state.evaluationFileName, bytes); });
+}
+
+void handleFileNotFound(App& app, const std::string& name) {
+  ProgramState& s = app.state;
+  if (name == s.evaluationFileName) {
+    if (s.historyLoaded) {
+      rewriteHistoryFromMemory(app);
+    } else {
+      restoreHistory(app, HistorySource::backupPair);
+    }
+    s.currentFileName = name;
+    return;  // the failed operation is repeated
+  }
+  if (name == kDateBackupFile || name == evaluationBackupName(s.evaluationFileName)) {
+    noRecoveryNotice(app);
+  }
+  if (isParameterFile(name)) {
+    guarded(app, [&] { recreateParameterFile(app, name); });
+    s.currentFileName = name;
+    return;
+  }
+  if (name == kDateFile) {
+    if (s.evaluationFileDateRead) {
+      // The date is known: write it back rather than restoring an older history.
+      guarded(app, [&] { app.fs.writeFile(kDateFile, s.evaluationFileDate + "\r\n"); });
+    } else {
+      restoreHistory(app, HistorySource::backupPair);
+    }
+    s.currentFileName = name;
+    return;
+  }
+  if (isResultFile(name)) {
+    showFileMissing(app, name);
+    if (s.winEvaluationRunning && (name == "resu.dat" || name == "comb.dat")) {
+      if (name == "resu.dat") clearActiveMark(app);
+      throw DrawEntryReentry{};
+    }
+    app.console.moveCursor(23, 21, true);
+    throw OutputMenuReentry{};
+  }
+  // No rule for any other name (the initial pair among them): the nearest is
+  // that of the missing backups.
+  noRecoveryNotice(app);
+}
+
+void handleMalformed(App& app, const IoError& error) {
+  ProgramState& s = app.state;
+  const std::string& name = error.fileName;
+  // The detail ("Zeile 17") is plain ASCII.
+  const Bytes where = error.detail.empty() ? Bytes{} : ", " + error.detail;
+  if (isHistoryFile(s, name)) {
+    Console& con = app.console;
+    con.beep();
+    drawNoticeBox(con, 13, 24, 32, {" ...Fehler in Auswertedatei !   "});
+    con.setAlert();
+    con.writeAt(24, 1, padded(cp437(u8" Datei ") + name + where + cp437(u8" ist fehlerhaft; es wurde nichts geändert.")));
+    con.writeAt(25, 1, padded(cp437(u8" Bitte die Datei prüfen oder mit \"R\" aus der Sicherungskopie wiederherstellen.")));
+    con.setNormal();
+    con.timedWait(8);
+    endProgram(app, 1);
+  }
+  if (isParameterFile(name)) {
+    Bytes message = cp437(u8" Datei ") + name + where + cp437(u8" ist fehlerhaft !");
+    if (errorPrompt(app, message, u8" <ESC> = Abbruch / <RETURN> = Datei mit aktuellen Werten neu anlegen") ==
+        PromptAnswer::enter) {
+      guarded(app, [&] { recreateParameterFile(app, name); });
+      return;
+    }
+    app.console.writeAt(24, 1, kBlankRow);
+    app.console.writeAt(25, 1, kBlankRow);
+    throw MenuReentry{};
+  }
+  // A damaged result file: say so and go back to where the user chose it.
+  Console& con = app.console;
+  showCornerMessage(con, "Datei:  " + lastEight(name), cp437(u8"beschädigt!"));
+  con.setAlert();
+  con.writeAt(24, 1, padded(cp437(u8" Datei ") + name + where + cp437(u8" ist beschädigt und wird nicht gelesen !")));
+  con.setNormal();
+  if (s.winEvaluationRunning) throw DrawEntryReentry{};
+  if (s.outputRunning) {
+    con.moveCursor(23, 21, true);
+    throw OutputMenuReentry{};
+  }
+  con.timedWait(5);
+  throw MenuReentry{};
+}
+
+[[noreturn]] void handlerSwitchedOffFailure(App& app, const IoError& error) {
+  Console& con = app.console;
+  con.setAlert();
+  con.beep();
+  con.writeAt(24, 1, padded(" Fehler bei " + error.fileName + ": " + failureKindName(error.kind)));
+  con.writeAt(25, 1, padded(cp437(u8" Programm wird beendet !")));
+  con.setNormal();
+  con.timedWait(5);
+  throw ProgramEnd{1, "lotto49: Fehler während der Berechnung: " + std::string(error.what()) + "\n"};
+}
+
+}  // namespace
+
+void handleIoError(App& app, const IoError& error) {
+  ProgramState& s = app.state;
+  if (!error.fileName.empty()) s.currentFileName = error.fileName;
+  if (!s.errorHandlerEnabled) handlerSwitchedOffFailure(app, error);
+
+  switch (error.kind) {
+    case FailureKind::driveNotReady:
+      if (errorPrompt(app, cp437(u8" Angefordertes Laufwerk (Diskette/Festplatte) nicht bereit ! ")) ==
+          PromptAnswer::escape)
+        endProgram(app, 1);
+      return;
+    case FailureKind::diskFull:
+      // No prompt: the program ends. The message stays a moment so the user
+      // knows why.
+      app.console.setAlert();
+      app.console.beep();
+      app.console.writeAt(24, 1, padded(cp437(u8" Angeforderter Datenträger ist voll ! ")));
+      app.console.setNormal();
+      app.console.timedWait(3);
+      endProgram(app, 1);
+    case FailureKind::deviceUnavailable:
+      if (errorPrompt(app, cp437(u8" Angefordertes Gerät nicht verfügbar ! ")) == PromptAnswer::escape)
+        abandonOutput(app);
+      return;
+    case FailureKind::writeProtected:
+      if (errorPrompt(app, cp437(u8" Angeforderter Datenträger ist schreibgeschützt ! ")) ==
+          PromptAnswer::escape)
+        endProgram(app, 1);
+      return;
+    case FailureKind::printerOutOfPaper:
+    case FailureKind::deviceFault:
+      if (errorPrompt(app, cp437(u8" Drucker nicht betriebsbereit ! ")) == PromptAnswer::escape)
+        abandonOutput(app);
+      return;
+    case FailureKind::deviceTimeout:
+      if (errorPrompt(app, cp437(u8" Angefordertes Gerät nicht angeschlossen ! ")) == PromptAnswer::escape)
+        abandonOutput(app);
+      return;
+    case FailureKind::fileNotFound:
+      handleFileNotFound(app, error.fileName);
+      return;
+    case FailureKind::outOfMemory:
+    case FailureKind::outOfTextMemory:
+      framedNoticeThenEnd(app, u8"...Speicherplatz reicht nicht aus ! ");
+    case FailureKind::malformed:
+      handleMalformed(app, error);
+      return;
+    case FailureKind::unrecoverable:
+      break;
+  }
+  framedNoticeThenEnd(app, u8"...nicht behebbarer Programmfehler! ");
+}
+
+std::string readFileGuarded(App& app, const std::string& name) {
+  return guarded(app, [&] {
+    app.state.currentFileName = name;
+    return app.fs.readFile(name);
+  });
+}
+
+void writeFileGuarded(App& app, const std::string& name, std::string_view bytes) {
+  guarded(app, [&] {
+    app.state.currentFileName = name;
+    app.fs.writeFile(name, bytes);
+  });
+}
+
+bool existsGuarded(App& app, const std::string& name) {
+  return guarded(app, [&] {
+    app.state.currentFileName = name;
+    return app.fs.exists(name);
+  });
+}
+
+void endProgram(App& app, int exitCode) {
+  Console& con = app.console;
+  con.setNormal();
+  con.resetScrollRegion();
+  con.clearRegion();
+  con.beep();
+  drawNoticeBox(con, 13, 22, 36, {" P r o g r a m m  wird beendet..!!! "});
+  con.timedWait(1);
+  con.clearRegion();
+  con.setColours(ColourPair{7, 0});
+  con.moveCursor(1, 1, false);
+  for (int i = 0; i < 2000; ++i) con.write(" ");
+  con.clearRegion();
+  con.present();
+  if (app.printer.isOpen()) app.printer.close();
+  throw ProgramEnd{exitCode, {}};
+}
+
+void runUserAbort(App& app) {
+  Console& con = app.console;
+  app.state.errorHandlerEnabled = true;
+  con.beep();
+  con.disableAbortKey();
+  con.resetScrollRegion();
+  con.setAlert();
+  drawNoticeBox(con, 11, 13, 56,
+                {" P r o g r a m m  wurde vom Benutzer unterbrochen...!!! ",
+                 cp437(u8" Auswerteergebnisse möglicherweise unvollständig....!!! ")});
+  con.setNormal();
+  if (app.printer.isOpen()) app.printer.close();
+  con.timedWait(5);
+  ensureInfoEndLine(app);
+  resetReductionState(app);
+  resetGenerationState(app);
+}
+
+void resetReductionState(App& app) { app.state.reducedSet.clear(); }
+
+void resetGenerationState(App& app) {
+  app.state.gameList.clear();
+  app.state.combinationList.clear();
+  app.state.extraGameCount = 0;
+}
+
+}  // namespace lotto49
