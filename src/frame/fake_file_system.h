@@ -25,7 +25,7 @@ class FakeFileSystem : public FileSystem {
   std::string readFile(const std::string& name) override;
   void writeFile(const std::string& name, std::string_view bytes) override;
   bool exists(const std::string& name) override;
-  void removeStaleTemporaries() override {}
+  void removeStaleTemporaries() override { ++staleSweeps_; }
 
   // Direct access for tests (not counted, never failing).
   std::map<std::string, std::string>& files() { return files_; }
@@ -39,6 +39,8 @@ class FakeFileSystem : public FileSystem {
   void failOperation(int n, FailureKind kind) { faults_.push_back({{}, {}, kind, 1, n - 1}); }
   void clearFaults() { faults_.clear(); }
   int operationCount() const { return operations_; }
+  // How often removeStaleTemporaries was called.
+  int staleSweeps() const { return staleSweeps_; }
   // Every operation in order, as "read:name", "write:name", "exists:name".
   const std::vector<std::string>& log() const { return log_; }
 
@@ -49,6 +51,7 @@ class FakeFileSystem : public FileSystem {
   std::vector<Fault> faults_;
   std::vector<std::string> log_;
   int operations_ = 0;
+  int staleSweeps_ = 0;
 };
 
 }  // namespace lotto49

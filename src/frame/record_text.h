@@ -36,9 +36,11 @@ class RecordReader {
 
   // Skips blanks, CR and LF; takes a number up to blank, comma, CR, LF or end.
   std::int16_t readInt();
-  // Skips leading blanks; takes up to comma, CR or end; trailing blanks dropped.
+  // Skips leading blanks; takes up to comma, CR (or LF) or end; trailing
+  // blanks dropped. Behind a CR a following LF is consumed as well.
   std::string readText();
-  // Up to the next CR; CR and a following LF are consumed.
+  // Up to the next CR; CR and a following LF are consumed. A lone LF ends a
+  // line too, so a file edited with LF line ends still reads line by line.
   std::string readLine();
   bool atEnd() const;
   // The 1-based line of the next byte to be read.
@@ -46,7 +48,10 @@ class RecordReader {
   const std::string& fileName() const { return fileName_; }
 
  private:
-  [[noreturn]] void fail(const std::string& what) const;
+  // Throws IoError(malformed, fileName, "Zeile <line>").
+  [[noreturn]] void fail() const;
+  // Steps over one byte, counting line ends (CR LF, a lone LF, a lone CR).
+  void consume();
 
   std::string_view bytes_;
   std::size_t pos_ = 0;
