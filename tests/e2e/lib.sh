@@ -1,0 +1,73 @@
+# Helpers for the real-terminal tests: the built binary in its own tmux
+# server at 80 x 25, in a fresh temporary directory.
+set -euo pipefail
+
+BIN=${1:?usage: test.sh path/to/lotto49}
+SRC=${LOTTO49_SOURCE:-$(cd "$(dirname "$0")/../.." && pwd)}
+WORK=$(mktemp -d)
+SOCK="lotto49-e2e-$$-$RANDOM"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+cleanup() {
+  tmux -L "$SOCK" kill-server 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "---- screen ----" >&2
+  screen_text >&2 || true
+  exit 1
+}
+
+# Copies the shipped demo history into the work directory as a complete set.
+seed_demo() {
+  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.dat"
+  cp "$SRC/data/datum.ini" "$WORK/datum.dat"
+  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.bak"
+  cp "$SRC/data/datum.ini" "$WORK/datum.bak"
+  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.ini"
+  cp "$SRC/data/datum.ini" "$WORK/datum.ini"
+}
+
+# start [env assignments...] -- [program arguments...]
+start() {
+  local envs=() args=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do envs+=("$1"); shift; done
+  [ "${1:-}" = "--" ] && shift
+  args=("$@")
+  tmux -L "$SOCK" -f /dev/null new-session -d -x 80 -y 25 -c "$WORK" \
+    env TERM=xterm-256color "${envs[@]}" "$BIN" "${args[@]}"
+  tmux -L "$SOCK" set-option -g remain-on-exit on >/dev/null
+}
+
+screen_text() { tmux -L "$SOCK" capture-pane -p -t 0; }
+keys() { tmux -L "$SOCK" send-keys -t 0 "$@"; }
+
+# wait_for TEXT [seconds]: until the screen shows TEXT.
+wait_for() {
+  local text=$1 limit=${2:-10} i=0
+  while [ $i -lt $((limit * 10)) ]; do
+    if screen_text | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "screen never showed: $text"
+}
+
+# wait_exit [seconds]: until the program has ended; prints its exit status.
+wait_exit() {
+  local limit=${1:-10} i=0
+  while [ $i -lt $((limit * 10)) ]; do
+    if [ "$(tmux -L "$SOCK" display-message -p -t 0 '#{pane_dead}')" = "1" ]; then
+      tmux -L "$SOCK" display-message -p -t 0 '#{pane_dead_status}'
+      return 0
+    fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "program did not end"
+}
+
+row() { screen_text | sed -n "${1}p"; }
