@@ -1,0 +1,89 @@
+#include "evaluation/win_boxes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/cp437.h"
+#include "console/number_format.h"
+#include "console/screen_elements.h"
+
+namespace lotto49 {
+
+namespace {
+
+constexpr int kTopRow = 8;
+constexpr int kBottomRow = 18;
+
+// A double frame from `left` to `right` with a single separator on each of
+// `separatorRows`.
+void drawFrame(Console& console, int left, int right, std::initializer_list<int> separatorRows) {
+  const int inner = right - left - 1;
+  console.moveCursor(kTopRow, left, false);
+  drawFrameLine(console, glyph::kTopLeft, glyph::kDoubleHorizontal, inner, glyph::kTopRight);
+  for (int row = kTopRow + 1; row < kBottomRow; ++row) {
+    console.writeAt(row, left, std::string(1, glyph::kDoubleVertical));
+    console.writeAt(row, right, std::string(1, glyph::kDoubleVertical));
+  }
+  console.moveCursor(kBottomRow, left, false);
+  drawFrameLine(console, glyph::kBottomLeft, glyph::kDoubleHorizontal, inner, glyph::kBottomRight);
+  for (int row : separatorRows) {
+    console.moveCursor(row, left, false);
+    drawFrameLine(console, glyph::kSingleTeeLeft, glyph::kSingleHorizontal, inner,
+                  glyph::kSingleTeeRight);
+  }
+}
+
+// The count with the mask "###" and its label. A count too wide for the mask
+// is written whole; the label then follows right behind it instead of
+// covering its last digits.
+void writeCount(Console& console, int row, int countColumn, int count, int labelColumn,
+                std::string_view label) {
+  console.writeAt(row, countColumn, formatMaskedInt("###", count));
+  console.writeAt(row, std::max(labelColumn, console.cursorColumn()), label);
+}
+
+}  // namespace
+
+void clearResultArea(Console& console) {
+  const std::string blanks(60, ' ');
+  for (int row = 5; row <= 19; ++row) console.writeAt(row, 18, blanks);
+}
+
+void drawGameBox(Console& console, const GameCounts& counts, bool threeSupplementaryClass) {
+  drawFrame(console, 57, 73, {11});
+  console.writeAt(10, 58, "  G E W I N N  ");
+  if (threeSupplementaryClass) {
+    writeCount(console, 12, 58, counts.threeHits, 62, "x 3");
+    writeCount(console, 13, 58, counts.threeHitsSupplementary, 62, "x 3 Z-ZAHL");
+  } else {
+    writeCount(console, 13, 58, counts.threeHits, 62, "x 3");
+  }
+  writeCount(console, 14, 58, counts.fourHits, 62, "x 4");
+  writeCount(console, 15, 58, counts.fiveHits, 62, "x 5");
+  writeCount(console, 16, 58, counts.fiveHitsSupplementary, 62, "x 5 Z-ZAHL");
+  writeCount(console, 17, 58, counts.sixHits, 62, "x 6");
+  console.writeAt(kBottomRow, 58, std::string(15, glyph::kDoubleHorizontal));
+}
+
+void drawCombinationBox(Console& console, const CombinationCounts& counts) {
+  drawFrame(console, 25, 54, {11, 13});
+  console.writeAt(9, 27, "     GEWINN-RELEVANTE");
+  console.writeAt(10, 27, "AUSSCHLUSS - KOMBINATIONEN");
+  if (counts.anyHit()) {
+    console.writeAt(12, 40, "A C H T U N G");
+    console.writeAt(14, 40, "PARAMETER:");
+    console.writeAt(15, 40, cp437(u8"überprüfen"));
+    console.writeAt(16, 40, "oder ggf.-");
+    console.writeAt(17, 40, "anpassen !");
+  }
+  console.writeAt(12, 27, "(");
+  console.writeMaskedInt("###", counts.hits[2]);
+  console.writeAt(12, std::max(31, console.cursorColumn()), " x 2  )");
+  static constexpr std::string_view kLabels[] = {"x 3", "x 4", "x 5", "x 6"};
+  for (int n = 3; n <= 6; ++n) {
+    writeCount(console, 11 + n, 28, counts.hits[static_cast<std::size_t>(n)], 32,
+               kLabels[n - 3]);
+  }
+}
+
+}  // namespace lotto49

@@ -1,0 +1,104 @@
+#include "evaluation/win_counting.h"
+
+#include <algorithm>
+
+#include "frame/io_error.h"
+#include "frame/record_text.h"
+
+namespace lotto49 {
+
+namespace {
+
+bool isWinningNumber(std::int16_t number, const Draw& draw) {
+  return std::find(draw.begin(), draw.begin() + 6, number) != draw.begin() + 6;
+}
+
+}  // namespace
+
+bool CombinationCounts::anyHit() const {
+  return std::any_of(hits.begin() + 2, hits.end(), [](int n) { return n != 0; });
+}
+
+bool hasThreeSupplementaryClass(const std::string& evaluationFileName) {
+  return evaluationFileName == "fsa49.dat";
+}
+
+GameClass classifyGame(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass) {
+  const auto hits = std::count_if(game.begin(), game.end(),
+                                  [&](std::int16_t n) { return isWinningNumber(n, draw); });
+  const bool withSupplementary = std::find(game.begin(), game.end(), draw[6]) != game.end();
+  switch (hits) {
+    case 6: return GameClass::sixHits;
+    case 5: return withSupplementary ? GameClass::fiveHitsSupplementary : GameClass::fiveHits;
+    case 4: return GameClass::fourHits;
+    case 3:
+      return withSupplementary && threeSupplementaryClass ? GameClass::threeHitsSupplementary
+                                                          : GameClass::threeHits;
+    default: return GameClass::none;
+  }
+}
+
+void addGame(GameCounts& counts, GameClass gameClass) {
+  switch (gameClass) {
+    case GameClass::none: break;
+    case GameClass::threeHits: ++counts.threeHits; break;
+    case GameClass::threeHitsSupplementary: ++counts.threeHitsSupplementary; break;
+    case GameClass::fourHits: ++counts.fourHits; break;
+    case GameClass::fiveHits: ++counts.fiveHits; break;
+    case GameClass::fiveHitsSupplementary: ++counts.fiveHitsSupplementary; break;
+    case GameClass::sixHits: ++counts.sixHits; break;
+  }
+}
+
+int combinationSize(const ResultRow& row) {
+  return static_cast<int>(std::find(row.begin(), row.end(), 0) - row.begin());
+}
+
+bool combinationHit(const ResultRow& row, const Draw& draw) {
+  const int size = combinationSize(row);
+  return std::all_of(row.begin(), row.begin() + size,
+                     [&](std::int16_t n) { return isWinningNumber(n, draw); });
+}
+
+void readResultRows(std::string_view bytes, const std::string& fileName,
+                    const std::function<void(const ResultRow&)>& onRow,
+                    const std::function<void()>& beforeRow) {
+  RecordReader reader(bytes, fileName);
+  for (;;) {
+    if (beforeRow) beforeRow();
+    // A list always ends with its zero row; a file cut off before it (a
+    // generation run that stopped while writing) must not be taken as a
+    // shorter list, nor read past its end.
+    if (reader.atEnd()) {
+      throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(reader.line()));
+    }
+    ResultRow row{};
+    for (auto& number : row) number = reader.readInt();
+    if (row[0] == 0) return;
+    onRow(row);
+  }
+}
+
+GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, const Draw& draw,
+                         bool threeSupplementaryClass) {
+  GameCounts counts;
+  readResultRows(bytes, fileName, [&](const ResultRow& game) {
+    addGame(counts, classifyGame(game, draw, threeSupplementaryClass));
+  });
+  return counts;
+}
+
+CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName,
+                                       const Draw& draw,
+                                       const std::function<void()>& beforeRow) {
+  CombinationCounts counts;
+  readResultRows(
+      bytes, fileName,
+      [&](const ResultRow& row) {
+        if (combinationHit(row, draw)) ++counts.hits[static_cast<std::size_t>(combinationSize(row))];
+      },
+      beforeRow);
+  return counts;
+}
+
+}  // namespace lotto49

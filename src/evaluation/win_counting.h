@@ -1,0 +1,81 @@
+#pragma once
+// The counting half of the win determination, free of screen and files: it
+// reads the bytes of "resu.dat" (games) and "comb.dat" (exclusion
+// combinations) and counts the games by prize class and the combinations by
+// size against one draw. Both files are lists of six-number rows closed by a
+// row whose first number is 0; a file that ends before that row is damaged
+// and is reported, never read past its end.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "frame/program_state.h"
+
+namespace lotto49 {
+
+inline constexpr const char* kGameFile = "resu.dat";
+inline constexpr const char* kCombinationFile = "comb.dat";
+
+// One row of a result file: a game, or a combination padded with zeros.
+using ResultRow = std::array<std::int16_t, 6>;
+
+enum class GameClass {
+  none,  // 0 to 2 hits
+  threeHits,
+  threeHitsSupplementary,
+  fourHits,
+  fiveHits,
+  fiveHitsSupplementary,
+  sixHits,
+};
+
+struct GameCounts {
+  int sixHits = 0;
+  int fiveHitsSupplementary = 0;
+  int fiveHits = 0;
+  int fourHits = 0;
+  int threeHitsSupplementary = 0;
+  int threeHits = 0;
+  friend bool operator==(const GameCounts&, const GameCounts&) = default;
+};
+
+struct CombinationCounts {
+  // hits[n] for n = 2..6; entries 0 and 1 stay 0.
+  std::array<int, 7> hits{};
+  bool anyHit() const;
+  friend bool operator==(const CombinationCounts&, const CombinationCounts&) = default;
+};
+
+// Only the Saturday edition has a prize class for three winning numbers plus
+// the supplementary number.
+bool hasThreeSupplementaryClass(const std::string& evaluationFileName);
+
+// `draw` holds the six winning numbers (1..6) and the supplementary number (7).
+GameClass classifyGame(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass);
+void addGame(GameCounts& counts, GameClass gameClass);
+
+// The number of leading entries that are not 0 (6 for a row without 0).
+int combinationSize(const ResultRow& row);
+// All numbers of the combination are winning numbers; the supplementary
+// number never counts.
+bool combinationHit(const ResultRow& row, const Draw& draw);
+
+// Reads rows up to the closing zero row and calls `onRow` for every row
+// before it; `beforeRow` (if set) runs before each row is read, the closing
+// row included. Throws IoError(malformed, fileName, "Zeile n") when the file
+// ends before its closing row or holds something that is not a number.
+void readResultRows(std::string_view bytes, const std::string& fileName,
+                    const std::function<void(const ResultRow&)>& onRow,
+                    const std::function<void()>& beforeRow = {});
+
+// "resu.dat" bytes -> game counts.
+GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, const Draw& draw,
+                         bool threeSupplementaryClass);
+// "comb.dat" bytes -> combination counts; `beforeRow` is the check point.
+CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName,
+                                       const Draw& draw,
+                                       const std::function<void()>& beforeRow = {});
+
+}  // namespace lotto49

@@ -1,0 +1,225 @@
+#include "evaluation/win_evaluation.h"
+
+#include <string>
+
+#include "console/cp437.h"
+#include "console/form_fields.h"
+#include "console/number_format.h"
+#include "console/screen_elements.h"
+#include "evaluation/draw_entry_check.h"
+#include "evaluation/win_boxes.h"
+#include "evaluation/win_counting.h"
+#include "frame/active_mark.h"
+#include "frame/control.h"
+#include "frame/error_handler.h"
+#include "frame/history_files.h"
+
+namespace lotto49 {
+
+namespace {
+
+int entryRow(int k) { return 4 + 2 * k; }
+
+// A day or month as two digits, "07" for 7.
+Bytes twoDigits(int value) {
+  return value < 10 ? "0" + formatMaskedInt("#", value) : formatMaskedInt("##", value);
+}
+
+void writeStatusRows(App& app, std::string_view row24, ColourPair pair) {
+  writeStatusRow(app.console, 24, row24, pair);
+  writeStatusRow(app.console, 25, "", pair);
+}
+
+void blankStatusRows(App& app) {
+  app.console.setNormal();
+  writeStatusRows(app, "", app.console.scheme().normal);
+  app.console.setNormal();
+}
+
+void showProgress(App& app, std::string_view message) {
+  Console& console = app.console;
+  console.beep();
+  console.setHighlight();
+  writeStatusRows(app, message, console.scheme().highlight);
+  console.setNormal();
+}
+
+void buildScreen(App& app) {
+  Console& console = app.console;
+  console.pollAbortKey();
+  app.state.winEvaluationRunning = true;
+
+  console.setNormal();
+  console.clearRegion();
+  const std::string frame(27, glyph::kDoubleHorizontal);
+  console.writeAt(1, 1, frame);
+  console.setHighlight();
+  console.writeAt(1, 28, " G E W I N N - ERMITTLUNG ");
+  console.writeAt(2, 28, "   D A T E N - EINGABE    ");
+  console.setNormal();
+  showTodayDateLine(app);
+  console.writeAt(1, 54, frame);
+  console.writeAt(4, 1, "   GEWINN - ZAHLEN");
+  for (int k = 1; k <= 7; ++k) {
+    console.writeAt(entryRow(k), 1, "    " + std::to_string(k) + ".  --->");
+  }
+  console.writeAt(21, 50, " NEUES DATUM --->");
+  console.writeAt(21, 70, "-");
+  console.writeAt(21, 73, "-");
+  console.writeAt(21, 74, app.state.todayYear);
+}
+
+// The values, the evaluation file line and the prompt; returns the answer.
+char redisplay(App& app) {
+  Console& console = app.console;
+  const EntryFields& fields = app.state.entryFields;
+  console.pollAbortKey();
+  for (int k = 1; k <= 7; ++k) {
+    console.moveCursor(entryRow(k), 14, false);
+    console.writeLine(formatFreeInt(fields.values[k]));
+  }
+  if (hasDate(fields)) {
+    console.writeAt(21, 68, twoDigits(fields.values[kDayEntry]));
+    console.writeAt(21, 71, twoDigits(fields.values[kMonthEntry]));
+  } else {
+    console.writeAt(21, 68, "..");
+    console.writeAt(21, 71, "..");
+  }
+  showEvaluationFileLine(app);
+  showConfirmPrompt(console);
+  return readConfirmAnswer(console);
+}
+
+void clearDate(EntryFields& fields) {
+  fields.values[kDayEntry] = 0;
+  fields.values[kMonthEntry] = 0;
+}
+
+void editEntries(App& app) {
+  Console& console = app.console;
+  EntryFields& fields = app.state.entryFields;
+  clearDate(fields);
+  clearResultArea(console);
+  restoreCorner(console);
+  for (int k = 1; k <= 7; ++k) editEntryField(console, fields, k, entryRow(k), 15);
+  console.writeAt(21, 68, "..");
+  editEntryField(console, fields, kDayEntry, 21, 68);
+  console.writeAt(21, 71, "..");
+  editEntryField(console, fields, kMonthEntry, 21, 71);
+}
+
+// Asks before a draw is stored; true on Enter, false on Esc.
+bool confirmStoring(App& app) {
+  Console& console = app.console;
+  console.beep();
+  console.setHighlight();
+  writeStatusRow(console, 24, " Sind Gewinnzahlen richtig eingegeben...? ", console.scheme().highlight);
+  writeStatusRow(console, 25, " <ESC> = Abbruch / <RETURN> = Speichern ! ", console.scheme().highlight);
+  console.setHighlight();
+  console.moveCursor(25, 43, true);
+  for (;;) {
+    const Key key = Console::upperCase(console.waitKey());
+    if (key == keys::kEnter) return true;
+    if (key == keys::kEscape) {
+      blankStatusRows(app);
+      clearDate(app.state.entryFields);
+      return false;
+    }
+  }
+}
+
+// The backup pair keeps the history as it was before the first draw stored in
+// this run, so it is written once per run only.
+void storeDraw(App& app, const Draw& draw) {
+  const EntryFields& fields = app.state.entryFields;
+  if (!app.state.backupMade) {
+    makeBackup(app);
+    app.state.backupMade = true;
+  } else {
+    blankStatusRows(app);
+  }
+  appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry]);
+  blankStatusRows(app);
+}
+
+Draw enteredDraw(const EntryFields& fields) {
+  Draw draw{};
+  for (int k = 1; k <= 7; ++k) draw[static_cast<std::size_t>(k - 1)] = fields.values[k];
+  return draw;
+}
+
+// "J": check, maybe store, then determine the wins.
+void acceptEntries(App& app) {
+  Console& console = app.console;
+  EntryFields& fields = app.state.entryFields;
+  console.moveCursor(1, 1, false);
+  if (!checkDrawEntry(fields)) {
+    console.pollAbortKey();
+    showValidationWarning(console);
+    return;
+  }
+  const Draw draw = enteredDraw(fields);
+  if (hasDate(fields)) {
+    if (!confirmStoring(app)) return;
+    storeDraw(app, draw);
+  }
+  determineWins(app, draw);
+}
+
+// Reads and parses a result file as one operation under the error handler,
+// so that a damaged file is reported like any other file failure and a
+// repeat reads the file anew.
+template <class Parse>
+auto readResultFile(App& app, const std::string& name, Parse parse) {
+  return guarded(app, [&] {
+    app.state.currentFileName = name;
+    const std::string bytes = app.fs.readFile(name);
+    return parse(bytes);
+  });
+}
+
+}  // namespace
+
+void determineWins(App& app, const Draw& draw) {
+  Console& console = app.console;
+  const bool threeSupplementary = hasThreeSupplementaryClass(app.state.evaluationFileName);
+
+  showProgress(app, cp437(u8" Gewinnermittlung wird durchgeführt !"));
+  clearResultArea(console);
+  app.state.currentFileName = kGameFile;
+  showActiveMark(app);
+  const GameCounts games = readResultFile(app, kGameFile, [&](const std::string& bytes) {
+    return parseGameFile(bytes, kGameFile, draw, threeSupplementary);
+  });
+  drawGameBox(console, games, threeSupplementary);
+
+  showProgress(app, cp437(u8" Kombinationsbearbeitung wird durchgeführt !"));
+  const CombinationCounts combinations =
+      readResultFile(app, kCombinationFile, [&](const std::string& bytes) {
+        return parseCombinationFile(bytes, kCombinationFile, draw,
+                                    [&] { console.pollAbortKey(); });
+      });
+  drawCombinationBox(console, combinations);
+
+  blankStatusRows(app);
+  clearActiveMark(app);
+}
+
+void runWinEvaluation(App& app) {
+  buildScreen(app);
+  for (;;) {
+    try {
+      switch (redisplay(app)) {
+        case 'M': throw MenuReentry{};
+        case 'N': editEntries(app); break;
+        case 'J': acceptEntries(app); break;
+        default: break;
+      }
+    } catch (const DrawEntryReentry&) {
+      // A result file was missing; the handler has told the user. The form
+      // waits at its prompt again.
+    }
+  }
+}
+
+}  // namespace lotto49

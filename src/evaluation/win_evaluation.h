@@ -1,0 +1,21 @@
+#pragma once
+// Main-menu choice 4: the draw entry form, the append of a stored draw to the
+// history and the win determination of the last generated games against it.
+#include "frame/app.h"
+#include "frame/program_state.h"
+
+namespace lotto49 {
+
+// Runs the form until the user leaves it. It never returns normally: "M"
+// throws MenuReentry, F4 at a check point throws UserAbort, and the error
+// handler may throw its control types. A missing result file during the
+// determination (the handler throws DrawEntryReentry) brings the form back
+// to its prompt.
+void runWinEvaluation(App& app);
+
+// The win determination for `draw` (six ascending winning numbers and the
+// supplementary number): reads "resu.dat" and "comb.dat" and shows both
+// result boxes. Writes no file.
+void determineWins(App& app, const Draw& draw);
+
+}  // namespace lotto49
