@@ -58,6 +58,9 @@ class Console {
   // Shows the screen and blocks until a key comes; returns it. Key waits use
   // this instead of spinning on readKey.
   Key waitKey();
+  // As waitKey, but a check point as well: a pending F4 throws UserAbort
+  // before a key is returned (for the one key wait that has a check point).
+  Key waitKeyWithCheckPoints();
   static Key upperCase(const Key& key);
 
   void beep(int ticks = 1);
@@ -69,6 +72,8 @@ class Console {
   void enableAbortKey();
   void disableAbortKey();
   bool abortKeyEnabled() const { return abortEnabled_; }
+  bool abortKeyArmed() const { return abortArmed_; }
+  bool abortKeyPending() const { return abortPending_; }
   // A check point: throws UserAbort when a captured F4 press is pending.
   // Also shows the screen now and then, so progress stays visible.
   void pollAbortKey();
@@ -77,7 +82,11 @@ class Console {
   void present();
 
  private:
+  // Moves every key the terminal holds into the queue, capturing F4.
   void pump();
+  // Takes the oldest key a reader may see; false when there is none.
+  bool takeKey(Key& key);
+  void checkAbortPending();
   void presentRateLimited();
 
   Terminal& terminal_;

@@ -17,10 +17,16 @@ Bytes cp437(std::u8string_view utf8);
 // Bytes 0..31 map to the CP437 glyphs as well (0 shows as a blank).
 char32_t cp437ToUnicode(unsigned char byte);
 
-// The CP437 byte for a Unicode character, or -1 when it has none.
+// The CP437 byte for a Unicode character, or -1 when it has none. U+0000..U+007F
+// map to themselves; the glyphs of 1..31 map to their bytes as well.
 int unicodeToCp437(char32_t ch);
 
-// CP437 bytes to UTF-8, for tests and diagnostics.
+// CP437 bytes to UTF-8, for tests and diagnostics. Control bytes (0..31, 127)
+// stay as they are, so cp437(toUtf8(bytes)) == bytes for every byte string.
 std::string toUtf8(std::string_view cp437Bytes);
+
+// CP437 bytes to UTF-8 as a display shows them: every byte by its glyph
+// (control bytes included, 0 as a blank).
+std::string glyphsToUtf8(std::string_view cp437Bytes);
 
 }  // namespace lotto49

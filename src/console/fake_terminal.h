@@ -22,7 +22,8 @@ class FakeTerminal : public Terminal {
   void type(std::string_view text);
   void press(const Key& key);
   // Queues a key that becomes visible only after `polls` further pollKey calls
-  // (to press F4 in the middle of a computation).
+  // (to press F4 in the middle of a computation). A wait without timeout
+  // releases the delayed keys at once.
   void pressAfterPolls(const Key& key, int polls);
 
   void present(const Screen& screen) override;
@@ -35,6 +36,8 @@ class FakeTerminal : public Terminal {
   // The timeouts of every timed wait, in milliseconds.
   const std::vector<long long>& waits() const { return waits_; }
   int presentCount() const { return presents_; }
+  // The screen as last presented.
+  const Screen& lastPresented() const { return lastPresented_; }
   bool queueEmpty() const { return keys_.empty() && delayed_.empty(); }
 
  private:
@@ -46,6 +49,7 @@ class FakeTerminal : public Terminal {
   std::vector<int> beeps_;
   std::vector<long long> waits_;
   int presents_ = 0;
+  Screen lastPresented_;
 };
 
 }  // namespace lotto49

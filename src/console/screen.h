@@ -62,6 +62,11 @@ class Screen {
  private:
   void putChar(unsigned char ch);
   void newLine();
+  void scrollRegionUp();
+  // Columns the cursor's row has left; 0 while a line end is pending.
+  int columnsLeft() const;
+  // A blank in the current colours.
+  Cell blankCell() const;
 
   std::array<std::array<Cell, kColumns>, kRows> cells_{};
   ColourPair colours_{};
