@@ -1,0 +1,82 @@
+#include "generation/exclusion_factors.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace lotto49 {
+
+namespace {
+
+template <class Parameters>
+auto& factorField(Parameters& p, int size) {
+  switch (size) {
+    case 6: return p.exclusionFactor6;
+    case 5: return p.exclusionFactor5;
+    case 4: return p.exclusionFactor4;
+    case 3: return p.exclusionFactor3;
+    default: assert(size == 2); return p.exclusionFactor2;
+  }
+}
+
+}  // namespace
+
+std::int16_t& exclusionFactor(ProgramParameters& p, int size) { return factorField(p, size); }
+
+std::int16_t exclusionFactor(const ProgramParameters& p, int size) { return factorField(p, size); }
+
+int longestAgreeingRun(const std::vector<Draw>& sortedRows, int k) {
+  int longest = 0;  // adjacent agreeing pairs in the longest run
+  int current = 0;
+  for (std::size_t i = 1; i < sortedRows.size(); ++i) {
+    const Draw& a = sortedRows[i - 1];
+    const Draw& b = sortedRows[i];
+    if (std::equal(a.begin(), a.begin() + k, b.begin())) {
+      longest = std::max(longest, ++current);
+    } else {
+      current = 0;
+    }
+  }
+  return longest == 0 ? 0 : longest + 1;
+}
+
+std::int16_t exclusionFactorForRun(int size, int runLength) {
+  if (runLength == 0) return 1;
+  if (runLength == 2 && (size == 3 || size == 4 || size == 6)) return 1;
+  if ((runLength == 2 || runLength == 3) && size == 5) return 1;
+  return static_cast<std::int16_t>((runLength + 2) / 2);
+}
+
+void computeExclusionFactors(App& app, int progressRow) {
+  ProgramParameters& p = app.state.programParameters;
+  const DrawHistory& history = app.state.history;
+  const int drawCount = history.drawCount();
+  // The form lowers exclusionRange to drawCount; a range that is still out of
+  // bounds (a digit typed as 0, an empty history) must not read outside it.
+  const int range = std::clamp<int>(p.exclusionRange, 0, drawCount);
+  const auto first = history.rows.begin() + (drawCount - range);
+  std::vector<Draw> rows(first, first + range);
+
+  for (Draw& row : rows) std::sort(row.begin(), row.end());
+
+  Console& con = app.console;
+  con.setHighlight();
+  // One stable sort per column, from the last to the first, gives the
+  // lexicographic order; each column advances the progress dots.
+  for (int column = 7; column >= 1; --column) {
+    const auto c = static_cast<std::size_t>(column - 1);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [c](const Draw& a, const Draw& b) { return a[c] < b[c]; });
+    con.writeAt(progressRow, 32 - column, "..");
+  }
+  con.writeAt(progressRow, 33, "..");
+  con.setNormal();
+
+  // A KOMBINATION digit outside 2..6 is refused when the form is confirmed;
+  // until then only the sizes that exist are computed.
+  const int smallest = std::max<int>(p.smallestCombination, 2);
+  for (int k = smallest; k <= 6; ++k) {
+    exclusionFactor(p, k) = exclusionFactorForRun(k, longestAgreeingRun(rows, k));
+  }
+}
+
+}  // namespace lotto49

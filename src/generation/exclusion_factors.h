@@ -1,0 +1,33 @@
+#pragma once
+// The exclusion factors computed from the draw history ("BERECHNUNG?" = "J"
+// on the generation forms): for each combination size k the factor follows
+// from the largest number of recent draws whose k smallest numbers agree.
+#include <cstdint>
+#include <vector>
+
+#include "frame/app.h"
+
+namespace lotto49 {
+
+// The factor field of `size` (2..6). REQUIRES: 2 <= size <= 6.
+std::int16_t& exclusionFactor(ProgramParameters& p, int size);
+std::int16_t exclusionFactor(const ProgramParameters& p, int size);
+
+// M_k of rows sorted lexicographically (each row's seven numbers ascending):
+// the number of rows in the longest run of adjacent rows whose first k
+// numbers agree, or 0 when no adjacent pair agrees.
+int longestAgreeingRun(const std::vector<Draw>& sortedRows, int k);
+
+// The factor of `size` for the run length M: 1 for M = 0, else (M + 2) / 2,
+// except that M = 2 gives 1 for the sizes 3, 4 and 6, and M = 2 or 3 gives 1
+// for size 5.
+std::int16_t exclusionFactorForRun(int size, int runLength);
+
+// Sets the factors of the sizes smallestCombination..6 from the newest
+// exclusionRange draws; the other factors keep their values. The progress
+// dots replace "..berechne" at (progressRow, 25..34), one pair per sorted
+// column. The range is sorted in a copy, so the DrawHistory itself is left
+// as it is and need not be read again from the evaluation file.
+void computeExclusionFactors(App& app, int progressRow);
+
+}  // namespace lotto49

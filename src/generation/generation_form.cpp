@@ -1,0 +1,290 @@
+#include "generation/generation_form.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/cp437.h"
+#include "console/form_fields.h"
+#include "console/screen_elements.h"
+#include "frame/active_mark.h"
+#include "frame/control.h"
+#include "frame/parameter_files.h"
+#include "generation/exclusion_factors.h"
+#include "generation/number_picker.h"
+#include "reduction/reduction_form.h"
+
+namespace lotto49 {
+
+namespace {
+
+constexpr int kMenu1FirstRow = 7;
+constexpr int kMenu2FirstRow = 1;
+constexpr int kMaxReducedCount = 43;
+
+constexpr std::string_view kTitle = "       KOMBINATION        ";
+
+// The rows of the generation block, relative to its first row.
+struct Block {
+  int first;
+  int games() const { return first + 3; }       // SPIELE, KOMBINATION
+  int control() const { return first + 5; }     // STEUERUNG, AUSWERTEBEREICH
+  int computation() const { return first + 8; } // AUSSCHLUSS-FAKTOR, BERECHNUNG?
+  int factors() const { return first + 10; }    // 6-er .. 2-er
+};
+
+// Where each factor's value is shown (its digits and edits start one further right).
+int factorColumn(int size) {
+  constexpr std::array<int, 5> kColumns = {13, 28, 44, 59, 74};  // sizes 6..2
+  return kColumns[static_cast<std::size_t>(6 - size)];
+}
+
+Bytes doubleLine(std::size_t count) { return Bytes(count, glyph::kDoubleHorizontal); }
+
+// A value as the forms show it: free format at (row, column), then a line end.
+void writeValue(Console& con, int row, int column, int value) {
+  con.moveCursor(row, column, false);
+  con.writeFreeInt(value);
+  con.screen().lineEnd();
+}
+
+// The TitleLine, on any row: the menu-1 form puts its block below the
+// reduction head.
+void drawTitleLineOn(Console& con, int row, std::string_view title) {
+  if (row == 1) {
+    drawTitleLine(con, title);
+    return;
+  }
+  con.moveCursor(row, 1, false);
+  con.write(doubleLine(27));
+  con.setTitle();
+  con.write(title);
+  con.setNormal();
+  con.writeLine(doubleLine(80 - 27 - title.size()));
+}
+
+void drawGenerationBlock(Console& con, const Block& b) {
+  const Bytes stroke(1, glyph::kSingleVertical);
+  drawTitleLineOn(con, b.first, kTitle);
+  con.writeAt(b.games(), 1, "   SPIELE    --->");
+  con.writeAt(b.games(), 40, "KOMBINATION     --->");
+  con.writeAt(b.games() + 1, 5, stroke);
+  con.writeAt(b.control(), 1, "   STEUERUNG --->");
+  con.writeAt(b.control(), 40, "AUSWERTEBEREICH --->");
+  con.writeAt(b.computation(), 1,
+              "   AUSSCHLUSS-FAKTOR    (1  - 999)     BERECHNUNG?    --->        (J  oder N)");
+  con.writeAt(b.computation() + 1, 5, stroke);
+  con.writeAt(b.factors(), 1, "   6-er --->");
+  con.writeAt(b.factors(), 19, "5-er --->");
+  con.writeAt(b.factors(), 35, "4-er --->");
+  con.writeAt(b.factors(), 50, "3-er --->");
+  con.writeAt(b.factors(), 65, "2-er --->");
+}
+
+void showGenerationValues(Console& con, const Block& b, const ProgramParameters& p, char answer) {
+  con.writeAt(b.games(), 18, "    ");
+  writeValue(con, b.games(), 18, p.gameCount);
+  con.writeAt(b.games(), 25, "(1  - 999)");
+  writeValue(con, b.games(), 60, p.smallestCombination);
+  con.writeAt(b.games(), 52, "6-");
+  con.writeMaskedInt("#", p.smallestCombination);
+  con.writeAt(b.games(), 67, "(6/5/4/3/2)");
+
+  writeValue(con, b.control(), 18, p.controlMode);
+  con.writeAt(b.control(), 25, "(0 oder 1)");
+  con.writeAt(b.control(), 60, "     ");
+  writeValue(con, b.control(), 60, p.exclusionRange);
+  con.writeAt(b.control(), 67, "(1  - 9999)");
+
+  con.writeAt(b.computation(), 60, Bytes(1, answer));
+
+  // Only the sizes the exclusion test uses are shown; the others stay blank.
+  for (int size = 6; size >= 2; --size) con.writeAt(b.factors(), factorColumn(size), "    ");
+  for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
+    writeValue(con, b.factors(), factorColumn(size), exclusionFactor(p, size));
+  }
+}
+
+void showReductionValues(Console& con, const ProgramParameters& p) {
+  writeValue(con, 4, 25, p.reductionError);
+  con.writeAt(4, 30, "(0 - 3)");
+  con.writeAt(4, 60, "     ");
+  writeValue(con, 4, 60, p.reductionRange);
+  con.writeAt(4, 67, "(8  - 9999)");
+}
+
+std::int16_t edited(int value) { return static_cast<std::int16_t>(value); }
+
+// SPIELE, STEUERUNG, KOMBINATION and AUSWERTEBEREICH, in this order.
+void editGenerationFields(App& app, const Block& b) {
+  Console& con = app.console;
+  ProgramParameters& p = app.state.programParameters;
+  p.gameCount = edited(editNumberField(con, b.games(), 19, 3, p.gameCount, "1"));
+  p.controlMode = edited(editNumberField(con, b.control(), 19, 1, p.controlMode, "0"));
+  setSmallestCombination(p, editNumberField(con, b.games(), 61, 1, p.smallestCombination, "6"));
+  p.exclusionRange = edited(editNumberField(con, b.control(), 61, 4, p.exclusionRange, "1"));
+  if (p.exclusionRange > app.state.drawCount()) p.exclusionRange = edited(app.state.drawCount());
+}
+
+void editFactors(App& app, const Block& b) {
+  Console& con = app.console;
+  ProgramParameters& p = app.state.programParameters;
+  for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
+    std::int16_t& factor = exclusionFactor(p, size);
+    factor = edited(editNumberFieldNonZero(con, b.factors(), factorColumn(size) + 1, 3, factor, "1"));
+  }
+}
+
+// "BERECHNUNG?" answered "J": the factors come from the draw history.
+void runFactorComputation(App& app, const Block& b) {
+  Console& con = app.console;
+  const int row = b.computation();
+  app.state.progressRow = row;
+  if (b.first == kMenu1FirstRow) {
+    showSecondActiveMark(app);
+  } else {
+    showActiveMark(app);
+  }
+  con.setHighlight();
+  con.writeAt(row, 25, "..berechne");
+  computeExclusionFactors(app, row);
+  con.setNormal();
+  con.writeAt(row, 25, "(1  - 999)");
+  con.writeAt(b.first, 1, doubleLine(27));  // removes the AKTIV mark
+  showConfirmPrompt(con);
+}
+
+// "BERECHNUNG?", then either the computation or the factor fields.
+void editFactorsOrCompute(App& app, const Block& b, char& answer) {
+  answer = yesNoField(app.console, b.computation(), 60, answer);
+  if (answer == 'J') {
+    runFactorComputation(app, b);
+  } else {
+    editFactors(app, b);
+  }
+}
+
+void editMenu1(App& app, const Block& b) {
+  char& answer = app.state.computeAnswerMenu1;
+  restoreCorner(app.console);
+  editReductionHead(app);
+  editGenerationFields(app, b);
+  editFactorsOrCompute(app, b, answer);
+  answer = 'N';
+}
+
+void editMenu2(App& app, const Block& b) {
+  char& answer = app.state.computeAnswerMenu2;
+  answer = 'N';
+  app.console.writeAt(b.computation(), 60, "N");
+  restoreCorner(app.console);
+  editGenerationFields(app, b);
+  editFactorsOrCompute(app, b, answer);
+  if (askReducedNumbers(app) != 'J') answer = 'N';
+}
+
+enum class Variant { menu1, menu2 };
+
+void showValues(App& app, Variant variant, const Block& b) {
+  Console& con = app.console;
+  const ProgramState& s = app.state;
+  con.pollAbortKey();
+  if (variant == Variant::menu1) {
+    showReductionValues(con, s.programParameters);
+    showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu1);
+  } else {
+    showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu2);
+    writeValue(con, 18, 12, s.reducedCount());
+  }
+  showEvaluationFileLine(app);
+  showConfirmPrompt(con);
+}
+
+bool valid(const App& app, Variant variant) {
+  const ProgramState& s = app.state;
+  if (variant == Variant::menu1) {
+    return reductionHeadValid(app) &&
+           generationParametersValid(s.programParameters, s.drawCount(), s.computeAnswerMenu1);
+  }
+  return generationParametersValid(s.programParameters, s.drawCount(), s.computeAnswerMenu2) &&
+         s.reducedCount() <= kMaxReducedCount;
+}
+
+void runCycle(App& app, Variant variant, const Block& b) {
+  Console& con = app.console;
+  for (;;) {
+    showValues(app, variant, b);
+    const char answer = readConfirmAnswer(con);
+    if (answer == 'M') throw MenuReentry{};
+    if (answer == 'J') {
+      con.moveCursor(1, 1, false);
+      if (valid(app, variant)) {
+        if (variant == Variant::menu1) {
+          writeCombinedParameters(app);
+        } else {
+          saveGenerationParameters(app);
+        }
+        return;
+      }
+      showValidationWarning(con);
+      continue;
+    }
+    if (variant == Variant::menu1) {
+      editMenu1(app, b);
+    } else {
+      editMenu2(app, b);
+    }
+  }
+}
+
+void clearScreen(Console& con) {
+  con.setNormal();
+  con.clearRegion();
+}
+
+}  // namespace
+
+void setSmallestCombination(ProgramParameters& p, int value) {
+  p.smallestCombination = edited(value);
+  switch (value) {
+    case 6: p.subsetRowCount = 7; break;
+    case 5: p.subsetRowCount = 28; break;
+    case 4: p.subsetRowCount = 63; break;
+    case 3: p.subsetRowCount = 98; break;
+    case 2: p.subsetRowCount = 119; break;
+    default: break;
+  }
+}
+
+bool generationParametersValid(const ProgramParameters& p, int drawCount, char computeAnswer) {
+  auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+  bool ok = within(p.gameCount, 1, 999) && within(p.smallestCombination, 2, 6) &&
+            within(p.controlMode, 0, 1) && within(p.exclusionRange, 1, 9999) &&
+            p.exclusionRange <= drawCount && (computeAnswer == 'J' || computeAnswer == 'N');
+  for (int size = 2; size <= 6; ++size) ok = ok && within(exclusionFactor(p, size), 1, 999);
+  return ok;
+}
+
+void runMenu1Form(App& app) {
+  Console& con = app.console;
+  con.pollAbortKey();
+  clearScreen(con);
+  app.state.computeAnswerMenu1 = 'N';
+  drawReductionHead(app);
+  const Block block{kMenu1FirstRow};
+  drawGenerationBlock(con, block);
+  runCycle(app, Variant::menu1, block);
+}
+
+void runMenu2Form(App& app) {
+  Console& con = app.console;
+  con.pollAbortKey();
+  clearScreen(con);
+  app.state.computeAnswerMenu2 = 'N';
+  const Block block{kMenu2FirstRow};
+  drawGenerationBlock(con, block);
+  drawNumberGrid(app);
+  showTodayDateLine(app);
+  runCycle(app, Variant::menu2, block);
+}
+
+}  // namespace lotto49

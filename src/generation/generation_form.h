@@ -1,0 +1,34 @@
+#pragma once
+// The two generation parameter forms. The menu-1 form sits below the head of
+// the reduction form (choice 1: reduction, then generation) and writes
+// "parmab.dat"; the menu-2 form (choice 2: generation alone) carries the
+// number picker and writes "parmb.dat". Both follow the common form cycle:
+// values, "PARAMETER OK?", then "J" validates and accepts, "N" edits the
+// fields in their fixed order, "M" goes back to the main menu.
+#include "frame/app.h"
+
+namespace lotto49 {
+
+// Choice 1, after the menu read "parmab.dat". Returns when valid values were
+// accepted and "parmab.dat" was written; "M" throws MenuReentry and writes
+// nothing (the edited values stay in memory).
+void runMenu1Form(App& app);
+
+// Choice 2, after the menu read "parmb.dat" (parameters and ReducedSet).
+// Returns when valid values were accepted and "parmb.dat" was written; "M"
+// throws MenuReentry and writes nothing.
+void runMenu2Form(App& app);
+
+// KOMBINATION: the digit becomes smallestCombination; 2..6 also choose how
+// many rows of subsetsOfSeven the exclusion test uses (6 -> 7, 5 -> 28,
+// 4 -> 63, 3 -> 98, 2 -> 119). Any other digit leaves subsetRowCount as it is
+// (such a value is refused when the form is confirmed).
+void setSmallestCombination(ProgramParameters& p, int value);
+
+// The range test of both forms' generation fields: gameCount 1..999,
+// smallestCombination 2..6, controlMode 0 or 1, exclusionRange 1..9999 and at
+// most drawCount, all five factors 1..999 (also those below
+// smallestCombination), the computation answer "J" or "N".
+bool generationParametersValid(const ProgramParameters& p, int drawCount, char computeAnswer);
+
+}  // namespace lotto49
