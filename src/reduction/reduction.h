@@ -1,0 +1,52 @@
+#pragma once
+// The number reduction: which numbers the game generation must not use.
+//
+// Over the `range` most recent draws, windows of every size from range / 4 to
+// range - range / 4 + 1 slide over the history. At each window position the
+// reduction learns the lowest occurrence count that let at most `error`
+// numbers of the following draw through; the rounded mean of those thresholds
+// is the size's learned threshold, and every number that reaches it in the
+// newest window of that size is removed.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/app.h"
+#include "frame/program_state.h"
+
+namespace lotto49 {
+
+// What one window size learned; filled only when a trace is asked for (the
+// differential tests compare it with the step-by-step algorithm).
+struct WindowSizeTrace {
+  int windowSize = 0;
+  std::vector<int> thresholds;    // positions 1 .. positionCount - 1
+  std::int64_t thresholdSum = 0;  // wide: exceeds 16 bits for large ranges
+  int learnedThreshold = 0;
+  ReducedSet removed;             // removed at the last position, ascending
+  friend bool operator==(const WindowSizeTrace&, const WindowSizeTrace&) = default;
+};
+using ReductionTrace = std::vector<WindowSizeTrace>;
+
+// Called once for every window size, in ascending order from the first to the
+// last, spread evenly over the work; it may throw (the F4 abort) to stop.
+using ReductionProgress = std::function<void(int windowSize, int lastWindowSize)>;
+
+// REQUIRES: 8 <= range <= history.drawCount(). A smaller range (possible only
+// with a history of fewer than eight draws) removes nothing; a larger one is
+// lowered to drawCount. Values outside 1..49 in the history (gaps) count as
+// no number. Pure and allocation-light; per-run tables are locals.
+ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int reductionRange,
+                             const ReductionProgress& progress = {}, ReductionTrace* trace = nullptr);
+
+// The reduction of menu choices 1 and 3: lowers a reductionRange above
+// drawCount to drawCount (in memory), shows the window size at (4, 67) in the
+// highlight pair with an F4 check point for every size, and leaves the result
+// in app.state.reducedSet. An F4 press ends it with UserAbort.
+void runReduction(App& app);
+
+// The progress text of one window size: " ####" size, "-", "#### " last size.
+std::string reductionProgressText(int windowSize, int lastWindowSize);
+
+}  // namespace lotto49

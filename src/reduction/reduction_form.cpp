@@ -1,0 +1,83 @@
+#include "reduction/reduction_form.h"
+
+#include <algorithm>
+
+#include "console/cp437.h"
+#include "console/form_fields.h"
+#include "console/screen_elements.h"
+#include "frame/active_mark.h"
+#include "frame/control.h"
+#include "frame/parameter_files.h"
+
+namespace lotto49 {
+
+namespace {
+constexpr int kMinRange = 8;
+constexpr int kMaxRange = 9999;
+}  // namespace
+
+void drawReductionHead(App& app) {
+  Console& console = app.console;
+  console.setNormal();
+  drawTitleLine(console, "     ZAHLEN-REDUKTION     ");
+  showTodayDateLine(app);
+  console.writeAt(4, 1, "   REDUKTIONSFEHLER --->");
+  console.writeLineAt(4, 40, "AUSWERTEBEREICH --->");
+  console.moveCursor(7, 1, false);
+}
+
+void showReductionValues(App& app) {
+  Console& console = app.console;
+  const ProgramParameters& p = app.state.programParameters;
+  console.moveCursor(4, 25, false);
+  console.writeFreeInt(p.reductionError);
+  console.writeAt(4, 30, "(0 - 3)");
+  console.writeAt(4, 60, "     ");
+  console.moveCursor(4, 60, false);
+  console.writeFreeInt(p.reductionRange);
+  console.writeAt(4, 67, "(8  - 9999)");
+}
+
+void editReductionHead(App& app) {
+  Console& console = app.console;
+  ProgramParameters& p = app.state.programParameters;
+  p.reductionError = static_cast<std::int16_t>(editNumberField(console, 4, 26, 1, p.reductionError, "0"));
+  int range = editNumberField(console, 4, 61, 4, p.reductionRange, "8");
+  p.reductionRange = static_cast<std::int16_t>(std::min(range, app.state.drawCount()));
+}
+
+bool reductionHeadValid(const App& app) {
+  const ProgramParameters& p = app.state.programParameters;
+  return p.reductionError >= 0 && p.reductionError <= 3 && p.reductionRange >= kMinRange &&
+         p.reductionRange <= kMaxRange && app.state.drawCount() >= kMinRange;
+}
+
+void runReductionForm(App& app) {
+  Console& console = app.console;
+  console.pollAbortKey();
+  drawReductionHead(app);
+  for (;;) {
+    console.pollAbortKey();
+    showReductionValues(app);
+    showEvaluationFileLine(app);
+    showConfirmPrompt(console);
+    switch (readConfirmAnswer(console)) {
+      case 'M':
+        throw MenuReentry{};
+      case 'J':
+        console.moveCursor(1, 1, false);
+        if (reductionHeadValid(app)) {
+          writeReductionParameters(app);
+          return;
+        }
+        showValidationWarning(console);
+        break;
+      default:  // 'N'
+        restoreCorner(console);
+        editReductionHead(app);
+        break;
+    }
+  }
+}
+
+}  // namespace lotto49

@@ -1,0 +1,25 @@
+#pragma once
+// The reduction parameter form "ZAHLEN-REDUKTION": reductionError (0..3) and
+// reductionRange (8..9999) on row 4. Choice 3 runs it whole; the menu-1 form
+// of the generation uses its head, value display, edits and test.
+#include "frame/app.h"
+
+namespace lotto49 {
+
+// Rows 1..6: title line, date line, the two labels of row 4; leaves the
+// cursor at (7, 1).
+void drawReductionHead(App& app);
+// The two values with their hints on row 4 (cursor hidden).
+void showReductionValues(App& app);
+// Edits reductionError at (4, 26), width 1, empty gives 0; then
+// reductionRange at (4, 61), width 4, empty gives 8, lowered to drawCount.
+void editReductionHead(App& app);
+// 0 <= reductionError <= 3 and 8 <= reductionRange <= 9999. A history of
+// fewer than eight draws allows no reduction at all, so it always fails then.
+bool reductionHeadValid(const App& app);
+
+// Choice 3: head, values, prompt; "J" with valid values writes "parma.dat"
+// and returns, "N" edits, "M" throws MenuReentry.
+void runReductionForm(App& app);
+
+}  // namespace lotto49

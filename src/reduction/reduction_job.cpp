@@ -1,0 +1,36 @@
+#include "reduction/reduction_job.h"
+
+#include "frame/active_mark.h"
+#include "frame/error_handler.h"
+#include "reduction/reduction.h"
+#include "reduction/reduction_form.h"
+#include "reduction/reduction_results.h"
+
+namespace lotto49 {
+
+namespace {
+
+void reduceWithHandlerOff(App& app) {
+  HandlerSwitchedOff off(app);
+  runReduction(app);
+}
+
+}  // namespace
+
+void runReductionJob(App& app) {
+  app.console.setNormal();
+  app.console.clearRegion();
+  runReductionForm(app);
+  app.state.resultTags.reductionTag = "C";
+  app.state.resultTags.infoTag = "C";
+  showActiveMark(app);
+  reduceWithHandlerOff(app);
+  storeReductionResults(app);
+}
+
+void runReductionForChoice1(App& app) {
+  reduceWithHandlerOff(app);
+  storeReductionResults(app);
+}
+
+}  // namespace lotto49

@@ -1,0 +1,99 @@
+#include "reduction/reduction_results.h"
+
+#include <cstdio>
+#include <string>
+
+#include "frame/error_handler.h"
+#include "frame/info_file.h"
+#include "frame/parameter_files.h"
+
+namespace lotto49 {
+
+namespace {
+
+std::string twoDigits(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
+
+void blankLine(RecordWriter& out) {
+  out.writeText(" ");
+  out.endLine();
+}
+
+}  // namespace
+
+void writeReductionList(App& app) {
+  app.console.pollAbortKey();
+  RecordWriter out;
+  for (std::int16_t number : app.state.reducedSet) out.writeMaskedInt("## ", number);
+  out.writeMaskedInt("## ", 99);
+  out.writeMaskedInt("## ", app.state.programParameters.reductionError);
+  out.endLine();
+  writeFileGuarded(app, kReductionListFile, out.bytes());
+}
+
+void writeInfoHeader(RecordWriter& out, App& app) {
+  const DateTime end = app.clock.now();
+  const std::string endDate = twoDigits(end.day) + "-" + twoDigits(end.month) + "-" + std::to_string(end.year);
+  const std::string endTime = twoDigits(end.hour) + ":" + twoDigits(end.minute) + ":" + twoDigits(end.second);
+  out.writeText(" AUSWERTE-ZEITRAUM ");
+  out.endLine();
+  blankLine(out);
+  out.writeText("   VOM ---> ");
+  out.writeText(app.state.runStartDate);
+  out.writeText(" / ");
+  out.writeText(app.state.runStartTime);
+  out.endLine();
+  blankLine(out);
+  out.writeText("   BIS ---> ");
+  out.writeText(endDate);
+  out.writeText(" / ");
+  out.writeText(endTime);
+  out.endLine();
+  blankLine(out);
+  blankLine(out);
+}
+
+void writeReductionBlock(RecordWriter& out, const App& app, char menu) {
+  const ProgramParameters& p = app.state.programParameters;
+  out.writeText(menu == '1' ? " SPIEL-ZAHLEN-REDUKTION (MENUE 1)" : " SPIEL-ZAHLEN-REDUKTION (MENUE 3)");
+  out.endLine();
+  blankLine(out);
+  out.writeText("   REDUKTIONSFEHLER     --->");
+  out.writeMaskedInt(" ####", p.reductionError);
+  out.endLine();
+  out.writeText("   ANZAHL               --->");
+  out.writeMaskedInt(" ####", app.state.reducedCount());
+  out.endLine();
+  out.writeText("   AUSWERTEBEREICH      --->");
+  out.writeMaskedInt(" ####", p.reductionRange);
+  out.endLine();
+  blankLine(out);
+  if (menu == '1') {
+    blankLine(out);
+  } else {
+    out.writeText(std::string(80, ' '));
+    out.endLine();
+  }
+}
+
+void storeReductionResults(App& app) {
+  app.state.errorHandlerEnabled = true;
+  const char menu = app.state.menuChoice == '1' ? '1' : '3';
+  writeReductionList(app);
+  app.console.pollAbortKey();
+  saveGenerationParameters(app);
+  app.console.pollAbortKey();
+  RecordWriter info;
+  writeInfoHeader(info, app);
+  writeReductionBlock(info, app, menu);
+  writeFileGuarded(app, kInfoFile, info.bytes());
+  if (menu == '3') {
+    resetReductionState(app);
+    app.console.beep();
+  }
+}
+
+}  // namespace lotto49

@@ -1,0 +1,37 @@
+#include <algorithm>
+
+#include "console/number_format.h"
+#include "reduction/reduction.h"
+
+namespace lotto49 {
+
+std::string reductionProgressText(int windowSize, int lastWindowSize) {
+  return formatMaskedInt(" ####", windowSize) + "-" + formatMaskedInt("#### ", lastWindowSize);
+}
+
+void runReduction(App& app) {
+  ProgramParameters& parameters = app.state.programParameters;
+  // A range loaded from "parma.dat" may exceed the history; the reduction
+  // needs every window inside it.
+  if (parameters.reductionRange > app.state.drawCount())
+    parameters.reductionRange = static_cast<std::int16_t>(app.state.drawCount());
+
+  Console& console = app.console;
+  console.setHighlight();
+  auto showProgress = [&console](int windowSize, int lastWindowSize) {
+    console.writeAt(4, 67, reductionProgressText(windowSize, lastWindowSize));
+    console.pollAbortKey();
+  };
+  ReducedSet result;
+  try {
+    result = computeReducedSet(app.state.history, parameters.reductionError, parameters.reductionRange,
+                               showProgress);
+  } catch (...) {
+    console.setNormal();
+    throw;
+  }
+  console.setNormal();
+  app.state.reducedSet = std::move(result);
+}
+
+}  // namespace lotto49

@@ -1,0 +1,112 @@
+#include "oracle/reduction_oracle.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace lotto49::oracle {
+
+namespace {
+
+// A draw contains a number when the number is one of its seven values.
+bool contains(const DrawHistory& history, int row, int number) {
+  for (int column = 1; column <= 7; ++column)
+    if (history.at(row, column) == number) return true;
+  return false;
+}
+
+// occurrenceCount: for each number, how many of the window's rows contain it
+// (a row counts once even if it held the number twice).
+std::array<int, 50> countOccurrences(const DrawHistory& history, int firstRow, int lastRow) {
+  std::array<int, 50> occurrenceCount{};
+  for (int number = 1; number <= 49; ++number)
+    for (int row = firstRow; row <= lastRow; ++row)
+      if (contains(history, row, number)) ++occurrenceCount[static_cast<std::size_t>(number)];
+  return occurrenceCount;
+}
+
+}  // namespace
+
+ReducedSet literalReducedSet(const DrawHistory& history, int error, int range, ReductionTrace* trace) {
+  if (trace) trace->clear();
+  const int drawCount = history.drawCount();
+  const int R = range;
+  const int E = error;
+
+  // Step 1.
+  const int historyBase = drawCount - R;
+  const int firstWindowSize = R / 4;
+  const int lastWindowSize = R - firstWindowSize + 1;
+  std::array<bool, 50> removedMark{};
+
+  // Step 2: every window size in ascending order.
+  for (int w = firstWindowSize; w <= lastWindowSize; ++w) {
+    // 2.2
+    const int positionCount = R - w + 1;
+    std::int64_t thresholdSum = 0;  // wider than 16 bits: see the fast reduction
+    WindowSizeTrace* size = nullptr;
+    if (trace) {
+      size = &trace->emplace_back();
+      size->windowSize = w;
+    }
+
+    // 2.3: positions 1 .. P - 1.
+    for (int j = 1; j <= positionCount - 1; ++j) {
+      const int firstRow = historyBase + j;
+      const int lastRow = historyBase + j + w - 1;
+      const int nextRow = historyBase + j + w;
+      // 2.3.1
+      const std::array<int, 50> occurrenceCount = countOccurrences(history, firstRow, lastRow);
+      // 2.3.2
+      std::array<int, 50> inNextDraw{};
+      for (int number = 1; number <= 49; ++number)
+        inNextDraw[static_cast<std::size_t>(number)] = contains(history, nextRow, number) ? 1 : 0;
+      // 2.3.3
+      int maxOccurrence = 0;
+      for (int number = 1; number <= 49; ++number)
+        if (occurrenceCount[static_cast<std::size_t>(number)] > maxOccurrence)
+          maxOccurrence = occurrenceCount[static_cast<std::size_t>(number)];
+      // 2.3.4: candidates t = 1 .. M; the first with nextDrawHits <= E, else M.
+      for (int t = 1; t <= maxOccurrence; ++t) {
+        int nextDrawHits = 0;
+        for (int number = 1; number <= 49; ++number)
+          if (occurrenceCount[static_cast<std::size_t>(number)] >= t &&
+              inNextDraw[static_cast<std::size_t>(number)] == 1)
+            ++nextDrawHits;
+        if (nextDrawHits <= E || t == maxOccurrence) {
+          thresholdSum += t;
+          if (size) size->thresholds.push_back(t);
+          break;
+        }
+      }
+      if (maxOccurrence == 0 && size) size->thresholds.push_back(0);  // nothing added
+    }
+
+    // 2.4: the mean of the P - 1 thresholds, halves going up, by real division.
+    const int learnedThreshold =
+        static_cast<int>(std::floor(static_cast<double>(thresholdSum) / (positionCount - 1) + 0.5));
+    if (size) {
+      size->thresholdSum = thresholdSum;
+      size->learnedThreshold = learnedThreshold;
+    }
+
+    // 2.5: the last position, the w most recent draws.
+    const std::array<int, 50> occurrenceCount = countOccurrences(history, drawCount - w + 1, drawCount);
+    if (learnedThreshold > 0) {
+      for (int number = 1; number <= 49; ++number) {
+        if (occurrenceCount[static_cast<std::size_t>(number)] >= learnedThreshold) {
+          removedMark[static_cast<std::size_t>(number)] = true;
+          if (size) size->removed.push_back(static_cast<std::int16_t>(number));
+        }
+      }
+    }
+  }
+
+  // Step 3.
+  ReducedSet reducedSet;
+  for (int number = 1; number <= 49; ++number)
+    if (removedMark[static_cast<std::size_t>(number)]) reducedSet.push_back(static_cast<std::int16_t>(number));
+  return reducedSet;
+}
+
+}  // namespace lotto49::oracle
