@@ -1,0 +1,183 @@
+#include "frame/parameter_files.h"
+
+#include <string>
+
+#include "frame/error_handler.h"
+#include "frame/io_error.h"
+#include "frame/record_text.h"
+
+namespace lotto49 {
+
+namespace {
+
+constexpr int kMaxReducedCount = 49;
+
+void writeGenerationFields(RecordWriter& w, const ProgramParameters& p) {
+  for (int value : {p.gameCount, p.subsetRowCount, p.smallestCombination, p.controlMode, p.exclusionRange,
+                    p.exclusionFactor6, p.exclusionFactor5, p.exclusionFactor4, p.exclusionFactor3,
+                    p.exclusionFactor2}) {
+    w.writeFreeInt(value);
+  }
+}
+
+void readGenerationFields(RecordReader& r, ProgramParameters& p) {
+  for (std::int16_t* field : {&p.gameCount, &p.subsetRowCount, &p.smallestCombination, &p.controlMode,
+                              &p.exclusionRange, &p.exclusionFactor6, &p.exclusionFactor5, &p.exclusionFactor4,
+                              &p.exclusionFactor3, &p.exclusionFactor2}) {
+    *field = r.readInt();
+  }
+}
+
+// Reads a parameter file and decodes it, both under the handler: a missing
+// file is first created again from the values in memory (never a recovery of
+// the evaluation file), and a damaged one is reported by the handler, which
+// may write it anew and then lets the read repeat.
+template <class Decode>
+void readParameterFile(App& app, const std::string& name, void (*write)(App&), Decode decode) {
+  if (!existsGuarded(app, name)) write(app);
+  guarded(app, [&] {
+    const std::string bytes = readFileGuarded(app, name);
+    decode(bytes);
+  });
+}
+
+}  // namespace
+
+Bytes encodeReductionParameters(const ProgramParameters& p) {
+  RecordWriter w;
+  w.writeFreeInt(p.reductionError);
+  w.writeFreeInt(p.reductionRange);
+  w.endLine();
+  return w.take();
+}
+
+Bytes encodeCombinedParameters(const ProgramParameters& p) {
+  RecordWriter w;
+  w.writeFreeInt(p.reductionError);
+  w.writeFreeInt(p.reductionRange);
+  writeGenerationFields(w, p);
+  w.endLine();
+  return w.take();
+}
+
+Bytes encodeGenerationParameters(const ProgramParameters& p, const ReducedSet& reduced) {
+  RecordWriter w;
+  writeGenerationFields(w, p);
+  w.writeFreeInt(static_cast<int>(reduced.size()));
+  for (int number : reduced) w.writeFreeInt(number);
+  return w.take();  // no line end: the file is one unterminated line
+}
+
+Bytes encodeTags(const ResultTags& tags) {
+  RecordWriter w;
+  w.writeText(tags.gamesTag);
+  w.writeText(",");
+  w.writeText(tags.infoTag);
+  w.writeText(",");
+  w.writeText(tags.combinationsTag);
+  w.writeText(",");
+  w.writeText(tags.reductionTag);
+  w.endLine();
+  return w.take();
+}
+
+// The decoders fill a copy and hand it over only when the whole file was
+// read, so a damaged file changes nothing in memory.
+void decodeReductionParameters(std::string_view bytes, ProgramParameters& p) {
+  RecordReader r(bytes, kReductionParameterFile);
+  ProgramParameters read = p;
+  read.reductionError = r.readInt();
+  read.reductionRange = r.readInt();
+  p = read;
+}
+
+void decodeCombinedParameters(std::string_view bytes, ProgramParameters& p) {
+  RecordReader r(bytes, kCombinedParameterFile);
+  ProgramParameters read = p;
+  read.reductionError = r.readInt();
+  read.reductionRange = r.readInt();
+  readGenerationFields(r, read);
+  p = read;
+}
+
+void decodeGenerationParameters(std::string_view bytes, ProgramParameters& p, ReducedSet& reduced) {
+  RecordReader r(bytes, kGenerationParameterFile);
+  ProgramParameters read = p;
+  readGenerationFields(r, read);
+  const int line = r.line();
+  const int count = r.readInt();
+  // The count sizes the list and the numbers index per-number tables: a
+  // value outside their range would corrupt the generation.
+  if (count < 0 || count > kMaxReducedCount) {
+    throw IoError(FailureKind::malformed, kGenerationParameterFile, "Zeile " + std::to_string(line));
+  }
+  ReducedSet numbers;
+  for (int i = 0; i < count; ++i) {
+    const int at = r.line();
+    const std::int16_t number = r.readInt();
+    if (number < 1 || number > 49) {
+      throw IoError(FailureKind::malformed, kGenerationParameterFile, "Zeile " + std::to_string(at));
+    }
+    numbers.push_back(number);
+  }
+  p = read;
+  reduced = std::move(numbers);
+}
+
+void decodeTags(std::string_view bytes, ResultTags& tags) {
+  RecordReader r(bytes, kResultTagFile);
+  ResultTags read;
+  read.gamesTag = r.readText();
+  read.infoTag = r.readText();
+  read.combinationsTag = r.readText();
+  read.reductionTag = r.readText();
+  tags = std::move(read);
+}
+
+void readTags(App& app) {
+  if (!existsGuarded(app, kResultTagFile)) return;  // the tags keep their values
+  guarded(app, [&] {
+    const std::string bytes = readFileGuarded(app, kResultTagFile);
+    decodeTags(bytes, app.state.resultTags);
+  });
+}
+
+void writeTags(App& app) { writeFileGuarded(app, kResultTagFile, encodeTags(app.state.resultTags)); }
+
+void readReductionParameters(App& app) {
+  readParameterFile(app, kReductionParameterFile, writeReductionParameters,
+                    [&](std::string_view bytes) { decodeReductionParameters(bytes, app.state.programParameters); });
+}
+
+void writeReductionParameters(App& app) {
+  writeFileGuarded(app, kReductionParameterFile, encodeReductionParameters(app.state.programParameters));
+}
+
+void readCombinedParameters(App& app) {
+  readParameterFile(app, kCombinedParameterFile, writeCombinedParameters,
+                    [&](std::string_view bytes) { decodeCombinedParameters(bytes, app.state.programParameters); });
+}
+
+void writeCombinedParameters(App& app) {
+  writeFileGuarded(app, kCombinedParameterFile, encodeCombinedParameters(app.state.programParameters));
+}
+
+void readGenerationParameters(App& app) {
+  readParameterFile(app, kGenerationParameterFile, saveGenerationParameters, [&](std::string_view bytes) {
+    decodeGenerationParameters(bytes, app.state.programParameters, app.state.reducedSet);
+  });
+}
+
+void saveGenerationParameters(App& app) {
+  writeFileGuarded(app, kGenerationParameterFile,
+                   encodeGenerationParameters(app.state.programParameters, app.state.reducedSet));
+}
+
+void ensureParameterFiles(App& app) {
+  // Existing files are not read here; a missing one gets the values in memory.
+  if (!existsGuarded(app, kReductionParameterFile)) writeReductionParameters(app);
+  if (!existsGuarded(app, kCombinedParameterFile)) writeCombinedParameters(app);
+  if (!existsGuarded(app, kGenerationParameterFile)) saveGenerationParameters(app);
+}
+
+}  // namespace lotto49
