@@ -1,0 +1,270 @@
+#include "output/output_viewer.h"
+
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/form_fields.h"
+#include "console/keys.h"
+#include "console/screen_elements.h"
+#include "frame/active_mark.h"
+#include "frame/control.h"
+#include "frame/error_handler.h"
+#include "output/output_files.h"
+#include "output/pagers.h"
+#include "output/printout.h"
+#include "output/viewer_support.h"
+
+namespace lotto49 {
+
+namespace {
+
+struct OutputTarget {
+  OutputKind kind;
+  Bytes title;
+};
+
+// --- Output menu ----------------------------------------------------------
+
+void drawOutputMenu(App& app) {
+  Console& con = app.console;
+  con.pollAbortKey();
+  con.setNormal();
+  con.resetScrollRegion();
+  con.clearRegion();
+  drawTitleLine(con, "     DATEN - AUSGABE     ");
+  con.writeLineAt(5, 20, "(S) P I E L  -  Z A H L E N");
+  con.writeLineAt(8, 20, "(R) E D U K T I O N S  -  Z A H L E N");
+  con.writeLineAt(11, 20, "(P) A R A M E T E R  -  I N F O");
+  con.writeLineAt(14, 20, "(A) U S W E R T E  -  D A T E I");
+  con.writeLineAt(17, 20, "(K) O M B I N A T I O N E N");
+  con.writeLineAt(22, 71, "M=MENUE");
+  con.writeLineAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
+  con.writeLineAt(23, 11, "AUSWAHL >");
+  con.moveCursor(23, 21, true);
+}
+
+// The cells of a screen area, to put the error handler's messages back after
+// the output menu has been drawn again underneath them.
+struct SavedArea {
+  int row;
+  int column;
+  std::vector<Cell> cells;
+};
+
+SavedArea saveArea(const Console& con, int row, int column, int length) {
+  SavedArea area{row, column, {}};
+  for (int c = column; c < column + length; ++c) area.cells.push_back(con.screen().cell(row, c));
+  return area;
+}
+
+void restoreArea(Console& con, const SavedArea& area) {
+  int column = area.column;
+  for (const Cell& cell : area.cells) {
+    con.setColours(ColourPair{cell.fg, cell.bg});
+    con.writeAt(area.row, column++, std::string(1, static_cast<char>(cell.ch)));
+  }
+  con.setNormal();
+}
+
+// The error handler sent the user back to the output menu from a settings
+// form or a display (a file went missing or is damaged): the menu is drawn
+// again, keeping the corner message and the status rows the handler wrote.
+void redrawMenuKeepingMessages(App& app) {
+  Console& con = app.console;
+  const std::vector<SavedArea> kept{saveArea(con, 1, 54, 27), saveArea(con, 2, 54, 27),
+                                    saveArea(con, 24, 1, 80), saveArea(con, 25, 1, 80)};
+  drawOutputMenu(app);
+  for (const SavedArea& area : kept) restoreArea(con, area);
+  con.moveCursor(23, 21, true);
+}
+
+// The output menu's key wait, the one key wait with a check point in each
+// pass. Returns the chosen output once its file exists; "M" leaves the viewer.
+OutputTarget waitForOutputChoice(App& app) {
+  Console& con = app.console;
+  ProgramState& s = app.state;
+  for (;;) {
+    const Key key = Console::upperCase(con.waitKeyWithCheckPoints());
+    OutputKind kind;
+    if (key == "S") {
+      kind = OutputKind::games;
+    } else if (key == "R") {
+      kind = OutputKind::reduction;
+    } else if (key == "P") {
+      kind = OutputKind::info;
+    } else if (key == "K") {
+      kind = OutputKind::combinations;
+    } else if (key == "A") {
+      kind = OutputKind::history;
+    } else if (key == "M") {
+      throw MenuReentry{};
+    } else {
+      con.pollAbortKey();
+      continue;
+    }
+    const std::string fileName = outputFileName(kind, s.evaluationFileName);
+    s.currentFileName = fileName;
+    if (kind != OutputKind::history) {
+      try {
+        requireFileGuarded(app, fileName);
+      } catch (const OutputMenuReentry&) {
+        continue;  // the corner message is shown; wait for the next key
+      }
+    }
+    return OutputTarget{kind, outputTitle(kind, s.resultTags)};
+  }
+}
+
+// --- Settings form --------------------------------------------------------
+
+constexpr char kStroke = glyph::kSingleVertical;
+
+bool isYesNo(char value) { return value == 'J' || value == 'N'; }
+
+bool settingsValid(const OutputSettings& o) {
+  return isYesNo(o.toScreen) && isYesNo(o.toPrinter) && isYesNo(o.formFeedAtStart) &&
+         isYesNo(o.formFeedAtEnd) && o.linesPerPage >= 1 && o.linesPerPage <= 60;
+}
+
+void drawSettingsForm(App& app, const OutputTarget& target) {
+  Console& con = app.console;
+  con.pollAbortKey();
+  con.setNormal();
+  con.resetScrollRegion();
+  con.clearRegion();
+  drawTitleLine(con, target.title);
+  if (target.kind == OutputKind::history) showTodayDateLine(app);
+  con.writeAt(4, 1, "   BILDSCHIRM      --->      (J/N)");
+  con.writeAt(6, 1, "   DRUCKER         --->      (J/N)");
+  con.writeAt(7, 5, std::string(1, kStroke));
+  con.writeAt(8, 1, "   ZEILEN/SEITE    --->      (1-60)");
+  con.writeAt(9, 5, std::string(1, kStroke));
+  con.writeAt(10, 1, "   VORSCHUB ANFANG --->      (J/N)");
+  con.writeAt(11, 5, std::string(1, kStroke));
+  con.writeAt(12, 1, "   VORSCHUB ENDE   --->      (J/N)");
+}
+
+void showSettingsValues(App& app) {
+  Console& con = app.console;
+  const OutputSettings& o = app.state.outputSettings;
+  con.pollAbortKey();
+  con.writeAt(4, 25, std::string(1, o.toScreen));
+  con.writeAt(6, 25, std::string(1, o.toPrinter));
+  con.moveCursor(8, 24, false);
+  con.writeFreeInt(o.linesPerPage);
+  con.writeAt(10, 25, std::string(1, o.formFeedAtStart));
+  con.writeAt(12, 25, std::string(1, o.formFeedAtEnd));
+}
+
+void editSettings(App& app) {
+  Console& con = app.console;
+  OutputSettings& o = app.state.outputSettings;
+  // Removes a number block shown beside the form.
+  for (int row = 4; row <= 19; ++row) con.writeAt(row, 40, Bytes(40, ' '));
+  restoreCorner(con);
+  o.toScreen = yesNoField(con, 4, 25, o.toScreen);
+  o.toPrinter = yesNoField(con, 6, 25, o.toPrinter);
+  o.linesPerPage = static_cast<std::int16_t>(editNumberFieldNonZero(con, 8, 25, 2, o.linesPerPage, "60"));
+  o.formFeedAtStart = yesNoField(con, 10, 25, o.formFeedAtStart);
+  o.formFeedAtEnd = yesNoField(con, 12, 25, o.formFeedAtEnd);
+}
+
+enum class AfterOutput { showValues, redrawForm, outputMenu };
+
+AfterOutput dispatchOutput(App& app, const OutputTarget& target) {
+  OutputSettings& o = app.state.outputSettings;
+  if (o.toScreen == 'N' && o.toPrinter == 'N') {
+    o.toScreen = 'J';
+    return AfterOutput::outputMenu;
+  }
+  showActiveMark(app);
+  OutputRunningScope running(app);
+  if (o.toScreen == 'J') {
+    switch (target.kind) {
+      case OutputKind::reduction:
+        showNumberBlock(app);
+        break;
+      case OutputKind::info:
+        runTextPager(app, target.title);  // prints at its end when asked to
+        return AfterOutput::redrawForm;
+      case OutputKind::games:
+      case OutputKind::combinations:
+        runRowPager(app, target.kind);
+        break;
+      case OutputKind::history:
+        runDrawPager(app);
+        break;
+    }
+  }
+  if (o.toPrinter == 'J') printOutput(app, target.kind, target.title);
+  return AfterOutput::showValues;
+}
+
+// Returns when the output menu is to be shown again.
+void runSettingsForm(App& app, const OutputTarget& target) {
+  Console& con = app.console;
+  ProgramState& s = app.state;
+  for (;;) {
+    drawSettingsForm(app, target);
+    AfterOutput next = AfterOutput::showValues;
+    while (next == AfterOutput::showValues) {
+      showSettingsValues(app);
+      con.pollAbortKey();
+      if (target.kind == OutputKind::history) showEvaluationFileLine(app);
+      showConfirmPrompt(con);
+      const char answer = readConfirmAnswer(con);
+      if (answer == 'M') {
+        s.outputSettings = OutputSettings{};
+        return;
+      }
+      if (answer == 'N') {
+        editSettings(app);
+        continue;
+      }
+      if (!settingsValid(s.outputSettings)) {
+        con.pollAbortKey();
+        showValidationWarning(con);
+        continue;
+      }
+      restoreCorner(con);
+      next = dispatchOutput(app, target);
+    }
+    if (next == AfterOutput::outputMenu) return;
+  }
+}
+
+}  // namespace
+
+void runOutputViewer(App& app) {
+  enum class Step { outputMenu, menuKeyWait, settingsForm };
+  Step step = Step::outputMenu;
+  OutputTarget target{OutputKind::games, {}};
+  for (;;) {
+    try {
+      switch (step) {
+        case Step::outputMenu:
+          drawOutputMenu(app);
+          [[fallthrough]];
+        case Step::menuKeyWait:
+          target = waitForOutputChoice(app);
+          [[fallthrough]];
+        case Step::settingsForm:
+          runSettingsForm(app, target);
+          step = Step::outputMenu;
+          break;
+      }
+    } catch (const OutputMenuReentry&) {
+      redrawMenuKeepingMessages(app);
+      step = Step::menuKeyWait;
+    } catch (const OutputSettingsReentry&) {
+      // The output was given up: the printer is released, the form drawn anew.
+      guarded(app, [&] {
+        if (app.printer.isOpen()) app.printer.close();
+      });
+      step = Step::settingsForm;
+    }
+  }
+}
+
+}  // namespace lotto49

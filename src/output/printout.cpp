@@ -1,0 +1,245 @@
+#include "output/printout.h"
+
+#include <algorithm>
+
+#include "console/screen_elements.h"
+#include "frame/active_mark.h"
+#include "frame/error_handler.h"
+#include "frame/printer.h"
+#include "frame/record_text.h"
+#include "output/viewer_support.h"
+
+namespace lotto49 {
+
+namespace {
+
+constexpr char kFormFeed = 12;
+constexpr int kHistoryGap = 99;
+
+// Builds a printout: the page frame (header, page breaks, form feeds) around
+// the body lines of a file kind.
+class PrintoutWriter {
+ public:
+  explicit PrintoutWriter(const PrintLayout& layout)
+      : layout_(layout), linesPerPage_(std::max(1, layout.linesPerPage)) {}
+
+  void begin() {
+    if (layout_.formFeedAtStart) formFeedLine();
+    pageHeader();
+  }
+  Bytes finish() {
+    if (layout_.formFeedAtEnd) formFeedLine();
+    return out_.take();
+  }
+
+  RecordWriter& out() { return out_; }
+  bool pageFull() const { return linesOnPage_ == linesPerPage_; }
+  void countLine() { ++linesOnPage_; }
+  void pageBreak() {
+    formFeedLine();
+    pageHeader();
+    linesOnPage_ = 0;
+  }
+  // Byte 10 and CR LF: ends the line and leaves one empty line.
+  void spacingLine() {
+    out_.writeText("\n");
+    out_.endLine();
+  }
+
+ private:
+  void formFeedLine() {
+    out_.writeText(std::string(1, kFormFeed));
+    out_.endLine();
+  }
+  void pageHeader() {
+    ++pageNumber_;
+    const Bytes rule(27, glyph::kDoubleHorizontal);
+    out_.writeText(rule);
+    out_.writeText(layout_.title);
+    out_.writeText(rule);
+    out_.endLine();
+    out_.endLine();
+    out_.writeText(Bytes(66, ' '));
+    out_.writeText("SEITE:");
+    out_.writeMaskedInt(" ####", pageNumber_);
+    out_.endLine();
+    out_.writeText(" ");
+    out_.endLine();
+  }
+
+  const PrintLayout& layout_;
+  int linesPerPage_;
+  int pageNumber_ = 0;
+  int linesOnPage_ = 0;
+  RecordWriter out_;
+};
+
+}  // namespace
+
+PrintLayout printLayout(const OutputSettings& settings, Bytes title) {
+  return PrintLayout{.title = std::move(title),
+                     .linesPerPage = settings.linesPerPage,
+                     .formFeedAtStart = settings.formFeedAtStart == 'J',
+                     .formFeedAtEnd = settings.formFeedAtEnd == 'J'};
+}
+
+Bytes printRecordRows(const std::vector<OutputRow>& rows, const PrintLayout& layout) {
+  PrintoutWriter printout(layout);
+  printout.begin();
+  RecordWriter& out = printout.out();
+  int rowNumber = 0;
+  for (const OutputRow& row : rows) {
+    // The break comes before a record, so no page ends with an empty header.
+    if (printout.pageFull()) printout.pageBreak();
+    ++rowNumber;
+    printout.countLine();
+    out.writeText("   ");
+    out.writeMaskedInt("####.", rowNumber);
+    for (std::int16_t value : row) {
+      if (value == 0) {
+        out.writeText("  ..");
+      } else {
+        out.writeMaskedInt("  ##", value);
+      }
+    }
+    out.writeText(" ");
+    out.endLine();
+  }
+  if (rows.empty()) {
+    out.writeText("   *** Es sind keine Ausgabedaten vorhanden/erzeugt worden - ");
+    out.endLine();
+    out.writeText(" ");
+    out.endLine();
+    out.writeText(cp437(u8"   *** bitte Auswerteparameter überprüfen ! "));
+    out.endLine();
+    out.writeText(" ");
+    out.endLine();
+  }
+  return printout.finish();
+}
+
+Bytes printHistory(const DrawHistory& history, const PrintLayout& layout) {
+  PrintoutWriter printout(layout);
+  printout.begin();
+  RecordWriter& out = printout.out();
+  const int drawCount = history.drawCount();
+  for (int j = 1; j <= drawCount; ++j) {
+    out.writeMaskedInt("  ####.", j);
+    for (int column = 1; column <= 7; ++column) {
+      const std::int16_t value = history.at(j, column);
+      if (value == kHistoryGap) {
+        out.writeText("   ..");
+      } else {
+        out.writeMaskedInt(column == 7 ? "  :##" : "  ##", value);
+      }
+    }
+    out.endLine();
+    printout.countLine();
+    if (printout.pageFull() && j != drawCount) printout.pageBreak();
+  }
+  return printout.finish();
+}
+
+Bytes printInfoLines(const std::vector<Bytes>& lines, const PrintLayout& layout) {
+  PrintoutWriter printout(layout);
+  printout.begin();
+  RecordWriter& out = printout.out();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out.writeText(lines[i]);
+    out.endLine();
+    printout.countLine();
+    if (printout.pageFull() && i + 1 < lines.size()) printout.pageBreak();
+  }
+  return printout.finish();
+}
+
+Bytes printReductionList(const ReductionList& list, const PrintLayout& layout) {
+  PrintoutWriter printout(layout);
+  printout.begin();
+  RecordWriter& out = printout.out();
+  int count = 0;
+  for (std::int16_t number : list.numbers) {
+    ++count;
+    out.writeMaskedInt("##  ", number);
+    if (count % 20 == 0) printout.spacingLine();
+  }
+  ++count;  // the end marker counts as well
+  printout.spacingLine();
+  printout.spacingLine();
+  out.writeText("FEHLERQUOTE = ");
+  out.writeMaskedInt(" #", list.reductionError);
+  out.endLine();
+  printout.spacingLine();
+  out.writeText("ANZAHL      = ");
+  out.writeMaskedInt("##", count - 1);
+  out.endLine();
+  return printout.finish();
+}
+
+Bytes composePrintout(OutputKind kind, std::string_view fileBytes, const std::string& fileName,
+                      const DrawHistory& history, const PrintLayout& layout) {
+  switch (kind) {
+    case OutputKind::games:
+    case OutputKind::combinations:
+      return printRecordRows(parseRecordRows(fileBytes, fileName), layout);
+    case OutputKind::reduction:
+      return printReductionList(parseReductionList(fileBytes, fileName), layout);
+    case OutputKind::info:
+      return printInfoLines(parseInfoLines(fileBytes, fileName), layout);
+    case OutputKind::history:
+      break;
+  }
+  return printHistory(history, layout);
+}
+
+std::vector<std::string_view> printLines(std::string_view printout) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < printout.size()) {
+    const std::size_t end = printout.find("\r\n", start);
+    const std::size_t stop = end == std::string_view::npos ? printout.size() : end + 2;
+    lines.push_back(printout.substr(start, stop - start));
+    start = stop;
+  }
+  return lines;
+}
+
+void printOutput(App& app, OutputKind kind, const Bytes& title) {
+  Console& con = app.console;
+  ProgramState& s = app.state;
+  con.pollAbortKey();
+  OutputRunningScope running(app);
+  const std::string fileName = outputFileName(kind, s.evaluationFileName);
+  const PrintLayout layout = printLayout(s.outputSettings, title);
+
+  // The whole printout is built before the printer is opened: a damaged file
+  // is reported before anything reaches the paper.
+  Bytes printout;
+  if (kind == OutputKind::history) {
+    // Only tested: the lines come from the history in memory.
+    requireFileGuarded(app, fileName);
+    printout = printHistory(s.history, layout);
+  } else {
+    printout = readParsedGuarded(app, fileName, [&](std::string_view bytes, const std::string& name) {
+      return composePrintout(kind, bytes, name, s.history, layout);
+    });
+  }
+
+  guarded(app, [&] {
+    s.currentFileName = kPrinterDevice;
+    if (!app.printer.isOpen()) app.printer.open();
+  });
+  showActiveMark(app);
+  if (kind != OutputKind::history && kind != OutputKind::reduction) con.moveCursor(1, 1, false);
+  con.present();
+  for (std::string_view line : printLines(printout)) {
+    guarded(app, [&] { app.printer.write(line); });
+  }
+  clearActiveMark(app);
+  guarded(app, [&] {
+    if (app.printer.isOpen()) app.printer.close();
+  });
+  s.currentFileName = fileName;
+}
+
+}  // namespace lotto49

@@ -1,0 +1,53 @@
+#pragma once
+// Small helpers shared by the output menu, the screen displays and the printer.
+#include <string>
+#include <utility>
+
+#include "console/cp437.h"
+#include "frame/app.h"
+#include "frame/error_handler.h"
+#include "frame/io_error.h"
+
+namespace lotto49 {
+
+// Marks the time a file is being output: a damaged file found meanwhile takes
+// the user back to the output menu rather than to the main menu.
+class OutputRunningScope {
+ public:
+  explicit OutputRunningScope(App& app) : app_(app), before_(app.state.outputRunning) {
+    app_.state.outputRunning = true;
+  }
+  ~OutputRunningScope() { app_.state.outputRunning = before_; }
+  OutputRunningScope(const OutputRunningScope&) = delete;
+  OutputRunningScope& operator=(const OutputRunningScope&) = delete;
+
+ private:
+  App& app_;
+  bool before_;
+};
+
+// Reads `name` whole and parses it, both under the error handler, so that a
+// missing or damaged file is reported by it. `parse` takes (bytes, name).
+template <class Parse>
+auto readParsedGuarded(App& app, const std::string& name, Parse&& parse) {
+  return guarded(app, [&] {
+    app.state.currentFileName = name;
+    const std::string bytes = app.fs.readFile(name);
+    return parse(bytes, name);
+  });
+}
+
+// Tests that `name` exists; a missing file goes to the error handler.
+inline void requireFileGuarded(App& app, const std::string& name) {
+  guarded(app, [&] {
+    app.state.currentFileName = name;
+    if (!app.fs.exists(name)) throw IoError(FailureKind::fileNotFound, name);
+  });
+}
+
+// The last eight characters of a file name, as the corner messages show it.
+inline Bytes lastEightCharacters(const std::string& name) {
+  return name.size() <= 8 ? name : name.substr(name.size() - 8);
+}
+
+}  // namespace lotto49
