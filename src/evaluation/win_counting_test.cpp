@@ -1,0 +1,199 @@
+#include "evaluation/win_counting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/io_error.h"
+#include "frame/record_text.h"
+
+namespace lotto49 {
+namespace {
+
+// The draw of every case: winning numbers 3 8 17 22 31 40, supplementary 12.
+const Draw kDraw{3, 8, 17, 22, 31, 40, 12};
+
+// A result file as the generation writes it: " ##" six times, a blank and
+// CR LF per row, closed by the zero row.
+std::string resultFile(const std::vector<ResultRow>& rows, bool closed = true) {
+  RecordWriter out;
+  for (const auto& row : rows) {
+    for (auto n : row) out.writeMaskedInt(" ##", n);
+    out.writeText(" ");
+    out.endLine();
+  }
+  if (closed) {
+    for (int i = 0; i < 6; ++i) out.writeMaskedInt("  #", 0);
+    out.writeText(" ");
+    out.endLine();
+  }
+  return out.take();
+}
+
+TEST(ClassifyGame, EveryPrizeClassInBothEditions) {
+  struct Case {
+    const char* what;
+    ResultRow game;
+    GameClass saturday;
+    GameClass wednesday;
+  };
+  const Case cases[] = {
+      {"all six", {3, 8, 17, 22, 31, 40}, GameClass::sixHits, GameClass::sixHits},
+      {"five and the supplementary", {3, 8, 12, 17, 22, 31}, GameClass::fiveHitsSupplementary,
+       GameClass::fiveHitsSupplementary},
+      {"five", {3, 8, 17, 22, 31, 49}, GameClass::fiveHits, GameClass::fiveHits},
+      {"four and the supplementary", {3, 8, 12, 17, 22, 49}, GameClass::fourHits,
+       GameClass::fourHits},
+      {"four", {1, 3, 8, 17, 22, 49}, GameClass::fourHits, GameClass::fourHits},
+      {"three and the supplementary", {1, 3, 8, 12, 17, 49}, GameClass::threeHitsSupplementary,
+       GameClass::threeHits},
+      {"three", {1, 2, 3, 8, 17, 49}, GameClass::threeHits, GameClass::threeHits},
+      {"two and the supplementary", {1, 2, 3, 8, 12, 49}, GameClass::none, GameClass::none},
+      {"none", {1, 2, 4, 5, 6, 7}, GameClass::none, GameClass::none},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(classifyGame(c.game, kDraw, true), c.saturday) << c.what;
+    EXPECT_EQ(classifyGame(c.game, kDraw, false), c.wednesday) << c.what;
+  }
+}
+
+TEST(ClassifyGame, OnlyTheSaturdayFileHasTheThreeSupplementaryClass) {
+  EXPECT_TRUE(hasThreeSupplementaryClass("fsa49.dat"));
+  EXPECT_FALSE(hasThreeSupplementaryClass("fmi49.dat"));
+}
+
+TEST(CombinationHit, SizeAndHitsIgnoreTheSupplementaryNumber) {
+  struct Case {
+    const char* what;
+    ResultRow row;
+    int size;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"pair of winners", {3, 40, 0, 0, 0, 0}, 2, true},
+      {"pair with the supplementary", {3, 12, 0, 0, 0, 0}, 2, false},
+      {"five winners", {3, 8, 17, 22, 31, 0}, 5, true},
+      {"four winners and the supplementary", {3, 8, 12, 17, 22, 0}, 5, false},
+      {"six winners, no padding", {3, 8, 17, 22, 31, 40}, 6, true},
+      {"triple with one loser", {3, 8, 9, 0, 0, 0}, 3, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(combinationSize(c.row), c.size) << c.what;
+    EXPECT_EQ(combinationHit(c.row, kDraw), c.hit) << c.what;
+  }
+}
+
+TEST(ParseGameFile, CountsEveryRowBeforeTheZeroRow) {
+  const std::string bytes = resultFile({
+      {3, 8, 17, 22, 31, 40},  // x 6
+      {3, 8, 12, 17, 22, 31},  // x 5 Z
+      {3, 8, 12, 17, 22, 31},  // x 5 Z again
+      {3, 8, 17, 22, 31, 49},  // x 5
+      {3, 8, 12, 17, 22, 49},  // x 4
+      {1, 3, 8, 12, 17, 49},   // x 3 Z
+      {1, 2, 3, 8, 17, 49},    // x 3
+      {1, 2, 3, 8, 12, 49},    // nothing
+  });
+  GameCounts saturday;
+  saturday.sixHits = 1;
+  saturday.fiveHitsSupplementary = 2;
+  saturday.fiveHits = 1;
+  saturday.fourHits = 1;
+  saturday.threeHitsSupplementary = 1;
+  saturday.threeHits = 1;
+  EXPECT_EQ(parseGameFile(bytes, "resu.dat", kDraw, true), saturday);
+
+  GameCounts wednesday = saturday;
+  wednesday.threeHitsSupplementary = 0;
+  wednesday.threeHits = 2;
+  EXPECT_EQ(parseGameFile(bytes, "resu.dat", kDraw, false), wednesday);
+}
+
+TEST(ParseGameFile, OnlyTheZeroRowGivesZeroCounts) {
+  EXPECT_EQ(parseGameFile(resultFile({}), "resu.dat", kDraw, true), GameCounts{});
+}
+
+TEST(ParseGameFile, StopsAtTheFirstRowStartingWithZero) {
+  // Whatever follows the closing row is not part of the list.
+  const std::string bytes = resultFile({{3, 8, 17, 22, 31, 40}}) + "  3  8 17 22 31 40 \r\nxyz";
+  GameCounts expected;
+  expected.sixHits = 1;
+  EXPECT_EQ(parseGameFile(bytes, "resu.dat", kDraw, true), expected);
+}
+
+TEST(ParseResultFiles, DamagedFilesAreReportedNamingTheFile) {
+  const std::string twoGames = resultFile({{3, 8, 17, 22, 31, 40}, {1, 2, 3, 4, 5, 6}}, false);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty file", ""},
+      {"no closing row", twoGames},
+      {"cut off inside a row", twoGames.substr(0, 30)},
+      {"cut off inside the closing row", resultFile({{3, 8, 17, 22, 31, 40}}).substr(0, 30)},
+      {"Ctrl-Z before the closing row", twoGames + "\x1a" + resultFile({})},
+      {"text where a number belongs", "  3  8 17 ab 31 40 \r\n" + resultFile({})},
+  };
+  for (const auto& c : cases) {
+    for (const std::string name : {"resu.dat", "comb.dat"}) {
+      try {
+        if (name == "resu.dat") {
+          parseGameFile(c.bytes, name, kDraw, true);
+        } else {
+          parseCombinationFile(c.bytes, name, kDraw);
+        }
+        ADD_FAILURE() << c.what << " in " << name << " was accepted";
+      } catch (const IoError& error) {
+        EXPECT_EQ(error.kind, FailureKind::malformed) << c.what;
+        EXPECT_EQ(error.fileName, name) << c.what;
+        EXPECT_EQ(error.detail.rfind("Zeile ", 0), 0u) << c.what << ": " << error.detail;
+      }
+    }
+  }
+}
+
+TEST(ParseCombinationFile, CountsHitsBySize) {
+  const std::string bytes = resultFile({
+      {3, 8, 0, 0, 0, 0},        // 2: hit
+      {3, 12, 0, 0, 0, 0},       // 2: supplementary does not count
+      {8, 31, 40, 0, 0, 0},      // 3: hit
+      {8, 17, 22, 40, 0, 0},     // 4: hit
+      {3, 8, 17, 22, 31, 0},     // 5: hit
+      {3, 8, 12, 17, 22, 0},     // 5: four winners and the supplementary
+      {3, 8, 17, 22, 31, 40},    // 6: hit
+      {1, 2, 0, 0, 0, 0},        // 2: miss
+  });
+  CombinationCounts expected;
+  expected.hits = {0, 0, 1, 1, 1, 1, 1};
+  const CombinationCounts counts = parseCombinationFile(bytes, "comb.dat", kDraw);
+  EXPECT_EQ(counts, expected);
+  EXPECT_TRUE(counts.anyHit());
+  EXPECT_FALSE(parseCombinationFile(resultFile({{1, 2, 0, 0, 0, 0}}), "comb.dat", kDraw).anyHit());
+}
+
+TEST(ParseCombinationFile, CheckPointRunsBeforeEveryRowAndCanStopTheCount) {
+  const std::string bytes = resultFile({{3, 8, 0, 0, 0, 0}, {8, 31, 40, 0, 0, 0}});
+  int checks = 0;
+  parseCombinationFile(bytes, "comb.dat", kDraw, [&] { ++checks; });
+  EXPECT_EQ(checks, 3);  // two rows and the closing row
+
+  struct Stop {};
+  checks = 0;
+  EXPECT_THROW(parseCombinationFile(bytes, "comb.dat", kDraw,
+                                    [&] {
+                                      if (++checks == 2) throw Stop{};
+                                    }),
+               Stop);
+  EXPECT_EQ(checks, 2);
+}
+
+TEST(ParseCombinationFile, CountsBeyondSixteenBitsDoNotWrap) {
+  // A hand-made file may hold more rows than the generation ever writes.
+  const std::vector<ResultRow> rows(40000, ResultRow{3, 8, 0, 0, 0, 0});
+  EXPECT_EQ(parseCombinationFile(resultFile(rows), "comb.dat", kDraw).hits[2], 40000);
+}
+
+}  // namespace
+}  // namespace lotto49
