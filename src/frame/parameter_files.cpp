@@ -104,19 +104,17 @@ void decodeGenerationParameters(std::string_view bytes, ProgramParameters& p, Re
   RecordReader r(bytes, kGenerationParameterFile);
   ProgramParameters read = p;
   readGenerationFields(r, read);
-  const int line = r.line();
   const int count = r.readInt();
   // The count sizes the list and the numbers index per-number tables: a
   // value outside their range would corrupt the generation.
   if (count < 0 || count > kMaxReducedCount) {
-    throw IoError(FailureKind::malformed, kGenerationParameterFile, "Zeile " + std::to_string(line));
+    throw IoError(FailureKind::malformed, kGenerationParameterFile, "Zeile " + std::to_string(r.itemLine()));
   }
   ReducedSet numbers;
   for (int i = 0; i < count; ++i) {
-    const int at = r.line();
     const std::int16_t number = r.readInt();
     if (number < 1 || number > 49) {
-      throw IoError(FailureKind::malformed, kGenerationParameterFile, "Zeile " + std::to_string(at));
+      throw IoError(FailureKind::malformed, kGenerationParameterFile, "Zeile " + std::to_string(r.itemLine()));
     }
     numbers.push_back(number);
   }

@@ -92,6 +92,7 @@ void RecordReader::consume() {
 std::int16_t RecordReader::readInt() {
   while (!atEnd() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\r' || bytes_[pos_] == '\n')) consume();
   if (atEnd()) fail();  // reading past the end
+  itemLine_ = line_;
   const std::size_t start = pos_;
   while (!atEnd()) {
     const char c = bytes_[pos_];
@@ -114,6 +115,7 @@ std::int16_t RecordReader::readInt() {
 std::string RecordReader::readText() {
   if (atEnd()) fail();
   while (!atEnd() && bytes_[pos_] == ' ') consume();
+  itemLine_ = line_;
   const std::size_t start = pos_;
   while (!atEnd() && bytes_[pos_] != ',' && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
   std::string text(bytes_.substr(start, pos_ - start));
@@ -128,6 +130,7 @@ std::string RecordReader::readText() {
 
 std::string RecordReader::readLine() {
   if (atEnd()) fail();
+  itemLine_ = line_;
   const std::size_t start = pos_;
   while (!atEnd() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
   std::string line(bytes_.substr(start, pos_ - start));

@@ -45,6 +45,8 @@ class RecordReader {
   bool atEnd() const;
   // The 1-based line of the next byte to be read.
   int line() const { return line_; }
+  // The 1-based line on which the last item read began (for checks of its value).
+  int itemLine() const { return itemLine_; }
   const std::string& fileName() const { return fileName_; }
 
  private:
@@ -57,6 +59,7 @@ class RecordReader {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   int line_ = 1;
+  int itemLine_ = 1;
   std::string fileName_;
 };
 
