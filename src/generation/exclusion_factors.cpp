@@ -20,9 +20,9 @@ auto& factorField(Parameters& p, int size) {
 
 }  // namespace
 
-std::int16_t& exclusionFactor(ProgramParameters& p, int size) { return factorField(p, size); }
+std::int16_t& exclusionFactorField(ProgramParameters& p, int size) { return factorField(p, size); }
 
-std::int16_t exclusionFactor(const ProgramParameters& p, int size) { return factorField(p, size); }
+std::int16_t exclusionFactorValue(const ProgramParameters& p, int size) { return factorField(p, size); }
 
 int longestAgreeingRun(const std::vector<Draw>& sortedRows, int k) {
   int longest = 0;  // adjacent agreeing pairs in the longest run
@@ -75,7 +75,7 @@ void computeExclusionFactors(App& app, int progressRow) {
   // until then only the sizes that exist are computed.
   const int smallest = std::max<int>(p.smallestCombination, 2);
   for (int k = smallest; k <= 6; ++k) {
-    exclusionFactor(p, k) = exclusionFactorForRun(k, longestAgreeingRun(rows, k));
+    exclusionFactorField(p, k) = exclusionFactorForRun(k, longestAgreeingRun(rows, k));
   }
 }
 

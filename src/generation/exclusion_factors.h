@@ -9,9 +9,9 @@
 
 namespace lotto49 {
 
-// The factor field of `size` (2..6). REQUIRES: 2 <= size <= 6.
-std::int16_t& exclusionFactor(ProgramParameters& p, int size);
-std::int16_t exclusionFactor(const ProgramParameters& p, int size);
+// The factor field of `size` and its value. REQUIRES: 2 <= size <= 6.
+std::int16_t& exclusionFactorField(ProgramParameters& p, int size);
+std::int16_t exclusionFactorValue(const ProgramParameters& p, int size);
 
 // M_k of rows sorted lexicographically (each row's seven numbers ascending):
 // the number of rows in the longest run of adjacent rows whose first k

@@ -100,16 +100,8 @@ void showGenerationValues(Console& con, const Block& b, const ProgramParameters&
   // Only the sizes the exclusion test uses are shown; the others stay blank.
   for (int size = 6; size >= 2; --size) con.writeAt(b.factors(), factorColumn(size), "    ");
   for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
-    writeValue(con, b.factors(), factorColumn(size), exclusionFactor(p, size));
+    writeValue(con, b.factors(), factorColumn(size), exclusionFactorValue(p, size));
   }
-}
-
-void showReductionValues(Console& con, const ProgramParameters& p) {
-  writeValue(con, 4, 25, p.reductionError);
-  con.writeAt(4, 30, "(0 - 3)");
-  con.writeAt(4, 60, "     ");
-  writeValue(con, 4, 60, p.reductionRange);
-  con.writeAt(4, 67, "(8  - 9999)");
 }
 
 std::int16_t edited(int value) { return static_cast<std::int16_t>(value); }
@@ -129,7 +121,7 @@ void editFactors(App& app, const Block& b) {
   Console& con = app.console;
   ProgramParameters& p = app.state.programParameters;
   for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
-    std::int16_t& factor = exclusionFactor(p, size);
+    std::int16_t& factor = exclusionFactorField(p, size);
     factor = edited(editNumberFieldNonZero(con, b.factors(), factorColumn(size) + 1, 3, factor, "1"));
   }
 }
@@ -189,7 +181,7 @@ void showValues(App& app, Variant variant, const Block& b) {
   const ProgramState& s = app.state;
   con.pollAbortKey();
   if (variant == Variant::menu1) {
-    showReductionValues(con, s.programParameters);
+    showReductionValues(app);
     showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu1);
   } else {
     showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu2);
@@ -202,7 +194,8 @@ void showValues(App& app, Variant variant, const Block& b) {
 bool valid(const App& app, Variant variant) {
   const ProgramState& s = app.state;
   if (variant == Variant::menu1) {
-    return reductionHeadValid(app) &&
+    // The reduction needs its range inside the history, like the generation.
+    return reductionHeadValid(app) && s.programParameters.reductionRange <= s.drawCount() &&
            generationParametersValid(s.programParameters, s.drawCount(), s.computeAnswerMenu1);
   }
   return generationParametersValid(s.programParameters, s.drawCount(), s.computeAnswerMenu2) &&
@@ -260,7 +253,7 @@ bool generationParametersValid(const ProgramParameters& p, int drawCount, char c
   bool ok = within(p.gameCount, 1, 999) && within(p.smallestCombination, 2, 6) &&
             within(p.controlMode, 0, 1) && within(p.exclusionRange, 1, 9999) &&
             p.exclusionRange <= drawCount && (computeAnswer == 'J' || computeAnswer == 'N');
-  for (int size = 2; size <= 6; ++size) ok = ok && within(exclusionFactor(p, size), 1, 999);
+  for (int size = 2; size <= 6; ++size) ok = ok && within(exclusionFactorValue(p, size), 1, 999);
   return ok;
 }
 
