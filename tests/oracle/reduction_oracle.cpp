@@ -10,8 +10,9 @@ namespace {
 
 // A draw contains a number when the number is one of its seven values.
 bool contains(const DrawHistory& history, int row, int number) {
-  for (int column = 1; column <= 7; ++column)
-    if (history.at(row, column) == number) return true;
+  const Draw& draw = history.rows[static_cast<std::size_t>(row - 1)];
+  for (std::int16_t value : draw)
+    if (value == number) return true;
   return false;
 }
 
