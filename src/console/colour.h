@@ -20,6 +20,7 @@ struct ColourScheme {
   ColourPair title;
 
   static ColourScheme forDisplay(bool monochrome);
+  friend bool operator==(const ColourScheme&, const ColourScheme&) = default;
 };
 
 }  // namespace lotto49

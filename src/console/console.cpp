@@ -110,7 +110,7 @@ void Console::timedWait(int seconds) {
   if (!queue_.empty()) return;
   const auto deadline = steady_clock::now() + std::chrono::seconds(std::max(seconds, 0));
   for (;;) {
-    const auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
+    const auto left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
     if (left.count() <= 0) return;
     if (!terminal_.waitForKey(left)) return;
     pump();
