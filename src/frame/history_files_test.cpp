@@ -1,0 +1,318 @@
+#include "frame/history_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "console/keys.h"
+#include "frame/control.h"
+#include "frame/io_error.h"
+#include "support/test_app.h"
+
+namespace lotto49 {
+namespace {
+
+using testing::TestApp;
+
+// n well-formed lines; line i holds 1..6 shifted by i, and i % 49 + 1.
+std::string historyLines(int n) {
+  std::string bytes;
+  for (int i = 0; i < n; ++i) {
+    Draw d{};
+    for (int k = 0; k < 6; ++k) d[static_cast<std::size_t>(k)] = static_cast<std::int16_t>((i % 43) + k + 1);
+    d[6] = static_cast<std::int16_t>(i % 49 + 1);
+    bytes += formatDrawLine(d);
+  }
+  return bytes;
+}
+
+std::string malformedDetail(std::string_view bytes) {
+  try {
+    parseHistory(bytes, "fsa49.dat");
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.kind, FailureKind::malformed);
+    EXPECT_EQ(e.fileName, "fsa49.dat");
+    return e.detail;
+  }
+  return "accepted";
+}
+
+TEST(EvaluationFileFormat, DrawLinesAreSevenMaskedFields) {
+  EXPECT_EQ(formatDrawLine({1, 2, 3, 4, 5, 6, 7}), " 1  2  3  4  5  6  7 \r\n");
+  EXPECT_EQ(formatDrawLine({10, 20, 30, 40, 45, 49, 99}), "10 20 30 40 45 49 99 \r\n");
+}
+
+TEST(EvaluationFileFormat, BackupAndInitialNamesReplaceTheLastFourCharacters) {
+  EXPECT_EQ(evaluationBackupName("fsa49.dat"), "fsa49.bak");
+  EXPECT_EQ(evaluationInitialName("fsa49.dat"), "fsa49.ini");
+  EXPECT_EQ(evaluationBackupName("fmi49.dat"), "fmi49.bak");
+  EXPECT_EQ(evaluationInitialName("lotto"), "l.ini");
+}
+
+TEST(EvaluationFileFormat, ParsesEveryLineAsOneDraw) {
+  struct Case {
+    std::string bytes;
+    int draws;
+    Draw last;
+  };
+  const Case cases[] = {
+      {"", 0, {}},
+      {" 1  2  3  4  5  6  7 \r\n", 1, {1, 2, 3, 4, 5, 6, 7}},
+      {" 1  2  3  4  5  6  7 \r\n3 9 12 30 41 49 99", 2, {3, 9, 12, 30, 41, 49, 99}},  // no final CR LF
+      {"1 2 3 4 5 6 7\n8 9 10 11 12 13 14\n", 2, {8, 9, 10, 11, 12, 13, 14}},      // LF line ends
+      {" 1  2  3  4  5  6  7 \r\n\x1a garbage", 1, {1, 2, 3, 4, 5, 6, 7}},          // Ctrl-Z ends it
+      {"   1 2  3 4   5  6  7   \r\n", 1, {1, 2, 3, 4, 5, 6, 7}},                  // columns do not matter
+  };
+  for (const auto& c : cases) {
+    const DrawHistory h = parseHistory(c.bytes, "fsa49.dat");
+    ASSERT_EQ(h.drawCount(), c.draws) << c.bytes;
+    EXPECT_EQ(h.rows.back(), Draw{}) << "the last row is all zero";
+    if (c.draws > 0) {
+      EXPECT_EQ(h.rows[static_cast<std::size_t>(c.draws - 1)], c.last) << c.bytes;
+    }
+  }
+}
+
+TEST(EvaluationFileFormat, ALineThatWouldShiftLaterDrawsIsRefusedWithItsNumber) {
+  const std::string good = " 1  2  3  4  5  6  7 \r\n";
+  const std::pair<std::string, const char*> cases[] = {
+      {good + " 1  2  3  4  5  6 \r\n" + good, "Zeile 2"},          // six numbers
+      {good + good + " 1  2  3  4  5  6  7  8 \r\n", "Zeile 3"},    // eight numbers
+      {good + "\r\n" + good, "Zeile 2"},                            // an empty line
+      {good + "\r\n", "Zeile 2"},                                   // an empty last line
+      {" 0  2  3  4  5  6  7 \r\n", "Zeile 1"},                     // below 1
+      {" 1  2  3  4  5  6 50 \r\n", "Zeile 1"},                     // above 49, not the gap
+      {" 1  2  3  4  5  6 -7 \r\n", "Zeile 1"},
+      {good + " 1  2  3  x  5  6  7 \r\n", "Zeile 2"},              // text
+      {" 1  2  3  4  5  6  7\t\r\n", "Zeile 1"},
+  };
+  for (const auto& [bytes, detail] : cases) EXPECT_EQ(malformedDetail(bytes), detail) << bytes;
+}
+
+TEST(EvaluationFileFormat, RealHistoriesRoundTripByteForByte) {
+  for (const char* name : {"fsa49-real.dat", "fmi49-real.dat"}) {
+    const auto bytes = testing::readSharedData(name);
+    if (!bytes) GTEST_SKIP() << "shared data absent";
+    const DrawHistory h = parseHistory(*bytes, name);
+    EXPECT_EQ(h.drawCount(), std::count(bytes->begin(), bytes->end(), '\n')) << name;
+    std::string again;
+    for (int r = 1; r <= h.drawCount(); ++r) again += formatDrawLine(h.rows[static_cast<std::size_t>(r - 1)]);
+    EXPECT_TRUE(again == *bytes) << name;
+  }
+}
+
+class HistoryFilesTest : public ::testing::Test {
+ protected:
+  HistoryFilesTest() { t.app.state.todayYear = "2026"; }
+  ProgramState& s() { return t.app.state; }
+  TestApp t;
+};
+
+TEST_F(HistoryFilesTest, CountAndLoadShowTheWaitBoxAndFillTheHistory) {
+  t.fs.put("fsa49.dat", historyLines(3));
+  countDraws(t.app);
+  EXPECT_EQ(s().drawCount(), 3);
+  EXPECT_EQ(t.text(14, 24, 34), "║ ...bitte einen Moment warten ! ║");
+  loadHistory(t.app);
+  EXPECT_EQ(s().history.at(3, 1), 3);
+  EXPECT_EQ(s().history.at(3, 7), 3);
+  EXPECT_EQ(s().history.at(4, 1), 0);
+}
+
+TEST_F(HistoryFilesTest, AnEmptyFileIsAnEmptyHistory) {
+  t.fs.put("fsa49.dat", "");
+  countDraws(t.app);
+  loadHistory(t.app);
+  EXPECT_EQ(s().drawCount(), 0);
+  EXPECT_EQ(s().history.rows.size(), 1u);
+}
+
+TEST_F(HistoryFilesTest, NineThousandNineHundredNinetyNineLinesLoad) {
+  t.fs.put("fsa49.dat", historyLines(kMaxDrawLines));
+  countDraws(t.app);
+  loadHistory(t.app);
+  EXPECT_EQ(s().drawCount(), kMaxDrawLines);
+}
+
+TEST_F(HistoryFilesTest, MoreThan9999LinesEndTheProgramAfterTheNotice) {
+  t.fs.put("fsa49.dat", historyLines(kMaxDrawLines + 1));
+  const auto before = t.fs.files();
+  EXPECT_THROW(countDraws(t.app), ProgramEnd);
+  const auto& waits = t.terminal.waits();
+  EXPECT_NE(std::find(waits.begin(), waits.end(), 4000), waits.end());
+  EXPECT_EQ(t.fs.files(), before);
+}
+
+TEST_F(HistoryFilesTest, ADamagedLineEndsTheProgramAndChangesNoFile) {
+  t.fs.put("fsa49.dat", historyLines(4) + " 1  2  3  4  5  6 \r\n" + historyLines(2));
+  t.fs.put("fsa49.bak", historyLines(2));
+  t.fs.put("datum.dat", "01-01-2013\r\n");
+  t.fs.put("datum.bak", "01-01-2012\r\n");
+  const auto before = t.fs.files();
+  try {
+    countDraws(t.app);
+    ADD_FAILURE() << "accepted";
+  } catch (const ProgramEnd& end) {
+    EXPECT_NE(end.exitCode, 0);
+  }
+  EXPECT_EQ(t.fs.files(), before);
+}
+
+TEST_F(HistoryFilesTest, AMissingEvaluationFileAtStartUpIsRestoredFromTheBackupPair) {
+  t.fs.put("fsa49.bak", historyLines(2));
+  t.fs.put("datum.bak", "11-05-2013\r\n");
+  countDraws(t.app);
+  loadHistory(t.app);
+  EXPECT_EQ(s().drawCount(), 2);
+  EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(2));
+  EXPECT_EQ(t.fs.get("datum.dat"), "11-05-2013\r\n");
+  EXPECT_EQ(s().evaluationFileDate, "11-05-2013");
+}
+
+TEST_F(HistoryFilesTest, RestoreRewritesBothFilesFromEitherPair) {
+  struct Case {
+    HistorySource source;
+    const char* dateFile;
+    const char* drawFile;
+  };
+  for (const auto& c : {Case{HistorySource::backupPair, "datum.bak", "fsa49.bak"},
+                        Case{HistorySource::initialPair, "datum.ini", "fsa49.ini"}}) {
+    TestApp t;
+    t.fs.put("fsa49.dat", historyLines(5));
+    t.fs.put("datum.dat", "09-09-2099\r\n");
+    t.fs.put(c.dateFile, "04-05-2013\r\nsecond line ignored\r\n");
+    t.fs.put(c.drawFile, "1 2 3 4 5 6 7\r\n 8  9 10 11 12 13 99");  // re-formatted on the way
+    t.app.state.history.reset(5);
+    restoreHistory(t.app, c.source);
+    EXPECT_EQ(t.fs.get("datum.dat"), "04-05-2013\r\n") << c.dateFile;
+    EXPECT_EQ(t.fs.get("fsa49.dat"), " 1  2  3  4  5  6  7 \r\n 8  9 10 11 12 13 99 \r\n") << c.drawFile;
+    EXPECT_EQ(t.text(14, 24, 34), "║  Backupdatei vom 04-05-2013 !  ║");
+    EXPECT_EQ(t.app.state.evaluationFileDate, "04-05-2013");
+    EXPECT_EQ(t.app.state.drawCount(), 5) << "restore leaves the history in memory alone";
+  }
+}
+
+TEST_F(HistoryFilesTest, APairWithoutDrawsRestoresAnEmptyHistory) {
+  t.fs.put("fsa49.dat", historyLines(5));
+  t.fs.put("datum.bak", "01-01-2000\r\n");
+  t.fs.put("fsa49.bak", "");
+  restoreHistory(t.app, HistorySource::backupPair);
+  EXPECT_EQ(t.fs.get("fsa49.dat"), "");
+  countDraws(t.app);
+  loadHistory(t.app);
+  EXPECT_EQ(s().drawCount(), 0);
+  EXPECT_EQ(s().history.rows.size(), 1u);
+}
+
+TEST_F(HistoryFilesTest, AMissingOrDamagedCopyEndsTheRestoreBeforeAnyFileChanges) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> dateCopy;
+    std::optional<std::string> drawCopy;
+  };
+  const Case cases[] = {
+      {"no datum.bak", std::nullopt, historyLines(2)},
+      {"no fsa49.bak", "01-01-2000\r\n", std::nullopt},
+      {"damaged fsa49.bak", "01-01-2000\r\n", historyLines(2) + "1 2 3\r\n"},
+  };
+  for (const auto& c : cases) {
+    TestApp t;
+    t.fs.put("fsa49.dat", historyLines(5));
+    t.fs.put("datum.dat", "09-09-2099\r\n");
+    if (c.dateCopy) t.fs.put("datum.bak", *c.dateCopy);
+    if (c.drawCopy) t.fs.put("fsa49.bak", *c.drawCopy);
+    const auto before = t.fs.files();
+    EXPECT_THROW(restoreHistory(t.app, HistorySource::backupPair), ProgramEnd) << c.name;
+    EXPECT_EQ(t.fs.files(), before) << c.name;
+  }
+}
+
+TEST_F(HistoryFilesTest, BackupCopiesTheDateLineAndTheHistoryInMemory) {
+  t.fs.put("fsa49.dat", historyLines(3));
+  t.fs.put("datum.dat", "04-05-2013\r\n");
+  countDraws(t.app);
+  loadHistory(t.app);
+  makeBackup(t.app);
+  EXPECT_EQ(t.fs.get("datum.bak"), "04-05-2013\r\n");
+  EXPECT_EQ(t.fs.get("fsa49.bak"), historyLines(3));
+  EXPECT_TRUE(s().backupMade);
+  EXPECT_EQ(t.row(24), " Sicherungskopie der Auswertedatei wird erstellt !" + std::string(30, ' '));
+  EXPECT_EQ(t.text(1, 3, 5), "AKTIV");
+}
+
+TEST_F(HistoryFilesTest, AppendRewritesTheFileWithTheNewLineAndReloads) {
+  struct Case {
+    std::string old;
+    std::string expected;
+  };
+  const std::string line = " 3  9 12 30 41 49  7 \r\n";
+  const std::string first = " 1  2  3  4  5  6  7 \r\n";
+  const Case cases[] = {
+      {"", line},
+      {first, first + line},
+      {" 1  2  3  4  5  6  7 ", first + line},      // last line without CR LF
+      {" 1  2  3  4  5  6  7 \r", first + line},    // torn line end
+      {first + "\x1a", first + line},               // behind Ctrl-Z nothing is read
+  };
+  for (const auto& c : cases) {
+    TestApp t;
+    t.app.state.todayYear = "2026";
+    t.fs.put("fsa49.dat", c.old);
+    t.fs.put("datum.dat", "01-01-2013\r\n");
+    appendDraw(t.app, {3, 9, 12, 30, 41, 49, 7}, 5, 3);
+    EXPECT_EQ(t.fs.get("fsa49.dat"), c.expected);
+    EXPECT_EQ(t.fs.get("datum.dat"), "05-03-2026\r\n");
+    EXPECT_EQ(t.app.state.evaluationFileDate, "05-03-2026");
+    const int draws = c.old.empty() ? 1 : 2;
+    EXPECT_EQ(t.app.state.drawCount(), draws);
+    EXPECT_EQ(t.app.state.history.at(draws, 6), 49);
+    EXPECT_EQ(t.row(24), " Auswertedatei wird aktualisiert !" + std::string(46, ' '));
+  }
+}
+
+TEST_F(HistoryFilesTest, AppendAfterARetriedWriteAddsTheLineOnce) {
+  t.fs.put("fsa49.dat", historyLines(2));
+  t.fs.put("datum.dat", "01-01-2013\r\n");
+  t.fs.addFault({FakeFileSystem::Op::write, std::string("fsa49.dat"), FailureKind::driveNotReady});
+  t.terminal.press(keys::kEnter);
+  appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11);
+  EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(2) + " 1  2  3  4  5  6  7 \r\n");
+  EXPECT_EQ(t.fs.get("datum.dat"), "12-11-2026\r\n");
+  EXPECT_EQ(s().drawCount(), 3);
+}
+
+TEST_F(HistoryFilesTest, AppendToADamagedFileAddsNothing) {
+  const std::string damaged = historyLines(2) + " 1  2 \r\n";
+  t.fs.put("fsa49.dat", damaged);
+  t.fs.put("datum.dat", "01-01-2013\r\n");
+  EXPECT_THROW(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11), ProgramEnd);
+  EXPECT_EQ(t.fs.get("fsa49.dat"), damaged);
+  EXPECT_EQ(t.fs.get("datum.dat"), "01-01-2013\r\n");
+}
+
+TEST_F(HistoryFilesTest, AnEvaluationFileLostWhileRunningGetsTheHistoryInMemoryBeforeTheAppend) {
+  t.fs.put("fsa49.dat", historyLines(3));
+  t.fs.put("datum.dat", "01-01-2013\r\n");
+  countDraws(t.app);
+  loadHistory(t.app);
+  s().historyLoaded = true;
+  t.fs.files().erase("fsa49.dat");
+  appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 1, 2);
+  EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(3) + " 1  2  3  4  5  6  7 \r\n");
+  EXPECT_EQ(s().drawCount(), 4);
+}
+
+TEST_F(HistoryFilesTest, TheDateIsTheFirstLineOfTheDateFile) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"04-05-2013\r\n", "04-05-2013"}, {"04-05-2013", "04-05-2013"}, {"a\r\nb\r\n", "a"}, {"", ""}};
+  for (const auto& [bytes, date] : cases) {
+    t.fs.put("datum.dat", bytes);
+    readEvaluationFileDate(t.app);
+    EXPECT_EQ(s().evaluationFileDate, date) << bytes;
+  }
+}
+
+}  // namespace
+}  // namespace lotto49
