@@ -1,0 +1,51 @@
+#pragma once
+// Draw archives as players download them, read into plain draws. Reading is
+// strict about everything that identifies a draw (date, six winning numbers)
+// and lenient about the supplementary number, which many archives leave out
+// for some draws: that is judged later, when draws are selected.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive_date.h"
+
+namespace lotto49::importer {
+
+struct ArchiveDraw {
+  int line = 0;  // 1-based line of the archive where the draw starts
+  ArchiveDate date;
+  std::array<int, 6> numbers{};  // 1..49, distinct, in the archive's order
+  // The supplementary number as the archive writes it, trimmed; empty when
+  // the archive has none for this draw.
+  std::string supplementary;
+};
+
+struct LineProblem {
+  int line = 0;
+  std::string text;  // German, UTF-8
+};
+
+struct ArchiveContents {
+  std::vector<ArchiveDraw> draws;  // in archive order
+  // Lines that are not a readable draw. Any problem refuses the whole import.
+  std::vector<LineProblem> problems;
+};
+
+// CSV: comma, semicolon or tab separated (the first line decides), quotes
+// allowed, with or without a header line.
+ArchiveContents parseCsvArchive(std::string_view bytes);
+// JSON: a list of draw objects, or an object holding that list.
+ArchiveContents parseJsonArchive(std::string_view bytes);
+// JSON when the first character that is not white space is '[' or '{'.
+ArchiveContents parseArchive(std::string_view bytes);
+
+// Shared by both readers: a winning number field and the six as a set.
+// Each returns an empty text when valid, else the German reason.
+std::string checkWinningNumbers(const std::array<int, 6>& numbers);
+// Strips a UTF-8 byte order mark.
+std::string_view withoutByteOrderMark(std::string_view bytes);
+// "12" -> 12; anything but 1..2 decimal digits (blanks around allowed) -> -1.
+int parseSmallNumber(std::string_view text);
+
+}  // namespace lotto49::importer

@@ -1,0 +1,120 @@
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "archive.h"
+
+namespace lotto49::importer {
+namespace {
+
+std::string fixture(const std::string& name) {
+  std::ifstream file(std::string(LOTTO49_IMPORT_FIXTURES) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(file) << name;
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A draw as the tests write it: date DD.MM.YYYY, six numbers, supplementary.
+struct Expected {
+  const char* date;
+  std::array<int, 6> numbers;
+  const char* supplementary;
+};
+
+void expectDraws(const ArchiveContents& contents, const std::vector<Expected>& expected,
+                 const std::string& label) {
+  ASSERT_TRUE(contents.problems.empty())
+      << label << ": line " << contents.problems.front().line << " "
+      << contents.problems.front().text;
+  ASSERT_EQ(contents.draws.size(), expected.size()) << label;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(germanDate(contents.draws[i].date), expected[i].date) << label << " #" << i;
+    EXPECT_EQ(contents.draws[i].numbers, expected[i].numbers) << label << " #" << i;
+    EXPECT_EQ(contents.draws[i].supplementary, expected[i].supplementary) << label << " #" << i;
+  }
+}
+
+TEST(CsvArchive, ReadsEachShapeOfArchive) {
+  struct Case {
+    std::string label;
+    std::string bytes;
+    std::vector<Expected> draws;
+  };
+  const std::vector<Case> cases = {
+      {"semicolon, header, German dates, drawing order, Superzahl beside",
+       fixture("saturday-header.csv"),
+       {{"04.05.2013", {41, 7, 18, 3, 29, 35}, "12"},
+        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"},
+        {"27.04.2013", {16, 5, 33, 48, 21, 10}, ""},
+        {"20.04.2013", {1, 11, 22, 33, 44, 49}, "40"}}},
+      {"comma, no header, ISO dates, blank line between",
+       fixture("positional-iso.csv"),
+       {{"07.12.1991", {6, 16, 17, 41, 42, 49}, "45"},
+        {"14.12.1991", {1, 37, 39, 43, 44, 47}, "42"},
+        {"21.12.1991", {8, 12, 30, 32, 45, 49}, "9"}}},
+      {"quoted, running number first, ZZ before the numbers",
+       fixture("named-zz-quoted.csv"),
+       {{"07.12.1991", {42, 6, 49, 16, 41, 17}, "45"},
+        {"14.12.1991", {1, 37, 39, 43, 44, 47}, ""}}},
+      {"header without a supplementary column: the seventh number column",
+       "date,n1,n2,n3,n4,n5,n6,n7\n2013-05-04,3,7,18,29,35,41,12\n",
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
+      {"header with only a Superzahl: no supplementary number",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;Superzahl\n04.05.2013;3;7;18;29;35;41;5\n",
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, ""}}},
+      {"lower-case zusatz column and a weekday column",
+       "Wochentag,Datum,zusatz,a,b,c,d,e,f\nSa,04.05.2013,12,3,7,18,29,35,41\n",
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
+      {"tab separated, byte order mark, no final line end",
+       "\xEF\xBB\xBF" "04.05.2013\t3\t7\t18\t29\t35\t41\t12",
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
+      {"positional, line without a supplementary field",
+       "04.05.2013;3;7;18;29;35;41\n",
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, ""}}},
+      {"empty archive", "", {}},
+  };
+  for (const Case& c : cases) expectDraws(parseArchive(c.bytes), c.draws, c.label);
+}
+
+TEST(CsvArchive, ReportsEveryMalformedLineWithItsNumber) {
+  const std::string bytes =
+      "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\r\n"
+      "04.05.2013;3;7;18;29;35;41;12\r\n"
+      "31.04.2013;3;7;18;29;35;41;12\r\n"
+      "27.04.2013;3;7;18;29;35;50;12\r\n"
+      "20.04.2013;3;7;18;29;35\r\n"
+      "13.04.2013;3;7;7;29;35;41;12\r\n"
+      "06.04.2013;3;x;18;29;35;41;12\r\n"
+      "30.03.2013;3;7;18;29;35;41;12\r\n";
+  ArchiveContents contents = parseCsvArchive(bytes);
+  ASSERT_EQ(contents.problems.size(), 5u);
+  const std::pair<int, std::string> expected[] = {
+      {3, "Datum \"31.04.2013\" ungültig"}, {4, "Gewinnzahl \"50\" ungültig"},
+      {5, "nur 5 Gewinnzahlen"},            {6, "Gewinnzahl 7 doppelt"},
+      {7, "Gewinnzahl \"x\" ungültig"},
+  };
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(contents.problems[i].line, expected[i].first);
+    EXPECT_EQ(contents.problems[i].text, expected[i].second);
+  }
+  EXPECT_EQ(contents.draws.size(), 2u);
+}
+
+TEST(CsvArchive, AFirstLineWithADamagedDateIsADrawLineNotAHeader) {
+  ArchiveContents contents =
+      parseCsvArchive("32.05.2013;3;7;18;29;35;41;12\n04.05.2013;3;7;18;29;35;41;12\n");
+  ASSERT_EQ(contents.problems.size(), 1u);
+  EXPECT_EQ(contents.problems[0].line, 1);
+  ASSERT_EQ(contents.draws.size(), 1u);
+  EXPECT_EQ(contents.draws[0].line, 2);
+}
+
+TEST(CsvArchive, RefusesAHeaderWithoutSixNumberColumns) {
+  ArchiveContents contents = parseCsvArchive("Datum;Z1;Z2;Z3;Superzahl\n04.05.2013;3;7;18;5\n");
+  ASSERT_EQ(contents.problems.size(), 1u);
+  EXPECT_EQ(contents.problems[0].line, 1);
+  EXPECT_TRUE(contents.draws.empty());
+}
+
+}  // namespace
+}  // namespace lotto49::importer

@@ -1,0 +1,105 @@
+#include "archive_date.h"
+
+#include <cstdio>
+
+namespace lotto49::importer {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads 1..maxDigits digits starting at pos; advances pos.
+std::optional<int> readNumber(std::string_view text, std::size_t& pos, std::size_t minDigits,
+                              std::size_t maxDigits) {
+  std::size_t start = pos;
+  int value = 0;
+  while (pos < text.size() && isDigit(text[pos]) && pos - start < maxDigits) {
+    value = value * 10 + (text[pos] - '0');
+    ++pos;
+  }
+  if (pos - start < minDigits) return std::nullopt;
+  if (pos < text.size() && isDigit(text[pos])) return std::nullopt;  // too many digits
+  return value;
+}
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+std::optional<ArchiveDate> checked(int year, int month, int day) {
+  // The lottery has been drawn since the 1950s; anything far outside is a typo.
+  if (year < 1900 || year > 2999 || month < 1 || month > 12) return std::nullopt;
+  if (day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+  return ArchiveDate{year, month, day};
+}
+
+bool expect(std::string_view text, std::size_t& pos, char c) {
+  if (pos >= text.size() || text[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+}  // namespace
+
+std::optional<ArchiveDate> parseArchiveDate(std::string_view text) {
+  std::size_t pos = 0;
+  if (text.size() >= 5 && text[4] == '-') {
+    auto year = readNumber(text, pos, 4, 4);
+    if (!year || !expect(text, pos, '-')) return std::nullopt;
+    auto month = readNumber(text, pos, 2, 2);
+    if (!month || !expect(text, pos, '-')) return std::nullopt;
+    auto day = readNumber(text, pos, 2, 2);
+    if (!day) return std::nullopt;
+    if (pos != text.size() && text[pos] != 'T' && text[pos] != ' ') return std::nullopt;
+    return checked(*year, *month, *day);
+  }
+  auto day = readNumber(text, pos, 1, 2);
+  if (!day || !expect(text, pos, '.')) return std::nullopt;
+  auto month = readNumber(text, pos, 1, 2);
+  if (!month || !expect(text, pos, '.')) return std::nullopt;
+  auto year = readNumber(text, pos, 4, 4);
+  if (!year || pos != text.size()) return std::nullopt;
+  return checked(*year, *month, *day);
+}
+
+std::optional<ArchiveDate> parseDateFileLine(std::string_view line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) {
+    line.remove_suffix(1);
+  }
+  std::size_t pos = 0;
+  auto day = readNumber(line, pos, 2, 2);
+  if (!day || !expect(line, pos, '-')) return std::nullopt;
+  auto month = readNumber(line, pos, 2, 2);
+  if (!month || !expect(line, pos, '-')) return std::nullopt;
+  auto year = readNumber(line, pos, 4, 4);
+  if (!year || pos != line.size()) return std::nullopt;
+  return checked(*year, *month, *day);
+}
+
+int weekday(ArchiveDate date) {
+  // Days since 1970-01-01 (a Thursday), by the civil-from-days inverse.
+  int y = date.year - (date.month <= 2 ? 1 : 0);
+  int era = (y >= 0 ? y : y - 399) / 400;
+  int yearOfEra = y - era * 400;
+  int monthIndex = date.month + (date.month > 2 ? -3 : 9);
+  int dayOfYear = (153 * monthIndex + 2) / 5 + date.day - 1;
+  int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  long days = static_cast<long>(era) * 146097 + dayOfEra - 719468;
+  return static_cast<int>(((days % 7) + 7 + 4) % 7);
+}
+
+std::string germanDate(ArchiveDate date) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", date.day, date.month, date.year);
+  return buffer;
+}
+
+std::string dateFileLine(ArchiveDate date) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d\r\n", date.day, date.month, date.year);
+  return buffer;
+}
+
+}  // namespace lotto49::importer

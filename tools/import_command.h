@@ -1,0 +1,44 @@
+#pragma once
+// The command line of lotto49-import and one whole run on a FileSystem, so
+// that a run can be tested on FakeFileSystem exactly as the program does it.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/file_system.h"
+#include "import_plan.h"
+
+namespace lotto49::importer {
+
+struct CommandLine {
+  PlanOptions plan;
+  std::string archivePath;  // "-" reads standard input
+  std::string directory = ".";
+  bool dryRun = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedCommandLine {
+  std::optional<CommandLine> commandLine;
+  std::string error;  // German, when commandLine is empty
+};
+
+// `args` without the program name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The German text of --help (UTF-8).
+std::string usageText();
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1;  // bad archive, bad files, write failure
+inline constexpr int kExitUsage = 2;
+
+// Reads the current files through `fs`, plans, reports on `out` (errors on
+// `err`) and, unless it is a dry run, writes the planned files in order.
+int runImport(const CommandLine& commandLine, FileSystem& fs, std::string_view archiveBytes,
+              std::ostream& out, std::ostream& err);
+
+}  // namespace lotto49::importer

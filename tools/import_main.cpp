@@ -1,0 +1,59 @@
+// lotto49-import: builds or extends the evaluation file from a draw archive.
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "frame/posix_file_system.h"
+#include "import_command.h"
+
+#ifndef LOTTO49_VERSION
+#define LOTTO49_VERSION "0"
+#endif
+
+namespace {
+
+bool readArchive(const std::string& path, std::string& bytes) {
+  if (path == "-") {
+    std::ostringstream buffer;
+    buffer << std::cin.rdbuf();
+    bytes = buffer.str();
+    return !std::cin.bad();
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lotto49::importer;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParsedCommandLine parsed = parseCommandLine(args);
+  if (!parsed.commandLine) {
+    std::cerr << "lotto49-import: " << parsed.error << "\n"
+              << "Hilfe: lotto49-import --help\n";
+    return kExitUsage;
+  }
+  const CommandLine& command = *parsed.commandLine;
+  if (command.help) {
+    std::cout << usageText();
+    return kExitOk;
+  }
+  if (command.version) {
+    std::cout << "lotto49-import " << LOTTO49_VERSION << "\n";
+    return kExitOk;
+  }
+  std::string archive;
+  if (!readArchive(command.archivePath, archive)) {
+    std::cerr << "lotto49-import: " << command.archivePath
+              << " kann nicht gelesen werden: " << std::strerror(errno) << "\n";
+    return kExitRefused;
+  }
+  lotto49::PosixFileSystem fs(command.directory);
+  return runImport(command, fs, archive, std::cout, std::cerr);
+}

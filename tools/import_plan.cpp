@@ -1,0 +1,163 @@
+#include "import_plan.h"
+
+#include <algorithm>
+#include <map>
+
+#include "frame/history_files.h"
+#include "frame/io_error.h"
+
+namespace lotto49::importer {
+namespace {
+
+std::string firstLine(const std::string& bytes) {
+  return bytes.substr(0, bytes.find_first_of("\r\n\x1a"));
+}
+
+// The supplementary number, or the reason why the draw cannot be stored.
+int supplementaryOf(const ArchiveDraw& draw, std::string& reason) {
+  if (draw.supplementary.empty()) {
+    reason = "keine Zusatzzahl";
+    return 0;
+  }
+  int value = parseSmallNumber(draw.supplementary);
+  if (value < 1 || value > 49) {
+    reason = "Zusatzzahl \"" + draw.supplementary + "\" ungültig";
+    return 0;
+  }
+  if (std::find(draw.numbers.begin(), draw.numbers.end(), value) != draw.numbers.end()) {
+    reason = "Zusatzzahl " + std::to_string(value) + " ist zugleich Gewinnzahl";
+    return 0;
+  }
+  return value;
+}
+
+Draw storedDraw(const ArchiveDraw& draw, int supplementary) {
+  Draw stored{};
+  std::array<int, 6> sorted = draw.numbers;
+  std::sort(sorted.begin(), sorted.end());
+  for (std::size_t k = 0; k < 6; ++k) stored[k] = static_cast<std::int16_t>(sorted[k]);
+  stored[6] = static_cast<std::int16_t>(supplementary);
+  return stored;
+}
+
+// The bytes to keep from the current file: up to a Ctrl-Z (which readers
+// take as the end, so anything appended behind it would be lost), with the
+// last line ended.
+std::string keptBytes(const std::string& bytes) {
+  std::string kept = bytes.substr(0, bytes.find('\x1a'));
+  if (!kept.empty() && kept.back() != '\n') kept += "\r\n";
+  return kept;
+}
+
+}  // namespace
+
+ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& existing,
+                      const PlanOptions& options) {
+  ImportPlan plan;
+  for (const auto& problem : archive.problems) {
+    plan.errors.push_back("Zeile " + std::to_string(problem.line) + ": " + problem.text);
+  }
+
+  const std::string& fileName = options.evaluationFileName;
+  bool extend = !options.replace && existing.evaluation.has_value();
+  // A new build does not read the current file (it may be the damaged one
+  // that is being replaced); it is only backed up.
+  if (extend) {
+    try {
+      plan.existingDraws = parseHistory(*existing.evaluation, fileName).drawCount();
+    } catch (const IoError& error) {
+      std::string where = error.detail.empty() ? "" : " (" + error.detail + ")";
+      plan.errors.push_back(fileName + " ist beschädigt" + where +
+                            "; mit --replace neu aufbauen oder zuerst reparieren");
+    }
+  }
+
+  if (extend) {
+    if (options.after) {
+      plan.cut = options.after;
+    } else if (existing.dateFile) {
+      plan.cut = parseDateFileLine(firstLine(*existing.dateFile));
+      if (!plan.cut) {
+        plan.errors.push_back(std::string(kDateFile) + " enthält kein Datum TT-MM-JJJJ (\"" +
+                              firstLine(*existing.dateFile) + "\"); bitte --after angeben");
+      }
+    } else if (plan.existingDraws > 0) {
+      plan.errors.push_back(std::string(kDateFile) +
+                            " fehlt: Datum der letzten Ziehung unbekannt; bitte --after angeben");
+    }
+  }
+
+  int wantedDay = options.edition == Edition::saturday ? kSaturday : kWednesday;
+  std::vector<const ArchiveDraw*> selected;
+  for (const ArchiveDraw& draw : archive.draws) {
+    if (weekday(draw.date) != wantedDay) {
+      ++plan.otherWeekday;
+    } else if ((options.from && draw.date < *options.from) ||
+               (options.to && draw.date > *options.to)) {
+      ++plan.outsideRange;
+    } else if (plan.cut && draw.date <= *plan.cut) {
+      ++plan.notNewer;
+    } else {
+      selected.push_back(&draw);
+    }
+  }
+  // Archives list the newest draw first as often as the oldest.
+  std::stable_sort(selected.begin(), selected.end(),
+                   [](const ArchiveDraw* a, const ArchiveDraw* b) { return a->date < b->date; });
+
+  std::map<ArchiveDate, const ArchiveDraw*> byDate;
+  for (const ArchiveDraw* draw : selected) {
+    auto [it, inserted] = byDate.emplace(draw->date, draw);
+    if (inserted) {
+      std::string reason;
+      int supplementary = supplementaryOf(*draw, reason);
+      if (reason.empty()) {
+        plan.added.push_back({draw->date, storedDraw(*draw, supplementary)});
+      } else {
+        plan.skipped.push_back({draw->date, draw->line, reason});
+      }
+      continue;
+    }
+    const ArchiveDraw& first = *it->second;
+    auto sortedNumbers = [](std::array<int, 6> n) {
+      std::sort(n.begin(), n.end());
+      return n;
+    };
+    if (sortedNumbers(first.numbers) == sortedNumbers(draw->numbers) &&
+        first.supplementary == draw->supplementary) {
+      ++plan.duplicates;
+    } else {
+      plan.errors.push_back("Zeile " + std::to_string(draw->line) + ": Ziehung vom " +
+                            germanDate(draw->date) + " widerspricht Zeile " +
+                            std::to_string(first.line));
+    }
+  }
+
+  int total = plan.existingDraws + static_cast<int>(plan.added.size());
+  if (total > kMaxDrawLines) {
+    plan.errors.push_back(fileName + " hätte " + std::to_string(total) + " Zeilen; erlaubt sind " +
+                          std::to_string(kMaxDrawLines));
+  }
+  if (options.replace && plan.added.empty() && plan.errors.empty()) {
+    plan.errors.push_back("keine Ziehung ausgewählt; " + fileName + " bleibt unverändert");
+  }
+  if (plan.refused() || plan.added.empty()) return plan;
+
+  // The backup pair first, so that the main program's "R" gets back exactly
+  // the files as they were before this import.
+  if (existing.evaluation) {
+    if (existing.dateFile) {
+      plan.writes.push_back({kDateBackupFile, firstLine(*existing.dateFile) + "\r\n"});
+    } else if (options.after) {
+      plan.writes.push_back({kDateBackupFile, dateFileLine(*options.after)});
+    }
+    plan.writes.push_back({evaluationBackupName(fileName), *existing.evaluation});
+  }
+  std::string bytes = extend ? keptBytes(*existing.evaluation) : std::string();
+  for (const AddedDraw& added : plan.added) bytes += formatDrawLine(added.draw);
+  plan.writes.push_back({fileName, std::move(bytes)});
+  plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date)});
+  return plan;
+}
+
+}  // namespace lotto49::importer
