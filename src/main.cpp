@@ -1,2 +1,78 @@
 // Wires the real edges and runs the program.
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "app/program.h"
+#include "console/console.h"
+#include "console/curses_terminal.h"
+#include "frame/clock.h"
+#include "frame/memory_probe.h"
+#include "frame/posix_file_system.h"
+#include "output/device_printer.h"
+
+namespace {
+
+constexpr const char* kVersion = "lotto49 1.0.1 (Programmversion V1.01)";
+
+constexpr const char* kUsage =
+    "Aufruf: lotto49 [R | I]\n"
+    "\n"
+    "Spielzahlen-Generierung für das Zahlenlotto 6 aus 49 im Textbildschirm (80 x 25).\n"
+    "Alle Dateien liegen im aktuellen Verzeichnis (fsa49.dat, datum.dat, ...).\n"
+    "\n"
+    "  R           Auswertedatei und datum.dat aus den Sicherungskopien\n"
+    "              (fsa49.bak, datum.bak) wiederherstellen\n"
+    "  I           Auswertedatei und datum.dat aus den Anfangsdateien\n"
+    "              (fsa49.ini, datum.ini) neu anlegen\n"
+    "  --help      diese Hilfe zeigen\n"
+    "  --version   die Version zeigen\n"
+    "\n"
+    "Drucker: die Umgebungsvariable LOTTO49_PRINTER nennt ein Gerät oder eine Datei\n"
+    "(z. B. /dev/usb/lp0) oder mit \"|\" einen Befehl (z. B. \"|lp -o raw\");\n"
+    "ohne Angabe wird \"lp -o raw\" verwendet, wenn lp installiert ist.\n"
+    "Eine Ziehungshistorie aus einem Archiv liefert lotto49-import(1).\n";
+
+// The command tail as the program sees it: the words after the program name.
+std::string commandTail(int argc, char** argv) {
+  std::string tail;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) tail += ' ';
+    tail += argv[i];
+  }
+  return tail;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::cout << kVersion << "\n";
+    return 0;
+  }
+
+  std::string report;
+  int exitCode = 1;
+  try {
+    lotto49::CursesTerminal terminal(lotto49::TerminalEnvironment::fromProcess());
+    lotto49::Console console(terminal);
+    lotto49::PosixFileSystem fs(".");
+    lotto49::SystemClock clock;
+    lotto49::DevicePrinter printer(
+        lotto49::printerSettingFromEnvironment(std::getenv(lotto49::kPrinterVariable), std::getenv("PATH")));
+    lotto49::SystemMemoryProbe memory;
+    lotto49::App app{console, fs, clock, printer, memory, commandTail(argc, argv), {}};
+    exitCode = lotto49::runProgram(app, &report);
+  } catch (const std::exception& error) {  // the terminal is restored by then
+    report = std::string("lotto49: nicht behebbarer Programmfehler: ") + error.what() + "\n";
+    exitCode = 1;
+  }
+  if (!report.empty()) std::fputs(report.c_str(), stderr);
+  return exitCode;
+}
