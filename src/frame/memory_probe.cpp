@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -15,12 +16,15 @@ namespace {
 // The value of a "Key:   1234 kB" line of a /proc file, in bytes; -1 when absent.
 long long procKilobytes(const char* file, const std::string& key) {
   std::ifstream in(file);
-  std::string name;
-  long long kilobytes = 0;
-  std::string unit;
-  while (in >> name >> kilobytes) {
-    std::getline(in, unit);
-    if (name == key + ":") return kilobytes * 1024;
+  const std::string prefix = key + ":";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, prefix.size(), prefix) != 0) continue;
+    try {
+      return std::stoll(line.substr(prefix.size())) * 1024;
+    } catch (const std::exception&) {
+      return -1;
+    }
   }
   return -1;
 }
