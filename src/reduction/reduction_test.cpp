@@ -1,0 +1,126 @@
+// The fast reduction's own contract: progress, range limits, wide sums, and
+// runReduction on the screen. Its equality with the literal steps is proven
+// in tests/oracle.
+#include "reduction/reduction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/keys.h"
+#include "support/test_app.h"
+
+namespace lotto49 {
+namespace {
+
+// drawCount draws where draw i holds the numbers (i + k) % 49 + 1, k = 0..6.
+DrawHistory rotatingHistory(int drawCount) {
+  DrawHistory history;
+  history.reset(drawCount);
+  for (int i = 0; i < drawCount; ++i)
+    for (int k = 0; k < 7; ++k)
+      history.rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+          static_cast<std::int16_t>((i * 3 + k) % 49 + 1);
+  return history;
+}
+
+TEST(ComputeReducedSet, ReportsEveryWindowSizeOnceInAscendingOrder) {
+  struct Case {
+    int range;
+    int first;
+    int last;
+  };
+  for (Case c : {Case{8, 2, 7}, Case{100, 25, 76}, Case{9, 2, 8}, Case{333, 83, 251}}) {
+    std::vector<std::pair<int, int>> calls;
+    computeReducedSet(rotatingHistory(c.range + 3), 1, c.range,
+                      [&](int w, int last) { calls.emplace_back(w, last); });
+    ASSERT_EQ(calls.size(), static_cast<std::size_t>(c.last - c.first + 1)) << "range " << c.range;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].first, c.first + static_cast<int>(i));
+      EXPECT_EQ(calls[i].second, c.last);
+    }
+  }
+}
+
+TEST(ComputeReducedSet, ProgressThatThrowsStopsTheComputation) {
+  int calls = 0;
+  auto abortAtThird = [&](int, int) {
+    if (++calls == 3) throw UserAbort{};
+  };
+  EXPECT_THROW(computeReducedSet(rotatingHistory(200), 0, 200, abortAtThird), UserAbort);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST(ComputeReducedSet, RangeAboveTheHistoryIsLoweredAndBelowEightRemovesNothing) {
+  const DrawHistory history = rotatingHistory(40);
+  EXPECT_EQ(computeReducedSet(history, 2, 9999), computeReducedSet(history, 2, 40));
+  EXPECT_FALSE(computeReducedSet(history, 2, 40).empty());
+  const DrawHistory small = rotatingHistory(5);
+  EXPECT_TRUE(computeReducedSet(small, 0, 8).empty());
+}
+
+// Every draw is 1..7: each window counts them w times and the next draw holds
+// all seven, so each position learns w and the sum is (R - w) * w, far above
+// 32767 for R = 400. A 16-bit sum would wrap, go negative and remove all 49.
+TEST(ComputeReducedSet, ThresholdSumsBeyondSixteenBitsStayExact) {
+  DrawHistory history;
+  history.reset(400);
+  for (int i = 0; i < 400; ++i) history.rows[static_cast<std::size_t>(i)] = Draw{1, 2, 3, 4, 5, 6, 7};
+  ReductionTrace trace;
+  EXPECT_EQ(computeReducedSet(history, 0, 400, {}, &trace), (ReducedSet{1, 2, 3, 4, 5, 6, 7}));
+  bool overflowed16 = false;
+  for (const WindowSizeTrace& size : trace) {
+    EXPECT_EQ(size.thresholdSum, static_cast<std::int64_t>(400 - size.windowSize) * size.windowSize);
+    EXPECT_EQ(size.learnedThreshold, size.windowSize);
+    overflowed16 = overflowed16 || size.thresholdSum > 32767;
+  }
+  EXPECT_TRUE(overflowed16);
+}
+
+TEST(ReductionProgressText, IsElevenCharactersOfMaskedSizes) {
+  EXPECT_EQ(reductionProgressText(2, 7), "    2-   7 ");
+  EXPECT_EQ(reductionProgressText(2499, 7501), " 2499-7501 ");
+}
+
+TEST(RunReduction, ShowsTheLastSizeInHighlightAndStoresTheSet) {
+  testing::TestApp t;
+  t.app.state.history = rotatingHistory(30);
+  t.app.state.programParameters.reductionError = 1;
+  t.app.state.programParameters.reductionRange = 30;
+  runReduction(t.app);
+  EXPECT_EQ(t.text(4, 67, 11), "   24-  24 ");
+  EXPECT_EQ(t.console.screen().cell(4, 67).bg, t.console.scheme().highlight.background % 8);
+  EXPECT_EQ(t.console.screen().colours(), t.console.scheme().normal);
+  EXPECT_EQ(t.app.state.reducedSet, computeReducedSet(rotatingHistory(30), 1, 30));
+}
+
+TEST(RunReduction, LowersARangeAboveTheHistoryBeforeItStarts) {
+  testing::TestApp t;
+  t.app.state.history = rotatingHistory(20);
+  t.app.state.programParameters.reductionRange = 9999;
+  runReduction(t.app);
+  EXPECT_EQ(t.app.state.programParameters.reductionRange, 20);
+  EXPECT_EQ(t.text(4, 67, 11), "   16-  16 ");
+}
+
+TEST(RunReduction, F4PressAbortsAtACheckPointAndKeepsTheOldSet) {
+  testing::TestApp t;
+  t.console.enableAbortKey();
+  t.app.state.history = rotatingHistory(400);
+  t.app.state.programParameters.reductionRange = 400;
+  t.app.state.reducedSet = {5};
+  t.terminal.pressAfterPolls(keys::kF4, 1);
+  EXPECT_THROW(runReduction(t.app), UserAbort);
+  // Stopped between the first size (100) and the last (301).
+  const int shown = std::stoi(t.text(4, 67, 5));
+  EXPECT_GT(shown, 100);
+  EXPECT_LT(shown, 301);
+  EXPECT_EQ(t.text(4, 72, 6), "- 301 ");
+  EXPECT_EQ(t.app.state.reducedSet, (ReducedSet{5}));
+  EXPECT_EQ(t.console.screen().colours(), t.console.scheme().normal);
+}
+
+}  // namespace
+}  // namespace lotto49
