@@ -183,6 +183,26 @@ TEST_F(PosixFileSystemTest, StaleTemporariesOfEndedProcessesAreRemoved) {
                                               ".x.tmp-" + dead, "a.tmp-1-2"}));
 }
 
+TEST_F(PosixFileSystemTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewFile) {
+  const std::string a(300000, 'a');
+  const std::string b(200000, 'b');
+  put("fsa49.dat", a);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+      PosixFileSystem files(dir_.string());
+      for (int i = 0;; ++i) files.writeFile("fsa49.dat", i % 2 == 0 ? b : a);
+    }
+    ::usleep(static_cast<useconds_t>(200 + round * 350));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    const std::string now = get("fsa49.dat");
+    ASSERT_TRUE(now == a || now == b) << "torn file of " << now.size() << " bytes in round " << round;
+    PosixFileSystem(dir_.string()).removeStaleTemporaries();
+    EXPECT_EQ(entries(), (std::set<std::string>{"fsa49.dat"})) << "round " << round;
+  }
+}
+
 TEST(FailureKindForErrno, MapsErrnoOntoTheHandlersKinds) {
   const std::pair<int, FailureKind> cases[] = {
       {ENOENT, FailureKind::fileNotFound},    {ENOSPC, FailureKind::diskFull},
