@@ -1,0 +1,109 @@
+#include "reduction/reduction_results.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/control.h"
+#include "frame/io_error.h"
+#include "support/test_app.h"
+
+namespace lotto49 {
+namespace {
+
+const std::string kEndLine = std::string(80, ' ') + "\r\n";
+
+TEST(ReductionList, EveryItemTakesThreeBytesAndEndsWith99AndTheError) {
+  struct Case {
+    ReducedSet set;
+    int error;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {{7, 36, 37}, 0, " 7 36 37 99  0 \r\n"},
+      {{4, 7, 8}, 2, " 4  7  8 99  2 \r\n"},
+      {{}, 3, "99  3 \r\n"},
+  };
+  for (const Case& c : cases) {
+    testing::TestApp t;
+    t.app.state.reducedSet = c.set;
+    t.app.state.programParameters.reductionError = static_cast<std::int16_t>(c.error);
+    writeReductionList(t.app);
+    EXPECT_EQ(t.fs.get("redu.dat"), c.bytes);
+  }
+}
+
+// A run that started at 14:30:05 and ends, by the clock, at 14:31:59.
+struct StoreFixture : ::testing::Test {
+  StoreFixture() : t(false, DateTime{2026, 3, 7, 9, 4, 59}) {
+    t.app.state.runStartDate = "07-03-2026";
+    t.app.state.runStartTime = "09:02:05";
+    t.app.state.programParameters.reductionError = 2;
+    t.app.state.programParameters.reductionRange = 8;
+    t.app.state.reducedSet = {4, 7, 8};
+  }
+  std::string header() const {
+    return " AUSWERTE-ZEITRAUM \r\n \r\n   VOM ---> 07-03-2026 / 09:02:05\r\n \r\n"
+           "   BIS ---> 07-03-2026 / 09:04:59\r\n \r\n \r\n";
+  }
+  std::string block(char menu, const std::string& count) const {
+    return std::string(" SPIEL-ZAHLEN-REDUKTION (MENUE ") + menu + ")\r\n \r\n" +
+           "   REDUKTIONSFEHLER     --->    2\r\n" + "   ANZAHL               --->" + count + "\r\n" +
+           "   AUSWERTEBEREICH      --->    8\r\n \r\n";
+  }
+  testing::TestApp t;
+};
+
+TEST_F(StoreFixture, ChoiceThreeWritesTheThreeFilesClearsTheSetAndBeeps) {
+  t.app.state.menuChoice = '3';
+  t.app.state.errorHandlerEnabled = false;
+  storeReductionResults(t.app);
+  EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 99  2 \r\n");
+  EXPECT_EQ(t.fs.get("parmb.dat"), " 1  7  6  0  1  1  1  1  1  1  3  4  7  8 ");
+  const std::string info = t.fs.get("refe.dat");
+  EXPECT_EQ(info, header() + block('3', "    3") + kEndLine);
+  int lines = 0;
+  for (std::size_t at = info.find("\r\n"); at != std::string::npos; at = info.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, 14);
+  EXPECT_TRUE(t.app.state.reducedSet.empty());
+  EXPECT_EQ(t.terminal.beeps().size(), 1u);
+  EXPECT_TRUE(t.app.state.errorHandlerEnabled);
+}
+
+TEST_F(StoreFixture, ChoiceOneEndsTheBlockWithABlankLineAndKeepsTheSet) {
+  t.app.state.menuChoice = '1';
+  storeReductionResults(t.app);
+  EXPECT_EQ(t.fs.get("refe.dat"), header() + block('1', "    3") + " \r\n");
+  EXPECT_EQ(t.app.state.reducedSet, (ReducedSet{4, 7, 8}));
+  EXPECT_TRUE(t.terminal.beeps().empty());
+}
+
+TEST_F(StoreFixture, AnEmptySetIsWrittenAsCountZeroEverywhere) {
+  t.app.state.menuChoice = '3';
+  t.app.state.reducedSet.clear();
+  storeReductionResults(t.app);
+  EXPECT_EQ(t.fs.get("redu.dat"), "99  2 \r\n");
+  EXPECT_EQ(t.fs.get("parmb.dat"), " 1  7  6  0  1  1  1  1  1  1  0 ");
+  EXPECT_EQ(t.fs.get("refe.dat"), header() + block('3', "    0") + kEndLine);
+}
+
+TEST_F(StoreFixture, ResultFilesReplaceOldOnes) {
+  t.app.state.menuChoice = '3';
+  t.fs.put("redu.dat", " 1  2 99  0 \r\n");
+  t.fs.put("refe.dat", std::string(5000, 'x'));
+  storeReductionResults(t.app);
+  EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 99  2 \r\n");
+  EXPECT_EQ(t.fs.get("refe.dat"), header() + block('3', "    3") + kEndLine);
+}
+
+TEST_F(StoreFixture, AFailureInTheReportLeavesTheEarlierFilesWritten) {
+  t.app.state.menuChoice = '3';
+  t.fs.addFault({FakeFileSystem::Op::write, "refe.dat", FailureKind::diskFull});
+  EXPECT_THROW(storeReductionResults(t.app), ProgramEnd);
+  EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 99  2 \r\n");
+  EXPECT_TRUE(t.fs.has("parmb.dat"));
+  EXPECT_FALSE(t.fs.has("refe.dat"));
+}
+
+}  // namespace
+}  // namespace lotto49
