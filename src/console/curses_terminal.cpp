@@ -1,0 +1,292 @@
+#include "console/curses_terminal.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+#include <term.h>
+// term.h defines macros with everyday names; the ones that clash go.
+#undef lines
+#undef columns
+
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "console/cp437.h"
+#include "console/curses_keys.h"
+#include "console/curses_style.h"
+
+namespace lotto49 {
+
+namespace {
+
+// What a fatal signal needs to give the user a usable terminal back. A signal
+// handler can reach nothing else, so this is the one file-level variable; it
+// is written only while no handler is installed.
+struct EmergencyRestore {
+  termios saved{};
+  bool haveSaved = false;
+  std::array<char, 512> reset{};
+  std::size_t resetLength = 0;
+};
+EmergencyRestore gEmergency;
+
+constexpr std::array<int, 5> kFatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+std::array<struct sigaction, kFatalSignals.size()> gPreviousActions{};
+
+// Only async-signal-safe calls: no endwin(), no allocation.
+extern "C" void restoreTerminalAndReraise(int signalNumber) {
+  if (gEmergency.haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &gEmergency.saved);
+  if (gEmergency.resetLength > 0) {
+    const ssize_t written = write(STDOUT_FILENO, gEmergency.reset.data(), gEmergency.resetLength);
+    (void)written;
+  }
+  // SA_RESETHAND has put the default action back; the signal is blocked
+  // while this handler runs and takes effect as soon as it returns.
+  raise(signalNumber);
+}
+
+void appendCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  const std::size_t length = std::strlen(value);
+  if (gEmergency.resetLength + length > gEmergency.reset.size()) return;
+  std::memcpy(gEmergency.reset.data() + gEmergency.resetLength, value, length);
+  gEmergency.resetLength += length;
+}
+
+void installSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = restoreTerminalAndReraise;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    sigaction(kFatalSignals[i], &action, &gPreviousActions[i]);
+  }
+}
+
+void restoreSignalHandlers() {
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    sigaction(kFatalSignals[i], &gPreviousActions[i], nullptr);
+  }
+}
+
+bool envSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+TerminalEnvironment TerminalEnvironment::fromProcess() {
+  TerminalEnvironment env;
+  env.noColor = envSet("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  env.term = term != nullptr ? term : "";
+  env.escDelaySet = std::getenv("ESCDELAY") != nullptr;
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  env.utf8Locale = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 ||
+                                          std::strcmp(codeset, "utf8") == 0);
+  return env;
+}
+
+CursesTerminal::CursesTerminal(const TerminalEnvironment& environment)
+    : environment_(environment) {
+  std::setlocale(LC_ALL, "");
+  // Numbers are formatted by the program itself; keep the C forms anyway.
+  std::setlocale(LC_NUMERIC, "C");
+  gEmergency = EmergencyRestore{};
+  gEmergency.haveSaved = tcgetattr(STDIN_FILENO, &gEmergency.saved) == 0;
+
+  // newterm, unlike initscr, reports a failure instead of ending the process.
+  SCREEN* screen = newterm(environment_.term.empty() ? nullptr : environment_.term.c_str(), stdout, stdin);
+  if (screen == nullptr) {
+    throw std::runtime_error("Das Terminal \"" + environment_.term +
+                             "\" kann nicht verwendet werden (TERM pr\u00fcfen).");
+  }
+  screenHandle_ = screen;
+  set_term(screen);
+  if (!environment_.escDelaySet) set_escdelay(25);
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+
+  monochrome_ = environment_.noColor || !has_colors() || start_color() == ERR;
+  if (!monochrome_) colourCount_ = COLORS;
+
+  appendCapability("sgr0");
+  appendCapability("cnorm");
+  appendCapability("rmcup");
+  installSignalHandlers();
+
+  erase();
+  refresh();
+}
+
+CursesTerminal::~CursesTerminal() {
+  restoreSignalHandlers();
+  endwin();
+  delscreen(static_cast<SCREEN*>(screenHandle_));
+  gEmergency = EmergencyRestore{};
+}
+
+bool CursesTerminal::tooSmall() const {
+  int rows = 0;
+  int cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  return rows < Screen::kRows || cols < Screen::kColumns;
+}
+
+void CursesTerminal::showTooSmallNotice() {
+  int rows = 0;
+  int cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  const std::string size = "(jetzt " + std::to_string(cols) + " x " + std::to_string(rows) + ")";
+  const std::string text =
+      environment_.utf8Locale
+          ? "Das Terminal ist zu klein: mindestens 80 x 25 Zeichen n\u00f6tig " + size +
+                ". Bitte vergr\u00f6\u00dfern."
+          : "Das Terminal ist zu klein: mindestens 80 x 25 Zeichen noetig " + size +
+                ". Bitte vergroessern.";
+  erase();
+  attrset(A_NORMAL);
+  mvaddstr(0, 0, text.c_str());
+  curs_set(0);
+  cursorState_ = 0;
+  refresh();
+}
+
+void CursesTerminal::handleResize() {
+  while (tooSmall()) {
+    showTooSmallNotice();
+    // Keys typed at the notice are dropped: nothing of the program is visible.
+    timeout(-1);
+    wint_t ch = 0;
+    get_wch(&ch);
+  }
+  draw(true);
+}
+
+void CursesTerminal::present(const Screen& screen) {
+  wanted_ = screen;
+  if (tooSmall()) {
+    handleResize();
+  } else {
+    draw(!everShown_);
+  }
+}
+
+void CursesTerminal::draw(bool everything) {
+  if (everything) {
+    erase();
+    clearok(curscr, TRUE);
+  }
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int c = 1; c <= Screen::kColumns; ++c) {
+      const Cell& cell = wanted_.cell(r, c);
+      if (everything || !(cell == shown_.cell(r, c))) drawCell(r, c, cell);
+    }
+  }
+  const int visible = wanted_.cursorVisible() ? 1 : 0;
+  if (visible != cursorState_) {
+    curs_set(visible);
+    cursorState_ = visible;
+  }
+  move(wanted_.cursorRow() - 1, wanted_.cursorColumn() - 1);
+  refresh();
+  shown_ = wanted_;
+  everShown_ = true;
+}
+
+short CursesTerminal::pairFor(short fg, short bg) {
+  const auto key = std::make_pair(fg, bg);
+  if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
+  if (nextPair_ >= COLOR_PAIRS) return 0;
+  init_pair(nextPair_, fg, bg);
+  pairs_.emplace(key, nextPair_);
+  return nextPair_++;
+}
+
+void CursesTerminal::drawCell(int row, int column, const Cell& cell) {
+  const CellStyle style = cellStyle(cell.fg, cell.bg, monochrome_, colourCount_);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) attrs |= A_BOLD;
+  if (style.reverse) attrs |= A_REVERSE;
+  const short pair = style.colour ? pairFor(style.foreground, style.background) : 0;
+  if (environment_.utf8Locale) {
+    const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
+    cchar_t cc{};
+    setcchar(&cc, text, attrs, pair, nullptr);
+    mvadd_wch(row - 1, column - 1, &cc);
+  } else {
+    const FallbackGlyph g = fallbackGlyph(cell.ch);
+    const chtype ch = g.lineDrawing ? NCURSES_ACS(g.ch) : static_cast<chtype>(static_cast<unsigned char>(g.ch));
+    mvaddch(row - 1, column - 1, ch | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+  }
+}
+
+CursesTerminal::ReadResult CursesTerminal::readOne(int timeoutMs, Key& key) {
+  timeout(timeoutMs);
+  wint_t ch = 0;
+  const int rc = get_wch(&ch);
+  if (rc == ERR) return ReadResult::timeout;
+  if (rc == KEY_CODE_YES && ch == KEY_RESIZE) {
+    handleResize();
+    return ReadResult::nothing;
+  }
+  key = keyFromCurses(rc == KEY_CODE_YES, static_cast<std::uint32_t>(ch));
+  return key.empty() ? ReadResult::nothing : ReadResult::key;
+}
+
+Key CursesTerminal::pollKey() {
+  if (!pushedBack_.empty()) {
+    Key key = std::move(pushedBack_.front());
+    pushedBack_.pop_front();
+    return key;
+  }
+  for (;;) {
+    Key key;
+    const ReadResult result = readOne(0, key);
+    if (result == ReadResult::key) return key;
+    if (result == ReadResult::timeout) return {};
+  }
+}
+
+bool CursesTerminal::waitForKey(std::optional<std::chrono::milliseconds> limit) {
+  using std::chrono::steady_clock;
+  if (!pushedBack_.empty()) return true;
+  const auto deadline = limit ? steady_clock::now() + *limit : steady_clock::time_point::max();
+  for (;;) {
+    int ms = -1;
+    if (limit) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+      if (left.count() <= 0) return false;
+      ms = static_cast<int>(std::min<long long>(left.count(), 1 << 30));
+    }
+    Key key;
+    const ReadResult result = readOne(ms, key);
+    if (result == ReadResult::key) {
+      pushedBack_.push_back(std::move(key));
+      return true;
+    }
+    if (result == ReadResult::timeout) {
+      if (limit) return false;
+    }
+  }
+}
+
+void CursesTerminal::beep(int /*ticks*/) { ::beep(); }
+
+}  // namespace lotto49
