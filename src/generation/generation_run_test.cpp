@@ -1,0 +1,248 @@
+#include "generation/generation_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "generation/number_source.h"
+#include "support/test_app.h"
+
+namespace lotto49 {
+namespace {
+
+constexpr int kRowCounts[] = {0, 0, 119, 98, 63, 28, 7};
+
+// Sets what the main menu's hand-over gives the generation.
+void handOver(ProgramState& s) {
+  ProgramParameters& p = s.programParameters;
+  if (p.exclusionRange > s.drawCount()) p.exclusionRange = static_cast<std::int16_t>(s.drawCount());
+  s.exclusionHistoryOffset = s.drawCount() - p.exclusionRange;
+  s.extraGameCount = p.gameCount / 284;
+  if (p.gameCount > 55) p.gameCount = static_cast<std::int16_t>(p.gameCount + s.extraGameCount + 1);
+  s.progressRow = 10;
+}
+
+struct Setup {
+  std::vector<Draw> draws{};
+  int gameCount = 1;
+  int smallestCombination = 6;
+  ReducedSet reduced{};
+};
+
+void prepare(testing::TestApp& t, const Setup& setup) {
+  ProgramState& s = t.app.state;
+  s.history.rows = setup.draws;
+  s.history.rows.push_back(Draw{});
+  s.reducedSet = setup.reduced;
+  ProgramParameters& p = s.programParameters;
+  p.gameCount = static_cast<std::int16_t>(setup.gameCount);
+  p.smallestCombination = static_cast<std::int16_t>(setup.smallestCombination);
+  p.subsetRowCount = static_cast<std::int16_t>(kRowCounts[setup.smallestCombination]);
+  p.exclusionRange = static_cast<std::int16_t>(std::max<std::size_t>(setup.draws.size(), 1));
+  handOver(s);
+}
+
+Draw asDraw(const Game& g) { return {g[0], g[1], g[2], g[3], g[4], g[5], 0}; }
+
+// Every pair of 1..49 in columns 1 and 2: with KOMBINATION 2 and factor 1
+// every candidate is rejected.
+std::vector<Draw> allPairs() {
+  std::vector<Draw> draws{};
+  for (int a = 1; a <= 49; ++a)
+    for (int b = a + 1; b <= 49; ++b)
+      draws.push_back({static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), 0, 0, 0, 0, 0});
+  return draws;
+}
+
+// The candidates of the first game of a run, attempt by attempt, with the
+// refill of the 300th attempt.
+std::vector<Game> firstGameCandidates(int attempts) {
+  NumberSource source({});
+  source.setValueState(1);
+  source.refillTable();
+  std::vector<Game> candidates;
+  for (int attempt = 1; attempt <= attempts; ++attempt) {
+    if (attempt == 300) {
+      source.setValueState(NumberSource::kRefillStart);
+      source.refillTable();
+    }
+    Game g{};
+    for (auto& n : g) n = static_cast<std::int16_t>(source.drawNumber());
+    std::sort(g.begin(), g.end());
+    source.clearMarks();
+    candidates.push_back(g);
+  }
+  return candidates;
+}
+
+TEST(GameSchedule, SeedsServeExtraGameCountPlusOneGames) {
+  struct Case {
+    int index, extra, seed;
+  } cases[] = {{1, 0, 1}, {2, 0, 2}, {56, 0, 56}, {1, 1, 1}, {2, 1, 1}, {3, 1, 2},
+               {220, 3, 55}, {221, 3, 56}, {224, 3, 56}, {225, 3, 57}, {1003, 3, 251}};
+  for (const Case& c : cases) EXPECT_EQ(gameSeed(c.index, c.extra), c.seed) << c.index << "/" << c.extra;
+}
+
+TEST(GenerationRun, GameCountsWithTheSkippedSeed) {
+  struct Case {
+    int gameCount, lastIndex, games;
+  } cases[] = {{55, 55, 55}, {56, 57, 56}, {284, 286, 284}, {999, 1003, 999}};
+  for (const Case& c : cases) {
+    testing::TestApp t;
+    prepare(t, {.gameCount = c.gameCount});
+    EXPECT_EQ(t.app.state.programParameters.gameCount, c.lastIndex);
+    GenerationRun run(t.app);
+    EXPECT_TRUE(run.runGames(1));
+    EXPECT_EQ(t.app.state.gameList.size(), static_cast<std::size_t>(c.games)) << c.gameCount;
+  }
+}
+
+TEST(GenerationRun, FirstGamesOfARun) {
+  const Game first{3, 7, 13, 16, 36, 45};
+  const Game seedTwo{11, 20, 24, 35, 37, 42};
+  {
+    testing::TestApp t;
+    prepare(t, {.gameCount = 2});
+    GenerationRun run(t.app);
+    run.runGames(1);
+    EXPECT_EQ(t.app.state.gameList, (std::vector<Game>{first, seedTwo}));
+  }
+  {
+    // Two games per seed: game 2 continues the table of game 1.
+    testing::TestApp t;
+    prepare(t, {.gameCount = 284});
+    GenerationRun run(t.app);
+    run.runGames(1);
+    const auto& games = t.app.state.gameList;
+    ASSERT_GE(games.size(), 3u);
+    EXPECT_EQ(games[0], first);
+    EXPECT_EQ(games[1], (Game{4, 7, 17, 21, 22, 26}));
+    EXPECT_EQ(games[2], seedTwo);
+  }
+  {
+    // Game 2 starts from seed 2 whatever game 1 needed.
+    testing::TestApp t;
+    prepare(t, {.draws = {asDraw(first)}, .gameCount = 2});
+    GenerationRun run(t.app);
+    run.runGames(1);
+    const auto& s = t.app.state;
+    EXPECT_EQ(s.combinationList, (std::vector<Combination>{first}));
+    ASSERT_EQ(s.gameList.size(), 2u);
+    EXPECT_NE(s.gameList[0], first);
+    EXPECT_EQ(s.gameList[1], seedTwo);
+  }
+}
+
+TEST(GenerationRun, TheThreeHundredthAttemptRefillsTheTable) {
+  const std::vector<Game> candidates = firstGameCandidates(300);
+  const std::vector<Game> rejected(candidates.begin(), candidates.end() - 1);
+  ASSERT_EQ(std::count(rejected.begin(), rejected.end(), candidates.back()), 0);
+  std::vector<Draw> draws{};
+  for (const Game& g : rejected) draws.push_back(asDraw(g));
+  testing::TestApp t;
+  prepare(t, {.draws = draws});
+  GenerationRun run(t.app);
+  EXPECT_TRUE(run.runGames(1));
+  EXPECT_EQ(t.app.state.combinationList.size(), 299u);
+  EXPECT_EQ(t.app.state.gameList, (std::vector<Game>{candidates.back()}));
+}
+
+TEST(GenerationRun, FromTheSixHundredthAttemptTheNextRejectionEndsTheRun) {
+  {
+    testing::TestApp t;
+    prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2});
+    t.app.state.programParameters.controlMode = 1;
+    GenerationRun run(t.app);
+    EXPECT_FALSE(run.runGames(1));
+    EXPECT_TRUE(run.ended());
+    EXPECT_EQ(t.app.state.combinationList.size(), 600u);
+    EXPECT_TRUE(t.app.state.gameList.empty());
+    EXPECT_EQ(t.app.state.programParameters.controlMode, 0);
+  }
+  {
+    // Game 1 is accepted at attempt 600; the lowered limit still holds for
+    // game 2, whose first candidate is rejected and ends the run.
+    const std::vector<Game> candidates = firstGameCandidates(600);
+    std::vector<Draw> draws;
+    for (std::size_t i = 0; i + 1 < candidates.size(); ++i) draws.push_back(asDraw(candidates[i]));
+    ASSERT_EQ(std::count(candidates.begin(), candidates.end() - 1, candidates.back()), 0);
+    const Game seedTwo{11, 20, 24, 35, 37, 42};
+    draws.push_back(asDraw(seedTwo));
+    testing::TestApp t;
+    prepare(t, {.draws = draws, .gameCount = 5});
+    GenerationRun run(t.app);
+    EXPECT_FALSE(run.runGames(1));
+    EXPECT_EQ(t.app.state.gameList, (std::vector<Game>{candidates.back()}));
+    EXPECT_EQ(t.app.state.combinationList.size(), 600u);
+    EXPECT_EQ(t.app.state.combinationList.back(), seedTwo);
+  }
+}
+
+TEST(GenerationRun, CombinationLimitEndsTheRun) {
+  testing::TestApp t;
+  prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2});
+  t.app.state.combinationLimit = 5;
+  GenerationRun run(t.app);
+  EXPECT_FALSE(run.runGames(1));
+  EXPECT_EQ(t.app.state.combinationList.size(), 5u);
+  // A later call makes no games.
+  EXPECT_FALSE(run.runGames(4));
+  EXPECT_EQ(t.app.state.combinationList.size(), 5u);
+}
+
+TEST(GenerationRun, DeadEndOfTheNumberSourceEndsTheRun) {
+  {
+    ReducedSet reduced;
+    for (int n = 1; n <= 44; ++n) reduced.push_back(static_cast<std::int16_t>(n));
+    testing::TestApp t;
+    prepare(t, {.gameCount = 3, .reduced = reduced});
+    t.app.state.programParameters.controlMode = 1;
+    GenerationRun run(t.app);
+    EXPECT_FALSE(run.runGames(1));
+    EXPECT_TRUE(t.app.state.gameList.empty());
+    EXPECT_TRUE(t.app.state.combinationList.empty());
+    EXPECT_EQ(t.app.state.programParameters.controlMode, 0);
+  }
+  {
+    // 43 removed, 43 among the six left: a few games come, then the seed's
+    // cycle can no longer give 43.
+    ReducedSet reduced;
+    for (int n = 1; n <= 49; ++n)
+      if (n < 43 || n == 44) reduced.push_back(static_cast<std::int16_t>(n));
+    testing::TestApp t;
+    prepare(t, {.gameCount = 50, .reduced = reduced});
+    GenerationRun run(t.app);
+    EXPECT_FALSE(run.runGames(1));
+    const auto& games = t.app.state.gameList;
+    EXPECT_LT(games.size(), 50u);
+    for (const Game& g : games) EXPECT_EQ(g, (Game{43, 45, 46, 47, 48, 49}));
+  }
+}
+
+TEST(GenerationRun, ProgressCountersOnTheProgressRow) {
+  testing::TestApp t;
+  prepare(t, {.draws = {asDraw({3, 7, 13, 16, 36, 45})}, .gameCount = 2});
+  t.console.setHighlight();
+  GenerationRun run(t.app);
+  run.runGames(1);
+  EXPECT_EQ(t.text(10, 25, 10), "        2 ");
+  EXPECT_EQ(t.text(10, 67, 11), "         1 ");
+  EXPECT_EQ(t.console.screen().cell(10, 30).fg, t.console.scheme().highlight.foreground);
+}
+
+TEST(GenerationRun, RangeAboveTheHistoryIsLowered) {
+  testing::TestApp t;
+  prepare(t, {.draws = {asDraw({3, 7, 13, 16, 36, 45})}});
+  ProgramState& s = t.app.state;
+  s.programParameters.exclusionRange = 9999;  // as read unedited from a file
+  s.exclusionHistoryOffset = s.drawCount() - 9999;
+  GenerationRun run(t.app);
+  run.runGames(1);
+  EXPECT_EQ(s.programParameters.exclusionRange, 1);
+  EXPECT_EQ(s.exclusionHistoryOffset, 0);
+  EXPECT_EQ(s.combinationList.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lotto49
