@@ -1,0 +1,236 @@
+#include "output/output_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/fake_terminal.h"
+#include "console/keys.h"
+#include "frame/control.h"
+#include "frame/history_files.h"
+#include "output/pagers.h"
+#include "output/printout.h"
+#include "support/test_app.h"
+
+namespace lotto49 {
+namespace {
+
+using testing::TestApp;
+
+const std::string kGames = "  3  7 13 16 36 45 \r\n 11 20 24 35 37 42 \r\n  0  0  0  0  0  0 \r\n";
+const std::vector<OutputRow> kGameRows{{3, 7, 13, 16, 36, 45}, {11, 20, 24, 35, 37, 42}};
+const Bytes kGamesTitle = "  S P I E L - ZAHLEN  (A) ";
+
+enum class Ended { keysUsedUp, mainMenu };
+
+// Runs the viewer on the scripted keys; it ends at the main menu or when the
+// keys run out.
+Ended runViewer(TestApp& t, std::string_view keys) {
+  t.app.state.menuChoice = '5';
+  t.terminal.type(keys);
+  try {
+    runOutputViewer(t.app);
+  } catch (const MenuReentry&) {
+    return Ended::mainMenu;
+  } catch (const SessionEnd&) {
+  }
+  return Ended::keysUsedUp;
+}
+
+void expectSettingsShown(const TestApp& t, const char* screen, const char* printer, const char* lines,
+                         const char* atStart, const char* atEnd) {
+  EXPECT_EQ(t.text(4, 1, 35), "   BILDSCHIRM      ---> " + std::string(screen) + "    (J/N) ");
+  EXPECT_EQ(t.text(6, 25, 1), printer);
+  EXPECT_EQ(t.text(8, 24, 4), lines);
+  EXPECT_EQ(t.text(10, 25, 1), atStart);
+  EXPECT_EQ(t.text(12, 25, 1), atEnd);
+}
+
+TEST(OutputMenu, LowerCaseChoiceOpensTheSettingsFormOfThatFile) {
+  TestApp t;
+  t.fs.put("resu.dat", kGames);
+  EXPECT_EQ(runViewer(t, "1xs"), Ended::keysUsedUp);
+  EXPECT_EQ(t.text(1, 28, 26), kGamesTitle);
+  expectSettingsShown(t, "J", "N", " 60 ", "N", "J");
+  EXPECT_EQ(t.text(7, 5, 1), "│");
+  EXPECT_EQ(t.text(23, 1, 21), "   PARAMETER OK? --->");
+  EXPECT_EQ(t.text(2, 1, 10), std::string(10, ' '));  // the date line belongs to the draw history only
+}
+
+TEST(OutputMenu, MissingFileIsReportedAndTheMenuKeepsWaiting) {
+  TestApp t;
+  EXPECT_EQ(runViewer(t, "S"), Ended::keysUsedUp);
+  EXPECT_EQ(t.text(1, 62, 16), "Datei:  resu.dat");
+  EXPECT_EQ(t.text(2, 62, 16), "nicht vorhanden!");
+  EXPECT_EQ(t.text(5, 20, 27), "(S) P I E L  -  Z A H L E N");
+  EXPECT_EQ(t.console.screen().cursorRow(), 23);
+  EXPECT_EQ(t.console.screen().cursorColumn(), 21);
+  EXPECT_TRUE(t.console.screen().cursorVisible());
+  EXPECT_FALSE(t.terminal.beeps().empty());
+
+  TestApp again;
+  EXPECT_EQ(runViewer(again, "KM"), Ended::mainMenu);
+}
+
+TEST(OutputMenu, AbortKeyIsNoticedWhileTheMenuWaits) {
+  TestApp t;
+  t.console.armAbortKey();
+  t.console.enableAbortKey();
+  t.app.state.menuChoice = '5';
+  t.terminal.press(keys::kF4);
+  EXPECT_THROW(runOutputViewer(t.app), UserAbort);
+}
+
+TEST(SettingsForm, NeitherScreenNorPrinterReturnsToTheMenuWithScreenSetAgain) {
+  TestApp t;
+  t.fs.put("resu.dat", kGames);
+  // N: screen N, printer N, lines kept, form feeds kept; J.
+  runViewer(t, "SNNN\r\r\rJ");
+  EXPECT_EQ(t.text(1, 28, 25), "     DATEN - AUSGABE     ");
+  EXPECT_EQ(t.app.state.outputSettings.toScreen, 'J');
+  EXPECT_TRUE(t.printer.bytes().empty());
+}
+
+TEST(SettingsForm, PageLengthDefaultsAndBounds) {
+  struct Case {
+    const char* typed;
+    int linesPerPage;
+    bool refused;
+  };
+  const std::vector<Case> cases{{"00", 60, false}, {"\b", 60, false}, {"1", 1, false},
+                                {"60", 60, false}, {"61", 61, true},  {"99", 99, true}};
+  for (const Case& c : cases) {
+    TestApp t;
+    t.fs.put("resu.dat", kGames);
+    // Screen N and printer N, so an accepted form leads back to the output menu.
+    runViewer(t, "SNNN" + std::string(c.typed) + "\r\r\rJ");
+    EXPECT_EQ(t.app.state.outputSettings.linesPerPage, c.linesPerPage) << c.typed;
+    const bool warned = t.text(1, 62, 16) == "bitte Eingabe(n)";
+    EXPECT_EQ(warned, c.refused) << c.typed;
+    EXPECT_EQ(t.text(1, 28, 25) == "     DATEN - AUSGABE     ", !c.refused) << c.typed;
+  }
+}
+
+TEST(SettingsForm, MenuKeyPutsTheStartUpValuesBack) {
+  TestApp t;
+  t.fs.put("resu.dat", kGames);
+  t.fs.put("redu.dat", " 99  0 \r\n");
+  runViewer(t, "SNNJ5\rJNM" "R");
+  EXPECT_EQ(t.app.state.outputSettings, OutputSettings{});
+  EXPECT_EQ(t.text(1, 28, 26), " REDUKTIONS - ZAHLEN  (A) ");
+  expectSettingsShown(t, "J", "N", " 60 ", "N", "J");
+}
+
+TEST(SettingsForm, DrawHistoryFormShowsTheDateAndEvaluationFileLines) {
+  TestApp t;
+  t.app.state.evaluationFileDate = "19-12-2026";
+  t.app.state.todayDay = "22";
+  t.app.state.todayMonth = "12";
+  t.app.state.todayYear = "2026";
+  runViewer(t, "A");
+  EXPECT_EQ(t.text(1, 28, 26), "   AUSWERTE - D A T E I   ");
+  EXPECT_EQ(t.text(2, 1, 10), "22-12-2026");
+  EXPECT_EQ(t.text(21, 4, 29), "AUSWERTEDATEI ---> 19-12-2026");
+}
+
+TEST(SettingsForm, ScreenOutputReturnsToTheFormValues) {
+  TestApp t;
+  t.fs.put("resu.dat", kGames);
+  runViewer(t, "SJE");
+  expectSettingsShown(t, "J", "N", " 60 ", "N", "J");
+  EXPECT_EQ(t.text(23, 1, 21), "   PARAMETER OK? --->");
+  EXPECT_TRUE(t.printer.bytes().empty());
+}
+
+TEST(Printing, FailedLinesAreRepeatedWithoutLossOrDuplicates) {
+  TestApp t;
+  t.fs.put("resu.dat", kGames);
+  t.app.state.outputSettings.toScreen = 'N';
+  t.app.state.outputSettings.toPrinter = 'J';
+  // The open and the first two lines pass; then the printer is off twice.
+  t.printer.failNext(FailureKind::deviceTimeout, 2, 3);
+  runViewer(t, "SJ\r\r");
+  const Bytes expected = printRecordRows(kGameRows, printLayout(t.app.state.outputSettings, kGamesTitle));
+  EXPECT_EQ(t.printer.bytes(), expected);
+  EXPECT_FALSE(t.printer.isOpen());
+  EXPECT_EQ(t.row(24), std::string(80, ' '));
+  EXPECT_EQ(t.text(23, 1, 21), "   PARAMETER OK? --->");
+}
+
+TEST(Printing, EscapeGivesTheOutputUpAndShowsTheFormAnew) {
+  TestApp t;
+  t.fs.put("resu.dat", kGames);
+  t.app.state.outputSettings.toScreen = 'N';
+  t.app.state.outputSettings.toPrinter = 'J';
+  t.printer.failNext(FailureKind::deviceTimeout, 5, 3);
+  runViewer(t, "SJ");
+  EXPECT_EQ(t.text(24, 1, 43), " Angefordertes Gerät nicht angeschlossen ! ");
+
+  TestApp esc;
+  esc.fs.put("resu.dat", kGames);
+  esc.app.state.outputSettings = t.app.state.outputSettings;
+  esc.printer.failNext(FailureKind::deviceTimeout, 5, 3);
+  runViewer(esc, "SJ\r\x1b");
+  const Bytes all = printRecordRows(kGameRows, printLayout(esc.app.state.outputSettings, kGamesTitle));
+  const std::vector<std::string_view> lines = printLines(all);
+  EXPECT_EQ(esc.printer.bytes(), std::string(lines[0]) + std::string(lines[1]));
+  EXPECT_FALSE(esc.printer.isOpen());
+  EXPECT_EQ(esc.row(24), std::string(80, ' '));
+  EXPECT_EQ(esc.row(25), std::string(80, ' '));
+  expectSettingsShown(esc, "N", "J", " 60 ", "N", "J");
+}
+
+TEST(Printing, DamagedFileIsReportedBeforeAnythingIsPrinted) {
+  TestApp t;
+  t.fs.put("resu.dat", "  3  7 13 16 36 45 \r\n");  // the end record is missing
+  t.app.state.outputSettings.toScreen = 'N';
+  t.app.state.outputSettings.toPrinter = 'J';
+  EXPECT_EQ(runViewer(t, "SJ"), Ended::keysUsedUp);
+  EXPECT_TRUE(t.printer.bytes().empty());
+  EXPECT_EQ(t.printer.opens(), 0);
+  // Back at the output menu, with the handler's messages kept.
+  EXPECT_EQ(t.text(5, 20, 27), "(S) P I E L  -  Z A H L E N");
+  EXPECT_NE(t.row(24).find("resu.dat"), std::string::npos);
+  EXPECT_EQ(t.text(1, 62, 16), "Datei:  resu.dat");
+  EXPECT_EQ(t.console.screen().cursorRow(), 23);
+  EXPECT_EQ(t.console.screen().cursorColumn(), 21);
+}
+
+TEST(RealHistory, DrawPagerReachesTheLastDrawAndThePrintoutHasEveryDraw) {
+  const std::optional<std::string> bytes = testing::readSharedData("fsa49-real.dat");
+  if (!bytes) GTEST_SKIP() << "shared draw histories not available";
+  TestApp t;
+  t.fs.put("fsa49.dat", *bytes);
+  t.app.state.history = parseHistory(*bytes, "fsa49.dat");
+  const DrawHistory& history = t.app.state.history;
+  const int drawCount = history.drawCount();
+  ASSERT_GT(drawCount, 60);
+
+  runViewer(t, "AJ+");
+  const int lastFirst = 16 * ((drawCount - 1) / 16) + 1;
+  EXPECT_EQ(t.text(4, 44, 34), pagerDrawText(lastFirst, history.rows[lastFirst - 1]));
+  const int lastRow = 4 + (drawCount - lastFirst);
+  EXPECT_EQ(t.text(lastRow, 44, 34), pagerDrawText(drawCount, history.rows[drawCount - 1]));
+
+  TestApp p;
+  p.fs.put("fsa49.dat", *bytes);
+  p.app.state.history = history;
+  p.app.state.outputSettings.toScreen = 'N';
+  p.app.state.outputSettings.toPrinter = 'J';
+  runViewer(p, "AJ");
+  const std::vector<std::string_view> lines = printLines(p.printer.bytes());
+  int headers = 0;
+  int draws = 0;
+  for (std::string_view line : lines) {
+    if (line.find("SEITE:") != std::string_view::npos) ++headers;
+    if (line.size() == 38 && line.substr(6, 1) == ".") ++draws;
+  }
+  EXPECT_EQ(headers, (drawCount + 59) / 60);
+  EXPECT_EQ(draws, drawCount);
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(drawCount + 4 * headers + (headers - 1) + 1));
+}
+
+}  // namespace
+}  // namespace lotto49
