@@ -94,6 +94,7 @@ TEST(RecordReader, IntegersAreSeparatedByBlanksCommasAndLineEnds) {
 
   RecordReader lines(" 3 17 \r\n22,-4\r\n 9", "x");
   std::vector<int> got;
+  got.reserve(5);
   for (int i = 0; i < 5; ++i) got.push_back(lines.readInt());
   EXPECT_EQ(got, (std::vector<int>{3, 17, 22, -4, 9}));
   EXPECT_TRUE(lines.atEnd());
