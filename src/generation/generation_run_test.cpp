@@ -6,54 +6,15 @@
 #include <vector>
 
 #include "generation/number_source.h"
+#include "generation/generation_test_fixture.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
 namespace {
 
-constexpr int kRowCounts[] = {0, 0, 119, 98, 63, 28, 7};
-
-// Sets what the main menu's hand-over gives the generation.
-void handOver(ProgramState& s) {
-  ProgramParameters& p = s.programParameters;
-  if (p.exclusionRange > s.drawCount()) p.exclusionRange = static_cast<std::int16_t>(s.drawCount());
-  s.exclusionHistoryOffset = s.drawCount() - p.exclusionRange;
-  s.extraGameCount = p.gameCount / 284;
-  if (p.gameCount > 55) p.gameCount = static_cast<std::int16_t>(p.gameCount + s.extraGameCount + 1);
-  s.progressRow = 10;
-}
-
-struct Setup {
-  std::vector<Draw> draws{};
-  int gameCount = 1;
-  int smallestCombination = 6;
-  ReducedSet reduced{};
-};
-
-void prepare(testing::TestApp& t, const Setup& setup) {
-  ProgramState& s = t.app.state;
-  s.history.rows = setup.draws;
-  s.history.rows.push_back(Draw{});
-  s.reducedSet = setup.reduced;
-  ProgramParameters& p = s.programParameters;
-  p.gameCount = static_cast<std::int16_t>(setup.gameCount);
-  p.smallestCombination = static_cast<std::int16_t>(setup.smallestCombination);
-  p.subsetRowCount = static_cast<std::int16_t>(kRowCounts[setup.smallestCombination]);
-  p.exclusionRange = static_cast<std::int16_t>(std::max<std::size_t>(setup.draws.size(), 1));
-  handOver(s);
-}
-
-Draw asDraw(const Game& g) { return {g[0], g[1], g[2], g[3], g[4], g[5], 0}; }
-
-// Every pair of 1..49 in columns 1 and 2: with KOMBINATION 2 and factor 1
-// every candidate is rejected.
-std::vector<Draw> allPairs() {
-  std::vector<Draw> draws{};
-  for (int a = 1; a <= 49; ++a)
-    for (int b = a + 1; b <= 49; ++b)
-      draws.push_back({static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), 0, 0, 0, 0, 0});
-  return draws;
-}
+using testing::allPairs;
+using testing::asDraw;
+using testing::prepare;
 
 // The candidates of the first game of a run, attempt by attempt, with the
 // refill of the 300th attempt.
@@ -226,9 +187,9 @@ TEST(GenerationRun, ProgressCountersOnTheProgressRow) {
   t.console.setHighlight();
   GenerationRun run(t.app);
   run.runGames(1);
-  EXPECT_EQ(t.text(10, 25, 10), "        2 ");
-  EXPECT_EQ(t.text(10, 67, 11), "         1 ");
-  EXPECT_EQ(t.console.screen().cell(10, 30).fg, t.console.scheme().highlight.foreground);
+  EXPECT_EQ(t.text(4, 25, 10), "        2 ");
+  EXPECT_EQ(t.text(4, 67, 11), "         1 ");
+  EXPECT_EQ(t.console.screen().cell(4, 30).fg, t.console.scheme().highlight.foreground);
 }
 
 TEST(GenerationRun, RangeAboveTheHistoryIsLowered) {

@@ -1,0 +1,189 @@
+#include "generation/generation_job.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "frame/error_handler.h"
+#include "generation/generation_test_fixture.h"
+#include "support/test_app.h"
+
+namespace lotto49 {
+namespace {
+
+using testing::allPairs;
+using testing::asDraw;
+using testing::prepare;
+using testing::TestApp;
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  EXPECT_EQ(start, bytes.size()) << "every line ends with CR LF";
+  return lines;
+}
+
+std::vector<Game> gamesIn(const std::string& resu) {
+  std::vector<Game> games;
+  std::istringstream in(resu);
+  for (Game g; in >> g[0] >> g[1] >> g[2] >> g[3] >> g[4] >> g[5] && g[0] != 0;) games.push_back(g);
+  return games;
+}
+
+const std::vector<std::string> kHeader = {
+    " AUSWERTE-ZEITRAUM ", " ", "   VOM ---> 22-12-2026 / 14:00:00", " ",
+    "   BIS ---> 22-12-2026 / 14:30:05", " ", " "};
+
+void startedAt(TestApp& t) {
+  t.app.state.runStartDate = "22-12-2026";
+  t.app.state.runStartTime = "14:00:00";
+}
+
+TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
+  TestApp t;
+  const Game first{3, 7, 13, 16, 36, 45};
+  prepare(t, {.draws = {asDraw(first, 1)}, .gameCount = 2});
+  startedAt(t);
+  t.app.state.errorHandlerEnabled = false;
+  runGenerationJob(t.app);
+
+  const auto games = gamesIn(t.fs.get("resu.dat"));
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_LT(games[0], games[1]);
+  EXPECT_NE(std::find(games.begin(), games.end(), Game{11, 20, 24, 35, 37, 42}), games.end());
+  EXPECT_EQ(linesOf(t.fs.get("resu.dat")).size(), 3u);
+  EXPECT_EQ(t.fs.get("comb.dat"), "  3  7 13 16 36 45 \r\n  0  0  0  0  0  0 \r\n");
+
+  std::vector<std::string> expected = kHeader;
+  for (const char* line :
+       {" SPIEL-ZAHLEN-REDUKTION (MENUE 2)", " ", "   ANZAHL               --->    0", " ", " ",
+        " SPIELE-GENERIERUNG     (MENUE 2)", " ", "   SPIELE    (ABSOLUT)  --->    2",
+        "   STEUERUNG            --->    0", "   AUSWERTEBEREICH      --->    1",
+        "   KOMBINATIONSBEREICH", "             VON 6 BIS  --->    6", " ",
+        "   AUSSCHLUSSFAKTOR(EN)", "     6 er               --->    1", " ", "   KOMBINATIONEN",
+        "     ALLE               --->    1", "     REDUZIERT          --->    1", " ", " "})
+    expected.emplace_back(line);
+  const std::vector<std::string> lines = linesOf(t.fs.get("refe.dat"));
+  ASSERT_GT(lines.size(), expected.size() + 3);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(expected.size())),
+            expected);
+  EXPECT_EQ(lines[expected.size()].substr(27, 26), "  SPIELZAHLEN-VERTEILUNG  ");
+  EXPECT_EQ(lines.back(), std::string(80, ' '));
+
+  // Progress row 4: the games' "OK!", the single combination's counter.
+  EXPECT_EQ(t.text(4, 25, 10), "  OK!     ");
+  EXPECT_EQ(t.text(4, 67, 11), "         1 ");
+  // Finished: handler on, state reset, one beep.
+  const ProgramState& s = t.app.state;
+  EXPECT_TRUE(s.errorHandlerEnabled);
+  EXPECT_TRUE(s.gameList.empty());
+  EXPECT_TRUE(s.combinationList.empty());
+  EXPECT_EQ(t.terminal.beeps().size(), 1u);
+}
+
+TEST(GenerationJob, ChoiceOneWritesTheReductionBlockAndAvoidsRemovedNumbers) {
+  TestApp t;
+  prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 20,
+              .reduced = {4, 7, 8}, .menuChoice = '1'});
+  startedAt(t);
+  t.app.state.programParameters.reductionError = 2;
+  runGenerationJob(t.app);
+
+  for (const Game& g : gamesIn(t.fs.get("resu.dat")))
+    for (int n : g) EXPECT_TRUE(n != 4 && n != 7 && n != 8) << n;
+  const std::vector<std::string> lines = linesOf(t.fs.get("refe.dat"));
+  ASSERT_GT(lines.size(), 16u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7), kHeader);
+  EXPECT_EQ(lines[7], " SPIEL-ZAHLEN-REDUKTION (MENUE 1)");
+  EXPECT_EQ(lines[9], "   REDUKTIONSFEHLER     --->    2");
+  EXPECT_EQ(lines[10], "   ANZAHL               --->    3");
+  EXPECT_EQ(lines[14], " SPIELE-GENERIERUNG     (MENUE 2)");
+  EXPECT_EQ(t.text(10, 25, 10), "  OK!     ");
+  EXPECT_TRUE(t.app.state.reducedSet.empty());
+}
+
+TEST(GenerationJob, RelativeModeAddsGamesUntilEveryNumberOccurs) {
+  TestApp t;
+  prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6})}, .gameCount = 1, .controlMode = 1});
+  t.app.state.programParameters.exclusionFactor6 = 999;
+  runGenerationJob(t.app);
+  const auto games = gamesIn(t.fs.get("resu.dat"));
+  std::set<int> seen;
+  for (const Game& g : games) seen.insert(g.begin(), g.end());
+  EXPECT_EQ(seen.size(), 49u);
+  EXPECT_GT(games.size(), 8u);
+  const std::string count = std::to_string(games.size());
+  const std::string expected =
+      "   SPIELE    (RELATIV)  --->" + std::string(5 - count.size(), ' ') + count;
+  EXPECT_NE(t.fs.get("refe.dat").find(expected + "\r\n"), std::string::npos) << expected;
+}
+
+TEST(GenerationJob, RelativeModeThatCannotCompleteStillEndsInOrder) {
+  // Every pair with 1 is in the range: no game can contain 1, so the
+  // relative mode never gets all numbers.
+  std::vector<Draw> draws;
+  for (int b = 2; b <= 49; ++b) draws.push_back({1, static_cast<std::int16_t>(b), 0, 0, 0, 0, 0});
+  struct Case {
+    int gameCount;
+    std::size_t games;
+    const char* gamesLine;
+    const char* modeLine;
+  } cases[] = {
+      // Games are added until the GameList is full.
+      {990, 999, "   SPIELE    (RELATIV)  --->  999", "   STEUERUNG            --->    1"},
+      // Seed 339 starts the value generator on its fixed point (339 = 56 + 283):
+      // the source dead-ends and the run ends as at the combination limit.
+      {1, 337, "   SPIELE    (ABSOLUT)  --->  337", "   STEUERUNG            --->    0"},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    prepare(t, {.draws = draws, .gameCount = c.gameCount, .smallestCombination = 2, .controlMode = 1});
+    runGenerationJob(t.app);
+    EXPECT_EQ(gamesIn(t.fs.get("resu.dat")).size(), c.games);
+    const std::string info = t.fs.get("refe.dat");
+    EXPECT_NE(info.find(std::string(c.gamesLine) + "\r\n"), std::string::npos) << c.gamesLine;
+    EXPECT_NE(info.find(std::string(c.modeLine) + "\r\n"), std::string::npos) << c.modeLine;
+  }
+}
+
+TEST(GenerationJob, RunEndedByTheLimitReportsAbsoluteAndNoGames) {
+  TestApp t;
+  prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1});
+  t.app.state.combinationLimit = 5;
+  runGenerationJob(t.app);
+  EXPECT_EQ(t.fs.get("resu.dat"), "  0  0  0  0  0  0 \r\n");
+  EXPECT_EQ(linesOf(t.fs.get("comb.dat")).size(), 6u);
+  const std::string info = t.fs.get("refe.dat");
+  EXPECT_NE(info.find("   SPIELE    (ABSOLUT)  --->    0\r\n"), std::string::npos);
+  EXPECT_NE(info.find("   STEUERUNG            --->    0\r\n"), std::string::npos);
+  EXPECT_NE(info.find("     ALLE               --->    5\r\n"), std::string::npos);
+  // The combinations were sorted and thinned out with progress texts.
+  EXPECT_EQ(t.text(4, 67, 11), "..reduziere");
+}
+
+TEST(GenerationJob, AbortKeyDuringTheGamesLeavesTheRunAtACheckPoint) {
+  TestApp t;
+  prepare(t, {.draws = allPairs(), .gameCount = 999, .smallestCombination = 2, .menuChoice = '1'});
+  // What the reduction of choice 1 left: header and menu 1 block, no end line.
+  t.fs.put("refe.dat", " AUSWERTE-ZEITRAUM \r\n \r\n SPIEL-ZAHLEN-REDUKTION (MENUE 1)\r\n \r\n");
+  t.console.armAbortKey();
+  t.console.enableAbortKey();
+  t.terminal.pressAfterPolls(keys::kF4, 5);
+  EXPECT_THROW(runGenerationJob(t.app), UserAbort);
+  EXPECT_FALSE(t.fs.has("resu.dat"));
+
+  runUserAbort(t.app);
+  const std::string info = t.fs.get("refe.dat");
+  EXPECT_EQ(info.substr(info.size() - 82), std::string(80, ' ') + "\r\n");
+  EXPECT_TRUE(t.app.state.combinationList.empty());
+}
+
+}  // namespace
+}  // namespace lotto49
