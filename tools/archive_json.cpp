@@ -54,9 +54,9 @@ const JsonValue* drawList(const JsonValue& root) {
   }
   const JsonValue* only = nullptr;
   for (const auto& member : root.members) {
-    if (member.second.kind != Kind::array) continue;
+    if (member.value.kind != Kind::array) continue;
     if (only) return nullptr;  // two lists: which one is meant is not clear
-    only = &member.second;
+    only = &member.value;
   }
   return only;
 }

@@ -27,6 +27,9 @@ check "a wrong option exits 2" test $? -eq 2
 "$tool" "$work/missing.csv" >/dev/null 2>&1
 check "a missing archive exits 1" test $? -eq 1
 
+"$tool" --dir "$work/none" "$fixtures/saturday-header.csv" >/dev/null 2>&1
+check "a missing directory exits 1" test $? -eq 1
+
 "$tool" --dir "$work" --replace "$fixtures/saturday-header.csv" >"$work/out" 2>&1
 check "a new build exits 0" test $? -eq 0
 printf ' 1 11 22 33 44 49 40 \r\n 3  7 18 29 35 41 12 \r\n' >"$work/expected.dat"

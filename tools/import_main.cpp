@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "frame/posix_file_system.h"
 #include "import_command.h"
 
@@ -52,6 +54,11 @@ int main(int argc, char** argv) {
   if (!readArchive(command.archivePath, archive)) {
     std::cerr << "lotto49-import: " << command.archivePath
               << " kann nicht gelesen werden: " << std::strerror(errno) << "\n";
+    return kExitRefused;
+  }
+  struct stat info {};
+  if (stat(command.directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    std::cerr << "lotto49-import: Verzeichnis " << command.directory << " nicht gefunden\n";
     return kExitRefused;
   }
   lotto49::PosixFileSystem fs(command.directory);

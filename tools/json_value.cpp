@@ -81,7 +81,7 @@ class Parser {
       ++pos_;
       JsonValue member;
       if (!parseValue(member, depth + 1)) return false;
-      value.members.emplace_back(std::move(key), std::move(member));
+      value.members.push_back({std::move(key), std::move(member)});
       skipSpace();
       if (pos_ < text_.size() && text_[pos_] == ',') {
         ++pos_;

@@ -9,6 +9,8 @@
 
 namespace lotto49::importer {
 
+struct JsonMember;
+
 struct JsonValue {
   enum class Kind { null, boolean, number, string, array, object };
   Kind kind = Kind::null;
@@ -16,7 +18,12 @@ struct JsonValue {
   bool boolean = false;
   std::string text;  // a string's UTF-8 content, or a number as written
   std::vector<JsonValue> items;                            // array
-  std::vector<std::pair<std::string, JsonValue>> members;  // object, in order
+  std::vector<JsonMember> members;  // object, in order
+};
+
+struct JsonMember {
+  std::string key;
+  JsonValue value;
 };
 
 struct JsonError {
