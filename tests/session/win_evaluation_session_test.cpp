@@ -59,7 +59,6 @@ TEST(WinEvaluationSession, StoresADrawAndShowsBothBoxes) {
   TestApp t;
   RealHistory real;
   if (!seedRealHistory(t, real)) GTEST_SKIP() << "shared draw histories absent";
-  const int before = lineCount(real.draws);
   // The first key is discarded at start-up.
   t.terminal.type("x4" + entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r");
   try {
@@ -68,6 +67,7 @@ TEST(WinEvaluationSession, StoresADrawAndShowsBothBoxes) {
   } catch (const SessionEnd&) {
   }
 
+  const int before = lineCount(real.draws);
   EXPECT_EQ(t.fs.get("fsa49.dat"), real.draws + " 3  8 17 22 31 40 12 \r\n");
   EXPECT_EQ(t.fs.get("datum.dat"), "07-03-2026\r\n");
   EXPECT_EQ(t.fs.get("fsa49.bak"), real.draws);
