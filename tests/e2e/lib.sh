@@ -2,7 +2,7 @@
 # server at 80 x 25, in a fresh temporary directory.
 set -euo pipefail
 
-BIN=${1:?usage: test.sh path/to/lotto49}
+BIN=$(realpath "${1:?usage: test.sh path/to/lotto49}")
 SRC=${LOTTO49_SOURCE:-$(cd "$(dirname "$0")/../.." && pwd)}
 WORK=$(mktemp -d)
 SOCK="lotto49-e2e-$$-$RANDOM"
@@ -37,12 +37,12 @@ start() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do envs+=("$1"); shift; done
   [ "${1:-}" = "--" ] && shift
   args=("$@")
-  tmux -L "$SOCK" -f /dev/null new-session -d -x 80 -y 25 -c "$WORK" \
+  printf 'set -g remain-on-exit on\nset -g status off\n' > "$WORK/.tmux.conf"
+  tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -x 80 -y 25 -c "$WORK" \
     env TERM=xterm-256color "${envs[@]}" "$BIN" "${args[@]}"
-  tmux -L "$SOCK" set-option -g remain-on-exit on >/dev/null
 }
 
-screen_text() { tmux -L "$SOCK" capture-pane -p -t 0; }
+screen_text() { tmux -L "$SOCK" capture-pane -p -t 0 2>/dev/null; }
 keys() { tmux -L "$SOCK" send-keys -t 0 "$@"; }
 
 # wait_for TEXT [seconds]: until the screen shows TEXT.
