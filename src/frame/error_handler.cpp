@@ -214,7 +214,11 @@ void handleMalformed(App& app, const IoError& error) {
   con.setAlert();
   con.writeAt(24, 1, padded(cp437(u8" Datei ") + name + where + cp437(u8" ist beschädigt und wird nicht gelesen !")));
   con.setNormal();
-  if (s.winEvaluationRunning) throw DrawEntryReentry{};
+  if (s.winEvaluationRunning) {
+    // As for a missing file: the form waits again at its prompt.
+    if (name == "resu.dat") clearActiveMark(app);
+    throw DrawEntryReentry{};
+  }
   if (s.outputRunning) {
     con.moveCursor(23, 21, true);
     throw OutputMenuReentry{};

@@ -170,6 +170,16 @@ void makeBackup(App& app) {
 void appendDraw(App& app, const Draw& draw, int day, int month) {
   Console& con = app.console;
   ProgramState& s = app.state;
+  if (s.drawCount() >= kMaxDrawLines) {
+    // One more line would make a file that no start-up accepts.
+    con.beep();
+    writeStatusRow(con, 24, cp437(u8" Auswertedatei ist voll (9999 Ziehungen): die Ziehung wird nicht gespeichert !"),
+                   con.scheme().alert);
+    writeStatusRow(con, 25, "", con.scheme().alert);
+    con.setNormal();
+    con.timedWait(5);
+    return;
+  }
   con.beep();
   con.setHighlight();
   writeStatusRow(con, 24, " Auswertedatei wird aktualisiert !", con.scheme().highlight);

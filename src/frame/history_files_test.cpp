@@ -272,6 +272,19 @@ TEST_F(HistoryFilesTest, AppendRewritesTheFileWithTheNewLineAndReloads) {
   }
 }
 
+TEST_F(HistoryFilesTest, AFullHistoryTakesNoFurtherDraw) {
+  // A 10000th line would make a file that the next start-up refuses.
+  t.fs.put("fsa49.dat", historyLines(kMaxDrawLines));
+  t.fs.put("datum.dat", "01-01-2013\r\n");
+  countDraws(t.app);
+  loadHistory(t.app);
+  const auto before = t.fs.files();
+  appendDraw(t.app, {3, 9, 12, 30, 41, 49, 7}, 5, 3);
+  EXPECT_EQ(t.fs.files(), before);
+  EXPECT_EQ(s().drawCount(), kMaxDrawLines);
+  EXPECT_NE(t.row(24).find("Auswertedatei ist voll"), std::string::npos);
+}
+
 TEST_F(HistoryFilesTest, AppendAfterARetriedWriteAddsTheLineOnce) {
   t.fs.put("fsa49.dat", historyLines(2));
   t.fs.put("datum.dat", "01-01-2013\r\n");
