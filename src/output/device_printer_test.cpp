@@ -33,7 +33,7 @@ class DevicePrinterTest : public ::testing::Test {
     out << in.rdbuf();
     return out.str();
   }
-  static PrinterSetting quick(std::string value) {
+  static PrinterSetting quick(const std::string& value) {
     PrinterSetting setting = parsePrinterSetting(value);
     setting.timeout = std::chrono::milliseconds(2000);
     return setting;

@@ -79,8 +79,10 @@ TEST(OutputMenu, AbortKeyIsNoticedWhileTheMenuWaits) {
   t.console.armAbortKey();
   t.console.enableAbortKey();
   t.app.state.menuChoice = '5';
-  t.terminal.press(keys::kF4);
+  // F4 comes only once the menu waits for its key.
+  t.terminal.pressAfterPolls(keys::kF4, 1000);
   EXPECT_THROW(runOutputViewer(t.app), UserAbort);
+  EXPECT_EQ(t.text(23, 11, 9), "AUSWAHL >");
 }
 
 TEST(SettingsForm, NeitherScreenNorPrinterReturnsToTheMenuWithScreenSetAgain) {
@@ -142,6 +144,18 @@ TEST(SettingsForm, ScreenOutputReturnsToTheFormValues) {
   expectSettingsShown(t, "J", "N", " 60 ", "N", "J");
   EXPECT_EQ(t.text(23, 1, 21), "   PARAMETER OK? --->");
   EXPECT_TRUE(t.printer.bytes().empty());
+}
+
+TEST(Printing, ParameterInfoShownAndPrintedIsPrintedOnceAfterTheTextPager) {
+  TestApp t;
+  const std::vector<Bytes> lines{" AUSWERTE-ZEITRAUM ", " ", Bytes(80, ' ')};
+  t.fs.put("refe.dat", lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n");
+  t.app.state.outputSettings.toPrinter = 'J';
+  runViewer(t, "PJE");
+  EXPECT_EQ(t.printer.bytes(),
+            printInfoLines(lines, printLayout(t.app.state.outputSettings, " PARAMETER - I N F O  (A) ")));
+  EXPECT_EQ(t.text(1, 28, 26), " PARAMETER - I N F O  (A) ");
+  expectSettingsShown(t, "J", "J", " 60 ", "N", "J");
 }
 
 TEST(Printing, FailedLinesAreRepeatedWithoutLossOrDuplicates) {
