@@ -78,7 +78,10 @@ FailureKind failureKindForErrno(int error) {
     case EFBIG: return FailureKind::diskFull;
     case EROFS:
     case EACCES:
-    case EPERM: return FailureKind::writeProtected;
+    case EPERM:
+    // A directory where the file should be denies access like a protected
+    // disk: the user can move it away and repeat.
+    case EISDIR: return FailureKind::writeProtected;
     case EIO:
     case ENXIO:
     case ENODEV:

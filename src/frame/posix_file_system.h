@@ -17,7 +17,7 @@ namespace lotto49 {
 
 // How an errno value is reported: ENOENT file not found, ENOSPC/EDQUOT/EFBIG
 // disk full, EROFS/EACCES/EPERM write-protected, EIO/ENXIO/ENODEV/EBUSY drive
-// not ready, ENOMEM out of memory, anything else (EISDIR included)
+// not ready, EISDIR access denied (write-protected), ENOMEM out of memory, anything else
 // unrecoverable.
 FailureKind failureKindForErrno(int error);
 

@@ -110,12 +110,12 @@ TEST_F(PosixFileSystemTest, ExistsAndMissingFiles) {
   EXPECT_TRUE(files.exists("refa.dat"));
 }
 
-TEST_F(PosixFileSystemTest, ADirectoryInPlaceOfAFileIsUnrecoverableAndStaysIntact) {
+TEST_F(PosixFileSystemTest, ADirectoryInPlaceOfAFileDeniesAccessAndStaysIntact) {
   PosixFileSystem files(dir_.string());
   fs::create_directory(dir_ / "fsa49.dat");
   put("fsa49.dat/inside", "x");
-  EXPECT_EQ(kindOf([&] { files.readFile("fsa49.dat"); }), FailureKind::unrecoverable);
-  EXPECT_EQ(kindOf([&] { files.writeFile("fsa49.dat", "data"); }), FailureKind::unrecoverable);
+  EXPECT_EQ(kindOf([&] { files.readFile("fsa49.dat"); }), FailureKind::writeProtected);
+  EXPECT_EQ(kindOf([&] { files.writeFile("fsa49.dat", "data"); }), FailureKind::writeProtected);
   EXPECT_EQ(get("fsa49.dat/inside"), "x");
   EXPECT_EQ(entries(), (std::set<std::string>{"fsa49.dat"}));
 }
@@ -210,7 +210,7 @@ TEST(FailureKindForErrno, MapsErrnoOntoTheHandlersKinds) {
       {EACCES, FailureKind::writeProtected},  {EPERM, FailureKind::writeProtected},
       {EIO, FailureKind::driveNotReady},      {ENXIO, FailureKind::driveNotReady},
       {ENODEV, FailureKind::driveNotReady},   {EBUSY, FailureKind::driveNotReady},
-      {ENOMEM, FailureKind::outOfMemory},     {EISDIR, FailureKind::unrecoverable},
+      {ENOMEM, FailureKind::outOfMemory},     {EISDIR, FailureKind::writeProtected},
       {EMFILE, FailureKind::unrecoverable},   {ENOTDIR, FailureKind::unrecoverable},
   };
   for (const auto& [error, kind] : cases) EXPECT_EQ(failureKindForErrno(error), kind) << error;
