@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -56,7 +57,8 @@ extern "C" void restoreTerminalAndReraise(int signalNumber) {
 
 void appendCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return;
   const std::size_t length = std::strlen(value);
   if (gEmergency.resetLength + length > gEmergency.reset.size()) return;
   std::memcpy(gEmergency.reset.data() + gEmergency.resetLength, value, length);
