@@ -29,24 +29,26 @@ constexpr Binomials makeBinomials() {
 constexpr Binomials binomial = makeBinomials();
 
 // The k-element sets of candidate positions 0..5, lexicographic.
-struct PositionSets {
-  std::array<std::vector<std::array<std::uint8_t, 6>>, 7> ofSize;
-  PositionSets() {
-    for (unsigned mask = 1; mask < 64; ++mask) {
-      std::array<std::uint8_t, 6> set{};
-      int k = 0;
-      for (std::uint8_t p = 0; p < 6; ++p)
-        if (mask & (1u << p)) set[static_cast<std::size_t>(k++)] = p;
-      if (k >= 2) ofSize[static_cast<std::size_t>(k)].push_back(set);
-    }
-    for (auto& sets : ofSize) std::sort(sets.begin(), sets.end());
+template <int K>
+constexpr auto makePositionSets() {
+  constexpr std::size_t count = binomial[6][K];
+  std::array<std::array<std::uint8_t, K>, count> sets{};
+  std::size_t n = 0;
+  for (unsigned mask = 0; mask < 64; ++mask) {
+    if (std::popcount(mask) != K) continue;
+    int j = 0;
+    for (std::uint8_t p = 0; p < 6; ++p)
+      if (mask & (1u << p)) sets[n][static_cast<std::size_t>(j++)] = p;
+    ++n;
   }
-};
-
-const PositionSets& positionSets() {
-  static const PositionSets sets;
+  // Insertion sort into lexicographic order (constexpr-friendly).
+  for (std::size_t i = 1; i < count; ++i)
+    for (std::size_t j = i; j > 0 && sets[j] < sets[j - 1]; --j) std::swap(sets[j], sets[j - 1]);
   return sets;
 }
+
+template <int K>
+constexpr auto positionSets = makePositionSets<K>();
 
 // The exclusion factor of size k (6..2); 0 for any other size.
 int exclusionFactor(const ProgramParameters& parameters, int k) {
@@ -207,6 +209,47 @@ void ExclusionTest::build(const DrawHistory& history, const SubsetTables& tables
       }
     }
   }
+
+  for (int k : testedSizes_) {
+    auto& bits = hasKey_[static_cast<std::size_t>(k)];
+    bits.assign((binomial[49][static_cast<std::size_t>(k)] + 63) / 64, 0);
+    auto set = [&bits](std::uint32_t rank) { bits[rank >> 6] |= std::uint64_t{1} << (rank & 63); };
+    if (k == 6) {
+      for (std::size_t i = 0; i < six_.ranks.size(); ++i)
+        if (six_.ranks[i] != 0 && six_.keys[i] != kNoKey) set(six_.ranks[i] - 1);
+    } else {
+      const auto& keys = keys_[static_cast<std::size_t>(k)];
+      for (std::size_t rank = 0; rank < keys.size(); ++rank)
+        if (keys[rank] != kNoKey) set(static_cast<std::uint32_t>(rank));
+    }
+  }
+}
+
+template <int K>
+bool ExclusionTest::rejectsAtSize(const std::array<std::array<std::uint32_t, 7>, 6>& term,
+                                  const Game& candidate, Combination& combination) const {
+  const std::uint32_t* keys = keys_[K].data();
+  std::uint32_t best = kNoKey;
+  std::size_t bestSet = 0;
+  // Branch-free: hits and misses alternate unpredictably from one candidate
+  // to the next. A miss reads entry 0, which is always cached, and is then
+  // replaced by kNoKey.
+#pragma GCC unroll 20
+  for (std::size_t i = 0; i < positionSets<K>.size(); ++i) {
+    const auto& set = positionSets<K>[i];
+    std::uint32_t rank = 0;
+    for (std::size_t j = 0; j < K; ++j) rank += term[set[j]][j + 1];
+    const bool hit = hasKey(K, rank);
+    std::uint32_t key = keys[hit ? rank : 0];
+    key = hit ? key : kNoKey;
+    const bool better = key < best;
+    best = better ? key : best;
+    bestSet = better ? i : bestSet;
+  }
+  if (best == kNoKey) return false;
+  combination = Combination{};
+  for (std::size_t j = 0; j < K; ++j) combination[j] = candidate[positionSets<K>[bestSet][j]];
+  return true;
 }
 
 std::optional<Combination> ExclusionTest::rejection(const Game& candidate) const {
@@ -215,32 +258,28 @@ std::optional<Combination> ExclusionTest::rejection(const Game& candidate) const
   std::array<std::array<std::uint32_t, 7>, 6> term;
   for (std::size_t p = 0; p < 6; ++p) term[p] = binomial[static_cast<std::size_t>(candidate[p] - 1)];
 
-  const PositionSets& sets = positionSets();
+  Combination combination;
   for (int k : testedSizes_) {
-    std::uint32_t best = kNoKey;
-    const std::array<std::uint8_t, 6>* bestSet = nullptr;
-    if (k == 6) {
-      std::uint32_t rank = 0;
-      for (std::size_t p = 0; p < 6; ++p) rank += term[p][p + 1];
-      best = six_.key(rank);
-      if (best != kNoKey) return candidate;
-      continue;
-    }
-    const std::uint32_t* keys = keys_[static_cast<std::size_t>(k)].data();
-    for (const auto& set : sets.ofSize[static_cast<std::size_t>(k)]) {
-      std::uint32_t rank = 0;
-      for (int j = 0; j < k; ++j) rank += term[set[static_cast<std::size_t>(j)]][static_cast<std::size_t>(j + 1)];
-      std::uint32_t key = keys[rank];
-      if (key < best) {
-        best = key;
-        bestSet = &set;
+    switch (k) {
+      case 6: {
+        std::uint32_t rank = 0;
+        for (std::size_t p = 0; p < 6; ++p) rank += term[p][p + 1];
+        if (hasKey(6, rank) && six_.key(rank) != kNoKey) return candidate;
+        break;
       }
-    }
-    if (bestSet != nullptr) {
-      Combination combination{};
-      for (int j = 0; j < k; ++j)
-        combination[static_cast<std::size_t>(j)] = candidate[(*bestSet)[static_cast<std::size_t>(j)]];
-      return combination;
+      case 5:
+        if (rejectsAtSize<5>(term, candidate, combination)) return combination;
+        break;
+      case 4:
+        if (rejectsAtSize<4>(term, candidate, combination)) return combination;
+        break;
+      case 3:
+        if (rejectsAtSize<3>(term, candidate, combination)) return combination;
+        break;
+      case 2:
+        if (rejectsAtSize<2>(term, candidate, combination)) return combination;
+        break;
+      default: break;
     }
   }
   return std::nullopt;

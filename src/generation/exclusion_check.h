@@ -54,8 +54,18 @@ class ExclusionTest {
   void build(const DrawHistory& history, const SubsetTables& tables,
              const ProgramParameters& parameters, int historyOffset, int range);
 
+  template <int K>
+  bool rejectsAtSize(const std::array<std::array<std::uint32_t, 7>, 6>& term, const Game& candidate,
+                     Combination& combination) const;
+  bool hasKey(int k, std::uint32_t rank) const {
+    return (hasKey_[static_cast<std::size_t>(k)][rank >> 6] >> (rank & 63)) & 1u;
+  }
+
   // Sizes tested, in the order of their blocks (largest first).
   std::vector<int> testedSizes_;
+  // Per size 2..6, one bit per colex rank: does the combination have a key?
+  // Small enough to stay in the caches, so most look-ups end there.
+  std::array<std::vector<std::uint64_t>, 7> hasKey_{};
   // Dense first-key tables for sizes 2..5, indexed by colex rank.
   std::array<std::vector<std::uint32_t>, 6> keys_{};
   SixTable six_;
