@@ -1,8 +1,7 @@
 // A whole generation run of menu choice 1 at the largest parameters: a
 // generated 9999-draw history, AUSWERTEBEREICH 9999, KOMBINATION 2, all
 // factors 1 or all 2 (and 999, where every game passes), 999 games, absolute
-// and relative control. Reports the
-// peak resident memory of the process as a counter.
+// and relative control. Reports the peak resident memory of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
