@@ -7,19 +7,29 @@ namespace lotto49 {
 namespace {
 
 // Sign and digits: "-" before the digits of a negative value, nothing else.
+// Built by appending (not "-" + s): GCC 12 at -O3 warns falsely on the latter.
 std::string signedDigits(int value) {
   const long long wide = value;
-  std::string digits = std::to_string(std::llabs(wide));
-  return wide < 0 ? "-" + digits : digits;
+  std::string out;
+  if (wide < 0) out.push_back('-');
+  out += std::to_string(std::llabs(wide));
+  return out;
 }
 
 }  // namespace
 
 std::string freeIntFieldText(int value) {
-  return (value < 0 ? "" : " ") + signedDigits(value);
+  std::string out;
+  if (value >= 0) out.push_back(' ');
+  out += signedDigits(value);
+  return out;
 }
 
-std::string formatFreeInt(int value) { return freeIntFieldText(value) + " "; }
+std::string formatFreeInt(int value) {
+  std::string out = freeIntFieldText(value);
+  out.push_back(' ');
+  return out;
+}
 
 std::string formatMaskedInt(std::string_view mask, int value) {
   const std::size_t first = mask.find('#');
@@ -29,14 +39,13 @@ std::string formatMaskedInt(std::string_view mask, int value) {
   const std::size_t width = last - first;
 
   const std::string digits = signedDigits(value);
-  std::string field;
-  if (digits.size() <= width) {
-    field = std::string(width - digits.size(), ' ') + digits;
-  } else {
-    field = "%" + digits;
-  }
   std::string out(mask.substr(0, first));
-  out += field;
+  if (digits.size() <= width) {
+    out.append(width - digits.size(), ' ');
+  } else {
+    out.push_back('%');  // the value is wider than its field: written whole
+  }
+  out += digits;
   out += mask.substr(last);
   return out;
 }
