@@ -8,7 +8,8 @@ seconds=${FUZZ_SECONDS:-10}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 status=0
-for target in build/fuzz/tests/fuzz/*_fuzz; do
+for target in build/fuzz/tests/fuzz/*_fuzz build/fuzz/tools/*_fuzz; do
+  [ -x "$target" ] || continue
   name=$(basename "$target")
   work=$(mktemp -d)
   cp tests/fuzz/corpus/* "$work/" 2>/dev/null || true
