@@ -65,13 +65,23 @@ void appendCapability(const char* name) {
   gEmergency.resetLength += length;
 }
 
+// The actions from before the terminal was set up (curses installs handlers
+// of its own in newterm; those must not outlive the curses screen).
+void saveSignalActions() {
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    sigaction(kFatalSignals[i], nullptr, &gPreviousActions[i]);
+  }
+}
+
 void installSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = restoreTerminalAndReraise;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND;
   for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-    sigaction(kFatalSignals[i], &action, &gPreviousActions[i]);
+    // A signal the caller ignores (nohup) stays ignored.
+    if (gPreviousActions[i].sa_handler == SIG_IGN) continue;
+    sigaction(kFatalSignals[i], &action, nullptr);
   }
 }
 
@@ -108,6 +118,7 @@ CursesTerminal::CursesTerminal(const TerminalEnvironment& environment)
   std::setlocale(LC_NUMERIC, "C");
   gEmergency = EmergencyRestore{};
   gEmergency.haveSaved = tcgetattr(STDIN_FILENO, &gEmergency.saved) == 0;
+  saveSignalActions();
 
   // newterm, unlike initscr, reports a failure instead of ending the process.
   SCREEN* screen = newterm(environment_.term.empty() ? nullptr : environment_.term.c_str(), stdout, stdin);
