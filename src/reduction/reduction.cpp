@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
 
 namespace lotto49 {
 
@@ -13,21 +14,21 @@ namespace lotto49 {
 // (E + 1)-th largest window count among the next draw's numbers (0 when it
 // has fewer). Only those seven counts and the window maximum M are needed.
 //
-// Windows are visited by start row, growing one row at a time: the window of
-// size w + 1 is the window of size w plus its own next draw. So the counts of
-// the next draw are at hand before that draw is added, and the maximum grows
-// as max(M, largest of those counts + 1) without ever shrinking. Each window
-// position then costs seven reads and seven increments.
+// Windows are visited by their next draw r: for each r the window grows
+// backwards one row at a time, from the smallest size to the largest, and
+// the seven counts of draw r's numbers grow by 0 or 1 per added row. So c
+// grows by at most 1 per step, and it grows exactly when E + 1 of the seven
+// counts now exceed it. The maximum of a window with start s and size w + 1
+// is that of size w raised to the largest of the seven counts plus one (the
+// window gained draw r), so it is carried from r to r + 1 per start row.
+// Every step is a few branch-free operations on seven counts in registers.
 
 namespace {
 
-// Index 0 is a sink for gaps and repeated numbers: its count starts so low
-// that it never ranks among a draw's counts, whatever is added to it.
-constexpr int kSinkStart = INT_MIN / 2;
-
 struct CompactRow {
-  std::array<std::uint8_t, 7> slots{};  // distinct numbers 1..49, else 0 (sink)
-  int nonEmpty = 0;                     // 1 when the row holds any number 1..49
+  std::array<std::uint8_t, 7> slots{};  // distinct numbers 1..49; 0 for gaps and repeats
+  std::uint64_t mask = 0;               // bit n for each number n of the row (never bit 0)
+  int nonEmpty = 0;
 };
 
 std::vector<CompactRow> compactRows(const DrawHistory& history, int firstRow, int lastRow) {
@@ -35,11 +36,10 @@ std::vector<CompactRow> compactRows(const DrawHistory& history, int firstRow, in
   rows.reserve(static_cast<std::size_t>(lastRow - firstRow + 1));
   for (int r = firstRow; r <= lastRow; ++r) {
     CompactRow row;
-    std::array<bool, 50> seen{};
     for (int c = 1; c <= 7; ++c) {
-      int n = history.at(r, c);
-      if (n < 1 || n > 49 || seen[static_cast<std::size_t>(n)]) continue;
-      seen[static_cast<std::size_t>(n)] = true;
+      const int n = history.at(r, c);
+      if (n < 1 || n > 49 || ((row.mask >> n) & 1) != 0) continue;  // gaps and repeats count as nothing
+      row.mask |= std::uint64_t{1} << n;
       row.slots[static_cast<std::size_t>(c - 1)] = static_cast<std::uint8_t>(n);
       row.nonEmpty = 1;
     }
@@ -48,93 +48,85 @@ std::vector<CompactRow> compactRows(const DrawHistory& history, int firstRow, in
   return rows;
 }
 
-using Counts = std::array<int, 50>;
+using Counts = std::array<int, 50>;  // index 0 collects the unused places
 
 void addRow(Counts& counts, const CompactRow& row, int delta) {
   for (std::uint8_t n : row.slots) counts[n] += delta;
 }
 
-int maxCount(const Counts& counts) {
-  return *std::max_element(counts.begin() + 1, counts.end());
+int maxCount(const Counts& counts) { return *std::max_element(counts.begin() + 1, counts.end()); }
+
+// The (rank + 1)-th largest of the values; 0 when rank >= 7; "never" (so that
+// the threshold becomes M) for a negative rank.
+int orderStatistic(std::array<int, 8> values, int rank) {
+  if (rank < 0) return INT_MAX / 2;
+  if (rank >= 7) return 0;
+  std::sort(values.begin(), values.begin() + 7, std::greater<>());
+  return values[static_cast<std::size_t>(rank)];
 }
 
-// Rank = E + 1 (0 stands for a negative E: no t qualifies, the threshold is M).
-// Adds the thresholds of the windows starting at `start` for every size in
-// [firstSize, lastSize] to sums; with a trace also records them.
-template <int Rank, bool kTrace>
-void learnFromStart(const std::vector<CompactRow>& rows, int start, int firstSize, int lastSize, Counts counts,
-                    int maximum, std::vector<std::int64_t>& sums, std::vector<std::vector<int>>* thresholds) {
-  constexpr int kLevels = Rank == 0 ? 1 : Rank;
-  for (int w = firstSize; w <= lastSize; ++w) {
-    const CompactRow& next = rows[static_cast<std::size_t>(start + w)];
-    std::array<int, kLevels> top{};  // descending; 0 fills missing places
-    for (std::uint8_t n : next.slots) {
-      int v = counts[n];
-      for (int l = 0; l < kLevels; ++l) {
-        int hi = std::max(top[static_cast<std::size_t>(l)], v);
-        v = std::min(top[static_cast<std::size_t>(l)], v);
-        top[static_cast<std::size_t>(l)] = hi;
-      }
-      ++counts[n];
-    }
-    int threshold = maximum;
-    if constexpr (Rank != 0) threshold = std::min(top[Rank - 1] + 1, maximum);
-    sums[static_cast<std::size_t>(w)] += threshold;
-    if constexpr (kTrace) (*thresholds)[static_cast<std::size_t>(w)].push_back(threshold);
-    maximum = std::max(maximum, top[0] + next.nonEmpty);
-  }
-}
-
-template <int Rank, bool kTrace>
-void learnAll(const std::vector<CompactRow>& rows, int range, int firstSize, int lastSize,
-              std::vector<std::int64_t>& sums, std::vector<std::vector<int>>* thresholds,
-              const ReductionProgress& progress) {
-  // Starts 0 .. range - firstSize - 1 (positions 1 .. P - 1 of the first size);
-  // a start takes the sizes whose next draw is still inside the range.
-  const int starts = range - firstSize;
+// Adds the thresholds of every window position to sums[w] (and, with a trace,
+// records them per size in position order). Rows are 0-based within the range.
+template <bool kTrace>
+void learnThresholds(const std::vector<CompactRow>& rows, int error, int range, int firstSize, int lastSize,
+                     std::vector<std::int64_t>& sums, std::vector<std::vector<int>>* thresholds,
+                     const ReductionProgress& progress) {
+  // Next draws r = firstSize .. range - 1; the windows before r are rows
+  // s .. r - 1 for s from r - firstSize down to max(0, r - lastSize).
   const int sizes = lastSize - firstSize + 1;
   std::int64_t total = 0;
-  for (int a = 0; a < starts; ++a) total += std::min(lastSize, range - 1 - a) - firstSize + 1;
+  for (int r = firstSize; r < range; ++r) total += r - firstSize - std::max(0, r - lastSize) + 1;
 
-  Counts base{};
-  base[0] = kSinkStart;
+  // maxOfStart[s]: the maximum count of the window starting at s whose next
+  // draw is the one being processed.
+  std::vector<int> maxOfStart(static_cast<std::size_t>(range), 0);
+  Counts base{};  // the rows r - firstSize .. r - 1
   for (int r = 0; r < firstSize; ++r) addRow(base, rows[static_cast<std::size_t>(r)], 1);
 
   std::int64_t done = 0;
   int reported = 0;
-  for (int a = 0; a < starts; ++a) {
+  for (int r = firstSize; r < range; ++r) {
     while (reported < sizes && done * sizes >= reported * total) {
       if (progress) progress(firstSize + reported, lastSize);
       ++reported;
     }
-    if (a > 0) {
-      addRow(base, rows[static_cast<std::size_t>(a - 1)], -1);
-      addRow(base, rows[static_cast<std::size_t>(a + firstSize - 1)], 1);
+    if (r > firstSize) {
+      addRow(base, rows[static_cast<std::size_t>(r - firstSize - 1)], -1);
+      addRow(base, rows[static_cast<std::size_t>(r - 1)], 1);
     }
-    const int last = std::min(lastSize, range - 1 - a);
-    learnFromStart<Rank, kTrace>(rows, a, firstSize, last, base, maxCount(base), sums, thresholds);
-    done += last - firstSize + 1;
+    const CompactRow& next = rows[static_cast<std::size_t>(r)];
+    const int first = r - firstSize;
+    const int lowest = std::max(0, r - lastSize);
+    maxOfStart[static_cast<std::size_t>(first)] = maxCount(base);
+
+    std::array<int, 8> count{};  // the next draw's numbers in the window; 0 for unused places
+    for (std::size_t i = 0; i < 7; ++i) count[i] = next.slots[i] != 0 ? base[next.slots[i]] : 0;
+    int decisive = orderStatistic(count, error);
+    int largest = *std::max_element(count.begin(), count.end());
+
+    for (int s = first;; --s) {
+      int& maximum = maxOfStart[static_cast<std::size_t>(s)];
+      const int threshold = std::min(decisive + 1, maximum);  // 0 for an empty window
+      sums[static_cast<std::size_t>(r - s)] += threshold;
+      if constexpr (kTrace) (*thresholds)[static_cast<std::size_t>(r - s)].push_back(threshold);
+      maximum = std::max(maximum, largest + next.nonEmpty);  // the window of size r - s + 1
+      if (s == lowest) break;
+
+      const std::uint64_t added = rows[static_cast<std::size_t>(s - 1)].mask;
+      int above = 0;
+      int aboveLargest = 0;
+      for (std::size_t i = 0; i < 7; ++i) {
+        count[i] += static_cast<int>((added >> next.slots[i]) & 1);
+        above += count[i] > decisive ? 1 : 0;
+        aboveLargest |= count[i] > largest ? 1 : 0;
+      }
+      decisive += above > error ? 1 : 0;
+      largest += aboveLargest;  // like decisive: it grows by at most one
+    }
+    done += first - lowest + 1;
   }
   for (; reported < sizes; ++reported)
     if (progress) progress(firstSize + reported, lastSize);
-}
-
-template <bool kTrace>
-void learnAllFor(int error, const std::vector<CompactRow>& rows, int range, int firstSize, int lastSize,
-                 std::vector<std::int64_t>& sums, std::vector<std::vector<int>>* thresholds,
-                 const ReductionProgress& progress) {
-  // The (E + 1)-th largest of at most seven counts is 0 from E = 7 on.
-  switch (error < 0 ? 0 : std::min(error + 1, 8)) {
-    case 0: return learnAll<0, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-    case 1: return learnAll<1, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-    case 2: return learnAll<2, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-    case 3: return learnAll<3, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-    case 4: return learnAll<4, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-    case 5: return learnAll<5, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-    case 6: return learnAll<6, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-    case 7: return learnAll<7, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-    default: return learnAll<8, kTrace>(rows, range, firstSize, lastSize, sums, thresholds, progress);
-  }
 }
 
 }  // namespace
@@ -155,15 +147,14 @@ ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int
   std::vector<std::vector<int>> thresholds;
   if (trace) {
     thresholds.resize(static_cast<std::size_t>(lastSize) + 1);
-    learnAllFor<true>(reductionError, rows, range, firstSize, lastSize, sums, &thresholds, progress);
+    learnThresholds<true>(rows, reductionError, range, firstSize, lastSize, sums, &thresholds, progress);
   } else {
-    learnAllFor<false>(reductionError, rows, range, firstSize, lastSize, sums, nullptr, progress);
+    learnThresholds<false>(rows, reductionError, range, firstSize, lastSize, sums, nullptr, progress);
   }
 
   // The newest windows: size w holds the w most recent rows.
   std::array<bool, 50> removed{};
   Counts newest{};
-  newest[0] = kSinkStart;
   for (int w = 1; w <= lastSize; ++w) {
     addRow(newest, rows[static_cast<std::size_t>(range - w)], 1);
     if (w < firstSize) continue;

@@ -122,6 +122,7 @@ void expectSameAsLiteral(const DrawHistory& history, int error, int range) {
     ASSERT_EQ(fastTrace[i], literalTrace[i]) << "window size " << literalTrace[i].windowSize;
   }
   EXPECT_EQ(fastResult, literalResult);
+  EXPECT_EQ(computeReducedSet(history, error, range), literalResult);  // the untraced path
 }
 
 TEST(ReductionDifferential, SmallRangesWithEveryErrorMatchTheLiteralSteps) {
