@@ -162,7 +162,7 @@ void ExclusionTest::build(const DrawHistory& history, const SubsetTables& tables
             rank = kNoRank;
             break;
           }
-          rank += binomial[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(i + 1)];
+          rank += binomial[static_cast<std::size_t>(v) - 1][static_cast<std::size_t>(i) + 1];
           previous = v;
         }
       }
