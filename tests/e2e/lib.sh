@@ -71,3 +71,72 @@ wait_exit() {
 }
 
 row() { screen_text | sed -n "${1}p"; }
+
+# ---- additions for the further real-terminal tests ----
+
+# start_sized COLS ROWS [env assignments...] -- [program arguments...]:
+# like start, on a terminal of the given size.
+start_sized() {
+  local cols=$1 rows=$2 envs=() args=()
+  shift 2
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do envs+=("$1"); shift; done
+  [ "${1:-}" = "--" ] && shift
+  args=("$@")
+  printf 'set -g remain-on-exit on\nset -g status off\nset -g window-size manual\n' > "$WORK/.tmux.conf"
+  tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -x "$cols" -y "$rows" -c "$WORK" \
+    env TERM=xterm-256color "${envs[@]}" "$BIN" "${args[@]}"
+}
+
+# start_script SCRIPT: runs a bash script in the pane at 80 x 25 (BIN is
+# exported to it), for tests that look at the terminal after the program.
+start_script() {
+  printf 'set -g remain-on-exit on\nset -g status off\n' > "$WORK/.tmux.conf"
+  tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -x 80 -y 25 -c "$WORK" \
+    env TERM=xterm-256color BIN="$BIN" bash -c "$1"
+}
+
+# The screen with its colour and attribute escape sequences.
+screen_escapes() { tmux -L "$SOCK" capture-pane -p -e -t 0 2>/dev/null; }
+# The screen with trailing blanks kept (full 80-column rows).
+screen_full() { tmux -L "$SOCK" capture-pane -p -N -t 0 2>/dev/null; }
+row_full() { screen_full | sed -n "${1}p"; }
+# pane FORMAT: a tmux format of the pane, e.g. '#{alternate_on}'.
+pane() { tmux -L "$SOCK" display-message -p -t 0 "$1"; }
+
+# wait_gone TEXT [seconds]: until the screen no longer shows TEXT.
+wait_gone() {
+  local text=$1 limit=${2:-10} i=0
+  while [ $i -lt $((limit * 10)) ]; do
+    if ! screen_text | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "screen kept showing: $text"
+}
+
+# wait_row N TEXT [seconds]: until screen row N contains TEXT.
+wait_row() {
+  local n=$1 text=$2 limit=${3:-10} i=0
+  while [ $i -lt $((limit * 10)) ]; do
+    if row "$n" | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "row $n never showed: $text"
+}
+
+# The main menu is up and waiting for a choice.
+wait_menu() { wait_for "AUSWAHL >" "${1:-15}"; wait_for "PROGRAMM--FUNKTIONEN" 2; }
+
+# seed_long_history N: an evaluation file of N draws (the demo history
+# repeated), with datum.dat and both backups, for runs long enough to abort.
+seed_long_history() {
+  awk -v n="$1" '{ line[NR] = $0 } END { for (i = 0; i < n; i++) print line[i % NR + 1] }' \
+    "$SRC/data/fsa49.ini" > "$WORK/fsa49.dat"
+  cp "$SRC/data/datum.ini" "$WORK/datum.dat"
+  cp "$WORK/fsa49.dat" "$WORK/fsa49.bak"
+  cp "$SRC/data/datum.ini" "$WORK/datum.bak"
+}
+
+# The integers of a data file, one a line (CR LF and blanks dropped).
+numbers_of() { tr -s ' \r\n' '\n\n\n' < "$1" | sed '/^$/d'; }
