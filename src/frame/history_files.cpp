@@ -205,9 +205,14 @@ void appendDraw(App& app, const Draw& draw, int day, int month) {
     bytes += "\r\n";
   }
   bytes += formatDrawLine(draw);
+  // Memory holds the new draw and date before the files do: should a file be
+  // missing when it is read back below, the handler rewrites it from memory,
+  // and that must not undo the draw just stored.
+  s.history = parseHistory(bytes, s.evaluationFileName);
+  s.evaluationFileDate = twoDigits(day) + "-" + twoDigits(month) + "-" + s.todayYear;
   writeFileGuarded(app, s.evaluationFileName, bytes);
 
-  writeFileGuarded(app, kDateFile, twoDigits(day) + "-" + twoDigits(month) + "-" + s.todayYear + "\r\n");
+  writeFileGuarded(app, kDateFile, s.evaluationFileDate + "\r\n");
   readEvaluationFileDate(app);
   loadHistory(app);
 }
