@@ -97,9 +97,6 @@ start_script() {
 
 # The screen with its colour and attribute escape sequences.
 screen_escapes() { tmux -L "$SOCK" capture-pane -p -e -t 0 2>/dev/null; }
-# The screen with trailing blanks kept (full 80-column rows).
-screen_full() { tmux -L "$SOCK" capture-pane -p -N -t 0 2>/dev/null; }
-row_full() { screen_full | sed -n "${1}p"; }
 # pane FORMAT: a tmux format of the pane, e.g. '#{alternate_on}'.
 pane() { tmux -L "$SOCK" display-message -p -t 0 "$1"; }
 
