@@ -5,7 +5,6 @@
 // program must leave every file as it was when the failing operation started.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -31,11 +30,12 @@ using faults::Files;
 std::string historyOf(int draws) {
   std::string bytes;
   for (int i = 0; i < draws; ++i) {
-    char line[32];
-    int n[7];
-    for (int k = 0; k < 7; ++k) n[k] = (i * 5 + k * 7) % 49 + 1;
-    std::snprintf(line, sizeof line, "%2d %2d %2d %2d %2d %2d %2d \r\n", n[0], n[1], n[2], n[3], n[4], n[5], n[6]);
-    bytes += line;
+    // Seven distinct numbers per draw, in the file's fixed-width columns.
+    for (int k = 0; k < 7; ++k) {
+      const int number = (i * 5 + k * 7) % 49 + 1;
+      bytes += (number < 10 ? " " : "") + std::to_string(number) + " ";
+    }
+    bytes += "\r\n";
   }
   return bytes;
 }
