@@ -1,0 +1,88 @@
+// One scripted session of the whole program on the real file system in the
+// current directory, for the crash-consistency test: argv[1] names the
+// session, the keys are fixed, the clock stands still. Prints the number of
+// draws the program holds at its end; exits with the program's status, or 3
+// when the keys ran out before the program ended (a wrong script).
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "console/console.h"
+#include "console/fake_terminal.h"
+#include "frame/app.h"
+#include "frame/clock.h"
+#include "frame/fake_printer.h"
+#include "frame/memory_probe.h"
+#include "frame/posix_file_system.h"
+
+namespace {
+
+// "N", the seven numbers and the date of a draw, each field ended with Enter.
+std::string drawEntry(const std::vector<int>& numbers, int day, int month) {
+  std::string keys = "N";
+  for (int n : numbers) keys += std::to_string(n) + "\r";
+  return keys + std::to_string(day) + "\r" + std::to_string(month) + "\r";
+}
+
+struct Session {
+  std::string commandTail;
+  std::string keys;  // the first key is discarded at start-up
+};
+
+const std::map<std::string, Session>& sessions() {
+  static const std::map<std::string, Session> all = {
+      // Choice 3: a new REDUKTIONSFEHLER and AUSWERTEBEREICH, confirmed.
+      {"reduction", {"", "x3N2\r300\rJ\r6"}},
+      // Choice 2: five games, tested down to pairs among the newest 20
+      // draws, so that exclusion combinations are recorded.
+      {"generation", {"", "x2N5\r\r2\r20\r\r\r\r\r\r\rBJ\r6"}},
+      // Choice 1: reduction and generation in one run.
+      {"combined", {"", "x1N2\r300\r5\r\r2\r20\r\r\r\r\r\r\rBJ\r6"}},
+      // Choice 1 with other values, to leave older result files behind.
+      {"prepare", {"", "x1N1\r200\r3\r\r\r\r\r\r\rBJ\r6"}},
+      // Choice 4: two draws stored (the backup pair first, then two appends).
+      {"draws",
+       {"", "x4" + drawEntry({40, 3, 17, 22, 8, 31, 12}, 23, 12) + "J\rM" + "4J" +
+                drawEntry({1, 9, 14, 27, 33, 45, 2}, 30, 12) + "J\rM6"}},
+      {"restore-backup", {"R", "x6"}},
+      {"restore-initial", {"I", "x6"}},
+      // No evaluation file: start-up restores it from the backup pair.
+      {"startup-only", {"", "x6"}},
+  };
+  return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || sessions().count(argv[1]) == 0) {
+    std::fprintf(stderr, "usage: crash_driver SESSION\n");
+    return 2;
+  }
+  const Session& session = sessions().at(argv[1]);
+
+  lotto49::FakeTerminal terminal;
+  lotto49::Console console(terminal);
+  lotto49::PosixFileSystem fs(".");
+  lotto49::FixedClock clock({2026, 12, 22, 14, 30, 5});
+  lotto49::FakePrinter printer;
+  lotto49::FixedMemoryProbe memory(1LL << 30);
+  lotto49::App app{console, fs, clock, printer, memory, session.commandTail, {}};
+  terminal.type(session.keys);
+
+  int status = 3;
+  std::string report;
+  try {
+    status = lotto49::runProgram(app, &report);
+  } catch (const lotto49::SessionEnd&) {
+    std::fprintf(stderr, "crash_driver: the keys ran out\n");
+  }
+  if (std::getenv("LOTTO49_CRASH_SCREEN") != nullptr)
+    for (int r = 1; r <= 25; ++r) std::fprintf(stderr, "%2d|%s|\n", r, console.screen().rowUtf8(r).c_str());
+  if (!report.empty()) std::fputs(report.c_str(), stderr);
+  std::printf("draws %d\n", app.state.drawCount());
+  return status;
+}
