@@ -60,7 +60,10 @@ wait_for() {
 wait_exit() {
   local limit=${1:-10} i=0
   while [ $i -lt $((limit * 10)) ]; do
-    if [ "$(tmux -L "$SOCK" display-message -p -t 0 '#{pane_dead}')" = "1" ]; then
+    # tmux marks the pane dead at the end of its output, which may come
+    # before the exit status is collected; wait for the status too.
+    if [ "$(tmux -L "$SOCK" display-message -p -t 0 '#{pane_dead}:#{pane_dead_status}#{pane_dead_signal}')" != "1:" ] &&
+      [ "$(tmux -L "$SOCK" display-message -p -t 0 '#{pane_dead}')" = "1" ]; then
       tmux -L "$SOCK" display-message -p -t 0 '#{pane_dead_status}'
       return 0
     fi
@@ -82,7 +85,7 @@ start_sized() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do envs+=("$1"); shift; done
   [ "${1:-}" = "--" ] && shift
   args=("$@")
-  printf 'set -g remain-on-exit on\nset -g status off\nset -g window-size manual\n' > "$WORK/.tmux.conf"
+  printf 'set -g remain-on-exit on\nset -g status off\n' > "$WORK/.tmux.conf"
   tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -x "$cols" -y "$rows" -c "$WORK" \
     env TERM=xterm-256color "${envs[@]}" "$BIN" "${args[@]}"
 }
