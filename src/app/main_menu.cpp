@@ -132,6 +132,7 @@ void menuEntry(App& app) {
         runWinEvaluation(app);
         return;
       case '5':
+        s.outputRunning = true;
         runOutputViewer(app);
         return;
       case '6':

@@ -61,6 +61,8 @@ void showFileMissing(App& app, const std::string& name) {
 
 [[noreturn]] void abandonOutput(App& app) {
   Console& con = app.console;
+  // Only the output viewer has a settings form to go back to.
+  if (!app.state.outputRunning) endProgram(app, 1);
   con.setNormal();
   con.writeAt(24, 1, kBlankRow);
   con.writeAt(25, 1, kBlankRow);
