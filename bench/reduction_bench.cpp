@@ -2,6 +2,7 @@
 // literal time / fast time as "ratio"), and the fast one alone on long ranges.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -24,11 +25,12 @@ DrawHistory generatedHistory(int drawCount) {
   history.reset(drawCount);
   for (int d = 0; d < drawCount; ++d) {
     Draw& draw = history.rows[static_cast<std::size_t>(d)];
-    for (std::size_t c = 0; c < 7;) {
-      auto n = static_cast<std::int16_t>(number(rng));
-      bool repeated = false;
-      for (std::size_t k = 0; k < c; ++k) repeated = repeated || draw[k] == n;
-      if (!repeated) draw[c++] = n;
+    std::size_t filled = 0;
+    while (filled < draw.size()) {
+      const auto n = static_cast<std::int16_t>(number(rng));
+      if (std::find(draw.begin(), draw.begin() + static_cast<std::ptrdiff_t>(filled), n) ==
+          draw.begin() + static_cast<std::ptrdiff_t>(filled))
+        draw[filled++] = n;
     }
   }
   return history;

@@ -33,14 +33,15 @@ struct CompactRow {
 
 std::vector<CompactRow> compactRows(const DrawHistory& history, int firstRow, int lastRow) {
   std::vector<CompactRow> rows;
-  rows.reserve(static_cast<std::size_t>(lastRow - firstRow + 1));
+  rows.reserve(static_cast<std::size_t>(lastRow) - static_cast<std::size_t>(firstRow) + 1);
   for (int r = firstRow; r <= lastRow; ++r) {
     CompactRow row;
-    for (int c = 1; c <= 7; ++c) {
-      const int n = history.at(r, c);
+    const Draw& draw = history.rows[static_cast<std::size_t>(r) - 1];
+    for (std::size_t c = 0; c < draw.size(); ++c) {
+      const int n = draw[c];
       if (n < 1 || n > 49 || ((row.mask >> n) & 1) != 0) continue;  // gaps and repeats count as nothing
       row.mask |= std::uint64_t{1} << n;
-      row.slots[static_cast<std::size_t>(c - 1)] = static_cast<std::uint8_t>(n);
+      row.slots[c] = static_cast<std::uint8_t>(n);
       row.nonEmpty = 1;
     }
     rows.push_back(row);
