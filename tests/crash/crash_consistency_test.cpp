@@ -99,6 +99,7 @@ DriverRun runDriver(const fs::path& dir, const std::string& session, std::option
   if (trace) env.push_back("LOTTO49_TRACE_FILE=" + trace->string());
   if (snapshots) env.push_back("LOTTO49_SNAPSHOT_DIR=" + snapshots->string());
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string program = LOTTO49_CRASH_DRIVER;
@@ -207,7 +208,7 @@ class CrashConsistency : public ::testing::TestWithParam<Scenario> {
 
   // A fresh copy of the base directory for one run.
   fs::path freshCopy(const std::string& name, const Scenario& scenario) {
-    const fs::path dir = root_ / name;
+    fs::path dir = root_ / name;
     fs::remove_all(dir);
     fs::copy(root_ / "base", dir);
     for (const std::string& removed : scenario.removedFromFixture) fs::remove(dir / removed);
@@ -265,6 +266,11 @@ void expectWholeFiles(const Stages& stages, const std::vector<Point>& trace, lon
     const std::size_t done = renamesDone(trace, name, killedAt);
     const std::optional<std::string>& expected = contents.at(done);
     const std::optional<std::string> got = lookUp(after, name);
+    if (contents.size() == 1 && got != expected) {
+      ADD_FAILURE() << where << ": " << name << " changed (" << shown(contents.front()) << " -> " << shown(got)
+                    << ") without a new file renamed into its place";
+      continue;
+    }
     EXPECT_TRUE(got == expected) << where << ": " << name << " is " << shown(got) << ", expected "
                                  << shown(expected) << " (" << done << " of " << contents.size() - 1
                                  << " renames done, old " << shown(contents.front()) << ")";
@@ -300,6 +306,10 @@ TEST_P(CrashConsistency, EveryDataFileIsWholeAfterAKillAtAnyPoint) {
   const Stages stages = stagesOf(trace, old, snapshots);
   // Unkilled, each file ends in its last stage; files never renamed keep their old bytes.
   expectWholeFiles(stages, trace, static_cast<long>(trace.size()), fresh, "unkilled");
+  // No rename ever puts an empty or missing file in place: every data file has at least its end record.
+  for (const auto& [name, contents] : stages)
+    for (std::size_t k = 1; k < contents.size(); ++k)
+      EXPECT_TRUE(contents[k] && !contents[k]->empty()) << name << " after rename " << k << " is " << shown(contents[k]);
   if (scenario.twoDraws) expectTheTwoDraws(stages, old);
   for (const std::string& entry : entriesOf(reference)) EXPECT_FALSE(isTemporaryOf(entry)) << entry;
   ASSERT_FALSE(trace.empty());

@@ -6,7 +6,7 @@
 // calls had completed when the process died. With LOTTO49_SNAPSHOT_DIR each
 // renamed file is copied there after its rename, named by the point number,
 // so the test knows every content a file goes through.
-#define _GNU_SOURCE
+#define _GNU_SOURCE  // NOLINT(bugprone-reserved-identifier): RTLD_NEXT and O_TMPFILE need it
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
