@@ -220,3 +220,29 @@ TEST(StartUp, ADamagedHistoryLineEndsWithoutChangingAnyFile) {
 
 }  // namespace
 }  // namespace lotto49
+
+namespace lotto49 {
+namespace {
+
+TEST(StartUp, RWithADamagedBackupEndsWithoutTouchingTheHistory) {
+  testing::TestApp t;
+  const std::string line = " 1  2  3  4  5  6  7 \r\n";
+  t.fs.put("fsa49.dat", line + line);
+  t.fs.put("datum.dat", "19-12-2026\r\n");
+  t.fs.put("fsa49.bak", line + " 1  2  3");
+  t.fs.put("datum.bak", "01-01-2001\r\n");
+  t.app.commandTail = "R";
+  std::string report;
+  int code = -1;
+  try {
+    code = runProgram(t.app, &report);
+  } catch (const SessionEnd&) {
+    FAIL() << "the program waited for a key";
+  }
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(t.fs.get("fsa49.dat"), line + line);
+  EXPECT_EQ(t.fs.get("datum.dat"), "19-12-2026\r\n");
+}
+
+}  // namespace
+}  // namespace lotto49
