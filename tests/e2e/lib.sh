@@ -32,15 +32,8 @@ seed_demo() {
 }
 
 # start [env assignments...] -- [program arguments...]
-start() {
-  local envs=() args=()
-  while [ $# -gt 0 ] && [ "$1" != "--" ]; do envs+=("$1"); shift; done
-  [ "${1:-}" = "--" ] && shift
-  args=("$@")
-  printf 'set -g remain-on-exit on\nset -g status off\n' > "$WORK/.tmux.conf"
-  tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -x 80 -y 25 -c "$WORK" \
-    env TERM=xterm-256color "${envs[@]}" "$BIN" "${args[@]}"
-}
+# (the exit status is recorded, see start_sized below)
+start() { start_sized 80 25 "$@"; }
 
 screen_text() { tmux -L "$SOCK" capture-pane -p -t 0 2>/dev/null; }
 keys() { tmux -L "$SOCK" send-keys -t 0 "$@"; }
@@ -60,6 +53,17 @@ wait_for() {
 wait_exit() {
   local limit=${1:-10} i=0
   while [ $i -lt $((limit * 10)) ]; do
+    # A program started by a recording start function leaves its status in
+    # a file; the pane's own status is then the shell's, not the program's.
+    if [ "${RECORDED:-}" = 1 ]; then
+      if [ -s "$WORK/.exit_status" ]; then
+        cat "$WORK/.exit_status"
+        return 0
+      fi
+      sleep 0.1
+      i=$((i + 1))
+      continue
+    fi
     # tmux marks the pane dead at the end of its output, which may come
     # before the exit status is collected; wait for the status too.
     if [ "$(tmux -L "$SOCK" display-message -p -t 0 '#{pane_dead}:#{pane_dead_status}#{pane_dead_signal}')" != "1:" ] &&
@@ -78,17 +82,23 @@ row() { screen_text | sed -n "${1}p"; }
 # ---- additions for the further real-terminal tests ----
 
 # start_sized COLS ROWS [env assignments...] -- [program arguments...]:
-# like start, on a terminal of the given size.
+# like start, on a terminal of the given size. A shell around the program
+# records its exit status for wait_exit: tmux at times leaves an ended pane
+# process unreaped, so that the pane is dead but has no status.
 start_sized() {
   local cols=$1 rows=$2 envs=() args=()
   shift 2
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do envs+=("$1"); shift; done
   [ "${1:-}" = "--" ] && shift
   args=("$@")
+  rm -f "$WORK/.exit_status"
+  RECORDED=1
   printf 'set -g remain-on-exit on\nset -g status off\n' > "$WORK/.tmux.conf"
   tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -x "$cols" -y "$rows" -c "$WORK" \
-    env TERM=xterm-256color "${envs[@]}" "$BIN" "${args[@]}"
+    env TERM=xterm-256color "${envs[@]}" \
+    sh -c '"$@"; echo "$?" > .exit_status' lotto49-e2e "$BIN" "${args[@]}"
 }
+
 
 # start_script SCRIPT: runs a bash script in the pane at 80 x 25 (BIN is
 # exported to it), for tests that look at the terminal after the program.
