@@ -206,6 +206,8 @@ void handleMalformed(App& app, const IoError& error) {
       guarded(app, [&] { recreateParameterFile(app, name); });
       return;
     }
+    // During the start-up there is no menu to go back to yet.
+    if (!s.historyLoaded) endProgram(app, 1);
     app.console.writeAt(24, 1, kBlankRow);
     app.console.writeAt(25, 1, kBlankRow);
     throw MenuReentry{};
