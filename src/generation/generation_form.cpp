@@ -259,10 +259,12 @@ bool generationParametersValid(const ProgramParameters& p, int drawCount, char c
 
 void runMenu1Form(App& app) {
   Console& con = app.console;
-  con.pollAbortKey();
+  // The form is entered on the cleared screen with the reduction head drawn;
+  // an abort noticed here shows its box over that screen.
   clearScreen(con);
   app.state.computeAnswerMenu1 = 'N';
   drawReductionHead(app);
+  con.pollAbortKey();
   const Block block{kMenu1FirstRow};
   drawGenerationBlock(con, block);
   runCycle(app, Variant::menu1, block);
@@ -270,9 +272,9 @@ void runMenu1Form(App& app) {
 
 void runMenu2Form(App& app) {
   Console& con = app.console;
-  con.pollAbortKey();
   clearScreen(con);
   app.state.computeAnswerMenu2 = 'N';
+  con.pollAbortKey();
   const Block block{kMenu2FirstRow};
   drawGenerationBlock(con, block);
   drawNumberGrid(app);

@@ -377,6 +377,30 @@ TEST_F(GenerationForm, F4IsNoticedAtTheFormEntryAndAtTheNextValueDisplay) {
   EXPECT_EQ(later.console.readKey(), "J");  // never read by the form
 }
 
+// The menu clears the screen (and, for choice 1, draws the reduction head)
+// before the form is entered, so an abort noticed at the entry shows its box
+// over that screen, not over the main menu.
+TEST_F(GenerationForm, F4AtTheFormEntryFindsTheScreenAlreadyPrepared) {
+  struct Case {
+    const char* name;
+    char choice;
+    void (*form)(App&);
+    bool reductionHead;
+  };
+  const Case cases[] = {{"menu 1", '1', runMenu1Form, true}, {"menu 2", '2', runMenu2Form, false}};
+  for (const Case& c : cases) {
+    TestApp fresh;
+    fresh.app.state.history = state().history;
+    fresh.app.state.menuChoice = c.choice;
+    fresh.console.writeAt(20, 1, "<6>  PROGRAMM-ENDE");
+    fresh.console.enableAbortKey();
+    fresh.terminal.press(keys::kF4);
+    EXPECT_THROW(c.form(fresh.app), UserAbort) << c.name;
+    EXPECT_EQ(fresh.text(20, 1, 18), std::string(18, ' ')) << c.name;
+    EXPECT_EQ(fresh.text(4, 1, 24) == "   REDUKTIONSFEHLER --->", c.reductionHead) << c.name;
+  }
+}
+
 // ---- the menu-1 form -------------------------------------------------------
 
 TEST_F(GenerationForm, Menu1ShowsTheReductionHeadAboveTheBlock) {
