@@ -255,6 +255,30 @@ TEST_F(WinEvaluationForm, FirstDrawOfARunIsBackedUpTheSecondIsNot) {
   EXPECT_EQ(t.row(24), std::string(80, ' '));
 }
 
+TEST_F(WinEvaluationForm, EachStepSoundsItsOwnTone) {
+  // One tone for the warning and for the storing question, one each for the
+  // backup and the append, three for a determination (its two progress
+  // messages and the AKTIV mark).
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::size_t beeps;
+  };
+  const std::string draw = entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3);
+  const Case cases[] = {
+      {"rejected input", entryKeys({0, 3, 17, 22, 8, 31, 12}, 0, 0) + "J", 1},
+      {"evaluated only", entryKeys({40, 3, 17, 22, 8, 31, 12}, 0, 0) + "J", 3},
+      {"storing cancelled", draw + "J\x1b", 1},
+      {"first draw stored", draw + "J\r", 6},
+      {"second draw stored, no backup", draw + "J\r", 5},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = t.terminal.beeps().size();
+    EXPECT_EQ(run(c.keys), End::keysUsedUp) << c.what;
+    EXPECT_EQ(t.terminal.beeps().size() - before, c.beeps) << c.what;
+  }
+}
+
 TEST_F(WinEvaluationForm, DeterminationShowsBothBoxesAndWritesNothing) {
   // Games sorted as the generation writes them; draw 3 8 17 22 31 40, Z 12.
   t.fs.put("resu.dat",
