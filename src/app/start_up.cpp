@@ -26,7 +26,7 @@ std::string twoDigits(int value) {
   con.resetScrollRegion();
   con.clearRegion();
   con.beep(2);
-  con.moveCursor(1, 1, false);
+  // The clear has put the cursor at (1, 1); it keeps its start-up visibility.
   con.writeLine("***Arbeitsspeicher zu klein - evtl. residente Programme entfernen!");
   con.writeLine("");
   con.writeLine("***Programm kann nicht gestartet werden !!!");
