@@ -279,6 +279,16 @@ TEST_F(WinEvaluationForm, EachStepSoundsItsOwnTone) {
   }
 }
 
+TEST_F(WinEvaluationForm, JAgainWithTheSameInputStoresTheDrawAgain) {
+  // The numbers and the date stay in the form after a stored draw.
+  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r" + "J\r"), End::keysUsedUp);
+  const std::string line = " 3  8 17 22 31 40 12 \r\n";
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory + line + line);
+  EXPECT_EQ(app.state.drawCount(), 4);
+  EXPECT_EQ(writesOf("fsa49.bak"), 1);
+  EXPECT_EQ(t.text(21, 68, 5), "07-03");
+}
+
 TEST_F(WinEvaluationForm, DeterminationShowsBothBoxesAndWritesNothing) {
   // Games sorted as the generation writes them; draw 3 8 17 22 31 40, Z 12.
   t.fs.put("resu.dat",
