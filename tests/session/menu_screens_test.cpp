@@ -2,7 +2,9 @@
 // generation, cell by cell, with the cursor at each wait.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -61,6 +63,76 @@ TEST(MemoryTooSmall, TheMessageStandsFromRowOneWithTheCursorAfterIt) {
   EXPECT_TRUE(shown.cursorVisible());
   EXPECT_EQ(terminal.waits(), std::vector<long long>{10000});
 }
+
+
+struct HandOverCase {
+  char choice;
+  std::int16_t controlMode;
+  char toPrinter;
+  std::int16_t gameCount;
+  std::int16_t gameCountAfter;
+  int extraGames;
+};
+
+class HandOver : public ::testing::TestWithParam<HandOverCase> {};
+
+TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
+  const HandOverCase c = GetParam();
+  TestApp t;
+  ProgramState& s = t.app.state;
+  s.history.reset(20);
+  s.menuChoice = c.choice;
+  s.outputSettings.toPrinter = c.toPrinter;
+  s.programParameters.controlMode = c.controlMode;
+  s.programParameters.gameCount = c.gameCount;
+  s.programParameters.exclusionRange = 6;
+  t.console.setNormal();
+  t.console.clearRegion();
+
+  handOverToGeneration(t.app);
+
+  const ColourScheme& scheme = t.console.scheme();
+  const auto pairAt = [&](int row, int column) {
+    const Cell& cell = t.console.screen().cell(row, column);
+    return std::pair{int{cell.fg}, int{cell.bg}};
+  };
+  const std::pair highlight{int{scheme.highlight.foreground}, scheme.highlight.background % 8};
+  const std::pair normal{int{scheme.normal.foreground}, int{scheme.normal.background}};
+  const int modeRow = c.choice == '1' ? 12 : 6;
+  const int markRow = c.choice == '1' ? 7 : 1;
+  EXPECT_EQ(t.text(modeRow, 25, 10), c.controlMode == 1 ? "  RELATIV " : "  ABSOLUT ");
+  EXPECT_EQ(pairAt(modeRow, 25), highlight);
+  EXPECT_EQ(pairAt(modeRow, 34), highlight);
+  EXPECT_EQ(t.text(markRow, 3, 5), "AKTIV");
+  EXPECT_EQ(pairAt(markRow, 3), highlight);
+  EXPECT_EQ(t.terminal.beeps(), std::vector<int>{1});
+  // For choice 1 the mark of the reduction on row 1 is gone, without a prompt.
+  if (c.choice == '1') {
+    std::string line;
+    for (int i = 0; i < 27; ++i) line += "═";
+    EXPECT_EQ(t.text(1, 1, 27), line);
+    EXPECT_EQ(pairAt(1, 3), normal);
+    EXPECT_EQ(t.text(23, 1, 21), std::string(21, ' '));
+  } else {
+    EXPECT_EQ(s.runStartDate, "22-12-2026");
+    EXPECT_EQ(s.runStartTime, "14:30:05");
+  }
+  const bool f4Hint = c.choice == '1' || c.toPrinter != 'J';
+  EXPECT_EQ(t.text(23, 68, 10), f4Hint ? "F4=ABBRUCH" : std::string(10, ' '));
+  EXPECT_EQ(s.progressRow, c.choice == '1' ? 10 : 4);
+  EXPECT_EQ(s.exclusionHistoryOffset, 14);
+  EXPECT_EQ(s.extraGameCount, c.extraGames);
+  EXPECT_EQ(s.programParameters.gameCount, c.gameCountAfter);
+  EXPECT_EQ(t.console.screen().colours(), scheme.highlight);
+  EXPECT_FALSE(s.errorHandlerEnabled);
+  EXPECT_FALSE(t.console.screen().cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChoicesModesAndGameCounts, HandOver,
+    ::testing::Values(HandOverCase{'1', 0, 'N', 55, 55, 0}, HandOverCase{'1', 1, 'J', 56, 57, 0},
+                      HandOverCase{'2', 1, 'N', 283, 284, 0}, HandOverCase{'2', 0, 'J', 284, 286, 1},
+                      HandOverCase{'2', 0, 'N', 999, 1003, 3}));
 
 }  // namespace
 }  // namespace lotto49
