@@ -65,6 +65,43 @@ TEST(MemoryTooSmall, TheMessageStandsFromRowOneWithTheCursorAfterIt) {
 }
 
 
+std::string repeated(const std::string& glyph, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += glyph;
+  return out;
+}
+
+TEST(TitleScreen, FramesRowsOneToNineAroundTheTitles) {
+  struct Case {
+    const char* evaluationFileName;
+    const char* drawName;
+  };
+  const Case cases[] = {{"fsa49.dat", "LOTTO am SAMSTAG / "},
+                        {"fmi49.dat", "LOTTO am MITTWOCH / "},
+                        {"other.dat", " / "}};
+  for (const Case& c : cases) {
+    TestApp t;
+    t.app.state.evaluationFileName = c.evaluationFileName;
+    t.console.writeAt(12, 1, "left over");
+    drawTitleScreen(t.app);
+    const std::string inner = repeated("═", 78);
+    EXPECT_EQ(t.row(1), "╔" + inner + "╗") << c.evaluationFileName;
+    EXPECT_EQ(t.row(7), "╠" + inner + "╣") << c.evaluationFileName;
+    EXPECT_EQ(t.row(9), "╚" + inner + "╝") << c.evaluationFileName;
+    for (int row : {2, 3, 4, 5, 6, 8}) {
+      EXPECT_EQ(t.text(row, 1, 1), "║") << row;
+      EXPECT_EQ(t.text(row, 80, 1), "║") << row;
+    }
+    EXPECT_EQ(t.text(2, 14, 53), " SPIEL-ZAHLEN-GENERIERUNG FÜR DAS ZAHLENLOTTO 6AUS49 ");
+    const std::string drawName = c.drawName;
+    EXPECT_EQ(t.text(4, 22, static_cast<int>(drawName.size()) + 1), " " + drawName)
+        << c.evaluationFileName;
+    EXPECT_EQ(t.row(8), "║" + std::string(78, ' ') + "║");
+    for (int row : {3, 5}) EXPECT_EQ(t.row(row), "║" + std::string(78, ' ') + "║");
+    for (int row = 10; row <= 25; ++row) EXPECT_EQ(t.row(row), std::string(80, ' ')) << row;
+  }
+}
+
 struct HandOverCase {
   char choice;
   std::int16_t controlMode;
