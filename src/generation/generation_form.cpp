@@ -259,12 +259,13 @@ bool generationParametersValid(const ProgramParameters& p, int drawCount, char c
 
 void runMenu1Form(App& app) {
   Console& con = app.console;
-  // The form is entered on the cleared screen with the reduction head drawn;
-  // an abort noticed here shows its box over that screen.
+  // The menu clears the screen before it enters the form (and its reduction
+  // head, as for choice 3), so an abort noticed here shows its box over the
+  // cleared screen.
   clearScreen(con);
   app.state.computeAnswerMenu1 = 'N';
-  drawReductionHead(app);
   con.pollAbortKey();
+  drawReductionHead(app);
   const Block block{kMenu1FirstRow};
   drawGenerationBlock(con, block);
   runCycle(app, Variant::menu1, block);

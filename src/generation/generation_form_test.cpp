@@ -377,17 +377,15 @@ TEST_F(GenerationForm, F4IsNoticedAtTheFormEntryAndAtTheNextValueDisplay) {
   EXPECT_EQ(later.console.readKey(), "J");  // never read by the form
 }
 
-// The menu clears the screen (and, for choice 1, draws the reduction head)
-// before the form is entered, so an abort noticed at the entry shows its box
-// over that screen, not over the main menu.
-TEST_F(GenerationForm, F4AtTheFormEntryFindsTheScreenAlreadyPrepared) {
+// The menu clears the screen before the form is entered, so an abort noticed
+// at the entry shows its box over the cleared screen, not over the main menu.
+TEST_F(GenerationForm, F4AtTheFormEntryFindsTheScreenCleared) {
   struct Case {
     const char* name;
     char choice;
     void (*form)(App&);
-    bool reductionHead;
   };
-  const Case cases[] = {{"menu 1", '1', runMenu1Form, true}, {"menu 2", '2', runMenu2Form, false}};
+  const Case cases[] = {{"menu 1", '1', runMenu1Form}, {"menu 2", '2', runMenu2Form}};
   for (const Case& c : cases) {
     TestApp fresh;
     fresh.app.state.history = state().history;
@@ -397,7 +395,6 @@ TEST_F(GenerationForm, F4AtTheFormEntryFindsTheScreenAlreadyPrepared) {
     fresh.terminal.press(keys::kF4);
     EXPECT_THROW(c.form(fresh.app), UserAbort) << c.name;
     EXPECT_EQ(fresh.text(20, 1, 18), std::string(18, ' ')) << c.name;
-    EXPECT_EQ(fresh.text(4, 1, 24) == "   REDUKTIONSFEHLER --->", c.reductionHead) << c.name;
   }
 }
 
