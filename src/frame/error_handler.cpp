@@ -206,8 +206,8 @@ void handleMalformed(App& app, const IoError& error) {
       guarded(app, [&] { recreateParameterFile(app, name); });
       return;
     }
-    // During the start-up there is no menu to go back to yet.
-    if (!s.historyLoaded) endProgram(app, 1);
+    // "refa.dat" is read only at start-up, before there is a menu to go back to.
+    if (name == kResultTagFile) endProgram(app, 1);
     app.console.writeAt(24, 1, kBlankRow);
     app.console.writeAt(25, 1, kBlankRow);
     throw MenuReentry{};
