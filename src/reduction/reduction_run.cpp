@@ -18,9 +18,13 @@ void runReduction(App& app) {
 
   Console& console = app.console;
   console.setHighlight();
+  // The check point opens the window size, before its progress is shown: an
+  // abort leaves the last size that was worked on. The progress is the
+  // user's only feedback on a long run, so it is shown at once.
   auto showProgress = [&console](int windowSize, int lastWindowSize) {
-    console.writeAt(4, 67, reductionProgressText(windowSize, lastWindowSize));
     console.pollAbortKey();
+    console.writeAt(4, 67, reductionProgressText(windowSize, lastWindowSize));
+    console.present();
   };
   ReducedSet result;
   try {

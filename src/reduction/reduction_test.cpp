@@ -122,5 +122,20 @@ TEST(RunReduction, F4PressAbortsAtACheckPointAndKeepsTheOldSet) {
   EXPECT_EQ(t.console.screen().colours(), t.console.scheme().normal);
 }
 
+// An F4 press made while the form waited is still pending when the reduction
+// starts; the check point at the start of the first window size comes before
+// its progress, so the form's hint stays on row 4 under the abort notice.
+TEST(RunReduction, F4PendingAtTheStartAbortsBeforeAnyProgressIsShown) {
+  testing::TestApp t;
+  t.console.enableAbortKey();
+  t.app.state.history = rotatingHistory(30);
+  t.app.state.programParameters.reductionRange = 30;
+  t.console.writeAt(4, 67, "(8  - 9999)");
+  t.terminal.press(keys::kF4);
+  EXPECT_THROW(runReduction(t.app), UserAbort);
+  EXPECT_EQ(t.text(4, 67, 11), "(8  - 9999)");
+  EXPECT_EQ(t.console.screen().colours(), t.console.scheme().normal);
+}
+
 }  // namespace
 }  // namespace lotto49
