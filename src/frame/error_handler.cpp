@@ -1,5 +1,6 @@
 #include "frame/error_handler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/cp437.h"
@@ -38,8 +39,10 @@ PromptAnswer errorPrompt(App& app, const Bytes& errorMessage,
   con.setAlert();
   con.beep();
   con.writeAt(24, 1, padded(errorMessage));
-  con.writeAt(25, 1, padded(cp437(keyLine)));
-  con.moveCursor(25, 62, true);
+  const Bytes keyText = cp437(keyLine);
+  con.writeAt(25, 1, padded(keyText));
+  // One column of space behind the key line (column 62 for the usual one).
+  con.moveCursor(25, std::min(static_cast<int>(keyText.size()) + 2, 80), true);
   for (;;) {
     Key key = Console::upperCase(con.waitKey());
     if (key == keys::kEscape) {
