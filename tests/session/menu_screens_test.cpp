@@ -102,6 +102,54 @@ TEST(TitleScreen, FramesRowsOneToNineAroundTheTitles) {
   }
 }
 
+// Twenty different draws: enough for the default reduction range.
+std::string varietyHistory() {
+  std::string bytes;
+  for (int d = 0; d < 20; ++d) {
+    std::string line;
+    for (int k = 0; k < 7; ++k) {
+      const int number = (d * 7 + k * 6) % 49 + 1;
+      line += (number < 10 ? "  " : " ") + std::to_string(number);
+    }
+    bytes += line + " \r\n";
+  }
+  return bytes;
+}
+
+TEST(MenuChoices, SetTheirTagsOnAcceptAndTheEndWritesThem) {
+  struct Case {
+    const char* keys;  // after the key that the start-up discards
+    const char* tagsBefore;
+    const char* tagsAfter;
+  };
+  const Case cases[] = {
+      {"3J6", "A,A,A,A\r\n", "A,C,A,C\r\n"},
+      {"2J6", "A,A,A,A\r\n", "B,B,B,A\r\n"},
+      {"1J6", "B,C,B,C\r\n", "A,A,A,A\r\n"},
+      {"3M6", "B,B,B,A\r\n", "B,B,B,A\r\n"},  // "M" leaves the form before any tag is set
+      {"1M2M6", "C,C,C,C\r\n", "C,C,C,C\r\n"},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    const std::string history = varietyHistory();
+    t.fs.put("fsa49.dat", history);
+    t.fs.put("fsa49.bak", history);
+    t.fs.put("datum.dat", "19-12-2026\r\n");
+    t.fs.put("datum.bak", "19-12-2026\r\n");
+    t.fs.put("refa.dat", c.tagsBefore);
+    t.terminal.type(std::string("x") + c.keys);
+    int code = -1;
+    try {
+      code = runProgram(t.app);
+    } catch (const SessionEnd&) {
+      ADD_FAILURE() << c.keys << ": the program waited for a key";
+      continue;
+    }
+    EXPECT_EQ(code, 0) << c.keys;
+    EXPECT_EQ(t.fs.get("refa.dat"), c.tagsAfter) << c.keys;
+  }
+}
+
 struct HandOverCase {
   char choice;
   std::int16_t controlMode;
