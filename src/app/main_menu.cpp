@@ -148,11 +148,20 @@ int runProgram(App& app, std::string* report) {
   try {
     startUp(app);
     for (;;) {
+      bool aborted = false;
       try {
         menuEntry(app);
       } catch (const MenuReentry&) {
       } catch (const UserAbort&) {
+        aborted = true;
+      }
+      if (!aborted) continue;
+      try {
         runUserAbort(app);
+      } catch (const MenuReentry&) {
+      } catch (const OutputMenuReentry&) {
+        // A report file that vanished during the abort: its notice is shown,
+        // the menu follows as after every abort.
       }
     }
   } catch (const ProgramEnd& end) {

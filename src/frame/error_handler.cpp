@@ -168,6 +168,8 @@ void handleFileNotFound(App& app, const std::string& name) {
       guarded(app, [&] { app.fs.writeFile(kDateFile, s.evaluationFileDate + "\r\n"); });
     } else {
       restoreHistory(app, HistorySource::backupPair);
+      // Once loaded, the history in memory may be newer than the backup.
+      if (s.historyLoaded) rewriteHistoryFromMemory(app);
     }
     s.currentFileName = name;
     return;

@@ -1,0 +1,59 @@
+// The user abort from the main loop's point of view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/program.h"
+#include "console/fake_terminal.h"
+#include "console/keys.h"
+#include "support/test_app.h"
+
+namespace lotto49 {
+namespace {
+
+using testing::TestApp;
+
+void seed(TestApp& t) {
+  std::string history;
+  for (int i = 0; i < 10; ++i) history += " 1  2  3  4  5  6  7 \r\n";
+  t.fs.put("fsa49.dat", history);
+  t.fs.put("fsa49.bak", history);
+  t.fs.put("datum.dat", "19-12-2026\r\n");
+  t.fs.put("datum.bak", "19-12-2026\r\n");
+}
+
+TEST(UserAbortSession, F4AtTheFormEntryShowsTheBoxAndReturnsToTheMenu) {
+  TestApp t;
+  seed(t);
+  t.fs.put("refe.dat", "report without end line\r\n");
+  t.terminal.type("x");  // discarded at start-up
+  t.terminal.press(keys::kF4);
+  t.terminal.type("3");
+  try {
+    runProgram(t.app);
+  } catch (const SessionEnd&) {
+  }
+  EXPECT_EQ(t.text(1, 31, 20), "PROGRAMM--FUNKTIONEN");
+  EXPECT_EQ(t.fs.get("refe.dat"), "report without end line\r\n" + std::string(80, ' ') + "\r\n");
+  EXPECT_FALSE(t.terminal.waits().empty());
+  EXPECT_EQ(t.terminal.waits().front(), 5000);
+}
+
+TEST(UserAbortSession, AReportThatVanishesDuringTheAbortStillLeadsToTheMenu) {
+  TestApp t;
+  seed(t);
+  t.fs.put("refe.dat", "report\r\n");
+  t.fs.addFault({FakeFileSystem::Op::read, std::string("refe.dat"), FailureKind::fileNotFound, 1, 0});
+  t.terminal.type("x");
+  t.terminal.press(keys::kF4);
+  t.terminal.type("3");
+  try {
+    runProgram(t.app);
+  } catch (const SessionEnd&) {
+  }
+  EXPECT_EQ(t.text(1, 31, 20), "PROGRAMM--FUNKTIONEN");
+  EXPECT_EQ(t.fs.get("refe.dat"), "report\r\n");
+}
+
+}  // namespace
+}  // namespace lotto49
