@@ -125,6 +125,23 @@ TEST(SettingsForm, MenuKeyPutsTheStartUpValuesBack) {
   expectSettingsShown(t, "J", "N", " 60 ", "N", "J");
 }
 
+TEST(SettingsForm, NewEntryBlanksRowsFourToNineteenFromColumnForty) {
+  TestApp t;
+  // A whole pool: the 49th number stands on row 20, below the blanked rows.
+  std::string bytes;
+  for (int n = 1; n <= 49; ++n) bytes += " " + std::to_string(n);
+  t.fs.put("redu.dat", bytes + " 99  3 \r\n");
+  runViewer(t, "RJN");  // the keys run out in the first yes/no field
+  for (int row = 4; row <= 19; ++row) EXPECT_EQ(t.text(row, 40, 40), std::string(40, ' ')) << row;
+  EXPECT_EQ(t.text(4, 1, 35), "   BILDSCHIRM      ---> J    (J/N) ");
+  EXPECT_EQ(t.text(20, 56, 2), "49");
+  EXPECT_EQ(t.text(21, 56, 16), "ANZAHL      = 49");
+  EXPECT_EQ(t.text(23, 23, 3), "NEU");
+  EXPECT_EQ(t.console.screen().cursorRow(), 4);
+  EXPECT_EQ(t.console.screen().cursorColumn(), 25);
+  EXPECT_TRUE(t.console.screen().cursorVisible());
+}
+
 TEST(SettingsForm, DrawHistoryFormShowsTheDateAndEvaluationFileLines) {
   TestApp t;
   t.app.state.evaluationFileDate = "19-12-2026";
