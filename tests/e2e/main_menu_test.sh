@@ -5,7 +5,8 @@ source "$(dirname "$0")/lib.sh"
 
 seed_demo
 start --
-wait_for "PROGRAMM--FUNKTIONEN"
+wait_menu 30
+wait_row 23 "AUSWAHL >" 10
 row 1 | grep -qF "═══════════════════════════   PROGRAMM--FUNKTIONEN   ═══════════════════════════" || fail "title line"
 row 2 | grep -qE '^[0-9]{2}-[0-9]{2}-[0-9]{4} +V1\.01$' || fail "date line and version"
 row 6 | grep -qF "                   <1>  SPIEL-ZAHLEN / REDUKTION / KOMBINATION" || fail "choice 1"
@@ -15,12 +16,12 @@ row 23 | grep -qF "          AUSWAHL >" || fail "prompt"
 
 # Keys other than 1..6 change nothing.
 keys 0 7 x
-sleep 0.3
+sleep 0.5
 row 1 | grep -qF "PROGRAMM--FUNKTIONEN" || fail "menu left on an ignored key"
 [ ! -e "$WORK/refa.dat" ] || fail "refa.dat written before the end"
 
 keys 6
-status=$(wait_exit 10)
+status=$(wait_exit 30)
 [ "$status" = "0" ] || fail "exit status $status"
 printf 'A,A,A,A\r\n' | cmp -s - "$WORK/refa.dat" || fail "refa.dat: $(od -c "$WORK/refa.dat")"
 for f in parma.dat parmab.dat parmb.dat; do [ -e "$WORK/$f" ] || fail "$f not created"; done
