@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "app/program.h"
@@ -14,12 +13,6 @@ namespace lotto49 {
 namespace {
 
 constexpr long long kMinimumFreeMemory = 250000;
-
-std::string twoDigits(int value) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%02d", value % 100);
-  return buffer;
-}
 
 [[noreturn]] void memoryTooSmall(App& app) {
   Console& con = app.console;

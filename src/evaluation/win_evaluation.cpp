@@ -20,11 +20,6 @@ namespace {
 
 int entryRow(int k) { return 4 + 2 * k; }
 
-// A day or month as two digits, "07" for 7.
-Bytes twoDigits(int value) {
-  return value < 10 ? "0" + formatMaskedInt("#", value) : formatMaskedInt("##", value);
-}
-
 void writeStatusRows(App& app, std::string_view row24, ColourPair pair) {
   writeStatusRow(app.console, 24, row24, pair);
   writeStatusRow(app.console, 25, "", pair);

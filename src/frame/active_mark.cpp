@@ -1,22 +1,11 @@
 #include "frame/active_mark.h"
 
-#include <cstdio>
 #include <string>
 
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 
 namespace lotto49 {
-
-namespace {
-
-std::string twoDigits(int value) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%02d", value % 100);
-  return buffer;
-}
-
-}  // namespace
 
 void showActiveMark(App& app, bool withBeep) {
   Console& con = app.console;
@@ -28,8 +17,8 @@ void showActiveMark(App& app, bool withBeep) {
   const char choice = s.menuChoice;
   if ((choice == '1' || choice == '2' || choice == '3') && computeAnswer(s) != 'J') {
     const DateTime now = app.clock.now();
-    s.runStartDate = twoDigits(now.day) + "-" + twoDigits(now.month) + "-" + std::to_string(now.year);
-    s.runStartTime = twoDigits(now.hour) + ":" + twoDigits(now.minute) + ":" + twoDigits(now.second);
+    s.runStartDate = formatDate(now);
+    s.runStartTime = formatTime(now);
   }
   if (s.outputSettings.toPrinter != 'J') showAbortStatusLine(con);
 }

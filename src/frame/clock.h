@@ -1,5 +1,7 @@
 #pragma once
 // The system date and time. Abstract so that tests pass a fixed time in.
+#include <string>
+
 namespace lotto49 {
 
 struct DateTime {
@@ -10,6 +12,12 @@ struct DateTime {
   int minute = 0;
   int second = 0;
 };
+
+// A day, month, hour, minute or second as two digits ("07" for 7).
+std::string twoDigits(int value);
+// DD-MM-YYYY and HH:MM:SS, the forms every screen and report uses.
+std::string formatDate(const DateTime& time);
+std::string formatTime(const DateTime& time);
 
 class Clock {
  public:

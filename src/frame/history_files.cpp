@@ -57,11 +57,6 @@ void showWaitBox(Console& con) {
   drawNoticeBox(con, 13, 24, 32, {" ...bitte einen Moment warten ! "});
 }
 
-Bytes twoDigits(int value) {
-  Bytes text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
-}
-
 // Splits one line into its numbers; blanks (and commas, like every reader of
 // these files) separate them. Returns false on anything that is not a number.
 bool lineNumbers(std::string_view line, std::vector<int>& numbers) {

@@ -1,6 +1,5 @@
 #include "reduction/reduction_results.h"
 
-#include <cstdio>
 #include <string>
 
 #include "frame/error_handler.h"
@@ -10,12 +9,6 @@
 namespace lotto49 {
 
 namespace {
-
-std::string twoDigits(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
 
 void blankLine(RecordWriter& out) {
   out.writeText(" ");
@@ -36,8 +29,8 @@ void writeReductionList(App& app) {
 
 void writeInfoHeader(RecordWriter& out, App& app) {
   const DateTime end = app.clock.now();
-  const std::string endDate = twoDigits(end.day) + "-" + twoDigits(end.month) + "-" + std::to_string(end.year);
-  const std::string endTime = twoDigits(end.hour) + ":" + twoDigits(end.minute) + ":" + twoDigits(end.second);
+  const std::string endDate = formatDate(end);
+  const std::string endTime = formatTime(end);
   out.writeText(" AUSWERTE-ZEITRAUM ");
   out.endLine();
   blankLine(out);
