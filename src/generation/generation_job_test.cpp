@@ -153,6 +153,38 @@ TEST(GenerationJob, RelativeModeThatCannotCompleteStillEndsInOrder) {
   }
 }
 
+TEST(GenerationJob, RelativeModeGamesContinueTheScheduleOfTwoGamesPerSeed) {
+  // 1 may only pair with 30..49, so games with 1 are rare. With 285 games
+  // (two per seed) the added games keep the run's seeds, table and refills:
+  // the counts below come from a separate step-by-step model of the run.
+  std::vector<Draw> draws;
+  for (int b = 2; b <= 29; ++b) draws.push_back({1, static_cast<std::int16_t>(b), 0, 0, 0, 0, 0});
+  struct Case {
+    int controlMode;
+    std::size_t games;
+    const char* allLine;
+    const char* uniqueLine;
+  } cases[] = {
+      {0, 285, "     ALLE               --->   41", "     REDUZIERT          --->   14"},
+      {1, 552, "     ALLE               --->   84", "     REDUZIERT          --->   19"},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    prepare(t, {.draws = draws, .gameCount = 285, .smallestCombination = 2, .controlMode = c.controlMode});
+    runGenerationJob(t.app);
+    const auto games = gamesIn(t.fs.get("resu.dat"));
+    EXPECT_EQ(games.size(), c.games) << c.controlMode;
+    const auto withOne = std::count_if(games.begin(), games.end(), [](const Game& g) { return g[0] == 1; });
+    EXPECT_EQ(withOne, c.controlMode);
+    if (c.controlMode == 1) {
+      EXPECT_EQ(games.front(), (Game{1, 31, 34, 35, 44, 49}));
+    }
+    const std::string info = t.fs.get("refe.dat");
+    EXPECT_NE(info.find(std::string(c.allLine) + "\r\n"), std::string::npos) << c.allLine;
+    EXPECT_NE(info.find(std::string(c.uniqueLine) + "\r\n"), std::string::npos) << c.uniqueLine;
+  }
+}
+
 TEST(GenerationJob, RunEndedByTheLimitReportsAbsoluteAndNoGames) {
   TestApp t;
   prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1});
