@@ -14,6 +14,10 @@
 #include "frame/parameter_files.h"
 #include "frame/record_text.h"
 
+#ifndef LOTTO49_DATA_DIR
+#define LOTTO49_DATA_DIR "/usr/local/share/lotto49"
+#endif
+
 namespace lotto49 {
 
 namespace {
@@ -85,12 +89,14 @@ void showFileMissing(App& app, const std::string& name) {
   con.resetScrollRegion();
   con.clearRegion();
   con.present();
-  throw ProgramEnd{
-      1, "lotto49: Keine Auswertedatei (" + app.state.evaluationFileName +
-             ") und keine Sicherungskopie im aktuellen Verzeichnis.\n"
-             "Hinweis: Eine Ziehungshistorie erhalten Sie, indem Sie die mitgelieferten Anfangsdateien\n"
-             "(fsa49.ini und datum.ini) in dieses Verzeichnis kopieren und \"lotto49 I\" starten,\n"
-             "oder mit \"lotto49-import\" aus einem heruntergeladenen Archiv.\n"};
+  throw ProgramEnd{1, "lotto49: Keine Auswertedatei (" + app.state.evaluationFileName +
+                         ") und keine Sicherungskopie in diesem Verzeichnis.\n"
+                         "Eine Ziehungshistorie erhalten Sie so:\n"
+                         "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen:\n"
+                         "      cp " LOTTO49_DATA_DIR "/fsa49.ini " LOTTO49_DATA_DIR "/datum.ini .\n"
+                         "      lotto49 I\n"
+                         "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
+                         "      lotto49-import ARCHIV      (siehe man lotto49-import)\n"};
 }
 
 [[noreturn]] void framedNoticeThenEnd(App& app, std::u8string_view text) {
