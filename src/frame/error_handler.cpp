@@ -1,6 +1,7 @@
 #include "frame/error_handler.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "console/cp437.h"
@@ -77,6 +78,19 @@ void showFileMissing(App& app, const std::string& name) {
   throw OutputSettingsReentry{};
 }
 
+// Where the initial pair was installed: share/lotto49 beside the program's
+// bin directory (a package under /usr, a build installed under /usr/local),
+// else the directory the build was configured for.
+std::string installedDataDir() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const auto dir = exe.parent_path().parent_path() / "share" / "lotto49";
+    if (std::filesystem::exists(dir / "fsa49.ini", error)) return dir.string();
+  }
+  return LOTTO49_DATA_DIR;
+}
+
 [[noreturn]] void noRecoveryNotice(App& app) {
   Console& con = app.console;
   con.beep();
@@ -90,10 +104,10 @@ void showFileMissing(App& app, const std::string& name) {
   con.clearRegion();
   con.present();
   throw ProgramEnd{1, "lotto49: Keine Auswertedatei (" + app.state.evaluationFileName +
-                         ") und keine Sicherungskopie in diesem Verzeichnis.\n"
+                         ") und keine Sicherungskopie\nin diesem Verzeichnis.\n"
                          "Eine Ziehungshistorie erhalten Sie so:\n"
                          "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen:\n"
-                         "      cp " LOTTO49_DATA_DIR "/fsa49.ini " LOTTO49_DATA_DIR "/datum.ini .\n"
+                         "      cp " + installedDataDir() + "/fsa49.ini " + installedDataDir() + "/datum.ini .\n"
                          "      lotto49 I\n"
                          "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
                          "      lotto49-import ARCHIV      (siehe man lotto49-import)\n"};
