@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -55,6 +57,9 @@ struct FactorCase {
   int smallestCombination;
   std::array<int, 5> expected;  // sizes 6..2; sizes below KOMBINATION keep 77
 };
+
+// Test names carry the case; the parameter itself prints as its name only.
+void PrintTo(const FactorCase& c, std::ostream* out) { *out << c.name; }
 
 const Draw kOther1{30, 31, 32, 33, 34, 35, 36};
 const Draw kOther2{7, 9, 11, 13, 15, 17, 19};
