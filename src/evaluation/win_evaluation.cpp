@@ -127,7 +127,9 @@ bool confirmStoring(App& app) {
 // this run, so it is written once per run only.
 void storeDraw(App& app, const Draw& draw) {
   const EntryFields& fields = app.state.entryFields;
-  if (!app.state.backupMade) {
+  // A full evaluation file refuses the draw (appendDraw says so); the backup
+  // of an earlier run must then not be replaced for a draw never stored.
+  if (!app.state.backupMade && app.state.drawCount() < kMaxDrawLines) {
     makeBackup(app);
     app.state.backupMade = true;
   } else {
