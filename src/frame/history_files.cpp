@@ -48,6 +48,12 @@ Bytes formatHistory(const DrawHistory& history) {
   Console& con = app.console;
   con.beep();
   drawNoticeBox(con, 13, 24, 32, {" ...Fehler in Auswertedatei !   "});
+  // The box does not say which file or why; row 24 does, as for a damaged line.
+  writeStatusRow(con, 24,
+                 cp437(u8" Datei ") + app.state.evaluationFileName +
+                     cp437(u8" hat mehr als 9999 Zeilen; es wurde nichts geändert."),
+                 con.scheme().alert);
+  con.setNormal();
   con.timedWait(4);
   endProgram(app, 1);
 }
