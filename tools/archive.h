@@ -30,15 +30,24 @@ struct ArchiveContents {
   std::vector<ArchiveDraw> draws;  // in archive order
   // Lines that are not a readable draw. Any problem refuses the whole import.
   std::vector<LineProblem> problems;
+  // Lines passed over without a draw: title lines above the header, the
+  // header itself. They only matter when no draw was read at all, to show
+  // the user what the archive looked like.
+  std::vector<LineProblem> unread;
 };
 
-// CSV: comma, semicolon or tab separated (the first line decides), quotes
-// allowed, with or without a header line.
-ArchiveContents parseCsvArchive(std::string_view bytes);
-// JSON: a list of draw objects, or an object holding that list.
-ArchiveContents parseJsonArchive(std::string_view bytes);
+// `currentYear` decides the century of two-digit years (see
+// parseArchiveDate); 0 refuses them.
+//
+// CSV: comma, semicolon or tab separated (the line with the header or the
+// first draw decides), quotes allowed, with or without a header line, which
+// may follow title lines. The date is one column or three (day, month, year).
+ArchiveContents parseCsvArchive(std::string_view bytes, int currentYear = 0);
+// JSON: a list of draw objects, an object holding such lists up to three
+// levels deep, or an object keyed by date.
+ArchiveContents parseJsonArchive(std::string_view bytes, int currentYear = 0);
 // JSON when the first character that is not white space is '[' or '{'.
-ArchiveContents parseArchive(std::string_view bytes);
+ArchiveContents parseArchive(std::string_view bytes, int currentYear = 0);
 
 // Shared by both readers: a winning number field and the six as a set.
 // Each returns an empty text when valid, else the German reason.

@@ -1,6 +1,7 @@
 // CSV archives. Column roles come from the header when there is one, else
 // from the position: the first field that is a date, the six winning numbers
-// after it, then the supplementary number.
+// after it, then the supplementary number. Title lines above the header are
+// passed over.
 #include <algorithm>
 #include <optional>
 
@@ -37,9 +38,20 @@ std::string_view trim(std::string_view text) {
 
 bool isBlank(std::string_view text) { return trim(text).empty(); }
 
-char chooseSeparator(std::string_view firstLine) {
-  if (firstLine.find(';') != std::string_view::npos) return ';';
-  if (firstLine.find('\t') != std::string_view::npos) return '\t';
+// The separator that occurs most often outside quotes; a tie goes to ';',
+// then tab, so that "Sa, 04.05.2013;3;..." splits at the semicolons.
+char chooseSeparator(std::string_view line) {
+  std::size_t semicolons = 0, tabs = 0, commas = 0;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    semicolons += c == ';';
+    tabs += c == '\t';
+    commas += c == ',';
+  }
+  if (semicolons >= tabs && semicolons >= commas && semicolons > 0) return ';';
+  if (tabs >= commas && tabs > 0) return '\t';
   return ',';
 }
 
@@ -91,8 +103,18 @@ bool contains(const std::string& text, std::string_view part) {
 
 bool isDateName(const std::string& n) { return contains(n, "datum") || contains(n, "date"); }
 
+// The later lotteries of the same ticket. Their numbers are never a
+// supplementary number, whatever else the column name says.
+bool isLaterLotteryName(const std::string& n) {
+  static constexpr std::string_view kWhole[] = {"sz", "s6", "s77", "sp6", "sp77"};
+  return contains(n, "super") || contains(n, "spiel") ||
+         std::find(std::begin(kWhole), std::end(kWhole), n) != std::end(kWhole);
+}
+
 bool isSupplementaryName(const std::string& n) {
-  return n == "zz" || contains(n, "zusatz") || contains(n, "bonus") || contains(n, "supplement");
+  if (isLaterLotteryName(n)) return false;
+  return n == "zz" || contains(n, "zusatz") || contains(n, "bonus") ||
+         contains(n, "supplement") || contains(n, "additional") || contains(n, "extra");
 }
 
 // Columns that archives add beside the draw: running numbers, weekday, the
@@ -105,17 +127,38 @@ bool isOtherName(const std::string& n) {
   for (auto part : kParts) {
     if (contains(n, part)) return true;
   }
+  if (isLaterLotteryName(n)) return true;
   return std::find(std::begin(kWhole), std::end(kWhole), n) != std::end(kWhole);
 }
 
 struct Columns {
   std::size_t date = 0;
+  // Day, month and year in three columns instead of one date column.
+  std::optional<std::array<std::size_t, 3>> dayMonthYear;
   std::array<std::size_t, 6> numbers{};
   std::optional<std::size_t> supplementary;
+  std::size_t headerFields = 0;  // 0 without a header
 };
+
+// The columns "Tag;Monat;Jahr" (or "day;month;year"), in any order.
+std::optional<std::array<std::size_t, 3>> dayMonthYearColumns(
+    const std::vector<std::string>& header) {
+  static constexpr std::string_view kNames[3][2] = {
+      {"tag", "day"}, {"monat", "month"}, {"jahr", "year"}};
+  std::array<std::optional<std::size_t>, 3> found;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    std::string n = normalised(header[i]);
+    for (std::size_t part = 0; part < 3; ++part) {
+      if (!found[part] && (n == kNames[part][0] || n == kNames[part][1])) found[part] = i;
+    }
+  }
+  if (!found[0] || !found[1] || !found[2]) return std::nullopt;
+  return std::array<std::size_t, 3>{*found[0], *found[1], *found[2]};
+}
 
 std::optional<Columns> columnsFromHeader(const std::vector<std::string>& header) {
   Columns columns;
+  columns.headerFields = header.size();
   std::optional<std::size_t> date;
   std::vector<std::size_t> candidates;
   for (std::size_t i = 0; i < header.size(); ++i) {
@@ -128,22 +171,30 @@ std::optional<Columns> columnsFromHeader(const std::vector<std::string>& header)
       candidates.push_back(i);
     }
   }
-  if (!date) {
+  if (!date) columns.dayMonthYear = dayMonthYearColumns(header);
+  if (columns.dayMonthYear) {
+    std::erase_if(candidates, [&](std::size_t i) {
+      return std::find(columns.dayMonthYear->begin(), columns.dayMonthYear->end(), i) !=
+             columns.dayMonthYear->end();
+    });
+  }
+  if (!date && !columns.dayMonthYear) {
     // A header without a date name: the first column holds the date.
     if (candidates.empty() || candidates.front() != 0) return std::nullopt;
     date = 0;
     candidates.erase(candidates.begin());
   }
-  columns.date = *date;
+  if (date) columns.date = *date;
   if (candidates.size() < 6) return std::nullopt;
   std::copy_n(candidates.begin(), 6, columns.numbers.begin());
   if (!columns.supplementary && candidates.size() > 6) columns.supplementary = candidates[6];
   return columns;
 }
 
-std::optional<Columns> columnsFromPosition(const std::vector<std::string>& fields) {
+std::optional<Columns> columnsFromPosition(const std::vector<std::string>& fields,
+                                           int currentYear) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (parseArchiveDate(fields[i])) {
+    if (parseArchiveDate(fields[i], currentYear)) {
       Columns columns;
       columns.date = i;
       for (std::size_t k = 0; k < 6; ++k) columns.numbers[k] = i + 1 + k;
@@ -154,28 +205,82 @@ std::optional<Columns> columnsFromPosition(const std::vector<std::string>& field
   return std::nullopt;
 }
 
-// A header names its columns: no field is a date, and some field has a
-// letter. A first draw line with a damaged date is therefore still a draw
+bool anyDate(const std::vector<std::string>& fields, int currentYear) {
+  return std::any_of(fields.begin(), fields.end(), [&](const std::string& f) {
+    return parseArchiveDate(f, currentYear).has_value();
+  });
+}
+
+// A header (or a title line) names things: no field is a date, some field
+// has a letter, and fewer than six fields are draw numbers. A draw line
+// with a damaged date ("Sa, 32.05.2013;3;7;...") is therefore still a draw
 // line (and refused), not a header that would swallow it.
-bool isHeader(const std::vector<std::string>& fields) {
-  bool anyDate = std::any_of(fields.begin(), fields.end(),
-                             [](const std::string& f) { return parseArchiveDate(f).has_value(); });
+bool isHeaderOrTitle(const std::vector<std::string>& fields, int currentYear) {
   bool anyLetter = std::any_of(fields.begin(), fields.end(), [](const std::string& f) {
     return std::any_of(f.begin(), f.end(), [](char c) {
       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     });
   });
-  return !anyDate && anyLetter;
+  auto numbers = std::count_if(fields.begin(), fields.end(), [](const std::string& f) {
+    int value = parseSmallNumber(f);
+    return value >= 1 && value <= 49;
+  });
+  return !anyDate(fields, currentYear) && anyLetter && numbers < 6;
+}
+
+// A header that names a date column is meant as the header even when its
+// other columns do not fit; a title line names none.
+bool namesADate(const std::vector<std::string>& fields) {
+  return std::any_of(fields.begin(), fields.end(),
+                     [](const std::string& f) { return isDateName(normalised(f)); });
+}
+
+// "Sa, 04.05.2013" in a comma-separated file arrives as two fields; they are
+// one date again unless the header has a column for the weekday.
+void joinSplitWeekday(std::vector<std::string>& fields, const Columns* columns,
+                      int currentYear) {
+  if (columns && columns->headerFields != 0 && fields.size() <= columns->headerFields) return;
+  for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+    if (weekdayFromName(fields[i]) && parseArchiveDate(fields[i + 1], currentYear)) {
+      fields[i] += ", " + fields[i + 1];
+      fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return;
+    }
+  }
+}
+
+// A line as it is shown in a message: at most 60 bytes, cut before a UTF-8
+// continuation byte so that the text stays valid.
+std::string shownLine(std::string_view text) {
+  constexpr std::size_t kMax = 60;
+  if (text.size() <= kMax) return std::string(text);
+  std::size_t cut = kMax;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // One data line into a draw, or the reason why it is not one.
 std::string readDraw(const std::vector<std::string>& fields, const Columns& columns,
-                     ArchiveDraw& draw) {
-  if (columns.date >= fields.size()) return "Datum fehlt";
-  auto date = parseArchiveDate(fields[columns.date]);
-  if (!date) return "Datum " + quoted(fields[columns.date]) + " ungültig";
+                     int currentYear, ArchiveDraw& draw) {
+  std::string dateText;
+  if (columns.dayMonthYear) {
+    for (std::size_t part = 0; part < 3; ++part) {
+      std::size_t column = (*columns.dayMonthYear)[part];
+      if (column >= fields.size() || fields[column].empty()) return "Datum fehlt";
+      dateText += (part == 0 ? "" : ".") + fields[column];
+    }
+  } else {
+    if (columns.date >= fields.size() || fields[columns.date].empty()) return "Datum fehlt";
+    dateText = fields[columns.date];
+  }
+  auto date = parseArchiveDate(dateText, currentYear);
+  // The three-column form must not take a time or a weekday from its parts.
+  if (columns.dayMonthYear && dateText.find_first_not_of("0123456789.") != std::string::npos) {
+    date.reset();
+  }
+  if (!date) return "Datum " + quoted(dateText) + " ungültig";
   draw.date = *date;
   for (std::size_t k = 0; k < 6; ++k) {
     std::size_t column = columns.numbers[k];
@@ -195,40 +300,59 @@ std::string readDraw(const std::vector<std::string>& fields, const Columns& colu
 
 }  // namespace
 
-ArchiveContents parseCsvArchive(std::string_view bytes) {
+ArchiveContents parseCsvArchive(std::string_view bytes, int currentYear) {
   ArchiveContents contents;
   std::vector<Line> lines = splitLines(withoutByteOrderMark(bytes));
-  auto first = std::find_if(lines.begin(), lines.end(),
-                            [](const Line& l) { return !isBlank(l.text); });
-  if (first == lines.end()) return contents;
-
-  char separator = chooseSeparator(first->text);
+  std::optional<char> separator;  // chosen by the header or the first draw line
   std::optional<Columns> columns;
-  auto firstFields = splitFields(first->text, separator);
-  auto data = first;
-  if (isHeader(firstFields)) {
-    columns = columnsFromHeader(firstFields);
-    if (!columns) {
-      contents.problems.push_back(
-          {first->number, "Kopfzeile ohne Spalten für Datum und sechs Gewinnzahlen"});
-      return contents;
+  std::string_view headerText;
+  for (const Line& line : lines) {
+    if (isBlank(line.text)) continue;
+    if (!separator) {
+      char candidate = chooseSeparator(line.text);
+      auto fields = splitFields(line.text, candidate);
+      if (isHeaderOrTitle(fields, currentYear)) {
+        columns = columnsFromHeader(fields);
+        if (columns) {
+          separator = candidate;
+          headerText = line.text;
+          contents.unread.push_back({line.number, "Kopfzeile " + quoted(shownLine(line.text))});
+          continue;
+        }
+        if (namesADate(fields)) {
+          contents.problems.push_back(
+              {line.number, "Kopfzeile ohne Spalten für Datum und sechs Gewinnzahlen"});
+          return contents;
+        }
+        contents.unread.push_back({line.number, "keine Ziehung: " + quoted(shownLine(line.text))});
+        continue;
+      }
+      separator = candidate;
     }
-    ++data;
-  }
-  for (auto line = data; line != lines.end(); ++line) {
-    if (isBlank(line->text)) continue;
-    auto fields = splitFields(line->text, separator);
+    auto fields = splitFields(line.text, *separator);
+    // Spreadsheet exports end with lines of empty cells, repeat the header
+    // or add a remark without any number; none of them is a damaged draw.
+    bool allEmpty = std::all_of(fields.begin(), fields.end(),
+                                [](const std::string& f) { return f.empty(); });
+    if (allEmpty) continue;
+    if (isHeaderOrTitle(fields, currentYear) &&
+        (line.text == headerText ||
+         line.text.find_first_of("0123456789") == std::string_view::npos)) {
+      contents.unread.push_back({line.number, "keine Ziehung: " + quoted(shownLine(line.text))});
+      continue;
+    }
+    if (*separator == ',') joinSplitWeekday(fields, columns ? &*columns : nullptr, currentYear);
     if (!columns) {
-      columns = columnsFromPosition(fields);
+      columns = columnsFromPosition(fields, currentYear);
       if (!columns) {
-        contents.problems.push_back({line->number, "kein Datum in der Zeile"});
+        contents.problems.push_back({line.number, "kein Datum in der Zeile"});
         continue;
       }
     }
     ArchiveDraw draw;
-    draw.line = line->number;
-    if (auto reason = readDraw(fields, *columns, draw); !reason.empty()) {
-      contents.problems.push_back({line->number, reason});
+    draw.line = line.number;
+    if (auto reason = readDraw(fields, *columns, currentYear, draw); !reason.empty()) {
+      contents.problems.push_back({line.number, reason});
     } else {
       contents.draws.push_back(std::move(draw));
     }
@@ -263,13 +387,13 @@ int parseSmallNumber(std::string_view text) {
   return value;
 }
 
-ArchiveContents parseArchive(std::string_view bytes) {
+ArchiveContents parseArchive(std::string_view bytes, int currentYear) {
   std::string_view rest = withoutByteOrderMark(bytes);
   std::size_t first = rest.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && (rest[first] == '[' || rest[first] == '{')) {
-    return parseJsonArchive(bytes);
+    return parseJsonArchive(bytes, currentYear);
   }
-  return parseCsvArchive(bytes);
+  return parseCsvArchive(bytes, currentYear);
 }
 
 }  // namespace lotto49::importer

@@ -1,6 +1,7 @@
 #include "archive_date.h"
 
 #include <cstdio>
+#include <string>
 
 namespace lotto49::importer {
 namespace {
@@ -43,25 +44,94 @@ bool expect(std::string_view text, std::size_t& pos, char c) {
 
 }  // namespace
 
-std::optional<ArchiveDate> parseArchiveDate(std::string_view text) {
-  std::size_t pos = 0;
-  if (text.size() >= 5 && text[4] == '-') {
-    auto year = readNumber(text, pos, 4, 4);
-    if (!year || !expect(text, pos, '-')) return std::nullopt;
-    auto month = readNumber(text, pos, 2, 2);
-    if (!month || !expect(text, pos, '-')) return std::nullopt;
-    auto day = readNumber(text, pos, 2, 2);
-    if (!day) return std::nullopt;
-    if (pos != text.size() && text[pos] != 'T' && text[pos] != ' ') return std::nullopt;
-    return checked(*year, *month, *day);
+std::optional<int> weekdayFromName(std::string_view name) {
+  if (!name.empty() && name.back() == '.') name.remove_suffix(1);
+  if (name.empty() || name.size() > 10) return std::nullopt;
+  std::string lower;
+  for (char c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c < 'a' || c > 'z') return std::nullopt;
+    lower += c;
   }
-  auto day = readNumber(text, pos, 1, 2);
-  if (!day || !expect(text, pos, '.')) return std::nullopt;
-  auto month = readNumber(text, pos, 1, 2);
-  if (!month || !expect(text, pos, '.')) return std::nullopt;
-  auto year = readNumber(text, pos, 4, 4);
-  if (!year || pos != text.size()) return std::nullopt;
-  return checked(*year, *month, *day);
+  struct Name {
+    std::string_view text;
+    int weekday;
+  };
+  static constexpr Name kNames[] = {
+      {"so", 0},  {"sonntag", 0},    {"mo", 1},  {"montag", 1},    {"di", 2},
+      {"dienstag", 2}, {"mi", 3},    {"mittwoch", 3}, {"do", 4},   {"donnerstag", 4},
+      {"fr", 5},  {"freitag", 5},    {"sa", 6},  {"samstag", 6},   {"sonnabend", 6},
+      {"sun", 0}, {"sunday", 0},     {"mon", 1}, {"monday", 1},    {"tue", 2},
+      {"tues", 2}, {"tuesday", 2},   {"wed", 3}, {"wednesday", 3}, {"thu", 4},
+      {"thur", 4}, {"thurs", 4},     {"thursday", 4}, {"fri", 5},  {"friday", 5},
+      {"sat", 6}, {"saturday", 6},
+  };
+  for (const Name& n : kNames) {
+    if (n.text == lower) return n.weekday;
+  }
+  return std::nullopt;
+}
+
+std::optional<ArchiveDate> parseArchiveDate(std::string_view text, int currentYear) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+
+  // A leading weekday name, then '.', ',' or blanks before the date.
+  std::optional<int> namedWeekday;
+  if (!text.empty() && !isDigit(text.front())) {
+    std::size_t end = 0;
+    while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') ||
+                                 (text[end] >= 'A' && text[end] <= 'Z'))) {
+      ++end;
+    }
+    namedWeekday = weekdayFromName(text.substr(0, end));
+    if (!namedWeekday) return std::nullopt;
+    std::size_t rest = end;
+    if (rest < text.size() && text[rest] == '.') ++rest;
+    if (rest < text.size() && text[rest] == ',') ++rest;
+    while (rest < text.size() && text[rest] == ' ') ++rest;
+    if (rest == end) return std::nullopt;  // "Sa04.05.2013" is no date
+    text.remove_prefix(rest);
+  }
+  auto parsed = [&]() -> std::optional<ArchiveDate> {
+    std::size_t pos = 0;
+    if (text.size() >= 5 && text[4] == '-') {
+      auto year = readNumber(text, pos, 4, 4);
+      if (!year || !expect(text, pos, '-')) return std::nullopt;
+      auto month = readNumber(text, pos, 2, 2);
+      if (!month || !expect(text, pos, '-')) return std::nullopt;
+      auto day = readNumber(text, pos, 2, 2);
+      if (!day) return std::nullopt;
+      // A time ("T20:00:00", " 20:00") or a time zone ("Z", "+02:00") follows.
+      if (pos != text.size() && text[pos] != 'T' && text[pos] != ' ' && text[pos] != 'Z' &&
+          text[pos] != '+') {
+        return std::nullopt;
+      }
+      return checked(*year, *month, *day);
+    }
+    auto day = readNumber(text, pos, 1, 2);
+    if (!day || !expect(text, pos, '.')) return std::nullopt;
+    auto month = readNumber(text, pos, 1, 2);
+    if (!month || !expect(text, pos, '.')) return std::nullopt;
+    std::size_t yearStart = pos;
+    auto year = readNumber(text, pos, currentYear > 0 ? 2 : 4, 4);
+    if (!year) return std::nullopt;
+    if (pos - yearStart == 3) return std::nullopt;
+    if (pos - yearStart == 2) {
+      int century = currentYear / 100 * 100;
+      *year += *year <= currentYear % 100 ? century : century - 100;
+    }
+    // A time may follow after a blank or 'T' ("04.05.2013 20:00").
+    if (pos != text.size()) {
+      if ((text[pos] != ' ' && text[pos] != 'T') || pos + 1 >= text.size() ||
+          !isDigit(text[pos + 1])) {
+        return std::nullopt;
+      }
+    }
+    return checked(*year, *month, *day);
+  }();
+  if (parsed && namedWeekday && weekday(*parsed) != *namedWeekday) return std::nullopt;
+  return parsed;
 }
 
 std::optional<ArchiveDate> parseDateFileLine(std::string_view line) {

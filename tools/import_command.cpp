@@ -195,7 +195,7 @@ int runImport(const CommandLine& command, FileSystem& fs, std::string_view archi
   const std::string& fileName = command.plan.evaluationFileName;
   ExistingFiles existing;
   ImportPlan plan;
-  ArchiveContents archive = parseArchive(archiveBytes);
+  ArchiveContents archive = parseArchive(archiveBytes, command.currentYear);
   try {
     if (fs.exists(fileName)) existing.evaluation = fs.readFile(fileName);
     if (fs.exists(kDateFile)) existing.dateFile = fs.readFile(kDateFile);

@@ -16,6 +16,9 @@ struct CommandLine {
   PlanOptions plan;
   std::string archivePath;  // "-" reads standard input
   std::string directory = ".";
+  // Decides the century of two-digit years in the archive; 0 refuses them.
+  // Not an option: the program sets it from the system clock.
+  int currentYear = 0;
   bool dryRun = false;
   bool help = false;
   bool version = false;

@@ -1,6 +1,7 @@
 // lotto49-import: builds or extends the evaluation file from a draw archive.
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -41,7 +42,10 @@ int main(int argc, char** argv) {
               << "Hilfe: lotto49-import --help\n";
     return kExitUsage;
   }
-  const CommandLine& command = *parsed.commandLine;
+  CommandLine& command = *parsed.commandLine;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) != nullptr) command.currentYear = local.tm_year + 1900;
   if (command.help) {
     std::cout << usageText();
     return kExitOk;

@@ -54,6 +54,24 @@ std::string keptBytes(const std::string& bytes) {
 ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& existing,
                       const PlanOptions& options) {
   ImportPlan plan;
+  if (archive.draws.empty()) {
+    // Nothing read is never "nothing new": the archive has a shape this
+    // program does not know, and the user must see what it looked like.
+    constexpr std::size_t kShown = 5;
+    std::vector<LineProblem> lines = archive.problems;
+    lines.insert(lines.end(), archive.unread.begin(), archive.unread.end());
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+    plan.errors.push_back(lines.empty() ? "im Archiv wurde keine Ziehung erkannt; es ist leer"
+                                        : "im Archiv wurde keine Ziehung erkannt");
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+      plan.errors.push_back("Zeile " + std::to_string(lines[i].line) + ": " + lines[i].text);
+    }
+    if (lines.size() > kShown) {
+      plan.errors.push_back("und " + std::to_string(lines.size() - kShown) + " weitere Zeilen");
+    }
+    return plan;
+  }
   for (const auto& problem : archive.problems) {
     plan.errors.push_back("Zeile " + std::to_string(problem.line) + ": " + problem.text);
   }
