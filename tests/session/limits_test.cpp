@@ -323,6 +323,29 @@ TEST(FullHistory, ReductionOverAllDrawsShowsAndStoresTheRangeWhole) {
   EXPECT_EQ(t.fs.get("fsa49.dat"), fullHistory());
 }
 
+TEST(FullHistory, ReductionAndGenerationOverAllDrawsReportBothRangesWhole) {
+  LimitsApp t;
+  seedFullHistory(t);
+  // Choice 1: both ranges 9999, 999 games tested for six-number repeats.
+  t.fs.put("parmab.dat", " 0  9999  999  7  6  0  9999  1  1  1  1  1 \r\n");
+  t.terminal.script("1J6");
+  Watch watch;
+  watch.attach(t);
+  const Outcome o = run(t);
+  ASSERT_TRUE(o.ended);
+  EXPECT_EQ(o.exitCode, 0);
+  EXPECT_TRUE(t.terminal.scriptUsedUp());
+  const std::string refe = t.fs.get("refe.dat");
+  EXPECT_EQ(refe.find('%'), std::string::npos) << refe;
+  // The reduction block and the generation block each show the range.
+  std::size_t first = refe.find("   AUSWERTEBEREICH      ---> 9999\r\n");
+  ASSERT_NE(first, std::string::npos) << refe;
+  EXPECT_NE(refe.find("   AUSWERTEBEREICH      ---> 9999\r\n", first + 1), std::string::npos) << refe;
+  EXPECT_NE(refe.find("   SPIELE    (ABSOLUT)  --->  999\r\n"), std::string::npos) << refe;
+  EXPECT_EQ(lineCount(t.fs.get("resu.dat")), 1000);
+  EXPECT_FALSE(watch.percentOutsidePager);
+}
+
 TEST(FullHistory, NineHundredNinetyNineGamesReachEveryScreenAndThePrinter) {
   LimitsApp t;
   seedFullHistory(t);
