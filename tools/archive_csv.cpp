@@ -120,8 +120,9 @@ bool isSupplementaryName(const std::string& n) {
 // Columns that archives add beside the draw: running numbers, weekday, the
 // later lotteries and the prize tables. They never hold a winning number.
 bool isOtherName(const std::string& n) {
-  static constexpr std::string_view kParts[] = {"super", "spiel", "tag",  "kw",    "woche",
-                                                "jackpot", "quote", "einsatz", "jahr", "monat"};
+  static constexpr std::string_view kParts[] = {"super", "spiel",  "tag",     "kw",
+                                                "woche", "jackpot", "quote", "einsatz",
+                                                "jahr",  "monat",  "weekday"};
   static constexpr std::string_view kWhole[] = {"nr", "no", "id", "nummer", "lfdnr", "ziehung",
                                                 "ziehungsnr", "ziehungsnummer", "index"};
   for (auto part : kParts) {
@@ -205,6 +206,13 @@ std::optional<Columns> columnsFromPosition(const std::vector<std::string>& field
   return std::nullopt;
 }
 
+// A header that names a date column is meant as the header even when its
+// other columns do not fit; a title line names none.
+bool namesADate(const std::vector<std::string>& fields) {
+  return std::any_of(fields.begin(), fields.end(),
+                     [](const std::string& f) { return isDateName(normalised(f)); });
+}
+
 bool anyDate(const std::vector<std::string>& fields, int currentYear) {
   return std::any_of(fields.begin(), fields.end(), [&](const std::string& f) {
     return parseArchiveDate(f, currentYear).has_value();
@@ -214,7 +222,8 @@ bool anyDate(const std::vector<std::string>& fields, int currentYear) {
 // A header (or a title line) names things: no field is a date, some field
 // has a letter, and fewer than six fields are draw numbers. A draw line
 // with a damaged date ("Sa, 32.05.2013;3;7;...") is therefore still a draw
-// line (and refused), not a header that would swallow it.
+// line (and refused), not a header that would swallow it; a header may
+// still number its columns ("Datum;1;2;3;4;5;6").
 bool isHeaderOrTitle(const std::vector<std::string>& fields, int currentYear) {
   bool anyLetter = std::any_of(fields.begin(), fields.end(), [](const std::string& f) {
     return std::any_of(f.begin(), f.end(), [](char c) {
@@ -225,14 +234,7 @@ bool isHeaderOrTitle(const std::vector<std::string>& fields, int currentYear) {
     int value = parseSmallNumber(f);
     return value >= 1 && value <= 49;
   });
-  return !anyDate(fields, currentYear) && anyLetter && numbers < 6;
-}
-
-// A header that names a date column is meant as the header even when its
-// other columns do not fit; a title line names none.
-bool namesADate(const std::vector<std::string>& fields) {
-  return std::any_of(fields.begin(), fields.end(),
-                     [](const std::string& f) { return isDateName(normalised(f)); });
+  return !anyDate(fields, currentYear) && anyLetter && (numbers < 6 || namesADate(fields));
 }
 
 // "Sa, 04.05.2013" in a comma-separated file arrives as two fields; they are

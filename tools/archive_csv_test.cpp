@@ -76,6 +76,114 @@ TEST(CsvArchive, ReadsEachShapeOfArchive) {
   for (const Case& c : cases) expectDraws(parseArchive(c.bytes), c.draws, c.label);
 }
 
+TEST(CsvArchive, ReadsTheShapesOfDownloadedArchives) {
+  struct Case {
+    std::string label;
+    std::string bytes;
+    std::vector<Expected> draws;
+  };
+  const std::vector<Case> cases = {
+      {"weekday before the date, semicolons",
+       "Sa, 04.05.2013;3;14;15;22;33;46;28\n"
+       "Mi, 01.05.2013;2;9;17;22;30;44;8\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
+        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
+      {"long, dotted and English weekdays, with and without comma",
+       "Samstag 04.05.2013;3;14;15;22;33;46;28\n"
+       "Mittwoch, 01.05.2013;2;9;17;22;30;44;8\n"
+       "Sa. 27.04.2013;16;5;33;48;21;10;1\n"
+       "Sat, 20.04.2013;1;11;22;33;44;49;40\n"
+       "Wed 17.04.2013;4;8;15;16;23;42;7\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
+        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"},
+        {"27.04.2013", {16, 5, 33, 48, 21, 10}, "1"},
+        {"20.04.2013", {1, 11, 22, 33, 44, 49}, "40"},
+        {"17.04.2013", {4, 8, 15, 16, 23, 42}, "7"}}},
+      {"comma separated: the weekday's comma splits the date, no header",
+       "Sa, 04.05.2013,3,14,15,22,33,46,28\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}}},
+      {"comma separated: the weekday's comma splits the date under a header",
+       "Datum,Z1,Z2,Z3,Z4,Z5,Z6,ZZ\nSa, 04.05.2013,3,14,15,22,33,46,28\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}}},
+      {"comma separated: the weekday date quoted",
+       "\"Sa, 04.05.2013\",\"03\",\"14\",\"15\",\"22\",\"33\",\"46\",\"28\"\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}}},
+      {"title line, byte order mark, tabs, CRLF, weekday column, trailing empty cells",
+       fixture("title-tab-weekday.csv"),
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
+        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
+      {"two title lines, one with separators, above the header",
+       "Gewinnzahlen;Lotto 6 aus 49\nStand: Mai 2013\n"
+       "Datum;1;2;3;4;5;6;Zusatzzahl\n04.05.2013;3;14;15;22;33;46;28\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}}},
+      {"day, month and year in three columns",
+       "Tag;Monat;Jahr;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n4;5;2013;3;14;15;22;33;46;28\n"
+       "01;05;13;2;9;17;22;30;44;8\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
+        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
+      {"English day, month and year, in another order, with a weekday column",
+       "weekday,year,month,day,b1,b2,b3,b4,b5,b6,bonus\nSat,2013,5,4,3,14,15,22,33,46,28\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}}},
+      {"two-digit years and one-digit days and months",
+       "04.05.13;3;14;15;22;33;46;28\n7.12.91;6;16;17;41;42;49;45\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
+        {"07.12.1991", {6, 16, 17, 41, 42, 49}, "45"}}},
+      {"a Superzahl abbreviated SZ is never the supplementary number",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ\n04.05.2013;3;14;15;22;33;46;5\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, ""}}},
+      {"repeated header, remark and empty cells between the draws",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n04.05.2013;3;14;15;22;33;46;28\n;;;;;;;\n"
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nAlle Angaben ohne Gewähr\n01.05.2013;2;9;17;22;30;44;8\n",
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
+        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
+  };
+  for (const Case& c : cases) expectDraws(parseArchive(c.bytes, 2026), c.draws, c.label);
+}
+
+TEST(CsvArchive, RefusesDatesThatOnlyLookRight) {
+  struct Case {
+    std::string label;
+    std::string bytes;
+    int line;
+    std::string problem;
+    int currentYear = 2026;
+  };
+  const Case cases[] = {
+      {"weekday that is not the date's", "Mi, 04.05.2013;3;14;15;22;33;46;28\n", 1,
+       "kein Datum in der Zeile"},
+      {"weekday that is not the date's, under a header",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nMi, 04.05.2013;3;14;15;22;33;46;28\n", 2,
+       "Datum \"Mi, 04.05.2013\" ungültig"},
+      {"a damaged weekday date on the first line is no header",
+       "Sa, 32.05.2013;3;14;15;22;33;46;28\nSa, 04.05.2013;3;14;15;22;33;46;28\n", 1,
+       "kein Datum in der Zeile"},
+      {"two-digit year without a current year", "04.05.13;3;14;15;22;33;46;28\n", 1,
+       "kein Datum in der Zeile", 0},
+      {"day and month columns that do not make a date",
+       "Tag;Monat;Jahr;Z1;Z2;Z3;Z4;Z5;Z6\n31;4;2013;3;14;15;22;33;46\n", 2,
+       "Datum \"31.4.2013\" ungültig"},
+      {"a time does not belong in a day column",
+       "Tag;Monat;Jahr;Z1;Z2;Z3;Z4;Z5;Z6\n4;5;2013 20:00;3;14;15;22;33;46\n", 2,
+       "Datum \"4.5.2013 20:00\" ungültig"},
+  };
+  for (const Case& c : cases) {
+    ArchiveContents contents = parseCsvArchive(c.bytes, c.currentYear);
+    ASSERT_FALSE(contents.problems.empty()) << c.label;
+    EXPECT_EQ(contents.problems[0].line, c.line) << c.label;
+    EXPECT_EQ(contents.problems[0].text, c.problem) << c.label;
+  }
+}
+
+TEST(CsvArchive, KeepsTheLinesItPassedOverForTheReport) {
+  ArchiveContents contents = parseCsvArchive("Mein Archiv\nDatum;A;B\n", 2026);
+  ASSERT_TRUE(contents.draws.empty());
+  ASSERT_EQ(contents.problems.size(), 1u);  // a header naming a date, without six numbers
+  EXPECT_EQ(contents.problems[0].line, 2);
+  ASSERT_EQ(contents.unread.size(), 1u);
+  EXPECT_EQ(contents.unread[0].line, 1);
+  EXPECT_EQ(contents.unread[0].text, "keine Ziehung: \"Mein Archiv\"");
+}
+
 TEST(CsvArchive, ReportsEveryMalformedLineWithItsNumber) {
   const std::string bytes =
       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\r\n"

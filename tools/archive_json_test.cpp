@@ -67,6 +67,117 @@ TEST(JsonArchive, ReadsListsOfDrawObjects) {
   }
 }
 
+// One draw object with the given date, numbers and bonus members.
+std::string drawObject(const std::string& members) {
+  return "[{" + members + "}]";
+}
+
+TEST(JsonArchive, FindsTheSupplementaryNumberUnderItsManyNames) {
+  struct Case {
+    const char* key;
+    const char* supplementary;  // "" = the key must not be taken
+  };
+  const Case cases[] = {
+      {"additionalNumbers", "28"}, {"extraNumbers", "28"},   {"bonusNumbers", "28"},
+      {"bonus_numbers", "28"},     {"supplementary", "28"},  {"supplementaryNumber", "28"},
+      {"supplementaryNumbers", "28"}, {"zusatzZahl", "28"},  {"Zusatzzahl", "28"},
+      {"zz", "28"},                {"ZZ", "28"},             {"extra", "28"},
+      {"EXTRA_NUMBERS", "28"},
+      // The later lotteries of the ticket are never the supplementary number.
+      {"superNumber", ""},         {"superzahl", ""},        {"Super_Zahl", ""},
+      {"super6", ""},              {"spiel77", ""},          {"Spiel_77", ""},
+      {"bonusSuperzahl", ""},      {"extraSpiel77", ""},     {"sz", ""},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = drawObject(R"("drawDate":"2013-05-04T00:00:00",)"
+                                   R"("winningNumbers":[3,14,15,22,33,46],")" +
+                                   std::string(c.key) + R"(":[28])");
+    ArchiveContents contents = parseArchive(bytes);
+    ASSERT_TRUE(contents.problems.empty()) << c.key << ": " << contents.problems.front().text;
+    ASSERT_EQ(contents.draws.size(), 1u) << c.key;
+    EXPECT_EQ(contents.draws[0].numbers, (std::array<int, 6>{3, 14, 15, 22, 33, 46})) << c.key;
+    EXPECT_EQ(contents.draws[0].supplementary, c.supplementary) << c.key;
+  }
+}
+
+TEST(JsonArchive, FindsTheDateAndTheNumbersUnderTheirManyNames) {
+  struct Case {
+    std::string members;
+    std::string date;
+  };
+  const Case cases[] = {
+      {R"("date":"2013-05-04","numbers":[3,14,15,22,33,46])", "04.05.2013"},
+      {R"("drawDate":"2013-05-04T00:00:00Z","winningNumbers":[3,14,15,22,33,46])",
+       "04.05.2013"},
+      {R"("datum":"04.05.2013","lottozahlen":[3,14,15,22,33,46])", "04.05.2013"},
+      {R"("Ziehungsdatum":"Sa, 04.05.2013","Gewinnzahlen":[3,14,15,22,33,46])", "04.05.2013"},
+      {R"("draw_date":"2013-05-04T20:00:00+02:00","zahlen":[3,14,15,22,33,46])", "04.05.2013"},
+      {R"("date":"2013-05-04 20:00:00","balls":[3,14,15,22,33,46])", "04.05.2013"},
+      {R"("date":"04.05.13","mainNumbers":[3,14,15,22,33,46])", "04.05.2013"},
+      {R"("date":"2013-05-04","numbers":["03","14","15","22","33","46"])", "04.05.2013"},
+      {R"("date":"2013-05-04","numbers":"3, 14, 15, 22, 33, 46")", "04.05.2013"},
+      {R"("date":"2013-05-04","numbers":"03-14-15-22-33-46")", "04.05.2013"},
+      // A running number whose name also says "number" is not the list.
+      {R"("drawNumber":4711,"date":"2013-05-04","numbers":[3,14,15,22,33,46])", "04.05.2013"},
+  };
+  for (const Case& c : cases) {
+    ArchiveContents contents = parseArchive(drawObject(c.members + R"(,"zz":28)"), 2026);
+    ASSERT_TRUE(contents.problems.empty()) << c.members << ": " << contents.problems.front().text;
+    ASSERT_EQ(contents.draws.size(), 1u) << c.members;
+    EXPECT_EQ(germanDate(contents.draws[0].date), c.date) << c.members;
+    EXPECT_EQ(contents.draws[0].numbers, (std::array<int, 6>{3, 14, 15, 22, 33, 46}))
+        << c.members;
+    EXPECT_EQ(contents.draws[0].supplementary, "28") << c.members;
+  }
+}
+
+TEST(JsonArchive, FindsDrawsNestedInObjectsOrKeyedByDate) {
+  const std::string a = R"({"date":"2013-05-04","numbers":[3,14,15,22,33,46],"bonus":28})";
+  const std::string b = R"({"date":"2013-05-01","numbers":[2,9,17,22,30,44],"bonus":8})";
+  struct Case {
+    std::string label;
+    std::string bytes;
+    std::vector<std::string> dates;
+  };
+  const std::vector<Case> cases = {
+      {"one level", R"({"draws":[)" + a + "," + b + "]}", {"04.05.2013", "01.05.2013"}},
+      {"any key", R"({"lotto":[)" + a + "]}", {"04.05.2013"}},
+      {"two levels, beside other lists",
+       R"({"meta":{"tags":["x","y"]},"data":{"count":2,"results":[)" + a + "," + b + "]}}",
+       {"04.05.2013", "01.05.2013"}},
+      {"three levels", R"({"response":{"data":{"items":[)" + a + "]}}}", {"04.05.2013"}},
+      {"grouped by year", R"({"2013":[)" + a + R"(],"2012":[)" + b + "]}",
+       {"04.05.2013", "01.05.2013"}},
+      {"keyed by date, draw objects without a date",
+       R"({"2013-05-04":{"numbers":[3,14,15,22,33,46],"zusatzzahl":28},)"
+       R"("01.05.2013":{"zahlen":[2,9,17,22,30,44]},"count":2,"meta":{"source":"x"}})",
+       {"04.05.2013", "01.05.2013"}},
+      {"keyed by date under a key, numbers alone",
+       R"({"draws":{"2013-05-04":[3,14,15,22,33,46]}})", {"04.05.2013"}},
+  };
+  for (const Case& c : cases) {
+    ArchiveContents contents = parseArchive(c.bytes, 2026);
+    ASSERT_TRUE(contents.problems.empty()) << c.label << ": " << contents.problems.front().text;
+    std::vector<std::string> dates;
+    for (const ArchiveDraw& draw : contents.draws) dates.push_back(germanDate(draw.date));
+    EXPECT_EQ(dates, c.dates) << c.label;
+  }
+}
+
+TEST(JsonArchive, RefusesDrawsKeyedByTheWrongDate) {
+  ArchiveContents contents = parseJsonArchive(
+      "{\"2013-05-04\": {\"date\": \"2013-05-01\", \"numbers\": [3,14,15,22,33,46]},\n"
+      " \"letzte\": {\"numbers\": [3,14,15,22,33,46]},\n"
+      " \"2013-05-11\": {\"numbers\": [3,14,15,22,33,46]}}");
+  ASSERT_EQ(contents.problems.size(), 2u);
+  EXPECT_EQ(contents.problems[0].line, 1);
+  EXPECT_EQ(contents.problems[0].text, "Datum \"2013-05-01\" passt nicht zum Schlüssel");
+  EXPECT_EQ(contents.problems[1].line, 2);
+  EXPECT_EQ(contents.problems[1].text, "Schlüssel \"letzte\" ist kein Datum");
+  ASSERT_EQ(contents.draws.size(), 1u);
+  EXPECT_EQ(germanDate(contents.draws[0].date), "11.05.2013");
+}
+
 TEST(JsonArchive, RefusesDrawsThatAreNotComplete) {
   const std::string bytes = R"([
     {"date": "2013-05-04", "numbers": [3,7,18,29,35,41], "bonus": 12},
