@@ -27,6 +27,11 @@ check "a wrong option exits 2" test $? -eq 2
 "$tool" "$work/missing.csv" >/dev/null 2>&1
 check "a missing archive exits 1" test $? -eq 1
 
+printf 'Lotto-Archiv\nkeine Zahlen hier\n' >"$work/unknown.csv"
+"$tool" --dir "$work" --replace "$work/unknown.csv" >/dev/null 2>"$work/err"
+check "an archive without any draw exits 1" test $? -eq 1
+check "it names the lines it could not read" grep -q "Zeile 2: keine Ziehung" "$work/err"
+
 "$tool" --dir "$work/none" "$fixtures/saturday-header.csv" >/dev/null 2>&1
 check "a missing directory exits 1" test $? -eq 1
 

@@ -167,6 +167,54 @@ TEST(ImportRun, NothingNewIsNoError) {
   EXPECT_EQ(run.fs.get("datum.bak"), "old\r\n");
 }
 
+TEST(ImportRun, AnArchiveWithoutAnyDrawIsRefusedNotNothingNew) {
+  struct Case {
+    std::string label;
+    std::string archive;
+    std::vector<std::string> shown;  // in this order in the error output
+  };
+  const std::vector<Case> cases = {
+      {"a shape the reader does not know",
+       "Lotto-Archiv\nZiehung vom vierten Mai\ndrei vierzehn fünfzehn\n",
+       {"keine Ziehung erkannt", "Zeile 1: keine Ziehung: \"Lotto-Archiv\"",
+        "Zeile 2: keine Ziehung: \"Ziehung vom vierten Mai\"", "Zeile 3: "}},
+      {"only a header", "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n",
+       {"keine Ziehung erkannt", "Zeile 1: Kopfzeile"}},
+      {"an empty file", "", {"keine Ziehung erkannt; es ist leer"}},
+      {"an empty JSON list", "[]", {"keine Ziehung erkannt; es ist leer"}},
+      {"only broken lines: the first five and how many more",
+       "1.1.2013;1\n2.1.2013;1\n3.1.2013;1\n4.1.2013;1\n5.1.2013;1\n6.1.2013;1\n7.1.2013;1\n",
+       {"keine Ziehung erkannt", "Zeile 1: nur 1 Gewinnzahlen", "Zeile 5: nur 1 Gewinnzahlen",
+        "und 2 weitere Zeilen"}},
+  };
+  for (const Case& c : cases) {
+    ImportSession run;
+    EXPECT_EQ(run({}, c.archive), kExitRefused) << c.label;
+    const std::string err = run.err.str();
+    std::size_t at = 0;
+    for (const std::string& text : c.shown) {
+      at = err.find(text, at);
+      ASSERT_NE(at, std::string::npos) << c.label << ": " << text << " in\n" << err;
+    }
+    EXPECT_EQ(err.find("Zeile 6:"), std::string::npos) << c.label;
+    EXPECT_EQ(run.out.str().find("Keine neuen Ziehungen"), std::string::npos) << c.label;
+    EXPECT_EQ(run.fs.get("fsa49.dat"), kStored) << c.label;
+  }
+}
+
+TEST(ImportRun, ReadsTwoDigitYearsInTheCurrentCentury) {
+  ImportSession run;
+  ParsedCommandLine parsed = parseCommandLine({"a.csv"});
+  ASSERT_TRUE(parsed.commandLine);
+  parsed.commandLine->currentYear = 2026;
+  EXPECT_EQ(runImport(*parsed.commandLine, run.fs, "Sa, 04.05.13;3;14;15;22;33;46;28\n", run.out,
+                      run.err),
+            kExitOk)
+      << run.err.str();
+  EXPECT_EQ(run.fs.get("datum.dat"), "04-05-2013\r\n");
+  EXPECT_EQ(run.fs.get("fsa49.dat"), kStored + " 3 14 15 22 33 46 28 \r\n");
+}
+
 TEST(ImportRun, StartsANewFileWhenThereIsNone) {
   FakeFileSystem fs;
   std::ostringstream out, err;
