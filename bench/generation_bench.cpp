@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "console/fake_terminal.h"
 #include "frame/app.h"
+#include "generated_history.h"
 #include "frame/clock.h"
 #include "frame/fake_file_system.h"
 #include "frame/fake_printer.h"
@@ -22,22 +23,7 @@
 namespace lotto49 {
 namespace {
 
-DrawHistory generatedHistory(int count, unsigned seed) {
-  std::mt19937 rng(seed);
-  DrawHistory history;
-  history.rows.clear();
-  std::vector<std::int16_t> pool(49);
-  for (int n = 0; n < 49; ++n) pool[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n + 1);
-  for (int i = 0; i < count; ++i) {
-    std::shuffle(pool.begin(), pool.end(), rng);
-    Draw d{};
-    std::copy_n(pool.begin(), 7, d.begin());
-    std::sort(d.begin(), d.begin() + 6);
-    history.rows.push_back(d);
-  }
-  history.rows.push_back(Draw{});
-  return history;
-}
+using bench::generatedHistory;
 
 // The program on in-memory edges, as the main menu leaves it after the
 // reduction of choice 1 and the hand-over.

@@ -1,0 +1,31 @@
+#pragma once
+// Invented histories for the benchmarks: reproducible from a seed, valid draws
+// only (six distinct winning numbers ascending, a supplementary number
+// distinct from them).
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "frame/program_state.h"
+
+namespace lotto49::bench {
+
+inline DrawHistory generatedHistory(int count, unsigned seed) {
+  std::mt19937 rng(seed);
+  DrawHistory history;
+  history.rows.clear();
+  std::vector<std::int16_t> pool(49);
+  for (int n = 0; n < 49; ++n) pool[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n + 1);
+  for (int i = 0; i < count; ++i) {
+    std::shuffle(pool.begin(), pool.end(), rng);
+    Draw d{};
+    std::copy_n(pool.begin(), 7, d.begin());
+    std::sort(d.begin(), d.begin() + 6);
+    history.rows.push_back(d);
+  }
+  history.rows.push_back(Draw{});
+  return history;
+}
+
+}  // namespace lotto49::bench
