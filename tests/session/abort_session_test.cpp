@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "app/program.h"
-#include "console/fake_terminal.h"
 #include "console/keys.h"
+#include "session/session_runner.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -29,10 +28,7 @@ TEST(UserAbortSession, F4AtTheFormEntryShowsTheBoxAndReturnsToTheMenu) {
   t.terminal.type("x");  // discarded at start-up
   t.terminal.press(keys::kF4);
   t.terminal.type("3");
-  try {
-    runProgram(t.app);
-  } catch (const SessionEnd&) {
-  }
+  testing::runSession(t.app);
   EXPECT_EQ(t.text(1, 31, 20), "PROGRAMM--FUNKTIONEN");
   EXPECT_EQ(t.fs.get("refe.dat"), "report without end line\r\n" + std::string(80, ' ') + "\r\n");
   EXPECT_FALSE(t.terminal.waits().empty());
@@ -47,10 +43,7 @@ TEST(UserAbortSession, AReportThatVanishesDuringTheAbortStillLeadsToTheMenu) {
   t.terminal.type("x");
   t.terminal.press(keys::kF4);
   t.terminal.type("3");
-  try {
-    runProgram(t.app);
-  } catch (const SessionEnd&) {
-  }
+  testing::runSession(t.app);
   EXPECT_EQ(t.text(1, 31, 20), "PROGRAMM--FUNKTIONEN");
   EXPECT_EQ(t.fs.get("refe.dat"), "report\r\n");
 }

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "console/fake_terminal.h"
 #include "console/keys.h"
+#include "session/session_runner.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -23,19 +24,8 @@ void seedHistory(TestApp& t) {
   t.fs.put("datum.bak", "19-12-2026\r\n");
 }
 
-struct Outcome {
-  bool ended = false;
-  int exitCode = -1;
-};
-Outcome run(TestApp& t) {
-  Outcome o;
-  try {
-    o.exitCode = runProgram(t.app);
-    o.ended = true;
-  } catch (const SessionEnd&) {
-  }
-  return o;
-}
+using Outcome = testing::SessionOutcome;
+Outcome run(TestApp& t) { return testing::runSession(t.app); }
 
 // A damaged "refa.dat" is read at start-up, before there is a menu to go back
 // to: Esc must end the program in order rather than escape the start-up.

@@ -24,6 +24,7 @@
 #include "frame/fake_file_system.h"
 #include "frame/fake_printer.h"
 #include "frame/memory_probe.h"
+#include "session/session_runner.h"
 
 namespace lotto49 {
 namespace {
@@ -78,20 +79,8 @@ struct LimitsApp {
   App app;
 };
 
-struct Outcome {
-  bool ended = false;
-  int exitCode = -1;
-};
-
-Outcome run(LimitsApp& t) {
-  Outcome o;
-  try {
-    o.exitCode = runProgram(t.app);
-    o.ended = true;
-  } catch (const SessionEnd&) {
-  }
-  return o;
-}
+using Outcome = testing::SessionOutcome;
+Outcome run(LimitsApp& t) { return testing::runSession(t.app); }
 
 // ---------------------------------------------------------------------------
 // Fixtures.

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "console/fake_terminal.h"
 #include "console/keys.h"
+#include "session/session_runner.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -23,21 +24,8 @@ void seedHistory(TestApp& t, const std::string& history, const std::string& date
   t.fs.put("datum.bak", date);
 }
 
-// Runs the program until the script of keys is used up or the program ends.
-struct Outcome {
-  bool ended = false;
-  int exitCode = -1;
-  std::string report;
-};
-Outcome run(TestApp& t) {
-  Outcome o;
-  try {
-    o.exitCode = runProgram(t.app, &o.report);
-    o.ended = true;
-  } catch (const SessionEnd&) {
-  }
-  return o;
-}
+using Outcome = testing::SessionOutcome;
+Outcome run(TestApp& t) { return testing::runSession(t.app); }
 
 TEST(StartUp, ShowsTheMainMenuAsTabled) {
   TestApp t;
