@@ -4,15 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "archive.h"
+#include "import_test_fixture.h"
 
 namespace lotto49::importer {
 namespace {
-
-std::string fixture(const std::string& name) {
-  std::ifstream file(std::string(LOTTO49_IMPORT_FIXTURES) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A draw as the tests write it: date DD.MM.YYYY, six numbers, supplementary.
 struct Expected {

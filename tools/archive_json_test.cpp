@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "archive.h"
+#include "import_test_fixture.h"
 #include "json_value.h"
 
 namespace lotto49::importer {
 namespace {
-
-std::string fixture(const std::string& name) {
-  std::ifstream file(std::string(LOTTO49_IMPORT_FIXTURES) + "/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 struct Expected {
   const char* date;

@@ -10,21 +10,13 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "reduction/reduction_test_histories.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
 namespace {
 
-// drawCount draws where draw i holds the numbers (i + k) % 49 + 1, k = 0..6.
-DrawHistory rotatingHistory(int drawCount) {
-  DrawHistory history;
-  history.reset(drawCount);
-  for (int i = 0; i < drawCount; ++i)
-    for (int k = 0; k < 7; ++k)
-      history.rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
-          static_cast<std::int16_t>((i * 3 + k) % 49 + 1);
-  return history;
-}
+using testing::rotatingHistory;
 
 TEST(ComputeReducedSet, ReportsEveryWindowSizeOnceInAscendingOrder) {
   struct Case {

@@ -9,6 +9,7 @@
 
 #include "frame/history_files.h"
 #include "oracle/reduction_oracle.h"
+#include "reduction/reduction_test_histories.h"
 #include "reduction/reduction.h"
 #include "support/test_app.h"
 
@@ -22,17 +23,7 @@ DrawHistory historyOf(const std::vector<Draw>& draws) {
   return history;
 }
 
-// Eight draws, oldest first, used with range 8 so that every row counts.
-DrawHistory workedExample() {
-  return historyOf({{4, 5, 10, 21, 26, 42, 35},
-                    {4, 7, 14, 24, 33, 38, 3},
-                    {5, 6, 16, 27, 28, 49, 36},
-                    {4, 8, 15, 28, 37, 41, 44},
-                    {4, 26, 37, 38, 48, 49, 15},
-                    {3, 9, 10, 19, 27, 36, 35},
-                    {8, 12, 20, 36, 37, 44, 7},
-                    {7, 13, 24, 37, 38, 41, 36}});
-}
+using testing::workedExample;
 
 using Reduce = ReducedSet (*)(const DrawHistory&, int, int, ReductionTrace*);
 

@@ -240,6 +240,20 @@ std::vector<std::string> printedRows(const std::string& printed) {
   return rows;
 }
 
+// A printout of `rowCount` numbered rows of `rowWidth` characters, 60 lines a
+// page, with no overflow mark and every page numbered; returns its rows.
+std::vector<std::string> expectWholePrintout(const std::string& printed, std::size_t rowCount,
+                                             std::size_t rowWidth) {
+  EXPECT_EQ(printed.find('%'), std::string::npos);
+  const std::vector<std::string> rows = printedRows(printed);
+  EXPECT_EQ(rows.size(), rowCount);
+  for (const std::string& row : rows) EXPECT_EQ(row.size(), rowWidth) << row;
+  const Pages pages = printedPages(printed);
+  EXPECT_EQ(pages.count, static_cast<int>((rowCount + 59) / 60));
+  EXPECT_EQ(pages.lastNumber, pages.count);
+  return rows;
+}
+
 std::string repeatKey(char key, int times) { return std::string(static_cast<std::size_t>(times), key); }
 
 // Looks at every screen at a key wait: it must be clean, and the stops of a
@@ -372,16 +386,10 @@ TEST(FullHistory, NineHundredNinetyNineGamesReachEveryScreenAndThePrinter) {
   EXPECT_FALSE(anyPercent(watch.stops));
   EXPECT_FALSE(watch.percentOutsidePager);
 
-  const std::string printed = t.printer.bytes();
-  EXPECT_EQ(printed.find('%'), std::string::npos);
-  const std::vector<std::string> rows = printedRows(printed);
+  const std::vector<std::string> rows = expectWholePrintout(t.printer.bytes(), 999, 33);
   ASSERT_EQ(rows.size(), 999U);
   EXPECT_EQ(rows.front().substr(0, 8), "      1.");
   EXPECT_EQ(rows.back().substr(0, 8), "    999.");
-  for (const std::string& row : rows) EXPECT_EQ(row.size(), 33U) << row;
-  const Pages printedPageCount = printedPages(printed);
-  EXPECT_EQ(printedPageCount.count, (999 + 59) / 60);
-  EXPECT_EQ(printedPageCount.lastNumber, printedPageCount.count);
 }
 
 TEST(FullHistory, CombinationLimitEndsTheRunAndEveryCombinationIsShownAndPrinted) {
@@ -483,15 +491,9 @@ TEST(FullHistory, DrawPagerAndPrintoutCoverEveryDraw) {
   EXPECT_FALSE(anyPercent(watch.stops));
   EXPECT_FALSE(watch.percentOutsidePager);
 
-  const std::string printed = t.printer.bytes();
-  EXPECT_EQ(printed.find('%'), std::string::npos);
-  const std::vector<std::string> rows = printedRows(printed);
+  const std::vector<std::string> rows = expectWholePrintout(t.printer.bytes(), 9999, 36);
   ASSERT_EQ(rows.size(), 9999U);
   EXPECT_EQ(rows.back().substr(0, 7), "  9999.");
-  for (const std::string& row : rows) ASSERT_EQ(row.size(), 36U) << row;
-  const Pages printedPageCount = printedPages(printed);
-  EXPECT_EQ(printedPageCount.count, (9999 + 59) / 60);
-  EXPECT_EQ(printedPageCount.lastNumber, printedPageCount.count);
 }
 
 TEST(FullHistory, DrawIsEvaluatedButNeitherStoredNorBackedUp) {
