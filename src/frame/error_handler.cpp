@@ -103,11 +103,12 @@ std::string installedDataDir() {
   con.resetScrollRegion();
   con.clearRegion();
   con.present();
+  const std::string dataDir = installedDataDir();
   throw ProgramEnd{1, "lotto49: Keine Auswertedatei (" + app.state.evaluationFileName +
                          ") und keine Sicherungskopie\nin diesem Verzeichnis.\n"
                          "Eine Ziehungshistorie erhalten Sie so:\n"
                          "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen:\n"
-                         "      cp " + installedDataDir() + "/fsa49.ini " + installedDataDir() + "/datum.ini .\n"
+                         "      cp " + dataDir + "/fsa49.ini " + dataDir + "/datum.ini .\n"
                          "      lotto49 I\n"
                          "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
                          "      lotto49-import ARCHIV      (siehe man lotto49-import)\n"};
