@@ -2,7 +2,7 @@
 PRESET ?= dev
 RUNDIR ?= run
 
-.PHONY: deps build run test asan bench clean
+.PHONY: deps build run test asan bench package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,6 +30,17 @@ bench:
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+
+# The Debian package from the release build (hardened), checked by lintian and
+# for hardening: build/release/lotto49_VERSION_ARCH.deb. The maintainer field
+# is set with MAINTAINER="Name <address>".
+package:
+	@bash scripts/install-deps.sh package
+	cmake --preset release $(if $(MAINTAINER),"-DLOTTO49_MAINTAINER=$(MAINTAINER)") >/dev/null
+	cmake --build --preset release
+	rm -f build/release/lotto49_*.deb
+	cd build/release && cpack -G DEB
+	bash scripts/check-package.sh build/release/lotto49_*.deb
 
 clean:
 	rm -rf build

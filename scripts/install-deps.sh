@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing lotto49 needs,
 # and only those that are missing. Uses sudo when not run as root.
+# `install-deps.sh package` adds what building and checking the .deb needs.
 set -euo pipefail
-packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang)
+packages=(cmake ninja-build g++ dpkg-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang)
+for extra in "$@"; do
+  case $extra in
+    package) packages+=(lintian binutils) ;;
+    *) echo "install-deps: unknown set '$extra' (known: package)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
