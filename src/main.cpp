@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     lotto49::SystemMemoryProbe memory;
     lotto49::App app{console, fs, clock, printer, memory, commandTail(argc, argv), {}};
     exitCode = lotto49::runProgram(app, &report);
+  } catch (const lotto49::TerminalRefused& refusal) {  // nothing was drawn
+    report = std::string("lotto49: ") + refusal.what() + "\n";
+    exitCode = 1;
   } catch (const std::exception& error) {  // the terminal is restored by then
     report = std::string("lotto49: nicht behebbarer Programmfehler: ") + error.what() + "\n";
     exitCode = 1;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <clocale>
 #include <csignal>
@@ -24,6 +25,8 @@
 #include "console/cp437.h"
 #include "console/curses_keys.h"
 #include "console/curses_style.h"
+#include "console/plain_row.h"
+#include "console/terminal_text.h"
 
 namespace lotto49 {
 
@@ -91,6 +94,22 @@ void restoreSignalHandlers() {
   }
 }
 
+// Whether curses can draw on `term` at all, asked of its terminfo entry
+// before anything is sent to the terminal. The entry is dropped again:
+// newterm loads its own.
+std::optional<TerminalFault> terminalFault(const std::string& term) {
+  int status = 0;
+  if (setupterm(term.empty() ? nullptr : term.c_str(), STDOUT_FILENO, &status) == ERR) {
+    // 1: a printing terminal; 0: no entry, or a generic one.
+    return status == 1 ? TerminalFault::noCursorAddressing : TerminalFault::unknown;
+  }
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  const bool addressable = cup != nullptr && reinterpret_cast<std::intptr_t>(cup) != -1;
+  del_curterm(cur_term);
+  if (!addressable) return TerminalFault::noCursorAddressing;
+  return std::nullopt;
+}
+
 bool envSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
@@ -116,6 +135,11 @@ CursesTerminal::CursesTerminal(const TerminalEnvironment& environment)
   std::setlocale(LC_ALL, "");
   // Numbers are formatted by the program itself; keep the C forms anyway.
   std::setlocale(LC_NUMERIC, "C");
+  // A terminal that cannot address the cursor (TERM=dumb) would get a
+  // blank screen; it is refused like an unknown one, before any output.
+  if (const auto fault = terminalFault(environment_.term)) {
+    throw TerminalRefused(terminalRefusal(*fault, environment_.term, environment_.utf8Locale));
+  }
   gEmergency = EmergencyRestore{};
   gEmergency.haveSaved = tcgetattr(STDIN_FILENO, &gEmergency.saved) == 0;
   saveSignalActions();
@@ -123,8 +147,7 @@ CursesTerminal::CursesTerminal(const TerminalEnvironment& environment)
   // newterm, unlike initscr, reports a failure instead of ending the process.
   SCREEN* screen = newterm(environment_.term.empty() ? nullptr : environment_.term.c_str(), stdout, stdin);
   if (screen == nullptr) {
-    throw std::runtime_error("Das Terminal \"" + environment_.term +
-                             "\" kann nicht verwendet werden (TERM pr\u00fcfen).");
+    throw TerminalRefused(terminalRefusal(TerminalFault::unknown, environment_.term, environment_.utf8Locale));
   }
   screenHandle_ = screen;
   set_term(screen);
@@ -166,16 +189,13 @@ void CursesTerminal::showTooSmallNotice() {
   int rows = 0;
   int cols = 0;
   getmaxyx(stdscr, rows, cols);
-  const std::string size = "(jetzt " + std::to_string(cols) + " x " + std::to_string(rows) + ")";
-  const std::string text =
-      environment_.utf8Locale
-          ? "Das Terminal ist zu klein: mindestens 80 x 25 Zeichen n\u00f6tig " + size +
-                ". Bitte vergr\u00f6\u00dfern."
-          : "Das Terminal ist zu klein: mindestens 80 x 25 Zeichen noetig " + size +
-                ". Bitte vergroessern.";
   erase();
   attrset(A_NORMAL);
-  mvaddstr(0, 0, text.c_str());
+  int row = 0;
+  for (const std::string& line : tooSmallNotice(cols, rows, environment_.utf8Locale)) {
+    if (row >= rows) break;
+    mvaddstr(row++, 0, line.c_str());
+  }
   curs_set(0);
   cursorState_ = 0;
   refresh();
@@ -206,10 +226,22 @@ void CursesTerminal::draw(bool everything) {
     erase();
     clearok(curscr, TRUE);
   }
+  int cursorColumn = wanted_.cursorColumn();
   for (int r = 1; r <= Screen::kRows; ++r) {
-    for (int c = 1; c <= Screen::kColumns; ++c) {
-      const Cell& cell = wanted_.cell(r, c);
-      if (everything || !(cell == shown_.cell(r, c))) drawCell(r, c, cell);
+    if (environment_.utf8Locale) {
+      for (int c = 1; c <= Screen::kColumns; ++c) {
+        const Cell& cell = wanted_.cell(r, c);
+        if (everything || !(cell == shown_.cell(r, c))) drawCell(r, c, cell);
+      }
+      continue;
+    }
+    // A spelled-out umlaut moves its neighbours: the row is laid out anew
+    // whenever a cell of it changed (curses sends only what differs).
+    bool changed = everything;
+    for (int c = 1; c <= Screen::kColumns && !changed; ++c) changed = !(wanted_.cell(r, c) == shown_.cell(r, c));
+    if (changed) drawPlainRow(r);
+    if (r == wanted_.cursorRow()) {
+      cursorColumn = plainRow(wanted_, r).terminalColumn[static_cast<std::size_t>(cursorColumn - 1)];
     }
   }
   const int visible = wanted_.cursorVisible() ? 1 : 0;
@@ -217,7 +249,7 @@ void CursesTerminal::draw(bool everything) {
     curs_set(visible);
     cursorState_ = visible;
   }
-  move(wanted_.cursorRow() - 1, wanted_.cursorColumn() - 1);
+  move(wanted_.cursorRow() - 1, cursorColumn - 1);
   refresh();
   shown_ = wanted_;
   everShown_ = true;
@@ -232,21 +264,30 @@ short CursesTerminal::pairFor(short fg, short bg) {
   return nextPair_++;
 }
 
-void CursesTerminal::drawCell(int row, int column, const Cell& cell) {
+CursesTerminal::Look CursesTerminal::lookOf(const Cell& cell) {
   const CellStyle style = cellStyle(cell.fg, cell.bg, monochrome_, colourCount_);
   attr_t attrs = A_NORMAL;
   if (style.bold) attrs |= A_BOLD;
   if (style.reverse) attrs |= A_REVERSE;
-  const short pair = style.colour ? pairFor(style.foreground, style.background) : 0;
-  if (environment_.utf8Locale) {
-    const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
-    cchar_t cc{};
-    setcchar(&cc, text, attrs, pair, nullptr);
-    mvadd_wch(row - 1, column - 1, &cc);
-  } else {
-    const FallbackGlyph g = fallbackGlyph(cell.ch);
-    const chtype ch = g.lineDrawing ? NCURSES_ACS(g.ch) : static_cast<chtype>(static_cast<unsigned char>(g.ch));
-    mvaddch(row - 1, column - 1, ch | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+  return {attrs, style.colour ? pairFor(style.foreground, style.background) : short{0}};
+}
+
+void CursesTerminal::drawCell(int row, int column, const Cell& cell) {
+  const Look look = lookOf(cell);
+  const wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
+  cchar_t cc{};
+  setcchar(&cc, text, look.attributes, look.pair, nullptr);
+  mvadd_wch(row - 1, column - 1, &cc);
+}
+
+void CursesTerminal::drawPlainRow(int row) {
+  const PlainRow line = plainRow(wanted_, row);
+  for (int c = 1; c <= Screen::kColumns; ++c) {
+    const PlainGlyph& g = line.glyphs[static_cast<std::size_t>(c - 1)];
+    const Look look = lookOf(wanted_.cell(row, g.sourceColumn));
+    const chtype ch = g.glyph.lineDrawing ? NCURSES_ACS(g.glyph.ch)
+                                          : static_cast<chtype>(static_cast<unsigned char>(g.glyph.ch));
+    mvaddch(row - 1, c - 1, ch | look.attributes | static_cast<chtype>(COLOR_PAIR(look.pair)));
   }
 }
 

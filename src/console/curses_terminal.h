@@ -3,8 +3,10 @@
 // the terminal (only changed cells are drawn) and delivers keys in the
 // program's form. One object per process; it restores the terminal when it
 // is destroyed and when the process is ended by a signal.
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -24,10 +26,18 @@ struct TerminalEnvironment {
   static TerminalEnvironment fromProcess();
 };
 
+// The terminal cannot show the program (unknown, or unable to address the
+// cursor); what() is the German message for the user. Nothing has been
+// written to the terminal then.
+class TerminalRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class CursesTerminal : public Terminal {
  public:
-  // Throws std::runtime_error (with a German message) when the terminal
-  // cannot be set up.
+  // Throws TerminalRefused when TERM names no terminal the program can draw
+  // on, std::runtime_error (with a German message) when curses fails.
   explicit CursesTerminal(const TerminalEnvironment& environment);
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
@@ -49,7 +59,16 @@ class CursesTerminal : public Terminal {
   bool tooSmall() const;
   void showTooSmallNotice();
   void draw(bool everything);
+  // A cell in a UTF-8 locale: its glyph as Unicode.
   void drawCell(int row, int column, const Cell& cell);
+  // A screen row without a UTF-8 locale (see plain_row.h).
+  void drawPlainRow(int row);
+  // The curses attributes (attr_t) and colour pair of a cell's colours.
+  struct Look {
+    std::uint32_t attributes = 0;
+    short pair = 0;
+  };
+  Look lookOf(const Cell& cell);
   short pairFor(short fg, short bg);
 
   TerminalEnvironment environment_;
