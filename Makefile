@@ -16,14 +16,17 @@ run: build
 	@bash scripts/seed-run-dir.sh $(RUNDIR)
 	cd $(RUNDIR) && ../build/$(PRESET)/lotto49 $(ARGS)
 
+# ctest marks skipped tests only; skip-reasons.sh then says why each was skipped.
 test: build
-	ctest --preset $(PRESET)
+	@status=0; ctest --preset $(PRESET) || status=$$?; \
+	  bash scripts/skip-reasons.sh build/$(PRESET); exit $$status
 
 asan:
 	@bash scripts/install-deps.sh
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
-	ctest --preset asan
+	@status=0; ctest --preset asan || status=$$?; \
+	  bash scripts/skip-reasons.sh build/asan; exit $$status
 
 bench:
 	@bash scripts/install-deps.sh
