@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/terminal_text.h"
 #include "frame/clock.h"
 #include "frame/memory_probe.h"
 #include "frame/posix_file_system.h"
@@ -48,8 +49,14 @@ std::string commandTail(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const lotto49::TerminalEnvironment environment = lotto49::TerminalEnvironment::fromProcess();
+  // What the user reads outside the screen: as it is in a UTF-8 locale, else
+  // ASCII with the umlauts spelled out.
+  const auto forUser = [&environment](const std::string& text) {
+    return environment.utf8Locale ? text : lotto49::plainGerman(text);
+  };
   if (argc == 2 && std::string(argv[1]) == "--help") {
-    std::cout << kUsage;
+    std::cout << forUser(kUsage);
     return 0;
   }
   if (argc == 2 && std::string(argv[1]) == "--version") {
@@ -60,7 +67,7 @@ int main(int argc, char** argv) {
   std::string report;
   int exitCode = 1;
   try {
-    lotto49::CursesTerminal terminal(lotto49::TerminalEnvironment::fromProcess());
+    lotto49::CursesTerminal terminal(environment);
     lotto49::Console console(terminal);
     lotto49::PosixFileSystem fs(".");
     lotto49::SystemClock clock;
@@ -76,6 +83,6 @@ int main(int argc, char** argv) {
     report = std::string("lotto49: nicht behebbarer Programmfehler: ") + error.what() + "\n";
     exitCode = 1;
   }
-  if (!report.empty()) std::fputs(report.c_str(), stderr);
+  if (!report.empty()) std::fputs(forUser(report).c_str(), stderr);
   return exitCode;
 }

@@ -39,7 +39,9 @@ std::string plainGerman(std::string_view utf8) {
   std::string out;
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
-    if (const std::string_view spelled = umlautSpelling(b); !spelled.empty()) {
+    if (c == '\n') {
+      out += c;
+    } else if (const std::string_view spelled = umlautSpelling(b); !spelled.empty()) {
       out += spelled;
     } else {
       const FallbackGlyph g = fallbackGlyph(b);

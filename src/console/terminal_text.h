@@ -10,7 +10,8 @@
 namespace lotto49 {
 
 // UTF-8 text as ASCII: umlauts and sharp s as two letters, other letters
-// without their accent.
+// without their accent; line ends stay, other control characters become
+// printable stand-ins.
 std::string plainGerman(std::string_view utf8);
 
 // The text in lines of at most `width` characters (code points), broken
