@@ -97,7 +97,6 @@ struct ProgramState {
   int reducedCount() const { return static_cast<int>(reducedSet.size()); }
   DrawHistory history;
   int drawCount() const { return history.drawCount(); }
-  SubsetTables subsetTables;
 
   int combinationLimit = 15000;
   int attemptLimit = 300;

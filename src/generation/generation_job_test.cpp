@@ -205,7 +205,6 @@ TEST(GenerationJob, AbortKeyDuringTheGamesLeavesTheRunAtACheckPoint) {
   prepare(t, {.draws = allPairs(), .gameCount = 999, .smallestCombination = 2, .menuChoice = '1'});
   // What the reduction of choice 1 left: header and menu 1 block, no end line.
   t.fs.put("refe.dat", " AUSWERTE-ZEITRAUM \r\n \r\n SPIEL-ZAHLEN-REDUKTION (MENUE 1)\r\n \r\n");
-  t.console.armAbortKey();
   t.console.enableAbortKey();
   t.terminal.pressAfterPolls(keys::kF4, 5);
   EXPECT_THROW(runGenerationJob(t.app), UserAbort);

@@ -76,7 +76,6 @@ TEST(OutputMenu, MissingFileIsReportedAndTheMenuKeepsWaiting) {
 
 TEST(OutputMenu, AbortKeyIsNoticedWhileTheMenuWaits) {
   TestApp t;
-  t.console.armAbortKey();
   t.console.enableAbortKey();
   t.app.state.menuChoice = '5';
   // F4 comes only once the menu waits for its key.
