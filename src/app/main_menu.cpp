@@ -1,7 +1,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/screen_elements.h"
 #include "evaluation/win_evaluation.h"
 #include "frame/active_mark.h"

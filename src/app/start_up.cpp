@@ -1,7 +1,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/screen_elements.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/number_format.h"
+#include "text/number_format.h"
 #include "console/screen_elements.h"
 
 namespace lotto49 {

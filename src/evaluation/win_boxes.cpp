@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "console/cp437.h"
-#include "console/number_format.h"
+#include "text/cp437.h"
+#include "text/number_format.h"
 #include "console/screen_elements.h"
 
 namespace lotto49 {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/form_fields.h"
-#include "console/number_format.h"
+#include "text/number_format.h"
 #include "console/screen_elements.h"
 #include "evaluation/draw_entry_check.h"
 #include "evaluation/win_boxes.h"

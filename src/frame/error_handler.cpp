@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/form_fields.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "frame/app.h"
 
 namespace lotto49 {

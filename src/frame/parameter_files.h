@@ -5,7 +5,7 @@
 // with the values in memory and read again.
 #include <string_view>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "frame/app.h"
 
 namespace lotto49 {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "frame/io_error.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 
@@ -12,42 +13,11 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 
-// Sign and decimal digits of a value ("-" only when negative).
-std::string signedDigits(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-  return value < 0 ? "-" + digits : digits;
-}
-
 }  // namespace
 
-void RecordWriter::writeFreeInt(int value) {
-  writeText(value < 0 ? "-" : " ");
-  writeText(std::to_string(value < 0 ? -static_cast<long long>(value) : value));
-  writeText(" ");
-}
+void RecordWriter::writeFreeInt(int value) { writeText(formatFreeInt(value)); }
 
-void RecordWriter::writeMaskedInt(std::string_view mask, int value) {
-  const std::size_t first = mask.find('#');
-  if (first == std::string_view::npos) {
-    // A mask without a field still shows the value rather than dropping it.
-    writeText(mask);
-    writeText("%" + signedDigits(value));
-    return;
-  }
-  std::size_t last = first;
-  while (last < mask.size() && mask[last] == '#') ++last;
-  const std::size_t width = last - first;
-
-  std::string field = signedDigits(value);
-  if (field.size() <= width) {
-    field.insert(0, width - field.size(), ' ');
-  } else {
-    field.insert(0, 1, '%');
-  }
-  writeText(mask.substr(0, first));
-  writeText(field);
-  writeText(mask.substr(last));
-}
+void RecordWriter::writeMaskedInt(std::string_view mask, int value) { writeText(formatMaskedInt(mask, value)); }
 
 void RecordWriter::writeText(std::string_view text) {
   for (char c : text) {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/fake_terminal.h"
 #include "console/keys.h"
 #include "frame/control.h"

@@ -3,7 +3,7 @@
 // (the exclusion combinations) and the generation sections of "refe.dat".
 #include <vector>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "frame/program_state.h"
 #include "frame/record_text.h"
 #include "generation/game_list.h"

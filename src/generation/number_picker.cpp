@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "frame/program_state.h"
 
 namespace lotto49 {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/number_format.h"
+#include "text/number_format.h"
 #include "console/screen_elements.h"
 #include "frame/active_mark.h"
 #include "output/printout.h"

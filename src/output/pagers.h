@@ -6,7 +6,7 @@
 // only reads.
 #include <string>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "frame/app.h"
 #include "output/output_files.h"
 

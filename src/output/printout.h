@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "frame/app.h"
 #include "frame/program_state.h"
 #include "output/output_files.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "frame/app.h"
 #include "frame/error_handler.h"
 #include "frame/io_error.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "console/number_format.h"
+#include "text/number_format.h"
 #include "reduction/reduction.h"
 
 namespace lotto49 {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/keys.h"
 #include "frame/io_error.h"
 #include "session/fault_harness.h"

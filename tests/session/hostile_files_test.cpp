@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/keys.h"
 #include "session/fault_harness.h"
 

@@ -16,7 +16,7 @@
 
 #include "app/program.h"
 #include "console/console.h"
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/fake_terminal.h"
 #include "console/screen.h"
 #include "frame/app.h"

@@ -1,4 +1,4 @@
-#include "console/number_format.h"
+#include "text/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@ TEST(NumberFormat, MaskedIntegers) {
       {"####", 6, "   6"},       {"#", 7, "7"},             {"#", 10, "%10"},
       {" ##", -5, " -5"},        {"##", -5, "-5"},          {"##", -10, "%-10"},
       {"  #", 4, "  4"},         {"#### ", 2024, "2024 "},  {"Nr.##:", 7, "Nr. 7:"},
+      {"SEITE", 7, "SEITE%7"},   {"", -3, "%-3"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(formatMaskedInt(c.mask, c.value), c.expected) << c.mask << " / " << c.value;

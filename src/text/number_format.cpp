@@ -1,5 +1,6 @@
-#include "console/number_format.h"
+#include "text/number_format.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lotto49 {
@@ -32,8 +33,9 @@ std::string formatFreeInt(int value) {
 }
 
 std::string formatMaskedInt(std::string_view mask, int value) {
-  const std::size_t first = mask.find('#');
-  if (first == std::string_view::npos) return std::string(mask);
+  // A mask without a run is a field of no width at its end: the value is
+  // written whole behind a "%" rather than dropped.
+  const std::size_t first = std::min(mask.find('#'), mask.size());
   std::size_t last = first;
   while (last < mask.size() && mask[last] == '#') ++last;
   const std::size_t width = last - first;

@@ -17,6 +17,7 @@ std::string freeIntFieldText(int value);
 // right-aligned in n positions ("-" just before the first digit); a value that
 // needs more positions is written whole behind a "%". Literal characters
 // around the run stay. "## " with 3 gives " 3 ", "###" with 1000 gives "%1000".
+// A mask without "#" keeps the value too: "SEITE" with 7 gives "SEITE%7".
 std::string formatMaskedInt(std::string_view mask, int value);
 
 }  // namespace lotto49
