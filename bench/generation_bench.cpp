@@ -14,10 +14,10 @@
 #include "console/fake_terminal.h"
 #include "frame/app.h"
 #include "generated_history.h"
-#include "frame/clock.h"
-#include "frame/fake_file_system.h"
-#include "frame/fake_printer.h"
-#include "frame/memory_probe.h"
+#include "edges/clock.h"
+#include "edges/fake_file_system.h"
+#include "edges/fake_printer.h"
+#include "edges/memory_probe.h"
 #include "generation/generation_job.h"
 
 namespace lotto49 {

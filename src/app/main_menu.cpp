@@ -1,7 +1,6 @@
 #include <string>
 
 #include "app/program.h"
-#include "text/cp437.h"
 #include "console/screen_elements.h"
 #include "evaluation/win_evaluation.h"
 #include "frame/active_mark.h"
@@ -13,6 +12,7 @@
 #include "generation/generation_job.h"
 #include "output/output_viewer.h"
 #include "reduction/reduction_job.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 

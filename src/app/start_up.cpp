@@ -1,12 +1,13 @@
 #include <string>
 
 #include "app/program.h"
-#include "text/cp437.h"
 #include "console/screen_elements.h"
+#include "formats/file_names.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
 #include "frame/history_files.h"
 #include "frame/parameter_files.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -45,8 +46,8 @@ void drawTitleScreen(App& app) {
   con.clearRegion();
   con.writeAt(2, 15, cp437(u8"SPIEL-ZAHLEN-GENERIERUNG FÜR DAS ZAHLENLOTTO 6AUS49"));
   Bytes drawName;
-  if (s.evaluationFileName == "fsa49.dat") drawName = "LOTTO am SAMSTAG";
-  if (s.evaluationFileName == "fmi49.dat") drawName = "LOTTO am MITTWOCH";
+  if (s.evaluationFileName == kSaturdayEvaluationFile) drawName = "LOTTO am SAMSTAG";
+  if (s.evaluationFileName == kWednesdayEvaluationFile) drawName = "LOTTO am MITTWOCH";
   con.writeAt(4, 23, drawName + " / " + "SPIELZAHLEN-PROGRAMM " + s.versionText);
   con.writeAt(6, 10, cp437(u8"Reduktion  -  Kombination  -  Gewinnermittlung  -  Ausgabe"));
 

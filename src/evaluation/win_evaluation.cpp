@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "text/cp437.h"
 #include "console/form_fields.h"
-#include "text/number_format.h"
 #include "console/screen_elements.h"
 #include "evaluation/draw_entry_check.h"
 #include "evaluation/win_boxes.h"
 #include "evaluation/win_counting.h"
+#include "formats/file_names.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
 #include "frame/history_files.h"
+#include "text/cp437.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 
@@ -183,17 +184,17 @@ void determineWins(App& app, const Draw& draw) {
 
   showProgress(app, cp437(u8" Gewinnermittlung wird durchgeführt !"));
   clearResultArea(console);
-  app.state.currentFileName = kGameFile;
+  app.state.currentFileName = kGamesFile;
   showActiveMark(app);
-  const GameCounts games = readResultFile(app, kGameFile, [&](const std::string& bytes) {
-    return parseGameFile(bytes, kGameFile, draw, threeSupplementary);
+  const GameCounts games = readResultFile(app, kGamesFile, [&](const std::string& bytes) {
+    return parseGameFile(bytes, kGamesFile, draw, threeSupplementary);
   });
   drawGameBox(console, games, threeSupplementary);
 
   showProgress(app, cp437(u8" Kombinationsbearbeitung wird durchgeführt !"));
   const CombinationCounts combinations =
-      readResultFile(app, kCombinationFile, [&](const std::string& bytes) {
-        return parseCombinationFile(bytes, kCombinationFile, draw,
+      readResultFile(app, kCombinationsFile, [&](const std::string& bytes) {
+        return parseCombinationFile(bytes, kCombinationsFile, draw,
                                     [&] { console.pollAbortKey(); });
       });
   drawCombinationBox(console, combinations);

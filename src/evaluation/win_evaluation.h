@@ -1,8 +1,8 @@
 #pragma once
 // Main-menu choice 4: the draw entry form, the append of a stored draw to the
 // history and the win determination of the last generated games against it.
+#include "formats/draw_history.h"
 #include "frame/app.h"
-#include "frame/program_state.h"
 
 namespace lotto49 {
 

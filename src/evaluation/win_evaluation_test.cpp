@@ -11,8 +11,8 @@
 
 #include "console/fake_terminal.h"
 #include "console/keys.h"
+#include "edges/fake_file_system.h"
 #include "frame/control.h"
-#include "frame/fake_file_system.h"
 #include "frame/history_files.h"
 #include "support/test_app.h"
 

@@ -4,16 +4,17 @@
 #include <filesystem>
 #include <string>
 
-#include "text/cp437.h"
 #include "console/form_fields.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
+#include "formats/draw_history.h"
+#include "formats/file_names.h"
+#include "formats/program_parameters.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/history_files.h"
 #include "frame/info_file.h"
-#include "frame/parameter_files.h"
-#include "frame/record_text.h"
+#include "text/cp437.h"
 
 #ifndef LOTTO49_DATA_DIR
 #define LOTTO49_DATA_DIR "/usr/local/share/lotto49"
@@ -145,7 +146,7 @@ bool isParameterFile(const std::string& name) {
 }
 
 bool isResultFile(const std::string& name) {
-  return name == "resu.dat" || name == "comb.dat" || name == "refe.dat" || name == "redu.dat";
+  return name == kGamesFile || name == kCombinationsFile || name == kInfoFile || name == kReductionListFile;
 }
 
 bool isHistoryFile(const ProgramState& s, const std::string& name) {
@@ -157,9 +158,7 @@ bool isHistoryFile(const ProgramState& s, const std::string& name) {
 // Writes the history in memory back to the evaluation file: after start-up it
 // holds every stored draw, including those of this run that the backup lacks.
 void rewriteHistoryFromMemory(App& app) {
-  Bytes bytes;
-  const DrawHistory& h = app.state.history;
-  for (int r = 1; r <= h.drawCount(); ++r) bytes += formatDrawLine(h.rows[static_cast<std::size_t>(r - 1)]);
+  const Bytes bytes = formatHistory(app.state.history);
   app.state.currentFileName = app.state.evaluationFileName;
   guarded(app, [&] { app.fs.writeFile(app.state.evaluationFileName, bytes); });
 }
@@ -186,7 +185,7 @@ void handleFileNotFound(App& app, const std::string& name) {
   if (name == kDateFile) {
     if (s.evaluationFileDateRead) {
       // The date is known: write it back rather than restoring an older history.
-      guarded(app, [&] { app.fs.writeFile(kDateFile, s.evaluationFileDate + "\r\n"); });
+      guarded(app, [&] { app.fs.writeFile(kDateFile, formatDateFile(s.evaluationFileDate)); });
     } else {
       restoreHistory(app, HistorySource::backupPair);
       // Once loaded, the history in memory may be newer than the backup.
@@ -197,8 +196,8 @@ void handleFileNotFound(App& app, const std::string& name) {
   }
   if (isResultFile(name)) {
     showFileMissing(app, name);
-    if (s.winEvaluationRunning && (name == "resu.dat" || name == "comb.dat")) {
-      if (name == "resu.dat") clearActiveMark(app);
+    if (s.winEvaluationRunning && (name == kGamesFile || name == kCombinationsFile)) {
+      if (name == kGamesFile) clearActiveMark(app);
       throw DrawEntryReentry{};
     }
     app.console.moveCursor(23, 21, true);
@@ -246,7 +245,7 @@ void handleMalformed(App& app, const IoError& error) {
   con.setNormal();
   if (s.winEvaluationRunning) {
     // As for a missing file: the form waits again at its prompt.
-    if (name == "resu.dat") clearActiveMark(app);
+    if (name == kGamesFile) clearActiveMark(app);
     throw DrawEntryReentry{};
   }
   if (s.outputRunning) {

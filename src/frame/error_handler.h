@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "formats/io_error.h"
 #include "frame/app.h"
-#include "frame/io_error.h"
 
 namespace lotto49 {
 

@@ -5,8 +5,6 @@
 
 namespace lotto49 {
 
-inline constexpr const char* kInfoFile = "refe.dat";
-
 // When no line of "refe.dat" consists of exactly 80 blanks, appends one
 // (80 blanks and CR LF). A missing "refe.dat" is left alone.
 void ensureInfoEndLine(App& app);

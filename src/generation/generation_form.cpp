@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "text/cp437.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 #include "frame/active_mark.h"
@@ -12,6 +11,7 @@
 #include "generation/exclusion_factors.h"
 #include "generation/number_picker.h"
 #include "reduction/reduction_form.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 

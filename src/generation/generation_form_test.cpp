@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "text/cp437.h"
 #include "console/fake_terminal.h"
 #include "console/keys.h"
 #include "frame/control.h"
 #include "support/test_app.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {

@@ -1,5 +1,7 @@
 #include "generation/generation_job.h"
 
+#include "formats/file_names.h"
+#include "formats/info_report.h"
 #include "frame/error_handler.h"
 #include "generation/game_list.h"
 #include "generation/generation_results.h"
@@ -53,7 +55,7 @@ Bytes infoFileBytes(App& app, const NumberDistribution& distribution, int unique
   out.writeText(" ");
   out.endLine();
   writeDistributionTable(out, distribution, games);
-  out.writeText(std::string(80, ' '));
+  out.writeText(kInfoEndLine);
   out.endLine();
   return out.take();
 }
@@ -80,7 +82,7 @@ void processGameList(App& app, GenerationRun& run) {
   const int unique = markRepeatedRows(s.combinationList);
   writeFileGuarded(app, kCombinationsFile, recordFileBytes(s.combinationList));
 
-  writeFileGuarded(app, "refe.dat", infoFileBytes(app, distribution, unique));
+  writeFileGuarded(app, kInfoFile, infoFileBytes(app, distribution, unique));
 
   resetReductionState(app);
   resetGenerationState(app);

@@ -1,6 +1,7 @@
 #include "generation/generation_results.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace lotto49 {
@@ -31,18 +32,12 @@ void closeCountLine(RecordWriter& out, int count) {
 
 }  // namespace
 
-Bytes recordFileBytes(const std::vector<std::array<std::int16_t, 6>>& rows) {
-  RecordWriter out;
-  for (const auto& row : rows) {
-    if (isRemovedRow(row)) continue;
-    for (std::int16_t n : row) out.writeMaskedInt(" ##", n);
-    out.writeText(" ");
-    out.endLine();
-  }
-  for (int i = 0; i < 6; ++i) out.writeMaskedInt("  #", 0);
-  out.writeText(" ");
-  out.endLine();
-  return out.take();
+Bytes recordFileBytes(const std::vector<ResultRow>& rows) {
+  std::vector<ResultRow> kept;
+  kept.reserve(rows.size());
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept),
+               [](const ResultRow& row) { return !isRemovedRow(row); });
+  return encodeResultRows(kept);
 }
 
 Bytes runModeText(const ProgramParameters& parameters) {

@@ -3,19 +3,17 @@
 // (the exclusion combinations) and the generation sections of "refe.dat".
 #include <vector>
 
-#include "text/cp437.h"
-#include "frame/program_state.h"
-#include "frame/record_text.h"
+#include "formats/program_parameters.h"
+#include "formats/record_text.h"
+#include "formats/result_rows.h"
 #include "generation/game_list.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
-inline constexpr const char* kGamesFile = "resu.dat";
-inline constexpr const char* kCombinationsFile = "comb.dat";
-
-// One record per row (each number through " ##", a blank, CR LF), rows
-// marked removed left out, then the end record of six zeros.
-Bytes recordFileBytes(const std::vector<std::array<std::int16_t, 6>>& rows);
+// The bytes of "resu.dat" or "comb.dat" (formats/result_rows.h) for the
+// rows, those marked removed left out.
+Bytes recordFileBytes(const std::vector<ResultRow>& rows);
 
 // "RELATIV" for controlMode 1, else "ABSOLUT".
 Bytes runModeText(const ProgramParameters& parameters);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "text/cp437.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "console/form_fields.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
@@ -14,6 +13,7 @@
 #include "output/pagers.h"
 #include "output/printout.h"
 #include "output/viewer_support.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 

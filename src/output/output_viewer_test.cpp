@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "console/fake_terminal.h"
 #include "console/keys.h"
 #include "frame/control.h"
@@ -13,6 +12,7 @@
 #include "output/pagers.h"
 #include "output/printout.h"
 #include "support/test_app.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using testing::TestApp;
 
 const std::string kGames = "  3  7 13 16 36 45 \r\n 11 20 24 35 37 42 \r\n  0  0  0  0  0  0 \r\n";
-const std::vector<OutputRow> kGameRows{{3, 7, 13, 16, 36, 45}, {11, 20, 24, 35, 37, 42}};
+const std::vector<ResultRow> kGameRows{{3, 7, 13, 16, 36, 45}, {11, 20, 24, 35, 37, 42}};
 const Bytes kGamesTitle = "  S P I E L - ZAHLEN  (A) ";
 
 enum class Ended { keysUsedUp, mainMenu };

@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "text/number_format.h"
 #include "console/screen_elements.h"
+#include "formats/file_names.h"
+#include "formats/info_report.h"
+#include "formats/reduction_list.h"
+#include "formats/result_rows.h"
 #include "frame/active_mark.h"
 #include "output/printout.h"
 #include "output/viewer_support.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 
@@ -18,7 +22,6 @@ constexpr int kFirstRow = 4;
 constexpr int kLastBlankedRow = 19;
 constexpr int kRowPagerColumn = 48;
 constexpr int kDrawPagerColumn = 44;
-constexpr int kHistoryGap = 99;
 constexpr const char* kRowPagerPrompt = "(E)NDE / (U)P / (D)OWN / + / - >";
 constexpr const char* kDrawPagerPrompt = "(E)NDE / (U)P / (D)OWN / + / - > ";
 constexpr const char* kTextPagerPrompt = "(E)NDE / (D)OWN >";
@@ -81,7 +84,7 @@ void pageRows(App& app, int rowCount, const PagerLook& look, RowText rowText) {
 
 }  // namespace
 
-Bytes pagerRowText(int rowNumber, const OutputRow& row) {
+Bytes pagerRowText(int rowNumber, const ResultRow& row) {
   Bytes text = formatMaskedInt("####. ", rowNumber);
   for (std::int16_t value : row) text += value == 0 ? Bytes("  ..") : formatMaskedInt("  ##", value);
   return text;
@@ -90,7 +93,7 @@ Bytes pagerRowText(int rowNumber, const OutputRow& row) {
 Bytes pagerDrawText(int drawNumber, const Draw& draw) {
   Bytes text = formatMaskedInt("####.", drawNumber);
   for (std::size_t k = 0; k < draw.size(); ++k) {
-    if (draw[k] == kHistoryGap) {
+    if (draw[k] == kGap) {
       text += "   ..";
     } else {
       text += formatMaskedInt(k == 6 ? "  :##" : "  ##", draw[k]);
@@ -130,7 +133,7 @@ void showNumberBlock(App& app) {
   Console& con = app.console;
   con.pollAbortKey();
   OutputRunningScope running(app);
-  const ReductionList list = readParsedGuarded(app, kReductionFile, parseReductionList);
+  const ReductionList list = readParsedGuarded(app, kReductionListFile, parseReductionList);
   int row = 4;
   int count = 0;
   std::size_t next = 0;
@@ -163,9 +166,8 @@ void runTextPager(App& app, const Bytes& title) {
   std::vector<Bytes> lines;
   {
     OutputRunningScope running(app);
-    lines = readParsedGuarded(app, kInfoFileName, parseInfoLines);
+    lines = readParsedGuarded(app, kInfoFile, parseInfoLines);
   }
-  const Bytes endLine(80, ' ');
 
   con.setScrollRegion(4, 20);
   con.clearRegion();
@@ -174,7 +176,7 @@ void runTextPager(App& app, const Bytes& title) {
   for (std::size_t i = 0; i < lines.size() && !ended; ++i) {
     ++shown;
     con.writeLine(lines[i]);
-    if (shown != kRowsPerScreen && lines[i] != endLine) continue;
+    if (shown != kRowsPerScreen && lines[i] != kInfoEndLine) continue;
     con.setScrollRegion(21, 22);
     con.writeLineAt(21, 59, kTextPagerPrompt);
     con.moveCursor(21, 77, true);
@@ -214,11 +216,11 @@ void runRowPager(App& app, OutputKind kind) {
   Console& con = app.console;
   con.pollAbortKey();
   const std::string fileName = outputFileName(kind, app.state.evaluationFileName);
-  std::vector<OutputRow> rows;
+  std::vector<ResultRow> rows;
   {
     OutputRunningScope running(app);
     rows = readParsedGuarded(app, fileName, [](std::string_view bytes, const std::string& name) {
-      return parseRecordRows(bytes, name, kRowBufferCapacity);
+      return parseResultRows(bytes, name, kRowBufferCapacity);
     });
   }
   clearActiveMark(app);

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "console/screen_elements.h"
+#include "edges/printer.h"
+#include "formats/info_report.h"
+#include "formats/record_text.h"
+#include "formats/reduction_list.h"
+#include "formats/result_rows.h"
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
-#include "frame/printer.h"
-#include "frame/record_text.h"
 #include "output/viewer_support.h"
 
 namespace lotto49 {
@@ -14,7 +17,6 @@ namespace lotto49 {
 namespace {
 
 constexpr char kFormFeed = 12;
-constexpr int kHistoryGap = 99;
 
 // Builds a printout: the page frame (header, page breaks, form feeds) around
 // the body lines of a file kind.
@@ -83,12 +85,12 @@ PrintLayout printLayout(const OutputSettings& settings, Bytes title) {
                      .formFeedAtEnd = settings.formFeedAtEnd == 'J'};
 }
 
-Bytes printRecordRows(const std::vector<OutputRow>& rows, const PrintLayout& layout) {
+Bytes printRecordRows(const std::vector<ResultRow>& rows, const PrintLayout& layout) {
   PrintoutWriter printout(layout);
   printout.begin();
   RecordWriter& out = printout.out();
   int rowNumber = 0;
-  for (const OutputRow& row : rows) {
+  for (const ResultRow& row : rows) {
     // The break comes before a record, so no page ends with an empty header.
     if (printout.pageFull()) printout.pageBreak();
     ++rowNumber;
@@ -127,7 +129,7 @@ Bytes printHistory(const DrawHistory& history, const PrintLayout& layout) {
     out.writeMaskedInt("  ####.", j);
     for (int column = 1; column <= 7; ++column) {
       const std::int16_t value = history.at(j, column);
-      if (value == kHistoryGap) {
+      if (value == kGap) {
         out.writeText("   ..");
       } else {
         out.writeMaskedInt(column == 7 ? "  :##" : "  ##", value);
@@ -181,7 +183,7 @@ Bytes composePrintout(OutputKind kind, std::string_view fileBytes, const std::st
   switch (kind) {
     case OutputKind::games:
     case OutputKind::combinations:
-      return printRecordRows(parseRecordRows(fileBytes, fileName), layout);
+      return printRecordRows(parseResultRows(fileBytes, fileName), layout);
     case OutputKind::reduction:
       return printReductionList(parseReductionList(fileBytes, fileName), layout);
     case OutputKind::info:

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "text/cp437.h"
+#include "formats/reduction_list.h"
+#include "formats/result_rows.h"
 #include "frame/app.h"
 #include "frame/program_state.h"
 #include "output/output_files.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -26,7 +28,7 @@ struct PrintLayout {
 PrintLayout printLayout(const OutputSettings& settings, Bytes title);
 
 // The whole printout of each file kind, from the first to the last byte sent.
-Bytes printRecordRows(const std::vector<OutputRow>& rows, const PrintLayout& layout);
+Bytes printRecordRows(const std::vector<ResultRow>& rows, const PrintLayout& layout);
 Bytes printHistory(const DrawHistory& history, const PrintLayout& layout);
 Bytes printInfoLines(const std::vector<Bytes>& lines, const PrintLayout& layout);
 Bytes printReductionList(const ReductionList& list, const PrintLayout& layout);

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "text/cp437.h"
+#include "formats/io_error.h"
 #include "frame/app.h"
 #include "frame/error_handler.h"
-#include "frame/io_error.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "text/cp437.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/parameter_files.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 

@@ -2,9 +2,9 @@
 
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
-#include "reduction/reduction.h"
 #include "reduction/reduction_form.h"
 #include "reduction/reduction_results.h"
+#include "reduction/reduction_run.h"
 
 namespace lotto49 {
 

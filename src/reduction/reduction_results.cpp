@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "formats/info_report.h"
+#include "formats/reduction_list.h"
 #include "frame/error_handler.h"
-#include "frame/info_file.h"
 #include "frame/parameter_files.h"
 
 namespace lotto49 {
@@ -19,12 +20,8 @@ void blankLine(RecordWriter& out) {
 
 void writeReductionList(App& app) {
   app.console.pollAbortKey();
-  RecordWriter out;
-  for (std::int16_t number : app.state.reducedSet) out.writeMaskedInt("## ", number);
-  out.writeMaskedInt("## ", 99);
-  out.writeMaskedInt("## ", app.state.programParameters.reductionError);
-  out.endLine();
-  writeFileGuarded(app, kReductionListFile, out.bytes());
+  writeFileGuarded(app, kReductionListFile,
+                   encodeReductionList(app.state.reducedSet, app.state.programParameters.reductionError));
 }
 
 void writeInfoHeader(RecordWriter& out, App& app) {
@@ -67,7 +64,7 @@ void writeReductionBlock(RecordWriter& out, const App& app, char menu) {
   if (menu == '1') {
     blankLine(out);
   } else {
-    out.writeText(std::string(80, ' '));
+    out.writeText(kInfoEndLine);
     out.endLine();
   }
 }

@@ -2,12 +2,11 @@
 // The reduction's result files: "redu.dat" (the removed numbers), "parmb.dat"
 // (generation parameters and the reduced set) and "refe.dat" (the parameter
 // info report, whose header and reduction blocks are built here).
+#include "formats/file_names.h"
+#include "formats/record_text.h"
 #include "frame/app.h"
-#include "frame/record_text.h"
 
 namespace lotto49 {
-
-inline constexpr const char* kReductionListFile = "redu.dat";
 
 // After runReduction: handler on, "redu.dat", "parmb.dat", "refe.dat" (header
 // and the block of menuChoice '1' or '3'). Choice 3 then clears the reduction

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "formats/io_error.h"
 #include "frame/control.h"
-#include "frame/io_error.h"
 #include "support/test_app.h"
 
 namespace lotto49 {

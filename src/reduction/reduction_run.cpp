@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "text/number_format.h"
 #include "reduction/reduction.h"
+#include "reduction/reduction_run.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 

@@ -2,6 +2,7 @@
 // runReduction on the screen. Its equality with the literal steps is proven
 // in tests/oracle.
 #include "reduction/reduction.h"
+#include "reduction/reduction_run.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Small histories shared by the reduction's tests.
 #include <cstdint>
 
-#include "frame/program_state.h"
+#include "formats/draw_history.h"
 
 namespace lotto49::testing {
 

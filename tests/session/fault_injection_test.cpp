@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "text/cp437.h"
 #include "console/keys.h"
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 #include "session/fault_harness.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {

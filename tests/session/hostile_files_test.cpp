@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/program.h"
-#include "text/cp437.h"
 #include "console/keys.h"
 #include "session/fault_harness.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {

@@ -10,11 +10,11 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/fake_terminal.h"
+#include "edges/clock.h"
+#include "edges/fake_file_system.h"
+#include "edges/fake_printer.h"
+#include "edges/memory_probe.h"
 #include "frame/app.h"
-#include "frame/clock.h"
-#include "frame/fake_file_system.h"
-#include "frame/fake_printer.h"
-#include "frame/memory_probe.h"
 #include "support/test_app.h"
 
 namespace lotto49 {

@@ -1,4 +1,4 @@
-#include "frame/fake_file_system.h"
+#include "edges/fake_file_system.h"
 
 #include <gtest/gtest.h>
 

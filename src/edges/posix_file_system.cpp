@@ -1,4 +1,4 @@
-#include "frame/posix_file_system.h"
+#include "edges/posix_file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
-#include "frame/record_text.h"
+#include "formats/record_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 #include "text/number_format.h"
 
 namespace lotto49 {

@@ -1,4 +1,4 @@
-#include "frame/record_text.h"
+#include "formats/record_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 
 namespace lotto49 {
 namespace {

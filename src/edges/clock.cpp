@@ -1,4 +1,4 @@
-#include "frame/clock.h"
+#include "edges/clock.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "frame/memory_probe.h"
+#include "edges/memory_probe.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/io_error.h"
-#include "frame/printer.h"
+#include "edges/printer.h"
+#include "formats/io_error.h"
 
 namespace lotto49 {
 

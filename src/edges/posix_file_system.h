@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/file_system.h"
-#include "frame/io_error.h"
+#include "edges/file_system.h"
+#include "formats/io_error.h"
 
 namespace lotto49 {
 

@@ -1,4 +1,4 @@
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 
 #include <utility>
 
