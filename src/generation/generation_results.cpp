@@ -4,12 +4,14 @@
 #include <iterator>
 #include <string>
 
+#include "text/glyphs.h"
+
 namespace lotto49 {
 
 namespace {
 
-constexpr char kVertical = '\xB3';        // 179 "│"
-constexpr char kDoubleHorizontal = '\xCD';  // 205 "═"
+constexpr char kVertical = glyph::kSingleVertical;
+constexpr char kDoubleHorizontal = glyph::kDoubleHorizontal;
 
 void labelledValue(RecordWriter& out, const char* label, const char* mask, int value) {
   out.writeText(label);

@@ -11,7 +11,7 @@
 #include "frame/error_handler.h"
 #include "output/output_files.h"
 #include "output/pagers.h"
-#include "output/printout.h"
+#include "output/print_output.h"
 #include "output/viewer_support.h"
 #include "text/cp437.h"
 

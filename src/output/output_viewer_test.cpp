@@ -10,7 +10,7 @@
 #include "frame/control.h"
 #include "frame/history_files.h"
 #include "output/pagers.h"
-#include "output/printout.h"
+#include "output/print_output.h"
 #include "support/test_app.h"
 #include "text/cp437.h"
 

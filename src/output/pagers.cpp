@@ -10,7 +10,8 @@
 #include "formats/reduction_list.h"
 #include "formats/result_rows.h"
 #include "frame/active_mark.h"
-#include "output/printout.h"
+#include "output/print_output.h"
+#include "output/row_text.h"
 #include "output/viewer_support.h"
 #include "text/number_format.h"
 
@@ -85,22 +86,10 @@ void pageRows(App& app, int rowCount, const PagerLook& look, RowText rowText) {
 }  // namespace
 
 Bytes pagerRowText(int rowNumber, const ResultRow& row) {
-  Bytes text = formatMaskedInt("####. ", rowNumber);
-  for (std::int16_t value : row) text += value == 0 ? Bytes("  ..") : formatMaskedInt("  ##", value);
-  return text;
+  return formatMaskedInt("####. ", rowNumber) + resultRowCells(row);
 }
 
-Bytes pagerDrawText(int drawNumber, const Draw& draw) {
-  Bytes text = formatMaskedInt("####.", drawNumber);
-  for (std::size_t k = 0; k < draw.size(); ++k) {
-    if (draw[k] == kGap) {
-      text += "   ..";
-    } else {
-      text += formatMaskedInt(k == 6 ? "  :##" : "  ##", draw[k]);
-    }
-  }
-  return text;
-}
+Bytes pagerDrawText(int drawNumber, const Draw& draw) { return formatMaskedInt("####.", drawNumber) + drawCells(draw); }
 
 PagerMove pagerKey(int first, int rowCount, const Key& key) {
   const bool fullScreenWithMore = first + kRowsPerScreen - 1 < rowCount;

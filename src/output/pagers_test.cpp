@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/fake_terminal.h"
-#include "output/printout.h"
+#include "output/print_output.h"
 #include "support/test_app.h"
 
 namespace lotto49 {

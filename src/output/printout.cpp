@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "console/screen_elements.h"
-#include "edges/printer.h"
 #include "formats/info_report.h"
 #include "formats/record_text.h"
-#include "formats/reduction_list.h"
-#include "formats/result_rows.h"
-#include "frame/active_mark.h"
-#include "frame/error_handler.h"
-#include "output/viewer_support.h"
+#include "output/row_text.h"
+#include "text/glyphs.h"
 
 namespace lotto49 {
 
@@ -78,13 +73,6 @@ class PrintoutWriter {
 
 }  // namespace
 
-PrintLayout printLayout(const OutputSettings& settings, Bytes title) {
-  return PrintLayout{.title = std::move(title),
-                     .linesPerPage = settings.linesPerPage,
-                     .formFeedAtStart = settings.formFeedAtStart == 'J',
-                     .formFeedAtEnd = settings.formFeedAtEnd == 'J'};
-}
-
 Bytes printRecordRows(const std::vector<ResultRow>& rows, const PrintLayout& layout) {
   PrintoutWriter printout(layout);
   printout.begin();
@@ -97,13 +85,7 @@ Bytes printRecordRows(const std::vector<ResultRow>& rows, const PrintLayout& lay
     printout.countLine();
     out.writeText("   ");
     out.writeMaskedInt("####.", rowNumber);
-    for (std::int16_t value : row) {
-      if (value == 0) {
-        out.writeText("  ..");
-      } else {
-        out.writeMaskedInt("  ##", value);
-      }
-    }
+    out.writeText(resultRowCells(row));
     out.writeText(" ");
     out.endLine();
   }
@@ -127,14 +109,7 @@ Bytes printHistory(const DrawHistory& history, const PrintLayout& layout) {
   const int drawCount = history.drawCount();
   for (int j = 1; j <= drawCount; ++j) {
     out.writeMaskedInt("  ####.", j);
-    for (int column = 1; column <= 7; ++column) {
-      const std::int16_t value = history.at(j, column);
-      if (value == kGap) {
-        out.writeText("   ..");
-      } else {
-        out.writeMaskedInt(column == 7 ? "  :##" : "  ##", value);
-      }
-    }
+    out.writeText(drawCells(history.rows[static_cast<std::size_t>(j - 1)]));
     out.endLine();
     printout.countLine();
     if (printout.pageFull() && j != drawCount) printout.pageBreak();
@@ -204,44 +179,6 @@ std::vector<std::string_view> printLines(std::string_view printout) {
     start = stop;
   }
   return lines;
-}
-
-void printOutput(App& app, OutputKind kind, const Bytes& title) {
-  Console& con = app.console;
-  ProgramState& s = app.state;
-  con.pollAbortKey();
-  OutputRunningScope running(app);
-  const std::string fileName = outputFileName(kind, s.evaluationFileName);
-  const PrintLayout layout = printLayout(s.outputSettings, title);
-
-  // The whole printout is built before the printer is opened: a damaged file
-  // is reported before anything reaches the paper.
-  Bytes printout;
-  if (kind == OutputKind::history) {
-    // Only tested: the lines come from the history in memory.
-    requireFileGuarded(app, fileName);
-    printout = printHistory(s.history, layout);
-  } else {
-    printout = readParsedGuarded(app, fileName, [&](std::string_view bytes, const std::string& name) {
-      return composePrintout(kind, bytes, name, s.history, layout);
-    });
-  }
-
-  guarded(app, [&] {
-    s.currentFileName = kPrinterDevice;
-    if (!app.printer.isOpen()) app.printer.open();
-  });
-  showActiveMark(app);
-  if (kind != OutputKind::history && kind != OutputKind::reduction) con.moveCursor(1, 1, false);
-  con.present();
-  for (std::string_view line : printLines(printout)) {
-    guarded(app, [&] { app.printer.write(line); });
-  }
-  clearActiveMark(app);
-  guarded(app, [&] {
-    if (app.printer.isOpen()) app.printer.close();
-  });
-  s.currentFileName = fileName;
 }
 
 }  // namespace lotto49

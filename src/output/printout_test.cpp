@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/io_error.h"
+#include "output/print_output.h"
 #include "text/cp437.h"
 
 namespace lotto49 {
