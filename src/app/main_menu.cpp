@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/user_abort.h"
 #include "console/screen_elements.h"
 #include "evaluation/win_evaluation.h"
 #include "frame/active_mark.h"
@@ -24,8 +25,6 @@ void resetForMenuEntry(App& app) {
   s.combinationLimit = 15000;
   s.entryFields.values[8] = 0;
   s.entryFields.values[9] = 0;
-  s.winEvaluationRunning = false;
-  s.outputRunning = false;
   s.reducedSet.clear();
   s.currentFileName = s.evaluationFileName;
   s.errorHandlerEnabled = true;
@@ -72,6 +71,24 @@ void runChoice2(App& app) {
   tags.combinationsTag = "B";
   handOverToGeneration(app);
   runGenerationJob(app);
+}
+
+// An operation given up where no job resumes on its own: the menu follows.
+// The message of a damaged file stays a moment, so the user can read why.
+void backToTheMenu(Console& con, const OperationGivenUp& failure) {
+  if (failure.kind == FailureKind::malformed) con.timedWait(5);
+}
+
+// How a user without any draw history gets one: the initial pair shipped
+// with the program, or the import of a downloaded archive.
+std::string historyHint(const ProgramState& s, const std::string& dataDir) {
+  return "Eine Ziehungshistorie erhalten Sie so:\n"
+         "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen:\n"
+         "      cp " + dataDir + "/" + evaluationInitialName(s.evaluationFileName) + " " + dataDir + "/" +
+         kDateInitialFile + " .\n"
+         "      lotto49 I\n"
+         "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
+         "      lotto49-import ARCHIV      (siehe man lotto49-import)\n";
 }
 
 }  // namespace
@@ -132,7 +149,6 @@ void menuEntry(App& app) {
         runWinEvaluation(app);
         return;
       case '5':
-        s.outputRunning = true;
         runOutputViewer(app);
         return;
       case '6':
@@ -154,18 +170,24 @@ int runProgram(App& app, std::string* report) {
       } catch (const MenuReentry&) {
       } catch (const UserAbort&) {
         aborted = true;
+      } catch (const OperationGivenUp& failure) {
+        backToTheMenu(app.console, failure);
       }
       if (!aborted) continue;
       try {
         runUserAbort(app);
       } catch (const MenuReentry&) {
-      } catch (const OutputMenuReentry&) {
+      } catch (const OperationGivenUp& failure) {
         // A report file that vanished during the abort: its notice is shown,
         // the menu follows as after every abort.
+        backToTheMenu(app.console, failure);
       }
     }
   } catch (const ProgramEnd& end) {
-    if (report) *report = end.report;
+    if (report) {
+      *report = end.report;
+      if (end.noHistory) *report += historyHint(app.state, app.fs.installedDataDirectory());
+    }
     return end.exitCode;
   }
 }

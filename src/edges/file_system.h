@@ -24,6 +24,12 @@ class FileSystem {
   virtual bool exists(const std::string& name) = 0;
   // Removes temporary files that an interrupted write left behind.
   virtual void removeStaleTemporaries() = 0;
+
+  // Where the files shipped with the program (the initial pair) are
+  // installed, for the hint to a user who has no history yet. This is the
+  // directory the build installs them to; the real file system looks beside
+  // the running program first.
+  virtual std::string installedDataDirectory();
 };
 
 }  // namespace lotto49

@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "formats/file_names.h"
+
 namespace lotto49 {
 
 namespace {
@@ -158,6 +160,21 @@ void PosixFileSystem::writeFile(const std::string& name, std::string_view bytes)
   if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
     fail(errno, name);
   }
+}
+
+std::string PosixFileSystem::installedDataDirectory() {
+  char exe[4096];
+  const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (length > 0) {
+    std::string dir(exe, static_cast<std::size_t>(length));
+    // <prefix>/bin/lotto49 -> <prefix>/share/lotto49
+    for (int up = 0; up < 2 && dir.find('/') != std::string::npos; ++up) dir.erase(dir.rfind('/'));
+    dir += "/share/lotto49";
+    struct stat info {};
+    const std::string initial = dir + "/" + evaluationInitialName(kSaturdayEvaluationFile);
+    if (::stat(initial.c_str(), &info) == 0) return dir;
+  }
+  return FileSystem::installedDataDirectory();
 }
 
 bool PosixFileSystem::exists(const std::string& name) {

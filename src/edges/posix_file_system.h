@@ -34,6 +34,10 @@ class PosixFileSystem : public FileSystem {
   bool exists(const std::string& name) override;
   // Removes the temporaries of processes that no longer run.
   void removeStaleTemporaries() override;
+  // share/lotto49 beside the program's bin directory when it holds the
+  // initial pair (a package under /usr, a build installed under /usr/local),
+  // else the directory the build was configured for.
+  std::string installedDataDirectory() override;
 
  private:
   std::string path(const std::string& name) const;

@@ -43,7 +43,6 @@ void showProgress(App& app, std::string_view message) {
 void buildScreen(App& app) {
   Console& console = app.console;
   console.pollAbortKey();
-  app.state.winEvaluationRunning = true;
 
   console.setNormal();
   console.clearRegion();
@@ -213,9 +212,11 @@ void runWinEvaluation(App& app) {
         case 'J': acceptEntries(app); break;
         default: break;
       }
-    } catch (const DrawEntryReentry&) {
-      // A result file was missing; the handler has told the user. The form
-      // waits at its prompt again.
+    } catch (const OperationGivenUp& failure) {
+      // A result file is missing or damaged; the handler has told the user.
+      // The form waits at its prompt again, without the AKTIV mark the
+      // games file's reading put up.
+      if (failure.fileName == kGamesFile) clearActiveMark(app);
     }
   }
 }

@@ -8,9 +8,9 @@ namespace lotto49 {
 
 // Runs the form until the user leaves it. It never returns normally: "M"
 // throws MenuReentry, F4 at a check point throws UserAbort, and the error
-// handler may throw its control types. A missing result file during the
-// determination (the handler throws DrawEntryReentry) brings the form back
-// to its prompt.
+// handler may throw its control types. A result file the handler gives up
+// on during the determination (missing or damaged) brings the form back to
+// its prompt.
 void runWinEvaluation(App& app);
 
 // The win determination for `draw` (six ascending winning numbers and the

@@ -138,7 +138,6 @@ class WinEvaluationForm : public ::testing::Test {
 
 TEST_F(WinEvaluationForm, ScreenAsLaidOutAndMLeavesForTheMenu) {
   EXPECT_EQ(run("M"), End::menu);
-  EXPECT_TRUE(app.state.winEvaluationRunning);
   EXPECT_EQ(t.row(1), repeat("═", 27) + " G E W I N N - ERMITTLUNG " + repeat("═", 27));
   EXPECT_EQ(t.row(2), padded(padded("22-12-2026", 27) + "   D A T E N - EINGABE    "));
   EXPECT_EQ(t.row(4), padded("   GEWINN - ZAHLEN"));

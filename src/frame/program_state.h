@@ -62,14 +62,11 @@ struct ProgramState {
   std::vector<Combination> combinationList;
 
   EntryFields entryFields;  // the draw entry form's nine fields
-  bool winEvaluationRunning = false;
   bool backupMade = false;
   bool errorHandlerEnabled = true;
   // Set once the start-up has loaded the history: from then on the history in
   // memory is the newest state of the evaluation file.
   bool historyLoaded = false;
-  // True while the output viewer runs a file (abandoning output is possible).
-  bool outputRunning = false;
 };
 
 // The answer of "BERECHNUNG?" that belongs to the running menu choice.

@@ -84,8 +84,11 @@ void processGameList(App& app, GenerationRun& run) {
 
   writeFileGuarded(app, kInfoFile, infoFileBytes(app, distribution, unique));
 
-  resetReductionState(app);
-  resetGenerationState(app);
+  // The run is over: its removed numbers and lists are of no further use.
+  s.reducedSet.clear();
+  s.gameList.clear();
+  s.combinationList.clear();
+  s.extraGameCount = 0;
   con.beep();
 }
 

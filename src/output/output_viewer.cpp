@@ -6,6 +6,7 @@
 #include "console/form_fields.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
+#include "edges/printer.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
@@ -108,8 +109,10 @@ OutputTarget waitForOutputChoice(App& app) {
     if (kind != OutputKind::history) {
       try {
         requireFileGuarded(app, fileName);
-      } catch (const OutputMenuReentry&) {
-        continue;  // the corner message is shown; wait for the next key
+      } catch (const OperationGivenUp&) {
+        // The corner message is shown; wait for the next key.
+        con.moveCursor(23, 21, true);
+        continue;
       }
     }
     return OutputTarget{kind, outputTitle(kind, s.resultTags)};
@@ -179,7 +182,6 @@ AfterOutput dispatchOutput(App& app, const OutputTarget& target) {
     return AfterOutput::outputMenu;
   }
   showActiveMark(app);
-  OutputRunningScope running(app);
   if (o.toScreen == 'J') {
     switch (target.kind) {
       case OutputKind::reduction:
@@ -254,15 +256,26 @@ void runOutputViewer(App& app) {
           step = Step::outputMenu;
           break;
       }
-    } catch (const OutputMenuReentry&) {
-      redrawMenuKeepingMessages(app);
-      step = Step::menuKeyWait;
-    } catch (const OutputSettingsReentry&) {
-      // The output was given up: the printer is released, the form drawn anew.
-      guarded(app, [&] {
+    } catch (const OperationGivenUp& failure) {
+      if (failure.fileName == kPrinterDevice) {
+        // The user gave the printer up: the printer is released, the message
+        // rows cleared and the settings form drawn anew.
+        Console& con = app.console;
+        con.setNormal();
+        con.writeAt(24, 1, Bytes(80, ' '));
+        con.writeAt(25, 1, Bytes(80, ' '));
         if (app.printer.isOpen()) app.printer.close();
-      });
-      step = Step::settingsForm;
+        guarded(app, [&] {
+          if (app.printer.isOpen()) app.printer.close();
+        });
+        step = Step::settingsForm;
+      } else {
+        // A file to output is missing or damaged: the output menu waits for
+        // the next choice, keeping the handler's message.
+        app.console.moveCursor(23, 21, true);
+        redrawMenuKeepingMessages(app);
+        step = Step::menuKeyWait;
+      }
     }
   }
 }

@@ -121,7 +121,6 @@ PagerMove pagerKey(int first, int rowCount, const Key& key) {
 void showNumberBlock(App& app) {
   Console& con = app.console;
   con.pollAbortKey();
-  OutputRunningScope running(app);
   const ReductionList list = readParsedGuarded(app, kReductionListFile, parseReductionList);
   int row = 4;
   int count = 0;
@@ -152,11 +151,7 @@ void runTextPager(App& app, const Bytes& title) {
   Console& con = app.console;
   con.pollAbortKey();
   const bool toPrinter = app.state.outputSettings.toPrinter == 'J';
-  std::vector<Bytes> lines;
-  {
-    OutputRunningScope running(app);
-    lines = readParsedGuarded(app, kInfoFile, parseInfoLines);
-  }
+  const std::vector<Bytes> lines = readParsedGuarded(app, kInfoFile, parseInfoLines);
 
   con.setScrollRegion(4, 20);
   con.clearRegion();
@@ -205,13 +200,10 @@ void runRowPager(App& app, OutputKind kind) {
   Console& con = app.console;
   con.pollAbortKey();
   const std::string fileName = outputFileName(kind, app.state.evaluationFileName);
-  std::vector<ResultRow> rows;
-  {
-    OutputRunningScope running(app);
-    rows = readParsedGuarded(app, fileName, [](std::string_view bytes, const std::string& name) {
-      return parseResultRows(bytes, name, kRowBufferCapacity);
-    });
-  }
+  const std::vector<ResultRow> rows =
+      readParsedGuarded(app, fileName, [](std::string_view bytes, const std::string& name) {
+        return parseResultRows(bytes, name, kRowBufferCapacity);
+      });
   clearActiveMark(app);
   if (rows.empty()) {
     showNoData(app, fileName);

@@ -18,7 +18,6 @@ void printOutput(App& app, OutputKind kind, const Bytes& title) {
   Console& con = app.console;
   ProgramState& s = app.state;
   con.pollAbortKey();
-  OutputRunningScope running(app);
   const std::string fileName = outputFileName(kind, s.evaluationFileName);
   const PrintLayout layout = printLayout(s.outputSettings, title);
 

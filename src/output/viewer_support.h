@@ -10,22 +10,6 @@
 
 namespace lotto49 {
 
-// Marks the time a file is being output: a damaged file found meanwhile takes
-// the user back to the output menu rather than to the main menu.
-class OutputRunningScope {
- public:
-  explicit OutputRunningScope(App& app) : app_(app), before_(app.state.outputRunning) {
-    app_.state.outputRunning = true;
-  }
-  ~OutputRunningScope() { app_.state.outputRunning = before_; }
-  OutputRunningScope(const OutputRunningScope&) = delete;
-  OutputRunningScope& operator=(const OutputRunningScope&) = delete;
-
- private:
-  App& app_;
-  bool before_;
-};
-
 // Reads `name` whole and parses it, both under the error handler, so that a
 // missing or damaged file is reported by it. `parse` takes (bytes, name).
 template <class Parse>

@@ -81,7 +81,8 @@ void storeReductionResults(App& app) {
   writeReductionBlock(info, app, menu);
   writeFileGuarded(app, kInfoFile, info.bytes());
   if (menu == '3') {
-    resetReductionState(app);
+    // Choice 3 ends here; its set is kept in "parmb.dat" for a later choice 2.
+    app.state.reducedSet.clear();
     app.console.beep();
   }
 }
