@@ -2,6 +2,7 @@
 // The spine: start-up, the main menu and the one loop that catches the
 // program's re-entry points.
 #include "frame/app.h"
+#include "generation/generation_plan.h"
 
 namespace lotto49 {
 
@@ -17,7 +18,9 @@ void drawTitleScreen(App& app);
 // for a choice and runs it to its end.
 void menuEntry(App& app);
 
-// The hand-over from the forms (and the reduction of choice 1) to the generation.
-void handOverToGeneration(App& app);
+// The hand-over from the form (and the reduction of choice 1) to the
+// generation: the mode and the AKTIV mark on the screen, and the plan of the
+// run from the parameters and the history.
+GenerationPlan handOverToGeneration(App& app, GenerationChoice choice);
 
 }  // namespace lotto49

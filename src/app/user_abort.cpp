@@ -24,7 +24,6 @@ void ensureInfoEndLine(App& app) {
 
 void runUserAbort(App& app) {
   Console& con = app.console;
-  app.state.errorHandlerEnabled = true;
   con.beep();
   con.disableAbortKey();
   con.resetScrollRegion();
@@ -38,9 +37,6 @@ void runUserAbort(App& app) {
   ensureInfoEndLine(app);
   // The numbers a reduction removed belong to the run that was given up.
   app.state.reducedSet.clear();
-  app.state.gameList.clear();
-  app.state.combinationList.clear();
-  app.state.extraGameCount = 0;
 }
 
 }  // namespace lotto49

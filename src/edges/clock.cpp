@@ -5,19 +5,6 @@
 
 namespace lotto49 {
 
-std::string twoDigits(int value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
-}
-
-std::string formatDate(const DateTime& time) {
-  return twoDigits(time.day) + "-" + twoDigits(time.month) + "-" + std::to_string(time.year);
-}
-
-std::string formatTime(const DateTime& time) {
-  return twoDigits(time.hour) + ":" + twoDigits(time.minute) + ":" + twoDigits(time.second);
-}
-
 DateTime SystemClock::now() {
   const std::time_t seconds = std::time(nullptr);
   std::tm local{};

@@ -1,23 +1,8 @@
 #pragma once
 // The system date and time. Abstract so that tests pass a fixed time in.
-#include <string>
+#include "formats/date_time.h"
 
 namespace lotto49 {
-
-struct DateTime {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-};
-
-// A day, month, hour, minute or second as two digits ("07" for 7).
-std::string twoDigits(int value);
-// DD-MM-YYYY and HH:MM:SS, the forms every screen and report uses.
-std::string formatDate(const DateTime& time);
-std::string formatTime(const DateTime& time);
 
 class Clock {
  public:

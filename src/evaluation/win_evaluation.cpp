@@ -52,7 +52,7 @@ void buildScreen(App& app) {
   console.writeAt(1, 28, " G E W I N N - ERMITTLUNG ");
   console.writeAt(2, 28, "   D A T E N - EINGABE    ");
   console.setNormal();
-  showTodayDateLine(app);
+  showTodayDateLine(app.console, app.state);
   console.writeAt(1, 54, frame);
   console.writeAt(4, 1, "   GEWINN - ZAHLEN");
   for (int k = 1; k <= 7; ++k) {
@@ -80,7 +80,7 @@ char redisplay(App& app) {
     console.writeAt(21, 68, "..");
     console.writeAt(21, 71, "..");
   }
-  showEvaluationFileLine(app);
+  showEvaluationFileLine(app.console, app.state);
   showConfirmPrompt(console);
   return readConfirmAnswer(console);
 }
@@ -184,7 +184,7 @@ void determineWins(App& app, const Draw& draw) {
   showProgress(app, cp437(u8" Gewinnermittlung wird durchgeführt !"));
   clearResultArea(console);
   app.state.currentFileName = kGamesFile;
-  showActiveMark(app);
+  showActiveMark(app.console, app.state.outputSettings);
   const GameCounts games = readResultFile(app, kGamesFile, [&](const std::string& bytes) {
     return parseGameFile(bytes, kGamesFile, draw, threeSupplementary);
   });
@@ -199,7 +199,7 @@ void determineWins(App& app, const Draw& draw) {
   drawCombinationBox(console, combinations);
 
   blankStatusRows(app);
-  clearActiveMark(app);
+  clearActiveMark(app.console);
 }
 
 void runWinEvaluation(App& app) {
@@ -216,7 +216,7 @@ void runWinEvaluation(App& app) {
       // A result file is missing or damaged; the handler has told the user.
       // The form waits at its prompt again, without the AKTIV mark the
       // games file's reading put up.
-      if (failure.fileName == kGamesFile) clearActiveMark(app);
+      if (failure.fileName == kGamesFile) clearActiveMark(app.console);
     }
   }
 }

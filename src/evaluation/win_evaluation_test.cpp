@@ -80,7 +80,6 @@ class WinEvaluationForm : public ::testing::Test {
     t.fs.put("resu.dat", kNoGames);
     t.fs.put("comb.dat", kNoGames);
     ProgramState& s = app.state;
-    s.menuChoice = '4';
     s.todayDay = "22";
     s.todayMonth = "12";
     s.todayYear = "2026";

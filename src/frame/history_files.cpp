@@ -62,7 +62,7 @@ void makeBackup(App& app) {
   const ColourPair highlight = con.scheme().highlight;
   writeStatusRow(con, 24, " Sicherungskopie der Auswertedatei wird erstellt !", highlight);
   writeStatusRow(con, 25, "", highlight);
-  showActiveMark(app);
+  showActiveMark(app.console, app.state.outputSettings);
   con.setNormal();
 
   readEvaluationFileDate(app);
@@ -99,7 +99,7 @@ void appendDraw(App& app, const Draw& draw, int day, int month) {
     parseHistory(current, s.evaluationFileName);
     return current;
   });
-  showActiveMark(app, false);
+  showActiveMark(app.console, app.state.outputSettings, false);
   con.setNormal();
   const Bytes bytes = historyBytesBeforeAppend(old) + formatDrawLine(draw);
   // Memory holds the new draw and date before the files do: should a file be

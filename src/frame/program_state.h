@@ -9,7 +9,6 @@
 #include "formats/draw_history.h"
 #include "formats/file_names.h"
 #include "formats/program_parameters.h"
-#include "formats/result_rows.h"
 #include "text/cp437.h"
 
 namespace lotto49 {
@@ -35,31 +34,15 @@ struct ProgramState {
   std::string todayYear = "2000";
   Bytes evaluationFileDate;
   bool evaluationFileDateRead = false;  // only the first menu entry reads it
-  char menuChoice = ' ';
 
   ReducedSet reducedSet;
   int reducedCount() const { return static_cast<int>(reducedSet.size()); }
   DrawHistory history;
   int drawCount() const { return history.drawCount(); }
 
-  int combinationLimit = 15000;
-  int attemptLimit = 300;
-
   OutputSettings outputSettings;
   char computeAnswerMenu1 = 'N';  // "BERECHNUNG?" of the menu-1 form
   char computeAnswerMenu2 = 'N';  // "BERECHNUNG?" of the menu-2 form
-
-  Bytes runStartDate;  // DD-MM-YYYY, set by showActiveMark
-  Bytes runStartTime;  // HH:MM:SS
-  int progressRow = 0;
-
-  // Hand-over to the generation.
-  int exclusionHistoryOffset = 0;  // drawCount - exclusionRange
-  int extraGameCount = 0;          // gameCount / 284
-
-  // Results of the last generation run (cleared by resetGenerationState).
-  std::vector<Game> gameList;
-  std::vector<Combination> combinationList;
 
   EntryFields entryFields;  // the draw entry form's nine fields
   bool backupMade = false;
@@ -68,8 +51,5 @@ struct ProgramState {
   // memory is the newest state of the evaluation file.
   bool historyLoaded = false;
 };
-
-// The answer of "BERECHNUNG?" that belongs to the running menu choice.
-char computeAnswer(const ProgramState& state);
 
 }  // namespace lotto49

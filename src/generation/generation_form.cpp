@@ -9,6 +9,7 @@
 #include "frame/control.h"
 #include "frame/parameter_files.h"
 #include "generation/exclusion_factors.h"
+#include "generation/factor_computation.h"
 #include "generation/number_picker.h"
 #include "reduction/reduction_form.h"
 #include "text/cp437.h"
@@ -130,15 +131,14 @@ void editFactors(App& app, const Block& b) {
 void runFactorComputation(App& app, const Block& b) {
   Console& con = app.console;
   const int row = b.computation();
-  app.state.progressRow = row;
   if (b.first == kMenu1FirstRow) {
-    showSecondActiveMark(app);
+    showSecondActiveMark(app.console);
   } else {
-    showActiveMark(app);
+    showActiveMark(app.console, app.state.outputSettings);
   }
   con.setHighlight();
   con.writeAt(row, 25, "..berechne");
-  computeExclusionFactors(app, row);
+  computeExclusionFactors(con, app.state.history, app.state.programParameters, row);
   con.setNormal();
   con.writeAt(row, 25, "(1  - 999)");
   con.writeAt(b.first, 1, doubleLine(27));  // removes the AKTIV mark
@@ -171,7 +171,7 @@ void editMenu2(App& app, const Block& b) {
   restoreCorner(app.console);
   editGenerationFields(app, b);
   editFactorsOrCompute(app, b, answer);
-  if (askReducedNumbers(app) != 'J') answer = 'N';
+  if (askReducedNumbers(app.console, app.state.reducedSet) != 'J') answer = 'N';
 }
 
 enum class Variant { menu1, menu2 };
@@ -187,7 +187,7 @@ void showValues(App& app, Variant variant, const Block& b) {
     showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu2);
     writeValue(con, 18, 12, s.reducedCount());
   }
-  showEvaluationFileLine(app);
+  showEvaluationFileLine(app.console, app.state);
   showConfirmPrompt(con);
 }
 
@@ -278,8 +278,8 @@ void runMenu2Form(App& app) {
   con.pollAbortKey();
   const Block block{kMenu2FirstRow};
   drawGenerationBlock(con, block);
-  drawNumberGrid(app);
-  showTodayDateLine(app);
+  drawNumberGrid(con, app.state.reducedSet);
+  showTodayDateLine(app.console, app.state);
   runCycle(app, Variant::menu2, block);
 }
 

@@ -10,6 +10,8 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "frame/error_handler.h"
+#include "generation/generation_results.h"
+#include "generation/generation_run.h"
 #include "generation/generation_test_fixture.h"
 #include "support/test_app.h"
 
@@ -41,18 +43,11 @@ const std::vector<std::string> kHeader = {
     " AUSWERTE-ZEITRAUM ", " ", "   VOM ---> 22-12-2026 / 14:00:00", " ",
     "   BIS ---> 22-12-2026 / 14:30:05", " ", " "};
 
-void startedAt(TestApp& t) {
-  t.app.state.runStartDate = "22-12-2026";
-  t.app.state.runStartTime = "14:00:00";
-}
-
 TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
   TestApp t;
   const Game first{3, 7, 13, 16, 36, 45};
-  prepare(t, {.draws = {asDraw(first, 1)}, .gameCount = 2});
-  startedAt(t);
-  t.app.state.errorHandlerEnabled = false;
-  runGenerationJob(t.app);
+  const GenerationPlan plan = prepare(t, {.draws = {asDraw(first, 1)}, .gameCount = 2});
+  runGenerationJob(t.app, plan, testing::kRunStart);
 
   const auto games = gamesIn(t.fs.get("resu.dat"));
   ASSERT_EQ(games.size(), 2u);
@@ -80,21 +75,17 @@ TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
   // Progress row 4: the games' "OK!", the single combination's counter.
   EXPECT_EQ(t.text(4, 25, 10), "  OK!     ");
   EXPECT_EQ(t.text(4, 67, 11), "         1 ");
-  // Finished: handler on, state reset, one beep.
-  const ProgramState& s = t.app.state;
-  EXPECT_TRUE(s.errorHandlerEnabled);
-  EXPECT_TRUE(s.gameList.empty());
-  EXPECT_TRUE(s.combinationList.empty());
+  // Finished: handler on, one beep.
+  EXPECT_TRUE(t.app.state.errorHandlerEnabled);
   EXPECT_EQ(t.terminal.beeps().size(), 1u);
 }
 
 TEST(GenerationJob, ChoiceOneWritesTheReductionBlockAndAvoidsRemovedNumbers) {
   TestApp t;
-  prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 20,
-              .reduced = {4, 7, 8}, .menuChoice = '1'});
-  startedAt(t);
+  const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 20,
+              .reduced = {4, 7, 8}, .choice = GenerationChoice::menu1});
   t.app.state.programParameters.reductionError = 2;
-  runGenerationJob(t.app);
+  runGenerationJob(t.app, plan, testing::kRunStart);
 
   for (const Game& g : gamesIn(t.fs.get("resu.dat")))
     for (int n : g) EXPECT_TRUE(n != 4 && n != 7 && n != 8) << n;
@@ -111,9 +102,9 @@ TEST(GenerationJob, ChoiceOneWritesTheReductionBlockAndAvoidsRemovedNumbers) {
 
 TEST(GenerationJob, RelativeModeAddsGamesUntilEveryNumberOccurs) {
   TestApp t;
-  prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6})}, .gameCount = 1, .controlMode = 1});
+  const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6})}, .gameCount = 1, .controlMode = 1});
   t.app.state.programParameters.exclusionFactor6 = 999;
-  runGenerationJob(t.app);
+  runGenerationJob(t.app, plan, testing::kRunStart);
   const auto games = gamesIn(t.fs.get("resu.dat"));
   std::set<int> seen;
   for (const Game& g : games) seen.insert(g.begin(), g.end());
@@ -144,8 +135,8 @@ TEST(GenerationJob, RelativeModeThatCannotCompleteStillEndsInOrder) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    prepare(t, {.draws = draws, .gameCount = c.gameCount, .smallestCombination = 2, .controlMode = 1});
-    runGenerationJob(t.app);
+    const GenerationPlan plan = prepare(t, {.draws = draws, .gameCount = c.gameCount, .smallestCombination = 2, .controlMode = 1});
+    runGenerationJob(t.app, plan, testing::kRunStart);
     EXPECT_EQ(gamesIn(t.fs.get("resu.dat")).size(), c.games);
     const std::string info = t.fs.get("refe.dat");
     EXPECT_NE(info.find(std::string(c.gamesLine) + "\r\n"), std::string::npos) << c.gamesLine;
@@ -170,8 +161,8 @@ TEST(GenerationJob, RelativeModeGamesContinueTheScheduleOfTwoGamesPerSeed) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    prepare(t, {.draws = draws, .gameCount = 285, .smallestCombination = 2, .controlMode = c.controlMode});
-    runGenerationJob(t.app);
+    const GenerationPlan plan = prepare(t, {.draws = draws, .gameCount = 285, .smallestCombination = 2, .controlMode = c.controlMode});
+    runGenerationJob(t.app, plan, testing::kRunStart);
     const auto games = gamesIn(t.fs.get("resu.dat"));
     EXPECT_EQ(games.size(), c.games) << c.controlMode;
     const auto withOne = std::count_if(games.begin(), games.end(), [](const Game& g) { return g[0] == 1; });
@@ -187,9 +178,8 @@ TEST(GenerationJob, RelativeModeGamesContinueTheScheduleOfTwoGamesPerSeed) {
 
 TEST(GenerationJob, RunEndedByTheLimitReportsAbsoluteAndNoGames) {
   TestApp t;
-  prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1});
-  t.app.state.combinationLimit = 5;
-  runGenerationJob(t.app);
+  const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1});
+  runGenerationJob(t.app, plan, testing::kRunStart, {.combinationLimit = 5});
   EXPECT_EQ(t.fs.get("resu.dat"), "  0  0  0  0  0  0 \r\n");
   EXPECT_EQ(linesOf(t.fs.get("comb.dat")).size(), 6u);
   const std::string info = t.fs.get("refe.dat");
@@ -198,6 +188,53 @@ TEST(GenerationJob, RunEndedByTheLimitReportsAbsoluteAndNoGames) {
   EXPECT_NE(info.find("     ALLE               --->    5\r\n"), std::string::npos);
   // The combinations were sorted and thinned out with progress texts.
   EXPECT_EQ(t.text(4, 67, 11), "..reduziere");
+}
+
+
+// The run without a screen (the one a backtest calls) gives the bytes that
+// the screen's job writes, report included.
+TEST(GenerateGames, GivesWhatTheScreenJobWrites) {
+  std::vector<Draw> withOne;
+  for (int b = 2; b <= 29; ++b) withOne.push_back({1, static_cast<std::int16_t>(b), 0, 0, 0, 0, 0});
+  struct Case {
+    const char* name;
+    testing::GenerationSetup setup;
+    GenerationLimits limits;
+  };
+  const Case cases[] = {
+      {"choice 2, one rejecting draw", {.draws = {asDraw({3, 7, 13, 16, 36, 45}, 1)}, .gameCount = 20}, {}},
+      {"choice 1 with removed numbers",
+       {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 60, .reduced = {4, 7, 8},
+        .choice = GenerationChoice::menu1},
+       {}},
+      {"relative mode, two games per seed",
+       {.draws = withOne, .gameCount = 285, .smallestCombination = 2, .controlMode = 1}, {}},
+      {"ended by the combination limit",
+       {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1},
+       {.combinationLimit = 5}},
+  };
+  for (const Case& c : cases) {
+    TestApp screen;
+    runGenerationJob(screen.app, prepare(screen, c.setup), testing::kRunStart, c.limits);
+
+    TestApp pure;
+    const GenerationPlan plan = prepare(pure, c.setup);
+    const ProgramState& s = pure.app.state;
+    const GenerationResult result = generateGames(s.history, s.programParameters, s.reducedSet, plan, {}, c.limits);
+    EXPECT_EQ(recordFileBytes(result.games), screen.fs.get("resu.dat")) << c.name;
+    EXPECT_EQ(recordFileBytes(result.combinations), screen.fs.get("comb.dat")) << c.name;
+    EXPECT_EQ(generationReportBytes({.choice = plan.choice,
+                                     .start = testing::kRunStart,
+                                     .end = pure.clock.now(),
+                                     .parameters = result.parameters,
+                                     .reducedCount = s.reducedCount(),
+                                     .gameCount = static_cast<int>(result.games.size()),
+                                     .combinationCount = static_cast<int>(result.combinations.size()),
+                                     .uniqueCombinationCount = result.uniqueCombinations,
+                                     .distribution = result.distribution}),
+              screen.fs.get("refe.dat"))
+        << c.name;
+  }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ void drawSettingsForm(App& app, const OutputTarget& target) {
   con.resetScrollRegion();
   con.clearRegion();
   drawTitleLine(con, target.title);
-  if (target.kind == OutputKind::history) showTodayDateLine(app);
+  if (target.kind == OutputKind::history) showTodayDateLine(app.console, app.state);
   con.writeAt(4, 1, "   BILDSCHIRM      --->      (J/N)");
   con.writeAt(6, 1, "   DRUCKER         --->      (J/N)");
   con.writeAt(7, 5, std::string(1, kStroke));
@@ -181,7 +181,7 @@ AfterOutput dispatchOutput(App& app, const OutputTarget& target) {
     o.toScreen = 'J';
     return AfterOutput::outputMenu;
   }
-  showActiveMark(app);
+  showActiveMark(app.console, app.state.outputSettings);
   if (o.toScreen == 'J') {
     switch (target.kind) {
       case OutputKind::reduction:
@@ -213,7 +213,7 @@ void runSettingsForm(App& app, const OutputTarget& target) {
     while (next == AfterOutput::showValues) {
       showSettingsValues(app);
       con.pollAbortKey();
-      if (target.kind == OutputKind::history) showEvaluationFileLine(app);
+      if (target.kind == OutputKind::history) showEvaluationFileLine(app.console, app.state);
       showConfirmPrompt(con);
       const char answer = readConfirmAnswer(con);
       if (answer == 'M') {

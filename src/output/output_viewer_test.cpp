@@ -28,7 +28,6 @@ enum class Ended { keysUsedUp, mainMenu };
 // Runs the viewer on the scripted keys; it ends at the main menu or when the
 // keys run out.
 Ended runViewer(TestApp& t, std::string_view keys) {
-  t.app.state.menuChoice = '5';
   t.terminal.type(keys);
   try {
     runOutputViewer(t.app);
@@ -77,7 +76,6 @@ TEST(OutputMenu, MissingFileIsReportedAndTheMenuKeepsWaiting) {
 TEST(OutputMenu, AbortKeyIsNoticedWhileTheMenuWaits) {
   TestApp t;
   t.console.enableAbortKey();
-  t.app.state.menuChoice = '5';
   // F4 comes only once the menu waits for its key.
   t.terminal.pressAfterPolls(keys::kF4, 1000);
   EXPECT_THROW(runOutputViewer(t.app), UserAbort);

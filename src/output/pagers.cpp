@@ -65,7 +65,7 @@ void pageRows(App& app, int rowCount, const PagerLook& look, RowText rowText) {
       writeUntested(con, rowText(row));
     }
     if (shown < kRowsPerScreen) blankRightHalf(con, kFirstRow + shown, kLastBlankedRow);
-    if (look.clearActiveMarkAtStop) clearActiveMark(app);
+    if (look.clearActiveMarkAtStop) clearActiveMark(app.console);
     con.writeLineAt(21, 44, look.prompt);
     con.moveCursor(21, 77, true);
     for (;;) {
@@ -144,7 +144,7 @@ void showNumberBlock(App& app) {
   con.writeAt(21, 56, "ANZAHL      = ");
   con.writeMaskedInt("##", count - 1);
   con.writeLine("");
-  clearActiveMark(app);
+  clearActiveMark(app.console);
 }
 
 void runTextPager(App& app, const Bytes& title) {
@@ -192,7 +192,7 @@ void runTextPager(App& app, const Bytes& title) {
   con.setScrollRegion(4, 21);
   con.clearRegion();
   con.resetScrollRegion();
-  if (!ended && !toPrinter) clearActiveMark(app);
+  if (!ended && !toPrinter) clearActiveMark(app.console);
   if (toPrinter) printOutput(app, OutputKind::info, title);
 }
 
@@ -204,7 +204,7 @@ void runRowPager(App& app, OutputKind kind) {
       readParsedGuarded(app, fileName, [](std::string_view bytes, const std::string& name) {
         return parseResultRows(bytes, name, kRowBufferCapacity);
       });
-  clearActiveMark(app);
+  clearActiveMark(app.console);
   if (rows.empty()) {
     showNoData(app, fileName);
     return;

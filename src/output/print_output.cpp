@@ -38,13 +38,13 @@ void printOutput(App& app, OutputKind kind, const Bytes& title) {
     s.currentFileName = kPrinterDevice;
     if (!app.printer.isOpen()) app.printer.open();
   });
-  showActiveMark(app);
+  showActiveMark(app.console, app.state.outputSettings);
   if (kind != OutputKind::history && kind != OutputKind::reduction) con.moveCursor(1, 1, false);
   con.present();
   for (std::string_view line : printLines(printout)) {
     guarded(app, [&] { app.printer.write(line); });
   }
-  clearActiveMark(app);
+  clearActiveMark(app.console);
   guarded(app, [&] {
     if (app.printer.isOpen()) app.printer.close();
   });

@@ -20,7 +20,7 @@ void drawReductionHead(App& app) {
   Console& console = app.console;
   console.setNormal();
   drawTitleLine(console, "     ZAHLEN-REDUKTION     ");
-  showTodayDateLine(app);
+  showTodayDateLine(app.console, app.state);
   console.writeAt(4, 1, "   REDUKTIONSFEHLER --->");
   console.writeLineAt(4, 40, "AUSWERTEBEREICH --->");
   console.moveCursor(7, 1, false);
@@ -59,7 +59,7 @@ void runReductionForm(App& app) {
   for (;;) {
     console.pollAbortKey();
     showReductionValues(app);
-    showEvaluationFileLine(app);
+    showEvaluationFileLine(app.console, app.state);
     showConfirmPrompt(console);
     switch (readConfirmAnswer(console)) {
       case 'M':

@@ -23,14 +23,15 @@ void runReductionJob(App& app) {
   runReductionForm(app);
   app.state.resultTags.reductionTag = "C";
   app.state.resultTags.infoTag = "C";
-  showActiveMark(app);
+  showActiveMark(app.console, app.state.outputSettings);
+  const DateTime runStart = app.clock.now();
   reduceWithHandlerOff(app);
-  storeReductionResults(app);
+  storeReductionResults(app, ReductionChoice::menu3, runStart);
 }
 
-void runReductionForChoice1(App& app) {
+void runReductionForChoice1(App& app, const DateTime& runStart) {
   reduceWithHandlerOff(app);
-  storeReductionResults(app);
+  storeReductionResults(app, ReductionChoice::menu1, runStart);
 }
 
 }  // namespace lotto49

@@ -53,18 +53,19 @@ TEST(UserAbortSession, AReportThatVanishesDuringTheAbortStillLeadsToTheMenu) {
 
 TEST(UserAbortSession, F4DuringTheGamesLeavesTheRunAtACheckPointAndEndsTheReport) {
   TestApp t;
-  testing::prepare(t, {.draws = testing::allPairs(), .gameCount = 999, .smallestCombination = 2, .menuChoice = '1'});
+  const GenerationPlan plan = testing::prepare(
+      t, {.draws = testing::allPairs(), .gameCount = 999, .smallestCombination = 2, .choice = GenerationChoice::menu1});
   // What the reduction of choice 1 left: header and menu 1 block, no end line.
   t.fs.put("refe.dat", " AUSWERTE-ZEITRAUM \r\n \r\n SPIEL-ZAHLEN-REDUKTION (MENUE 1)\r\n \r\n");
   t.console.enableAbortKey();
   t.terminal.pressAfterPolls(keys::kF4, 5);
-  EXPECT_THROW(runGenerationJob(t.app), UserAbort);
+  EXPECT_THROW(runGenerationJob(t.app, plan, testing::kRunStart), UserAbort);
   EXPECT_FALSE(t.fs.has("resu.dat"));
 
   runUserAbort(t.app);
   const std::string info = t.fs.get("refe.dat");
   EXPECT_EQ(info.substr(info.size() - 82), std::string(80, ' ') + "\r\n");
-  EXPECT_TRUE(t.app.state.combinationList.empty());
+  EXPECT_TRUE(t.app.state.errorHandlerEnabled);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "edges/fake_printer.h"
 #include "edges/memory_probe.h"
 #include "frame/app.h"
+#include "generation/generation_plan.h"
+#include "session/session_runner.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -166,7 +168,6 @@ TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
   TestApp t;
   ProgramState& s = t.app.state;
   s.history.reset(20);
-  s.menuChoice = c.choice;
   s.outputSettings.toPrinter = c.toPrinter;
   s.programParameters.controlMode = c.controlMode;
   s.programParameters.gameCount = c.gameCount;
@@ -174,7 +175,8 @@ TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
   t.console.setNormal();
   t.console.clearRegion();
 
-  handOverToGeneration(t.app);
+  const GenerationPlan plan =
+      handOverToGeneration(t.app, c.choice == '1' ? GenerationChoice::menu1 : GenerationChoice::menu2);
 
   const ColourScheme& scheme = t.console.scheme();
   const auto pairAt = [&](int row, int column) {
@@ -198,18 +200,17 @@ TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
     EXPECT_EQ(t.text(1, 1, 27), line);
     EXPECT_EQ(pairAt(1, 3), normal);
     EXPECT_EQ(t.text(23, 1, 21), std::string(21, ' '));
-  } else {
-    EXPECT_EQ(s.runStartDate, "22-12-2026");
-    EXPECT_EQ(s.runStartTime, "14:30:05");
   }
   const bool f4Hint = c.choice == '1' || c.toPrinter != 'J';
   EXPECT_EQ(t.text(23, 68, 10), f4Hint ? "F4=ABBRUCH" : std::string(10, ' '));
-  EXPECT_EQ(s.progressRow, c.choice == '1' ? 10 : 4);
-  EXPECT_EQ(s.exclusionHistoryOffset, 14);
-  EXPECT_EQ(s.extraGameCount, c.extraGames);
-  EXPECT_EQ(s.programParameters.gameCount, c.gameCountAfter);
+  EXPECT_EQ(plan.progressRow, c.choice == '1' ? 10 : 4);
+  EXPECT_EQ(plan.historyOffset, 14);
+  EXPECT_EQ(plan.historyRange, 6);
+  EXPECT_EQ(plan.extraGameCount, c.extraGames);
+  EXPECT_EQ(plan.lastGameIndex, c.gameCountAfter);
+  // The plan is a value: the parameters the user gave are left as they are.
+  EXPECT_EQ(s.programParameters.gameCount, c.gameCount);
   EXPECT_EQ(t.console.screen().colours(), scheme.highlight);
-  EXPECT_FALSE(s.errorHandlerEnabled);
   EXPECT_FALSE(t.console.screen().cursorVisible());
 }
 
@@ -218,6 +219,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HandOverCase{'1', 0, 'N', 55, 55, 0}, HandOverCase{'1', 1, 'J', 56, 57, 0},
                       HandOverCase{'2', 1, 'N', 283, 284, 0}, HandOverCase{'2', 0, 'J', 284, 286, 1},
                       HandOverCase{'2', 0, 'N', 999, 1003, 3}));
+
+// A report says when its run began. Choice 2 after computing the factors and
+// picking the removed numbers on its form used to keep the start of an
+// earlier run (or none at all).
+TEST(RunStart, EveryReportGivesTheStartOfItsOwnRun) {
+  const std::string pickNone(49, '\r');
+  struct Case {
+    const char* name;
+    std::string keys;  // after the key that the start-up discards
+  };
+  const Case cases[] = {
+      {"choice 1", "1J6"},
+      {"choice 2 as read", "2J6"},
+      {"choice 2 with computed factors and picked numbers", "2N\r\r\r\rJJ" + pickNone + "J6"},
+      {"choice 3", "3J6"},
+  };
+  for (const Case& c : cases) {
+    TestApp t(false, {2026, 12, 22, 14, 30, 5});
+    const std::string history = varietyHistory();
+    t.fs.put("fsa49.dat", history);
+    t.fs.put("fsa49.bak", history);
+    t.fs.put("datum.dat", "19-12-2026\r\n");
+    t.fs.put("datum.bak", "19-12-2026\r\n");
+    t.terminal.type("x" + c.keys);
+    const testing::SessionOutcome o = testing::runSession(t.app);
+    ASSERT_TRUE(o.ended) << c.name << ": the program waited for a key";
+    EXPECT_NE(t.fs.get("refe.dat").find("   VOM ---> 22-12-2026 / 14:30:05\r\n"), std::string::npos) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace lotto49
