@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 #include "evaluation/draw_entry_check.h"
@@ -64,8 +65,8 @@ void buildScreen(App& app) {
   console.writeAt(21, 74, app.state.todayYear);
 }
 
-// The values, the evaluation file line and the prompt; returns the answer.
-char redisplay(App& app) {
+// The values and the evaluation file line.
+void showEntries(App& app) {
   Console& console = app.console;
   const EntryFields& fields = app.state.entryFields;
   console.pollAbortKey();
@@ -81,8 +82,6 @@ char redisplay(App& app) {
     console.writeAt(21, 71, "..");
   }
   showEvaluationFileLine(app.console, app.state);
-  showConfirmPrompt(console);
-  return readConfirmAnswer(console);
 }
 
 void clearDate(EntryFields& fields) {
@@ -145,16 +144,10 @@ Draw enteredDraw(const EntryFields& fields) {
   return draw;
 }
 
-// "J": check, maybe store, then determine the wins.
+// "J" with entries that passed the checks: maybe store, then determine the
+// wins. The form stays for the next draw.
 void acceptEntries(App& app) {
-  Console& console = app.console;
-  EntryFields& fields = app.state.entryFields;
-  console.moveCursor(1, 1, false);
-  if (!checkDrawEntry(fields)) {
-    console.pollAbortKey();
-    showValidationWarning(console);
-    return;
-  }
+  const EntryFields& fields = app.state.entryFields;
   const Draw draw = enteredDraw(fields);
   if (hasDate(fields)) {
     if (!confirmStoring(app)) return;
@@ -203,15 +196,28 @@ void determineWins(App& app, const Draw& draw) {
 }
 
 void runWinEvaluation(App& app) {
+  Console& console = app.console;
   buildScreen(app);
+  const FormSteps steps{.show = [&] { showEntries(app); },
+                        .edit = [&] { editEntries(app); },
+                        .validate =
+                            [&] {
+                              console.moveCursor(1, 1, false);
+                              return checkDrawEntry(app.state.entryFields);
+                            },
+                        .accept =
+                            [&] {
+                              acceptEntries(app);
+                              return false;
+                            },
+                        .warn =
+                            [&] {
+                              console.pollAbortKey();
+                              showValidationWarning(console);
+                            }};
   for (;;) {
     try {
-      switch (redisplay(app)) {
-        case 'M': throw MenuReentry{};
-        case 'N': editEntries(app); break;
-        case 'J': acceptEntries(app); break;
-        default: break;
-      }
+      if (runFormCycle(console, steps) == FormEnd::menu) throw MenuReentry{};
     } catch (const OperationGivenUp& failure) {
       // A result file is missing or damaged; the handler has told the user.
       // The form waits at its prompt again, without the AKTIV mark the

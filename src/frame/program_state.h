@@ -41,8 +41,6 @@ struct ProgramState {
   int drawCount() const { return history.drawCount(); }
 
   OutputSettings outputSettings;
-  char computeAnswerMenu1 = 'N';  // "BERECHNUNG?" of the menu-1 form
-  char computeAnswerMenu2 = 'N';  // "BERECHNUNG?" of the menu-2 form
 
   EntryFields entryFields;  // the draw entry form's nine fields
   bool backupMade = false;

@@ -1,8 +1,10 @@
 #include "generation/generation_form.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
+#include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 #include "frame/active_mark.h"
@@ -155,8 +157,9 @@ void editFactorsOrCompute(App& app, const Block& b, char& answer) {
   }
 }
 
-void editMenu1(App& app, const Block& b) {
-  char& answer = app.state.computeAnswerMenu1;
+// The form's answer to "BERECHNUNG?": "J" while the factors shown are the
+// computed ones.
+void editMenu1(App& app, const Block& b, char& answer) {
   restoreCorner(app.console);
   editReductionHead(app);
   editGenerationFields(app, b);
@@ -164,8 +167,7 @@ void editMenu1(App& app, const Block& b) {
   answer = 'N';
 }
 
-void editMenu2(App& app, const Block& b) {
-  char& answer = app.state.computeAnswerMenu2;
+void editMenu2(App& app, const Block& b, char& answer) {
   answer = 'N';
   app.console.writeAt(b.computation(), 60, "N");
   restoreCorner(app.console);
@@ -174,59 +176,11 @@ void editMenu2(App& app, const Block& b) {
   if (askReducedNumbers(app.console, app.state.reducedSet) != 'J') answer = 'N';
 }
 
-enum class Variant { menu1, menu2 };
-
-void showValues(App& app, Variant variant, const Block& b) {
-  Console& con = app.console;
-  const ProgramState& s = app.state;
-  con.pollAbortKey();
-  if (variant == Variant::menu1) {
-    showReductionValues(app);
-    showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu1);
-  } else {
-    showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu2);
-    writeValue(con, 18, 12, s.reducedCount());
-  }
+// The values of either form; its own part first, then the evaluation file line.
+void showValues(App& app, const std::function<void()>& showOwnValues) {
+  app.console.pollAbortKey();
+  showOwnValues();
   showEvaluationFileLine(app.console, app.state);
-  showConfirmPrompt(con);
-}
-
-bool valid(const App& app, Variant variant) {
-  const ProgramState& s = app.state;
-  if (variant == Variant::menu1) {
-    // The reduction needs its range inside the history, like the generation.
-    return reductionHeadValid(app) && s.programParameters.reductionRange <= s.drawCount() &&
-           generationParametersValid(s.programParameters, s.drawCount(), s.computeAnswerMenu1);
-  }
-  return generationParametersValid(s.programParameters, s.drawCount(), s.computeAnswerMenu2) &&
-         s.reducedCount() <= kMaxReducedCount;
-}
-
-void runCycle(App& app, Variant variant, const Block& b) {
-  Console& con = app.console;
-  for (;;) {
-    showValues(app, variant, b);
-    const char answer = readConfirmAnswer(con);
-    if (answer == 'M') throw MenuReentry{};
-    if (answer == 'J') {
-      con.moveCursor(1, 1, false);
-      if (valid(app, variant)) {
-        if (variant == Variant::menu1) {
-          writeCombinedParameters(app);
-        } else {
-          saveGenerationParameters(app);
-        }
-        return;
-      }
-      showValidationWarning(con);
-      continue;
-    }
-    if (variant == Variant::menu1) {
-      editMenu1(app, b);
-    } else {
-      editMenu2(app, b);
-    }
-  }
 }
 
 void clearScreen(Console& con) {
@@ -259,28 +213,71 @@ bool generationParametersValid(const ProgramParameters& p, int drawCount, char c
 
 void runMenu1Form(App& app) {
   Console& con = app.console;
+  ProgramState& s = app.state;
   // The menu clears the screen before it enters the form (and its reduction
   // head, as for choice 3), so an abort noticed here shows its box over the
   // cleared screen.
   clearScreen(con);
-  app.state.computeAnswerMenu1 = 'N';
+  char answer = 'N';
   con.pollAbortKey();
   drawReductionHead(app);
   const Block block{kMenu1FirstRow};
   drawGenerationBlock(con, block);
-  runCycle(app, Variant::menu1, block);
+  const FormEnd end = runFormCycle(
+      con, {.show =
+                [&] {
+                  showValues(app, [&] {
+                    showReductionValues(app);
+                    showGenerationValues(con, block, s.programParameters, answer);
+                  });
+                },
+            .edit = [&] { editMenu1(app, block, answer); },
+            .validate =
+                [&] {
+                  con.moveCursor(1, 1, false);
+                  // The reduction needs its range inside the history, like the generation.
+                  return reductionHeadValid(app) && s.programParameters.reductionRange <= s.drawCount() &&
+                         generationParametersValid(s.programParameters, s.drawCount(), answer);
+                },
+            .accept =
+                [&] {
+                  writeCombinedParameters(app);
+                  return true;
+                }});
+  if (end == FormEnd::menu) throw MenuReentry{};
 }
 
 void runMenu2Form(App& app) {
   Console& con = app.console;
+  ProgramState& s = app.state;
   clearScreen(con);
-  app.state.computeAnswerMenu2 = 'N';
+  char answer = 'N';
   con.pollAbortKey();
   const Block block{kMenu2FirstRow};
   drawGenerationBlock(con, block);
-  drawNumberGrid(con, app.state.reducedSet);
-  showTodayDateLine(app.console, app.state);
-  runCycle(app, Variant::menu2, block);
+  drawNumberGrid(con, s.reducedSet);
+  showTodayDateLine(con, s);
+  const FormEnd end = runFormCycle(
+      con, {.show =
+                [&] {
+                  showValues(app, [&] {
+                    showGenerationValues(con, block, s.programParameters, answer);
+                    writeValue(con, 18, 12, s.reducedCount());
+                  });
+                },
+            .edit = [&] { editMenu2(app, block, answer); },
+            .validate =
+                [&] {
+                  con.moveCursor(1, 1, false);
+                  return generationParametersValid(s.programParameters, s.drawCount(), answer) &&
+                         s.reducedCount() <= kMaxReducedCount;
+                },
+            .accept =
+                [&] {
+                  saveGenerationParameters(app);
+                  return true;
+                }});
+  if (end == FormEnd::menu) throw MenuReentry{};
 }
 
 }  // namespace lotto49

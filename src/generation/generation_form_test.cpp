@@ -488,7 +488,6 @@ TEST_F(GenerationForm, Menu1ComputesTheFactorsOnRow15AndResetsTheAnswer) {
 
   EXPECT_EQ(params().exclusionFactor6, 1);
   EXPECT_EQ(params().exclusionFactor2, 2);
-  EXPECT_EQ(state().computeAnswerMenu1, 'N');
   EXPECT_EQ(t.text(15, 25, 10), "(1  - 999)");
   EXPECT_EQ(t.text(15, 60, 1), "N");
   EXPECT_EQ(t.text(7, 1, 27), toUtf8(Bytes(27, '\xCD')));  // AKTIV removed

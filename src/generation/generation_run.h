@@ -35,11 +35,11 @@ struct GenerationLimits {
 // Where the caller looks in. Every member may be empty.
 struct GenerationProgress {
   // A check point (the F4 abort key on the screen); it may throw to stop the run.
-  std::function<void()> checkPoint;
+  std::function<void()> checkPoint{};
   // A game was accepted; the number of games so far.
-  std::function<void(int games)> gameAccepted;
+  std::function<void(int games)> gameAccepted{};
   // A candidate was rejected; the number of combinations so far.
-  std::function<void(int combinations)> combinationRecorded;
+  std::function<void(int combinations)> combinationRecorded{};
 };
 
 class GenerationRun {

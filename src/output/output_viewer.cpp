@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
@@ -203,34 +204,38 @@ AfterOutput dispatchOutput(App& app, const OutputTarget& target) {
   return AfterOutput::showValues;
 }
 
-// Returns when the output menu is to be shown again.
+// Returns when the output menu is to be shown again. "M" is the way back
+// to it, and puts the settings back to their start-up values.
 void runSettingsForm(App& app, const OutputTarget& target) {
   Console& con = app.console;
   ProgramState& s = app.state;
   for (;;) {
     drawSettingsForm(app, target);
     AfterOutput next = AfterOutput::showValues;
-    while (next == AfterOutput::showValues) {
-      showSettingsValues(app);
-      con.pollAbortKey();
-      if (target.kind == OutputKind::history) showEvaluationFileLine(app.console, app.state);
-      showConfirmPrompt(con);
-      const char answer = readConfirmAnswer(con);
-      if (answer == 'M') {
-        s.outputSettings = OutputSettings{};
-        return;
-      }
-      if (answer == 'N') {
-        editSettings(app);
-        continue;
-      }
-      if (!settingsValid(s.outputSettings)) {
-        con.pollAbortKey();
-        showValidationWarning(con);
-        continue;
-      }
-      restoreCorner(con);
-      next = dispatchOutput(app, target);
+    const FormEnd end = runFormCycle(con, {.show =
+                                               [&] {
+                                                 showSettingsValues(app);
+                                                 con.pollAbortKey();
+                                                 if (target.kind == OutputKind::history) {
+                                                   showEvaluationFileLine(con, s);
+                                                 }
+                                               },
+                                           .edit = [&] { editSettings(app); },
+                                           .validate = [&] { return settingsValid(s.outputSettings); },
+                                           .accept =
+                                               [&] {
+                                                 restoreCorner(con);
+                                                 next = dispatchOutput(app, target);
+                                                 return next != AfterOutput::showValues;
+                                               },
+                                           .warn =
+                                               [&] {
+                                                 con.pollAbortKey();
+                                                 showValidationWarning(con);
+                                               }});
+    if (end == FormEnd::menu) {
+      s.outputSettings = OutputSettings{};
+      return;
     }
     if (next == AfterOutput::outputMenu) return;
   }

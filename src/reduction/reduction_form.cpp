@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 #include "frame/active_mark.h"
@@ -56,28 +57,28 @@ void runReductionForm(App& app) {
   Console& console = app.console;
   console.pollAbortKey();
   drawReductionHead(app);
-  for (;;) {
-    console.pollAbortKey();
-    showReductionValues(app);
-    showEvaluationFileLine(app.console, app.state);
-    showConfirmPrompt(console);
-    switch (readConfirmAnswer(console)) {
-      case 'M':
-        throw MenuReentry{};
-      case 'J':
-        console.moveCursor(1, 1, false);
-        if (reductionHeadValid(app)) {
-          writeReductionParameters(app);
-          return;
-        }
-        showValidationWarning(console);
-        break;
-      default:  // 'N'
-        restoreCorner(console);
-        editReductionHead(app);
-        break;
-    }
-  }
+  const FormEnd end = runFormCycle(console, {.show =
+                                                 [&] {
+                                                   console.pollAbortKey();
+                                                   showReductionValues(app);
+                                                   showEvaluationFileLine(console, app.state);
+                                                 },
+                                             .edit =
+                                                 [&] {
+                                                   restoreCorner(console);
+                                                   editReductionHead(app);
+                                                 },
+                                             .validate =
+                                                 [&] {
+                                                   console.moveCursor(1, 1, false);
+                                                   return reductionHeadValid(app);
+                                                 },
+                                             .accept =
+                                                 [&] {
+                                                   writeReductionParameters(app);
+                                                   return true;
+                                                 }});
+  if (end == FormEnd::menu) throw MenuReentry{};
 }
 
 }  // namespace lotto49
