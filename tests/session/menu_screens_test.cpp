@@ -44,11 +44,7 @@ TEST(MemoryTooSmall, TheMessageStandsFromRowOneWithTheCursorAfterIt) {
   FixedMemoryProbe memory(249999);
   App app{console, fs, clock, printer, memory, {}, {}};
 
-  try {
-    runProgram(app);
-  } catch (const SessionEnd&) {
-    FAIL() << "the program waited for a key";
-  }
+  ASSERT_TRUE(testing::runSession(app).ended) << "the program waited for a key";
   ASSERT_EQ(terminal.screensAtTimedWaits.size(), 1U);
   const Screen& shown = terminal.screensAtTimedWaits.front();
   const auto padded = [](std::string text) {
@@ -140,14 +136,12 @@ TEST(MenuChoices, SetTheirTagsOnAcceptAndTheEndWritesThem) {
     t.fs.put("datum.bak", "19-12-2026\r\n");
     t.fs.put("refa.dat", c.tagsBefore);
     t.terminal.type(std::string("x") + c.keys);
-    int code = -1;
-    try {
-      code = runProgram(t.app);
-    } catch (const SessionEnd&) {
+    const testing::SessionOutcome o = testing::runSession(t.app);
+    if (!o.ended) {
       ADD_FAILURE() << c.keys << ": the program waited for a key";
       continue;
     }
-    EXPECT_EQ(code, 0) << c.keys;
+    EXPECT_EQ(o.exitCode, 0) << c.keys;
     EXPECT_EQ(t.fs.get("refa.dat"), c.tagsAfter) << c.keys;
   }
 }
