@@ -12,7 +12,7 @@ int runProgram(App& app, std::string* report = nullptr);
 
 // The start-up sequence up to the first main menu.
 void startUp(App& app);
-void drawTitleScreen(App& app);
+void drawTitleScreen(Console& console, const ProgramState& state);
 
 // One entry of the main menu: resets the per-job values, draws the menu, waits
 // for a choice and runs it to its end.

@@ -15,8 +15,7 @@ namespace {
 
 constexpr long long kMinimumFreeMemory = 250000;
 
-[[noreturn]] void memoryTooSmall(App& app) {
-  Console& con = app.console;
+[[noreturn]] void memoryTooSmall(Console& con) {
   con.resetScrollRegion();
   con.clearRegion();
   con.beep(2);
@@ -38,9 +37,7 @@ std::string normalisedTail(const std::string& tail) {
 
 }  // namespace
 
-void drawTitleScreen(App& app) {
-  Console& con = app.console;
-  ProgramState& s = app.state;
+void drawTitleScreen(Console& con, const ProgramState& s) {
   con.setNormal();
   con.resetScrollRegion();
   con.clearRegion();
@@ -67,7 +64,7 @@ void startUp(App& app) {
   ProgramState& s = app.state;
 
   // Too little memory ends the program before anything is shown or read.
-  if (app.memory.freeBytes() < kMinimumFreeMemory) memoryTooSmall(app);
+  if (app.memory.freeBytes() < kMinimumFreeMemory) memoryTooSmall(con);
   // No backup pair has been written in this run yet.
   s.backupMade = false;
   // The date is taken once: every screen and the appended draws show this day.
@@ -80,7 +77,7 @@ void startUp(App& app) {
   con.screen().setCursorVisible(true);
   // Temporaries that an interrupted write left behind are of no use to anyone.
   guarded(app, [&] { app.fs.removeStaleTemporaries(); });
-  drawTitleScreen(app);
+  drawTitleScreen(con, s);
   // The tags name which choice wrote each result file; missing parameter
   // files get the values in memory, so every later read finds one.
   readTags(app);

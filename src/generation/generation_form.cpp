@@ -110,19 +110,16 @@ void showGenerationValues(Console& con, const Block& b, const ProgramParameters&
 std::int16_t edited(int value) { return static_cast<std::int16_t>(value); }
 
 // SPIELE, STEUERUNG, KOMBINATION and AUSWERTEBEREICH, in this order.
-void editGenerationFields(App& app, const Block& b) {
-  Console& con = app.console;
-  ProgramParameters& p = app.state.programParameters;
+void editGenerationFields(Console& con, ProgramState& state, const Block& b) {
+  ProgramParameters& p = state.programParameters;
   p.gameCount = edited(editNumberField(con, b.games(), 19, 3, p.gameCount, "1"));
   p.controlMode = edited(editNumberField(con, b.control(), 19, 1, p.controlMode, "0"));
   setSmallestCombination(p, editNumberField(con, b.games(), 61, 1, p.smallestCombination, "6"));
   p.exclusionRange = edited(editNumberField(con, b.control(), 61, 4, p.exclusionRange, "1"));
-  if (p.exclusionRange > app.state.drawCount()) p.exclusionRange = edited(app.state.drawCount());
+  if (p.exclusionRange > state.drawCount()) p.exclusionRange = edited(state.drawCount());
 }
 
-void editFactors(App& app, const Block& b) {
-  Console& con = app.console;
-  ProgramParameters& p = app.state.programParameters;
+void editFactors(Console& con, ProgramParameters& p, const Block& b) {
   for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
     std::int16_t& factor = exclusionFactorField(p, size);
     factor = edited(editNumberFieldNonZero(con, b.factors(), factorColumn(size) + 1, 3, factor, "1"));
@@ -153,7 +150,7 @@ void editFactorsOrCompute(App& app, const Block& b, char& answer) {
   if (answer == 'J') {
     runFactorComputation(app, b);
   } else {
-    editFactors(app, b);
+    editFactors(app.console, app.state.programParameters, b);
   }
 }
 
@@ -161,8 +158,8 @@ void editFactorsOrCompute(App& app, const Block& b, char& answer) {
 // computed ones.
 void editMenu1(App& app, const Block& b, char& answer) {
   restoreCorner(app.console);
-  editReductionHead(app);
-  editGenerationFields(app, b);
+  editReductionHead(app.console, app.state);
+  editGenerationFields(app.console, app.state, b);
   editFactorsOrCompute(app, b, answer);
   answer = 'N';
 }
@@ -171,7 +168,7 @@ void editMenu2(App& app, const Block& b, char& answer) {
   answer = 'N';
   app.console.writeAt(b.computation(), 60, "N");
   restoreCorner(app.console);
-  editGenerationFields(app, b);
+  editGenerationFields(app.console, app.state, b);
   editFactorsOrCompute(app, b, answer);
   if (askReducedNumbers(app.console, app.state.reducedSet) != 'J') answer = 'N';
 }
@@ -220,14 +217,14 @@ void runMenu1Form(App& app) {
   clearScreen(con);
   char answer = 'N';
   con.pollAbortKey();
-  drawReductionHead(app);
+  drawReductionHead(con, s);
   const Block block{kMenu1FirstRow};
   drawGenerationBlock(con, block);
   const FormEnd end = runFormCycle(
       con, {.show =
                 [&] {
                   showValues(app, [&] {
-                    showReductionValues(app);
+                    showReductionValues(con, s.programParameters);
                     showGenerationValues(con, block, s.programParameters, answer);
                   });
                 },
@@ -236,7 +233,7 @@ void runMenu1Form(App& app) {
                 [&] {
                   con.moveCursor(1, 1, false);
                   // The reduction needs its range inside the history, like the generation.
-                  return reductionHeadValid(app) && s.programParameters.reductionRange <= s.drawCount() &&
+                  return reductionHeadValid(s) && s.programParameters.reductionRange <= s.drawCount() &&
                          generationParametersValid(s.programParameters, s.drawCount(), answer);
                 },
             .accept =

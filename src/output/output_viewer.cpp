@@ -28,8 +28,7 @@ struct OutputTarget {
 
 // --- Output menu ----------------------------------------------------------
 
-void drawOutputMenu(App& app) {
-  Console& con = app.console;
+void drawOutputMenu(Console& con) {
   con.pollAbortKey();
   con.setNormal();
   con.resetScrollRegion();
@@ -72,11 +71,10 @@ void restoreArea(Console& con, const SavedArea& area) {
 // The error handler sent the user back to the output menu from a settings
 // form or a display (a file went missing or is damaged): the menu is drawn
 // again, keeping the corner message and the status rows the handler wrote.
-void redrawMenuKeepingMessages(App& app) {
-  Console& con = app.console;
+void redrawMenuKeepingMessages(Console& con) {
   const std::vector<SavedArea> kept{saveArea(con, 1, 54, 27), saveArea(con, 2, 54, 27),
                                     saveArea(con, 24, 1, 80), saveArea(con, 25, 1, 80)};
-  drawOutputMenu(app);
+  drawOutputMenu(con);
   for (const SavedArea& area : kept) restoreArea(con, area);
   con.moveCursor(23, 21, true);
 }
@@ -131,14 +129,13 @@ bool settingsValid(const OutputSettings& o) {
          isYesNo(o.formFeedAtEnd) && o.linesPerPage >= 1 && o.linesPerPage <= 60;
 }
 
-void drawSettingsForm(App& app, const OutputTarget& target) {
-  Console& con = app.console;
+void drawSettingsForm(Console& con, const ProgramState& state, const OutputTarget& target) {
   con.pollAbortKey();
   con.setNormal();
   con.resetScrollRegion();
   con.clearRegion();
   drawTitleLine(con, target.title);
-  if (target.kind == OutputKind::history) showTodayDateLine(app.console, app.state);
+  if (target.kind == OutputKind::history) showTodayDateLine(con, state);
   con.writeAt(4, 1, "   BILDSCHIRM      --->      (J/N)");
   con.writeAt(6, 1, "   DRUCKER         --->      (J/N)");
   con.writeAt(7, 5, std::string(1, kStroke));
@@ -149,9 +146,7 @@ void drawSettingsForm(App& app, const OutputTarget& target) {
   con.writeAt(12, 1, "   VORSCHUB ENDE   --->      (J/N)");
 }
 
-void showSettingsValues(App& app) {
-  Console& con = app.console;
-  const OutputSettings& o = app.state.outputSettings;
+void showSettingsValues(Console& con, const OutputSettings& o) {
   con.pollAbortKey();
   con.writeAt(4, 25, std::string(1, o.toScreen));
   con.writeAt(6, 25, std::string(1, o.toPrinter));
@@ -161,9 +156,7 @@ void showSettingsValues(App& app) {
   con.writeAt(12, 25, std::string(1, o.formFeedAtEnd));
 }
 
-void editSettings(App& app) {
-  Console& con = app.console;
-  OutputSettings& o = app.state.outputSettings;
+void editSettings(Console& con, OutputSettings& o) {
   // Removes a number block shown beside the form.
   for (int row = 4; row <= 19; ++row) con.writeAt(row, 40, Bytes(40, ' '));
   restoreCorner(con);
@@ -210,17 +203,17 @@ void runSettingsForm(App& app, const OutputTarget& target) {
   Console& con = app.console;
   ProgramState& s = app.state;
   for (;;) {
-    drawSettingsForm(app, target);
+    drawSettingsForm(con, s, target);
     AfterOutput next = AfterOutput::showValues;
     const FormEnd end = runFormCycle(con, {.show =
                                                [&] {
-                                                 showSettingsValues(app);
+                                                 showSettingsValues(con, s.outputSettings);
                                                  con.pollAbortKey();
                                                  if (target.kind == OutputKind::history) {
                                                    showEvaluationFileLine(con, s);
                                                  }
                                                },
-                                           .edit = [&] { editSettings(app); },
+                                           .edit = [&] { editSettings(con, s.outputSettings); },
                                            .validate = [&] { return settingsValid(s.outputSettings); },
                                            .accept =
                                                [&] {
@@ -251,7 +244,7 @@ void runOutputViewer(App& app) {
     try {
       switch (step) {
         case Step::outputMenu:
-          drawOutputMenu(app);
+          drawOutputMenu(app.console);
           [[fallthrough]];
         case Step::menuKeyWait:
           target = waitForOutputChoice(app);
@@ -269,7 +262,6 @@ void runOutputViewer(App& app) {
         con.setNormal();
         con.writeAt(24, 1, Bytes(80, ' '));
         con.writeAt(25, 1, Bytes(80, ' '));
-        if (app.printer.isOpen()) app.printer.close();
         guarded(app, [&] {
           if (app.printer.isOpen()) app.printer.close();
         });
@@ -278,7 +270,7 @@ void runOutputViewer(App& app) {
         // A file to output is missing or damaged: the output menu waits for
         // the next choice, keeping the handler's message.
         app.console.moveCursor(23, 21, true);
-        redrawMenuKeepingMessages(app);
+        redrawMenuKeepingMessages(app.console);
         step = Step::menuKeyWait;
       }
     }

@@ -39,8 +39,7 @@ void blankRightHalf(Console& con, int fromRow, int toRow) {
   for (int row = fromRow; row <= toRow; ++row) con.writeAt(row, 40, kHalfRowBlank);
 }
 
-void showNoData(App& app, const std::string& fileName) {
-  Console& con = app.console;
+void showNoData(Console& con, const std::string& fileName) {
   con.timedWait(1);
   restoreCorner(con);
   showCornerMessage(con, "Datei:  " + lastEightCharacters(fileName), "keine Daten!");
@@ -55,8 +54,7 @@ struct PagerLook {
 };
 
 template <class RowText>
-void pageRows(App& app, int rowCount, const PagerLook& look, RowText rowText) {
-  Console& con = app.console;
+void pageRows(Console& con, int rowCount, const PagerLook& look, RowText rowText) {
   int first = 1;
   for (;;) {
     int shown = 0;
@@ -65,7 +63,7 @@ void pageRows(App& app, int rowCount, const PagerLook& look, RowText rowText) {
       writeUntested(con, rowText(row));
     }
     if (shown < kRowsPerScreen) blankRightHalf(con, kFirstRow + shown, kLastBlankedRow);
-    if (look.clearActiveMarkAtStop) clearActiveMark(app.console);
+    if (look.clearActiveMarkAtStop) clearActiveMark(con);
     con.writeLineAt(21, 44, look.prompt);
     con.moveCursor(21, 77, true);
     for (;;) {
@@ -206,10 +204,10 @@ void runRowPager(App& app, OutputKind kind) {
       });
   clearActiveMark(app.console);
   if (rows.empty()) {
-    showNoData(app, fileName);
+    showNoData(con, fileName);
     return;
   }
-  pageRows(app, static_cast<int>(rows.size()), PagerLook{kRowPagerColumn, kRowPagerPrompt, false},
+  pageRows(con, static_cast<int>(rows.size()), PagerLook{kRowPagerColumn, kRowPagerPrompt, false},
            [&](int row) { return pagerRowText(row, rows[static_cast<std::size_t>(row - 1)]); });
 }
 
@@ -221,10 +219,10 @@ void runDrawPager(App& app) {
   const DrawHistory& history = app.state.history;
   const int drawCount = history.drawCount();
   if (drawCount == 0) {
-    showNoData(app, fileName);
+    showNoData(con, fileName);
     return;
   }
-  pageRows(app, drawCount, PagerLook{kDrawPagerColumn, kDrawPagerPrompt, true},
+  pageRows(con, drawCount, PagerLook{kDrawPagerColumn, kDrawPagerPrompt, true},
            [&](int row) { return pagerDrawText(row, history.rows[static_cast<std::size_t>(row - 1)]); });
 }
 

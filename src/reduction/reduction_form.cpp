@@ -17,19 +17,16 @@ constexpr int kMinRange = 8;
 constexpr int kMaxRange = 9999;
 }  // namespace
 
-void drawReductionHead(App& app) {
-  Console& console = app.console;
+void drawReductionHead(Console& console, const ProgramState& state) {
   console.setNormal();
   drawTitleLine(console, "     ZAHLEN-REDUKTION     ");
-  showTodayDateLine(app.console, app.state);
+  showTodayDateLine(console, state);
   console.writeAt(4, 1, "   REDUKTIONSFEHLER --->");
   console.writeLineAt(4, 40, "AUSWERTEBEREICH --->");
   console.moveCursor(7, 1, false);
 }
 
-void showReductionValues(App& app) {
-  Console& console = app.console;
-  const ProgramParameters& p = app.state.programParameters;
+void showReductionValues(Console& console, const ProgramParameters& p) {
   console.moveCursor(4, 25, false);
   console.writeFreeInt(p.reductionError);
   console.writeAt(4, 30, "(0 - 3)");
@@ -39,39 +36,38 @@ void showReductionValues(App& app) {
   console.writeAt(4, 67, "(8  - 9999)");
 }
 
-void editReductionHead(App& app) {
-  Console& console = app.console;
-  ProgramParameters& p = app.state.programParameters;
+void editReductionHead(Console& console, ProgramState& state) {
+  ProgramParameters& p = state.programParameters;
   p.reductionError = static_cast<std::int16_t>(editNumberField(console, 4, 26, 1, p.reductionError, "0"));
   int range = editNumberField(console, 4, 61, 4, p.reductionRange, "8");
-  p.reductionRange = static_cast<std::int16_t>(std::min(range, app.state.drawCount()));
+  p.reductionRange = static_cast<std::int16_t>(std::min(range, state.drawCount()));
 }
 
-bool reductionHeadValid(const App& app) {
-  const ProgramParameters& p = app.state.programParameters;
+bool reductionHeadValid(const ProgramState& state) {
+  const ProgramParameters& p = state.programParameters;
   return p.reductionError >= 0 && p.reductionError <= 3 && p.reductionRange >= kMinRange &&
-         p.reductionRange <= kMaxRange && app.state.drawCount() >= kMinRange;
+         p.reductionRange <= kMaxRange && state.drawCount() >= kMinRange;
 }
 
 void runReductionForm(App& app) {
   Console& console = app.console;
   console.pollAbortKey();
-  drawReductionHead(app);
+  drawReductionHead(console, app.state);
   const FormEnd end = runFormCycle(console, {.show =
                                                  [&] {
                                                    console.pollAbortKey();
-                                                   showReductionValues(app);
+                                                   showReductionValues(console, app.state.programParameters);
                                                    showEvaluationFileLine(console, app.state);
                                                  },
                                              .edit =
                                                  [&] {
                                                    restoreCorner(console);
-                                                   editReductionHead(app);
+                                                   editReductionHead(console, app.state);
                                                  },
                                              .validate =
                                                  [&] {
                                                    console.moveCursor(1, 1, false);
-                                                   return reductionHeadValid(app);
+                                                   return reductionHeadValid(app.state);
                                                  },
                                              .accept =
                                                  [&] {

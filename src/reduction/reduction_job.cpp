@@ -12,7 +12,7 @@ namespace {
 
 void reduceWithHandlerOff(App& app) {
   HandlerSwitchedOff off(app);
-  runReduction(app);
+  runReduction(app.console, app.state);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(TitleScreen, FramesRowsOneToNineAroundTheTitles) {
     TestApp t;
     t.app.state.evaluationFileName = c.evaluationFileName;
     t.console.writeAt(12, 1, "left over");
-    drawTitleScreen(t.app);
+    drawTitleScreen(t.console, t.app.state);
     const std::string inner = repeated("═", 78);
     EXPECT_EQ(t.row(1), "╔" + inner + "╗") << c.evaluationFileName;
     EXPECT_EQ(t.row(7), "╠" + inner + "╣") << c.evaluationFileName;
