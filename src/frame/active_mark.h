@@ -11,8 +11,7 @@ void showActiveMark(Console& console, const OutputSettings& output, bool withBee
 // beep; "AKTIV" at (7, 3) in highlight; showAbortStatusLine.
 void showSecondActiveMark(Console& console);
 // Row 1: 27 x "═", which removes the AKTIV mark; then the ConfirmPrompt of
-// the form below, unless there is none to come back to (`withPrompt` false:
-// choice 1 goes on from its reduction to its generation).
+// the form below, unless the caller goes on at once (`withPrompt` false).
 void clearActiveMark(Console& console, bool withPrompt = true);
 // DateLine with today's date.
 void showTodayDateLine(Console& console, const ProgramState& state);

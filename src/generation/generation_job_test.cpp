@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/console.h"
@@ -234,6 +235,31 @@ TEST(GenerateGames, GivesWhatTheScreenJobWrites) {
                                      .distribution = result.distribution}),
               screen.fs.get("refe.dat"))
         << c.name;
+  }
+}
+
+
+// A backtest runs many of these at once: runs share nothing that one of them
+// could change under another.
+TEST(GenerateGames, RunsInParallelThreadsWithTheResultsOfOneAlone) {
+  TestApp t;
+  const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 40, .smallestCombination = 2});
+  const ProgramState& s = t.app.state;
+  ProgramParameters parameters = s.programParameters;
+  parameters.exclusionFactor2 = 3;
+  const GenerationResult alone = generateGames(s.history, parameters, s.reducedSet, plan);
+  ASSERT_FALSE(alone.games.empty());
+
+  std::vector<GenerationResult> results(4);
+  std::vector<std::thread> threads;
+  for (GenerationResult& result : results) {
+    threads.emplace_back([&] { result = generateGames(s.history, parameters, s.reducedSet, plan); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const GenerationResult& result : results) {
+    EXPECT_EQ(result.games, alone.games);
+    EXPECT_EQ(result.combinations, alone.combinations);
+    EXPECT_EQ(result.distribution, alone.distribution);
   }
 }
 

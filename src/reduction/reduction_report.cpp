@@ -13,24 +13,24 @@ void blankLine(RecordWriter& out) {
   out.endLine();
 }
 
+// "   VOM ---> DD-MM-YYYY / HH:MM:SS" and a blank line.
+void writeTimeLine(RecordWriter& out, const char* label, const DateTime& time) {
+  out.writeText(label);
+  out.writeText(formatDate(time));
+  out.writeText(" / ");
+  out.writeText(formatTime(time));
+  out.endLine();
+  blankLine(out);
+}
+
 }  // namespace
 
 void writeInfoHeader(RecordWriter& out, const DateTime& start, const DateTime& end) {
   out.writeText(" AUSWERTE-ZEITRAUM ");
   out.endLine();
   blankLine(out);
-  out.writeText("   VOM ---> ");
-  out.writeText(formatDate(start));
-  out.writeText(" / ");
-  out.writeText(formatTime(start));
-  out.endLine();
-  blankLine(out);
-  out.writeText("   BIS ---> ");
-  out.writeText(formatDate(end));
-  out.writeText(" / ");
-  out.writeText(formatTime(end));
-  out.endLine();
-  blankLine(out);
+  writeTimeLine(out, "   VOM ---> ", start);
+  writeTimeLine(out, "   BIS ---> ", end);
   blankLine(out);
 }
 
