@@ -214,6 +214,25 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{'2', 1, 'N', 283, 284, 0}, HandOverCase{'2', 0, 'J', 284, 286, 1},
                       HandOverCase{'2', 0, 'N', 999, 1003, 3}));
 
+// The plan of a run leaves the parameters in memory as the user gave them:
+// a later choice 3, which stores the generation parameters from memory, must
+// not write the raised game count or a control mode the run switched off.
+TEST(RunParameters, AChoiceThreeAfterARunStoresTheParametersTheUserGave) {
+  TestApp t;
+  const std::string history = varietyHistory();
+  t.fs.put("fsa49.dat", history);
+  t.fs.put("fsa49.bak", history);
+  t.fs.put("datum.dat", "19-12-2026\r\n");
+  t.fs.put("datum.bak", "19-12-2026\r\n");
+  // 100 games in the relative mode; choice 3 then adds its own removed numbers.
+  const std::string given = " 100  7  6  1  1  1  1  1  1  1 ";
+  t.fs.put("parmb.dat", given + " 0 ");
+  t.terminal.type("x2J3J6");
+  const testing::SessionOutcome o = testing::runSession(t.app);
+  ASSERT_TRUE(o.ended) << "the program waited for a key";
+  EXPECT_EQ(t.fs.get("parmb.dat").substr(0, given.size()), given);
+}
+
 // A report says when its run began. Choice 2 after computing the factors and
 // picking the removed numbers on its form used to keep the start of an
 // earlier run (or none at all).
