@@ -14,11 +14,12 @@
 #include "console/fake_terminal.h"
 #include "frame/app.h"
 #include "generated_history.h"
-#include "frame/clock.h"
-#include "frame/fake_file_system.h"
-#include "frame/fake_printer.h"
-#include "frame/memory_probe.h"
+#include "edges/clock.h"
+#include "edges/fake_file_system.h"
+#include "edges/fake_printer.h"
+#include "edges/memory_probe.h"
 #include "generation/generation_job.h"
+#include "generation/generation_plan.h"
 
 namespace lotto49 {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 using bench::generatedHistory;
 
 // The program on in-memory edges, as the main menu leaves it after the
-// reduction of choice 1 and the hand-over.
+// reduction of choice 1, with the plan of its hand-over.
 struct Program {
   FakeTerminal terminal;
   Console console{terminal};
@@ -39,7 +40,6 @@ struct Program {
   Program(const DrawHistory& history, int factor, int controlMode) {
     console.chooseColourScheme();
     ProgramState& s = app.state;
-    s.menuChoice = '1';
     s.history = history;
     ProgramParameters& p = s.programParameters;
     p.gameCount = 999;
@@ -50,12 +50,9 @@ struct Program {
     const auto f = static_cast<std::int16_t>(factor);
     p.exclusionFactor6 = p.exclusionFactor5 = p.exclusionFactor4 = p.exclusionFactor3 =
         p.exclusionFactor2 = f;
-    s.exclusionHistoryOffset = s.drawCount() - p.exclusionRange;
-    s.extraGameCount = p.gameCount / 284;
-    p.gameCount = static_cast<std::int16_t>(p.gameCount + s.extraGameCount + 1);
-    s.progressRow = 10;
-    s.errorHandlerEnabled = false;
+    plan = planGeneration(p, s.drawCount(), GenerationChoice::menu1);
   }
+  GenerationPlan plan;
 };
 
 void BM_Menu1GenerationRun(benchmark::State& state) {
@@ -68,7 +65,7 @@ void BM_Menu1GenerationRun(benchmark::State& state) {
     state.PauseTiming();
     auto program = std::make_unique<Program>(history, factor, controlMode);
     state.ResumeTiming();
-    runGenerationJob(program->app);
+    runGenerationJob(program->app, program->plan, program->clock.now());
     state.PauseTiming();
     games = program->fs.get("resu.dat").size() / 21 - 1;
     combinations = program->fs.get("comb.dat").size() / 21 - 1;

@@ -9,9 +9,9 @@
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/terminal_text.h"
-#include "frame/clock.h"
-#include "frame/memory_probe.h"
-#include "frame/posix_file_system.h"
+#include "edges/clock.h"
+#include "edges/memory_probe.h"
+#include "edges/posix_file_system.h"
 #include "output/device_printer.h"
 
 namespace {

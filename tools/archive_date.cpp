@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "formats/draw_history.h"
+
 namespace lotto49::importer {
 namespace {
 
@@ -168,8 +170,8 @@ std::string germanDate(ArchiveDate date) {
 
 std::string dateFileLine(ArchiveDate date) {
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d\r\n", date.day, date.month, date.year);
-  return buffer;
+  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", date.day, date.month, date.year);
+  return formatDateFile(buffer);
 }
 
 }  // namespace lotto49::importer

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "archive.h"
-#include "frame/history_files.h"
+#include "formats/draw_history.h"
 #include "import_plan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

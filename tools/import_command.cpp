@@ -2,14 +2,11 @@
 
 #include <ostream>
 
-#include "frame/history_files.h"
-#include "frame/io_error.h"
+#include "formats/file_names.h"
+#include "formats/io_error.h"
 
 namespace lotto49::importer {
 namespace {
-
-constexpr const char* kSaturdayFile = "fsa49.dat";
-constexpr const char* kWednesdayFile = "fmi49.dat";
 
 // The evaluation file's name builds the names of its backup and initial
 // copies by replacing the last four characters, and it must stay inside the
@@ -143,8 +140,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
 
   if (fileName) {
     if (auto problem = checkFileName(*fileName); !problem.empty()) return fail(problem);
-    Edition byName = *fileName == kWednesdayFile ? Edition::wednesday : Edition::saturday;
-    bool knownName = *fileName == kSaturdayFile || *fileName == kWednesdayFile;
+    Edition byName = *fileName == kWednesdayEvaluationFile ? Edition::wednesday : Edition::saturday;
+    bool knownName = *fileName == kSaturdayEvaluationFile || *fileName == kWednesdayEvaluationFile;
     if (!edition && !knownName) return fail("--file " + *fileName + ": bitte --edition sa|mi angeben");
     if (edition && knownName && *edition != byName) {
       return fail("--edition passt nicht zu " + *fileName);
@@ -154,7 +151,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   } else {
     command.plan.edition = edition.value_or(Edition::saturday);
     command.plan.evaluationFileName =
-        command.plan.edition == Edition::wednesday ? kWednesdayFile : kSaturdayFile;
+        command.plan.edition == Edition::wednesday ? kWednesdayEvaluationFile : kSaturdayEvaluationFile;
   }
   if (command.plan.from && command.plan.to && *command.plan.to < *command.plan.from) {
     return fail("--to liegt vor --from");

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/file_system.h"
+#include "edges/file_system.h"
 #include "import_plan.h"
 
 namespace lotto49::importer {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/fake_file_system.h"
+#include "edges/fake_file_system.h"
 
 namespace lotto49::importer {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <sys/stat.h>
 
-#include "frame/posix_file_system.h"
+#include "edges/posix_file_system.h"
 #include "import_command.h"
 
 #ifndef LOTTO49_VERSION

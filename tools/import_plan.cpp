@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <map>
 
-#include "frame/history_files.h"
-#include "frame/io_error.h"
+#include "formats/draw_history.h"
+#include "formats/file_names.h"
+#include "formats/io_error.h"
 
 namespace lotto49::importer {
 namespace {
 
-std::string firstLine(const std::string& bytes) {
-  return bytes.substr(0, bytes.find_first_of("\r\n\x1a"));
-}
+std::string firstLine(const std::string& bytes) { return parseDateFile(bytes, kDateFile); }
 
 // The supplementary number, or the reason why the draw cannot be stored.
 int supplementaryOf(const ArchiveDraw& draw, std::string& reason) {
@@ -38,15 +37,6 @@ Draw storedDraw(const ArchiveDraw& draw, int supplementary) {
   for (std::size_t k = 0; k < 6; ++k) stored[k] = static_cast<std::int16_t>(sorted[k]);
   stored[6] = static_cast<std::int16_t>(supplementary);
   return stored;
-}
-
-// The bytes to keep from the current file: up to a Ctrl-Z (which readers
-// take as the end, so anything appended behind it would be lost), with the
-// last line ended.
-std::string keptBytes(const std::string& bytes) {
-  std::string kept = bytes.substr(0, bytes.find('\x1a'));
-  if (!kept.empty() && kept.back() != '\n') kept += "\r\n";
-  return kept;
 }
 
 }  // namespace
@@ -165,13 +155,13 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   // the files as they were before this import.
   if (existing.evaluation) {
     if (existing.dateFile) {
-      plan.writes.push_back({kDateBackupFile, firstLine(*existing.dateFile) + "\r\n"});
+      plan.writes.push_back({kDateBackupFile, formatDateFile(firstLine(*existing.dateFile))});
     } else if (options.after) {
       plan.writes.push_back({kDateBackupFile, dateFileLine(*options.after)});
     }
     plan.writes.push_back({evaluationBackupName(fileName), *existing.evaluation});
   }
-  std::string bytes = extend ? keptBytes(*existing.evaluation) : std::string();
+  std::string bytes = extend ? historyBytesBeforeAppend(*existing.evaluation) : std::string();
   for (const AddedDraw& added : plan.added) bytes += formatDrawLine(added.draw);
   plan.writes.push_back({fileName, std::move(bytes)});
   plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date)});

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "archive.h"
-#include "frame/program_state.h"
+#include "formats/draw_history.h"
+#include "formats/file_names.h"
 
 namespace lotto49::importer {
 
@@ -16,7 +17,7 @@ enum class Edition { saturday, wednesday };
 
 struct PlanOptions {
   Edition edition = Edition::saturday;
-  std::string evaluationFileName = "fsa49.dat";
+  std::string evaluationFileName = kSaturdayEvaluationFile;
   std::optional<ArchiveDate> from;   // draws on or after this date
   std::optional<ArchiveDate> to;     // draws on or before this date
   std::optional<ArchiveDate> after;  // extend: cut instead of the date in "datum.dat"

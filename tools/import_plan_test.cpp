@@ -189,12 +189,16 @@ TEST(ImportPlan, KeepsTheStoredBytesAndEndsTheirLastLine) {
       {"Ctrl-Z after the last line", " 1 11 22 33 44 49 40 \r\n\x1a",
        " 1 11 22 33 44 49 40 \r\n"},
       {"empty file", "", ""},
+      // A lone CR ends the line for every reader; CR LF behind it would make
+      // an empty line that the program refuses at its next start.
+      {"last line ended by a lone CR", " 1 11 22 33 44 49 40 \r", " 1 11 22 33 44 49 40 \r\n"},
   };
   for (const Case& c : cases) {
     ImportPlan p = plan(kArchive, {c.stored, "20-04-2013\r\n"}, {});
     ASSERT_FALSE(p.refused()) << c.label << ": " << p.errors.front();
     EXPECT_EQ(*written(p, "fsa49.dat"), c.kept + " 3  7 18 29 35 41 12 \r\n") << c.label;
     EXPECT_EQ(*written(p, "fsa49.bak"), c.stored) << c.label;
+    EXPECT_NO_THROW(parseHistory(*written(p, "fsa49.dat"), "fsa49.dat")) << c.label;
   }
 }
 

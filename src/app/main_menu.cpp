@@ -1,7 +1,8 @@
+#include <optional>
 #include <string>
 
 #include "app/program.h"
-#include "console/cp437.h"
+#include "app/user_abort.h"
 #include "console/screen_elements.h"
 #include "evaluation/win_evaluation.h"
 #include "frame/active_mark.h"
@@ -13,22 +14,36 @@
 #include "generation/generation_job.h"
 #include "output/output_viewer.h"
 #include "reduction/reduction_job.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
 namespace {
 
+// The six choices of the main menu.
+enum class MenuChoice { reductionAndGeneration, generation, reduction, winEvaluation, output, programEnd };
+
+// The choice a key makes; every other key is none.
+std::optional<MenuChoice> menuChoiceFor(const Key& key) {
+  if (key.size() != 1) return std::nullopt;
+  switch (key[0]) {
+    case '1': return MenuChoice::reductionAndGeneration;
+    case '2': return MenuChoice::generation;
+    case '3': return MenuChoice::reduction;
+    case '4': return MenuChoice::winEvaluation;
+    case '5': return MenuChoice::output;
+    case '6': return MenuChoice::programEnd;
+    default: return std::nullopt;
+  }
+}
+
 void resetForMenuEntry(App& app) {
   ProgramState& s = app.state;
   app.console.enableAbortKey();
-  s.combinationLimit = 15000;
   s.entryFields.values[8] = 0;
   s.entryFields.values[9] = 0;
-  s.winEvaluationRunning = false;
-  s.outputRunning = false;
   s.reducedSet.clear();
   s.currentFileName = s.evaluationFileName;
-  s.errorHandlerEnabled = true;
 }
 
 void drawMainMenu(App& app) {
@@ -38,7 +53,7 @@ void drawMainMenu(App& app) {
   con.resetScrollRegion();
   con.clearRegion();
   drawTitleLine(con, "   PROGRAMM--FUNKTIONEN   ");
-  showTodayDateLine(app);
+  showTodayDateLine(app.console, app.state);
   con.writeAt(2, 76, s.versionText);
   con.writeAt(6, 20, "<1>  SPIEL-ZAHLEN / REDUKTION / KOMBINATION");
   con.writeAt(8, 20, "<2>  SPIEL-ZAHLEN / KOMBINATION");
@@ -52,15 +67,17 @@ void drawMainMenu(App& app) {
   con.moveCursor(23, 21, true);
 }
 
+// The run starts once its form was accepted; the reduction's report and the
+// generation's report both give this start.
 void runChoice1(App& app) {
   ProgramState& s = app.state;
   readCombinedParameters(app);
   runMenu1Form(app);
   s.resultTags = ResultTags{"A", "A", "A", "A"};
-  showActiveMark(app);
-  runReductionForChoice1(app);
-  handOverToGeneration(app);
-  runGenerationJob(app);
+  showActiveMark(app.console, s.outputSettings);
+  const DateTime runStart = app.clock.now();
+  runReductionForChoice1(app, runStart);
+  runGenerationJob(app, handOverToGeneration(app, GenerationChoice::menu1), runStart);
 }
 
 void runChoice2(App& app) {
@@ -70,38 +87,49 @@ void runChoice2(App& app) {
   tags.gamesTag = "B";
   tags.infoTag = "B";
   tags.combinationsTag = "B";
-  handOverToGeneration(app);
-  runGenerationJob(app);
+  const GenerationPlan plan = handOverToGeneration(app, GenerationChoice::menu2);
+  runGenerationJob(app, plan, app.clock.now());
+}
+
+// An operation given up where no job resumes on its own: the menu follows.
+// The message of a damaged file stays a moment, so the user can read why.
+void backToTheMenu(Console& con, const OperationGivenUp& failure) {
+  if (failure.kind == FailureKind::malformed) con.timedWait(5);
+}
+
+// How a user without any draw history gets one: the initial pair shipped
+// with the program, or the import of a downloaded archive.
+std::string historyHint(const ProgramState& s, const std::string& dataDir) {
+  return "Eine Ziehungshistorie erhalten Sie so:\n"
+         "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen:\n"
+         "      cp " + dataDir + "/" + evaluationInitialName(s.evaluationFileName) + " " + dataDir + "/" +
+         kDateInitialFile + " .\n"
+         "      lotto49 I\n"
+         "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
+         "      lotto49-import ARCHIV      (siehe man lotto49-import)\n";
 }
 
 }  // namespace
 
-void handOverToGeneration(App& app) {
+GenerationPlan handOverToGeneration(App& app, GenerationChoice choice) {
   Console& con = app.console;
-  ProgramState& s = app.state;
-  ProgramParameters& p = s.programParameters;
-  const Bytes mode = p.controlMode == 1 ? "  RELATIV " : "  ABSOLUT ";
-  if (s.menuChoice == '1') {
-    showSecondActiveMark(app);
+  const ProgramState& s = app.state;
+  const Bytes mode = s.programParameters.controlMode == 1 ? "  RELATIV " : "  ABSOLUT ";
+  if (choice == GenerationChoice::menu1) {
+    showSecondActiveMark(con);
     con.setHighlight();
     con.writeAt(12, 25, mode);
     con.setNormal();
-    s.progressRow = 10;
-    clearActiveMark(app);
+    // The reduction's mark on row 1 goes; the generation follows at once.
+    clearActiveMark(con, false);
   } else {
     con.setHighlight();
     con.writeAt(6, 25, mode);
     con.setNormal();
-    showActiveMark(app);
-    s.progressRow = 4;
+    showActiveMark(con, s.outputSettings);
   }
   con.setHighlight();
-  // A range above the history (from a file edited by hand) covers the whole history.
-  if (p.exclusionRange > s.drawCount()) p.exclusionRange = static_cast<std::int16_t>(s.drawCount());
-  s.exclusionHistoryOffset = s.drawCount() - p.exclusionRange;
-  s.extraGameCount = p.gameCount / 284;
-  if (p.gameCount > 55) p.gameCount = static_cast<std::int16_t>(p.gameCount + s.extraGameCount + 1);
-  s.errorHandlerEnabled = false;
+  return planGeneration(s.programParameters, s.drawCount(), choice);
 }
 
 void menuEntry(App& app) {
@@ -115,31 +143,28 @@ void menuEntry(App& app) {
   }
   drawMainMenu(app);
   for (;;) {
-    const Key key = con.waitKey();
-    s.menuChoice = key.size() == 1 ? key[0] : ' ';
-    switch (s.menuChoice) {
-      case '1':
+    const std::optional<MenuChoice> choice = menuChoiceFor(con.waitKey());
+    if (!choice) continue;  // every other key is ignored without echo
+    switch (*choice) {
+      case MenuChoice::reductionAndGeneration:
         runChoice1(app);
         return;
-      case '2':
+      case MenuChoice::generation:
         runChoice2(app);
         return;
-      case '3':
+      case MenuChoice::reduction:
         readReductionParameters(app);
         runReductionJob(app);
         return;
-      case '4':
+      case MenuChoice::winEvaluation:
         runWinEvaluation(app);
         return;
-      case '5':
-        s.outputRunning = true;
+      case MenuChoice::output:
         runOutputViewer(app);
         return;
-      case '6':
+      case MenuChoice::programEnd:
         writeTags(app);
         endProgram(app, 0);
-      default:
-        break;  // every other key is ignored without echo
     }
   }
 }
@@ -154,18 +179,24 @@ int runProgram(App& app, std::string* report) {
       } catch (const MenuReentry&) {
       } catch (const UserAbort&) {
         aborted = true;
+      } catch (const OperationGivenUp& failure) {
+        backToTheMenu(app.console, failure);
       }
       if (!aborted) continue;
       try {
         runUserAbort(app);
       } catch (const MenuReentry&) {
-      } catch (const OutputMenuReentry&) {
+      } catch (const OperationGivenUp& failure) {
         // A report file that vanished during the abort: its notice is shown,
         // the menu follows as after every abort.
+        backToTheMenu(app.console, failure);
       }
     }
   } catch (const ProgramEnd& end) {
-    if (report) *report = end.report;
+    if (report) {
+      *report = end.report;
+      if (end.noHistory) *report += historyHint(app.state, app.fs.installedDataDirectory());
+    }
     return end.exitCode;
   }
 }

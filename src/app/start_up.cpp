@@ -1,12 +1,13 @@
 #include <string>
 
 #include "app/program.h"
-#include "console/cp437.h"
 #include "console/screen_elements.h"
+#include "formats/file_names.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
 #include "frame/history_files.h"
 #include "frame/parameter_files.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -14,8 +15,7 @@ namespace {
 
 constexpr long long kMinimumFreeMemory = 250000;
 
-[[noreturn]] void memoryTooSmall(App& app) {
-  Console& con = app.console;
+[[noreturn]] void memoryTooSmall(Console& con) {
   con.resetScrollRegion();
   con.clearRegion();
   con.beep(2);
@@ -37,16 +37,14 @@ std::string normalisedTail(const std::string& tail) {
 
 }  // namespace
 
-void drawTitleScreen(App& app) {
-  Console& con = app.console;
-  ProgramState& s = app.state;
+void drawTitleScreen(Console& con, const ProgramState& s) {
   con.setNormal();
   con.resetScrollRegion();
   con.clearRegion();
   con.writeAt(2, 15, cp437(u8"SPIEL-ZAHLEN-GENERIERUNG FÜR DAS ZAHLENLOTTO 6AUS49"));
   Bytes drawName;
-  if (s.evaluationFileName == "fsa49.dat") drawName = "LOTTO am SAMSTAG";
-  if (s.evaluationFileName == "fmi49.dat") drawName = "LOTTO am MITTWOCH";
+  if (s.evaluationFileName == kSaturdayEvaluationFile) drawName = "LOTTO am SAMSTAG";
+  if (s.evaluationFileName == kWednesdayEvaluationFile) drawName = "LOTTO am MITTWOCH";
   con.writeAt(4, 23, drawName + " / " + "SPIELZAHLEN-PROGRAMM " + s.versionText);
   con.writeAt(6, 10, cp437(u8"Reduktion  -  Kombination  -  Gewinnermittlung  -  Ausgabe"));
 
@@ -65,46 +63,42 @@ void startUp(App& app) {
   Console& con = app.console;
   ProgramState& s = app.state;
 
-  // 1. Memory test.
-  if (app.memory.freeBytes() < kMinimumFreeMemory) memoryTooSmall(app);
-  // 2. The handler is installed.
+  // Too little memory ends the program before anything is shown or read.
+  if (app.memory.freeBytes() < kMinimumFreeMemory) memoryTooSmall(con);
+  // No backup pair has been written in this run yet.
   s.backupMade = false;
-  s.errorHandlerEnabled = true;
-  // 3. Today's date.
+  // The date is taken once: every screen and the appended draws show this day.
   const DateTime now = app.clock.now();
   s.todayDay = twoDigits(now.day);
   s.todayMonth = twoDigits(now.month);
   s.todayYear = std::to_string(now.year);
-  // 4. Colours, F4 trap, cursor.
   con.chooseColourScheme();
-  con.armAbortKey();
   con.setNormal();
   con.screen().setCursorVisible(true);
-  // 5. Defaults are those of ProgramState; left-over temporaries of an
-  // interrupted write go.
+  // Temporaries that an interrupted write left behind are of no use to anyone.
   guarded(app, [&] { app.fs.removeStaleTemporaries(); });
-  // 6. Title screen.
-  drawTitleScreen(app);
-  // 7. Result tags; 8. parameter files.
+  drawTitleScreen(con, s);
+  // The tags name which choice wrote each result file; missing parameter
+  // files get the values in memory, so every later read finds one.
   readTags(app);
   ensureParameterFiles(app);
-  // 9. The date file; when missing, the history comes from its backup.
+  // Without its date file the history cannot be trusted: both come back from
+  // the backup pair.
   if (!existsGuarded(app, kDateFile)) restoreHistory(app, HistorySource::backupPair);
-  // 10. The command-line word.
+  // "R" and "I" on the command line put back the backup or the initial pair.
   const std::string word = normalisedTail(app.commandTail);
   if (word == "R") restoreHistory(app, HistorySource::backupPair);
   if (word == "I") restoreHistory(app, HistorySource::initialPair);
-  // 11.-13. Count and load the history.
+  // The history is checked whole (count and form) before it is kept; from
+  // here on memory holds the newest state of the evaluation file.
   s.currentFileName = s.evaluationFileName;
   countDraws(app);
   loadHistory(app);
   s.historyLoaded = true;
-  // 14. The fixed subset tables.
-  s.subsetTables.fill();
-  // 15. The wait box goes; the title block stays.
+  // The wait box of the count goes; the title block stays above the menu.
   con.screen().setCursorVisible(false);
   for (int row = 13; row <= 16; ++row) con.writeAt(row, 1, std::string(80, ' '));
-  // 16. One key is discarded, whatever it is.
+  // A key typed during the start-up must not choose a menu entry unseen.
   (void)con.readKey();
 }
 

@@ -119,8 +119,6 @@ void Console::timedWait(int seconds) {
   }
 }
 
-void Console::armAbortKey() { abortArmed_ = true; }
-
 void Console::enableAbortKey() { abortEnabled_ = true; }
 
 void Console::disableAbortKey() {

@@ -24,7 +24,6 @@ class Console {
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
-  Terminal& terminal() { return terminal_; }
 
   // Start-up: fills the scheme from the display kind and makes `normal` current.
   void chooseColourScheme();
@@ -68,11 +67,8 @@ class Console {
   void timedWait(int seconds);
 
   // The F4 trap.
-  void armAbortKey();
   void enableAbortKey();
   void disableAbortKey();
-  bool abortKeyEnabled() const { return abortEnabled_; }
-  bool abortKeyArmed() const { return abortArmed_; }
   bool abortKeyPending() const { return abortPending_; }
   // A check point: throws UserAbort when a captured F4 press is pending.
   // Also shows the screen now and then, so progress stays visible.
@@ -93,7 +89,6 @@ class Console {
   Screen screen_;
   ColourScheme scheme_;
   std::deque<Key> queue_;
-  bool abortArmed_ = false;
   bool abortEnabled_ = false;
   bool abortPending_ = false;
   unsigned pollCounter_ = 0;

@@ -42,7 +42,6 @@ TEST_F(ConsoleTest, WaitKeyShowsTheScreenBeforeBlocking) {
 }
 
 TEST_F(ConsoleTest, EnabledTrapCapturesF4AndTheNextCheckPointThrows) {
-  console.armAbortKey();
   console.enableAbortKey();
   terminal.press(keys::kF4);
   terminal.type("J");
@@ -55,7 +54,6 @@ TEST_F(ConsoleTest, EnabledTrapCapturesF4AndTheNextCheckPointThrows) {
 }
 
 TEST_F(ConsoleTest, DisabledTrapPassesF4ThroughAndCheckPointsDoNothing) {
-  console.armAbortKey();
   terminal.press(keys::kF4);
   for (int i = 0; i < 200; ++i) EXPECT_NO_THROW(console.pollAbortKey());
   const Key key = console.readKey();

@@ -5,7 +5,7 @@
 #endif
 #include <curses.h>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 

@@ -22,7 +22,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 #include "console/curses_keys.h"
 #include "console/curses_style.h"
 #include "console/plain_row.h"

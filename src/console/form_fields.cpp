@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/number_format.h"
 #include "console/screen_elements.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "console/cp437.h"
-#include "console/number_format.h"
+#include "text/cp437.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "console/cp437.h"
-#include "console/number_format.h"
 #include "console/screen_elements.h"
+#include "text/cp437.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/io_error.h"
-#include "frame/record_text.h"
+#include "formats/file_names.h"
 
 namespace lotto49 {
 
@@ -20,7 +19,7 @@ bool CombinationCounts::anyHit() const {
 }
 
 bool hasThreeSupplementaryClass(const std::string& evaluationFileName) {
-  return evaluationFileName == "fsa49.dat";
+  return evaluationFileName == kSaturdayEvaluationFile;
 }
 
 GameClass classifyGame(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass) {
@@ -58,25 +57,6 @@ bool combinationHit(const ResultRow& row, const Draw& draw) {
   const int size = combinationSize(row);
   return std::all_of(row.begin(), row.begin() + size,
                      [&](std::int16_t n) { return isWinningNumber(n, draw); });
-}
-
-void readResultRows(std::string_view bytes, const std::string& fileName,
-                    const std::function<void(const ResultRow&)>& onRow,
-                    const std::function<void()>& beforeRow) {
-  RecordReader reader(bytes, fileName);
-  for (;;) {
-    if (beforeRow) beforeRow();
-    // A list always ends with its zero row; a file cut off before it (a
-    // generation run that stopped while writing) must not be taken as a
-    // shorter list, nor read past its end.
-    if (reader.atEnd()) {
-      throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(reader.line()));
-    }
-    ResultRow row{};
-    for (auto& number : row) number = reader.readInt();
-    if (row[0] == 0) return;
-    onRow(row);
-  }
 }
 
 GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, const Draw& draw,

@@ -11,15 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/program_state.h"
+#include "formats/draw_history.h"
+#include "formats/result_rows.h"
 
 namespace lotto49 {
-
-inline constexpr const char* kGameFile = "resu.dat";
-inline constexpr const char* kCombinationFile = "comb.dat";
-
-// One row of a result file: a game, or a combination padded with zeros.
-using ResultRow = std::array<std::int16_t, 6>;
 
 enum class GameClass {
   none,  // 0 to 2 hits
@@ -61,14 +56,6 @@ int combinationSize(const ResultRow& row);
 // All numbers of the combination are winning numbers; the supplementary
 // number never counts.
 bool combinationHit(const ResultRow& row, const Draw& draw);
-
-// Reads rows up to the closing zero row and calls `onRow` for every row
-// before it; `beforeRow` (if set) runs before each row is read, the closing
-// row included. Throws IoError(malformed, fileName, "Zeile n") when the file
-// ends before its closing row or holds something that is not a number.
-void readResultRows(std::string_view bytes, const std::string& fileName,
-                    const std::function<void(const ResultRow&)>& onRow,
-                    const std::function<void()>& beforeRow = {});
 
 // "resu.dat" bytes -> game counts.
 GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, const Draw& draw,

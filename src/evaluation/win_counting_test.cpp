@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/io_error.h"
-#include "frame/record_text.h"
+#include "formats/io_error.h"
+#include "formats/result_rows.h"
 
 namespace lotto49 {
 namespace {
@@ -14,21 +14,12 @@ namespace {
 // The draw of every case: winning numbers 3 8 17 22 31 40, supplementary 12.
 const Draw kDraw{3, 8, 17, 22, 31, 40, 12};
 
-// A result file as the generation writes it: " ##" six times, a blank and
-// CR LF per row, closed by the zero row.
+// A result file as the generation writes it, or without its closing zero
+// row (the last line of 21 bytes).
 std::string resultFile(const std::vector<ResultRow>& rows, bool closed = true) {
-  RecordWriter out;
-  for (const auto& row : rows) {
-    for (auto n : row) out.writeMaskedInt(" ##", n);
-    out.writeText(" ");
-    out.endLine();
-  }
-  if (closed) {
-    for (int i = 0; i < 6; ++i) out.writeMaskedInt("  #", 0);
-    out.writeText(" ");
-    out.endLine();
-  }
-  return out.take();
+  std::string bytes = encodeResultRows(rows);
+  if (!closed) bytes.resize(bytes.size() - 21);
+  return bytes;
 }
 
 TEST(ClassifyGame, EveryPrizeClassInBothEditions) {

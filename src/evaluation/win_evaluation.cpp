@@ -2,17 +2,19 @@
 
 #include <string>
 
-#include "console/cp437.h"
+#include "console/form_cycle.h"
 #include "console/form_fields.h"
-#include "console/number_format.h"
 #include "console/screen_elements.h"
 #include "evaluation/draw_entry_check.h"
 #include "evaluation/win_boxes.h"
 #include "evaluation/win_counting.h"
+#include "formats/file_names.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
 #include "frame/history_files.h"
+#include "text/cp437.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 
@@ -20,29 +22,26 @@ namespace {
 
 int entryRow(int k) { return 4 + 2 * k; }
 
-void writeStatusRows(App& app, std::string_view row24, ColourPair pair) {
-  writeStatusRow(app.console, 24, row24, pair);
-  writeStatusRow(app.console, 25, "", pair);
+void writeStatusRows(Console& console, std::string_view row24, ColourPair pair) {
+  writeStatusRow(console, 24, row24, pair);
+  writeStatusRow(console, 25, "", pair);
 }
 
-void blankStatusRows(App& app) {
-  app.console.setNormal();
-  writeStatusRows(app, "", app.console.scheme().normal);
-  app.console.setNormal();
-}
-
-void showProgress(App& app, std::string_view message) {
-  Console& console = app.console;
-  console.beep();
-  console.setHighlight();
-  writeStatusRows(app, message, console.scheme().highlight);
+void blankStatusRows(Console& console) {
+  console.setNormal();
+  writeStatusRows(console, "", console.scheme().normal);
   console.setNormal();
 }
 
-void buildScreen(App& app) {
-  Console& console = app.console;
+void showProgress(Console& console, std::string_view message) {
+  console.beep();
+  console.setHighlight();
+  writeStatusRows(console, message, console.scheme().highlight);
+  console.setNormal();
+}
+
+void buildScreen(Console& console, const ProgramState& state) {
   console.pollAbortKey();
-  app.state.winEvaluationRunning = true;
 
   console.setNormal();
   console.clearRegion();
@@ -52,7 +51,7 @@ void buildScreen(App& app) {
   console.writeAt(1, 28, " G E W I N N - ERMITTLUNG ");
   console.writeAt(2, 28, "   D A T E N - EINGABE    ");
   console.setNormal();
-  showTodayDateLine(app);
+  showTodayDateLine(console, state);
   console.writeAt(1, 54, frame);
   console.writeAt(4, 1, "   GEWINN - ZAHLEN");
   for (int k = 1; k <= 7; ++k) {
@@ -61,13 +60,12 @@ void buildScreen(App& app) {
   console.writeAt(21, 50, " NEUES DATUM --->");
   console.writeAt(21, 70, "-");
   console.writeAt(21, 73, "-");
-  console.writeAt(21, 74, app.state.todayYear);
+  console.writeAt(21, 74, state.todayYear);
 }
 
-// The values, the evaluation file line and the prompt; returns the answer.
-char redisplay(App& app) {
-  Console& console = app.console;
-  const EntryFields& fields = app.state.entryFields;
+// The values and the evaluation file line.
+void showEntries(Console& console, const ProgramState& state) {
+  const EntryFields& fields = state.entryFields;
   console.pollAbortKey();
   for (int k = 1; k <= 7; ++k) {
     console.moveCursor(entryRow(k), 14, false);
@@ -80,9 +78,7 @@ char redisplay(App& app) {
     console.writeAt(21, 68, "..");
     console.writeAt(21, 71, "..");
   }
-  showEvaluationFileLine(app);
-  showConfirmPrompt(console);
-  return readConfirmAnswer(console);
+  showEvaluationFileLine(console, state);
 }
 
 void clearDate(EntryFields& fields) {
@@ -90,9 +86,7 @@ void clearDate(EntryFields& fields) {
   fields.values[kMonthEntry] = 0;
 }
 
-void editEntries(App& app) {
-  Console& console = app.console;
-  EntryFields& fields = app.state.entryFields;
+void editEntries(Console& console, EntryFields& fields) {
   clearDate(fields);
   clearResultArea(console);
   restoreCorner(console);
@@ -104,8 +98,7 @@ void editEntries(App& app) {
 }
 
 // Asks before a draw is stored; true on Enter, false on Esc.
-bool confirmStoring(App& app) {
-  Console& console = app.console;
+bool confirmStoring(Console& console, EntryFields& fields) {
   console.beep();
   console.setHighlight();
   writeStatusRow(console, 24, " Sind Gewinnzahlen richtig eingegeben...? ", console.scheme().highlight);
@@ -116,8 +109,8 @@ bool confirmStoring(App& app) {
     const Key key = Console::upperCase(console.waitKey());
     if (key == keys::kEnter) return true;
     if (key == keys::kEscape) {
-      blankStatusRows(app);
-      clearDate(app.state.entryFields);
+      blankStatusRows(console);
+      clearDate(fields);
       return false;
     }
   }
@@ -133,10 +126,10 @@ void storeDraw(App& app, const Draw& draw) {
     makeBackup(app);
     app.state.backupMade = true;
   } else {
-    blankStatusRows(app);
+    blankStatusRows(app.console);
   }
   appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry]);
-  blankStatusRows(app);
+  blankStatusRows(app.console);
 }
 
 Draw enteredDraw(const EntryFields& fields) {
@@ -145,19 +138,13 @@ Draw enteredDraw(const EntryFields& fields) {
   return draw;
 }
 
-// "J": check, maybe store, then determine the wins.
+// "J" with entries that passed the checks: maybe store, then determine the
+// wins. The form stays for the next draw.
 void acceptEntries(App& app) {
-  Console& console = app.console;
   EntryFields& fields = app.state.entryFields;
-  console.moveCursor(1, 1, false);
-  if (!checkDrawEntry(fields)) {
-    console.pollAbortKey();
-    showValidationWarning(console);
-    return;
-  }
   const Draw draw = enteredDraw(fields);
   if (hasDate(fields)) {
-    if (!confirmStoring(app)) return;
+    if (!confirmStoring(app.console, fields)) return;
     storeDraw(app, draw);
   }
   determineWins(app, draw);
@@ -181,40 +168,55 @@ void determineWins(App& app, const Draw& draw) {
   Console& console = app.console;
   const bool threeSupplementary = hasThreeSupplementaryClass(app.state.evaluationFileName);
 
-  showProgress(app, cp437(u8" Gewinnermittlung wird durchgeführt !"));
+  showProgress(console, cp437(u8" Gewinnermittlung wird durchgeführt !"));
   clearResultArea(console);
-  app.state.currentFileName = kGameFile;
-  showActiveMark(app);
-  const GameCounts games = readResultFile(app, kGameFile, [&](const std::string& bytes) {
-    return parseGameFile(bytes, kGameFile, draw, threeSupplementary);
+  app.state.currentFileName = kGamesFile;
+  showActiveMark(app.console, app.state.outputSettings);
+  const GameCounts games = readResultFile(app, kGamesFile, [&](const std::string& bytes) {
+    return parseGameFile(bytes, kGamesFile, draw, threeSupplementary);
   });
   drawGameBox(console, games, threeSupplementary);
 
-  showProgress(app, cp437(u8" Kombinationsbearbeitung wird durchgeführt !"));
+  showProgress(console, cp437(u8" Kombinationsbearbeitung wird durchgeführt !"));
   const CombinationCounts combinations =
-      readResultFile(app, kCombinationFile, [&](const std::string& bytes) {
-        return parseCombinationFile(bytes, kCombinationFile, draw,
+      readResultFile(app, kCombinationsFile, [&](const std::string& bytes) {
+        return parseCombinationFile(bytes, kCombinationsFile, draw,
                                     [&] { console.pollAbortKey(); });
       });
   drawCombinationBox(console, combinations);
 
-  blankStatusRows(app);
-  clearActiveMark(app);
+  blankStatusRows(console);
+  clearActiveMark(app.console);
 }
 
 void runWinEvaluation(App& app) {
-  buildScreen(app);
+  Console& console = app.console;
+  buildScreen(console, app.state);
+  const FormSteps steps{.show = [&] { showEntries(console, app.state); },
+                        .edit = [&] { editEntries(console, app.state.entryFields); },
+                        .validate =
+                            [&] {
+                              console.moveCursor(1, 1, false);
+                              return checkDrawEntry(app.state.entryFields);
+                            },
+                        .accept =
+                            [&] {
+                              acceptEntries(app);
+                              return false;
+                            },
+                        .warn =
+                            [&] {
+                              console.pollAbortKey();
+                              showValidationWarning(console);
+                            }};
   for (;;) {
     try {
-      switch (redisplay(app)) {
-        case 'M': throw MenuReentry{};
-        case 'N': editEntries(app); break;
-        case 'J': acceptEntries(app); break;
-        default: break;
-      }
-    } catch (const DrawEntryReentry&) {
-      // A result file was missing; the handler has told the user. The form
-      // waits at its prompt again.
+      if (runFormCycle(console, steps) == FormEnd::menu) throw MenuReentry{};
+    } catch (const OperationGivenUp& failure) {
+      // A result file is missing or damaged; the handler has told the user.
+      // The form waits at its prompt again, without the AKTIV mark the
+      // games file's reading put up.
+      if (failure.fileName == kGamesFile) clearActiveMark(app.console);
     }
   }
 }

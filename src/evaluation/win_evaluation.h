@@ -1,16 +1,16 @@
 #pragma once
 // Main-menu choice 4: the draw entry form, the append of a stored draw to the
 // history and the win determination of the last generated games against it.
+#include "formats/draw_history.h"
 #include "frame/app.h"
-#include "frame/program_state.h"
 
 namespace lotto49 {
 
 // Runs the form until the user leaves it. It never returns normally: "M"
 // throws MenuReentry, F4 at a check point throws UserAbort, and the error
-// handler may throw its control types. A missing result file during the
-// determination (the handler throws DrawEntryReentry) brings the form back
-// to its prompt.
+// handler may throw its control types. A result file the handler gives up
+// on during the determination (missing or damaged) brings the form back to
+// its prompt.
 void runWinEvaluation(App& app);
 
 // The win determination for `draw` (six ascending winning numbers and the

@@ -11,8 +11,8 @@
 
 #include "console/fake_terminal.h"
 #include "console/keys.h"
+#include "edges/fake_file_system.h"
 #include "frame/control.h"
-#include "frame/fake_file_system.h"
 #include "frame/history_files.h"
 #include "support/test_app.h"
 
@@ -80,7 +80,6 @@ class WinEvaluationForm : public ::testing::Test {
     t.fs.put("resu.dat", kNoGames);
     t.fs.put("comb.dat", kNoGames);
     ProgramState& s = app.state;
-    s.menuChoice = '4';
     s.todayDay = "22";
     s.todayMonth = "12";
     s.todayYear = "2026";
@@ -138,7 +137,6 @@ class WinEvaluationForm : public ::testing::Test {
 
 TEST_F(WinEvaluationForm, ScreenAsLaidOutAndMLeavesForTheMenu) {
   EXPECT_EQ(run("M"), End::menu);
-  EXPECT_TRUE(app.state.winEvaluationRunning);
   EXPECT_EQ(t.row(1), repeat("═", 27) + " G E W I N N - ERMITTLUNG " + repeat("═", 27));
   EXPECT_EQ(t.row(2), padded(padded("22-12-2026", 27) + "   D A T E N - EINGABE    "));
   EXPECT_EQ(t.row(4), padded("   GEWINN - ZAHLEN"));

@@ -7,24 +7,15 @@
 
 namespace lotto49 {
 
-void showActiveMark(App& app, bool withBeep) {
-  Console& con = app.console;
-  ProgramState& s = app.state;
+void showActiveMark(Console& con, const OutputSettings& output, bool withBeep) {
   if (withBeep) con.beep();
   con.setHighlight();
   con.writeLineAt(1, 3, "AKTIV");
   con.setNormal();
-  const char choice = s.menuChoice;
-  if ((choice == '1' || choice == '2' || choice == '3') && computeAnswer(s) != 'J') {
-    const DateTime now = app.clock.now();
-    s.runStartDate = formatDate(now);
-    s.runStartTime = formatTime(now);
-  }
-  if (s.outputSettings.toPrinter != 'J') showAbortStatusLine(con);
+  if (output.toPrinter != 'J') showAbortStatusLine(con);
 }
 
-void showSecondActiveMark(App& app) {
-  Console& con = app.console;
+void showSecondActiveMark(Console& con) {
   con.beep();
   con.setHighlight();
   con.writeLineAt(7, 3, "AKTIV");
@@ -32,19 +23,18 @@ void showSecondActiveMark(App& app) {
   showAbortStatusLine(con);
 }
 
-void clearActiveMark(App& app) {
-  Console& con = app.console;
+void clearActiveMark(Console& con, bool withPrompt) {
   con.moveCursor(1, 1, false);
   con.writeLine(std::string(27, glyph::kDoubleHorizontal));
-  if (app.state.menuChoice != '1') showConfirmPrompt(con);
+  if (withPrompt) showConfirmPrompt(con);
 }
 
-void showTodayDateLine(App& app) {
-  showDateLine(app.console, app.state.todayDay, app.state.todayMonth, app.state.todayYear);
+void showTodayDateLine(Console& con, const ProgramState& state) {
+  showDateLine(con, state.todayDay, state.todayMonth, state.todayYear);
 }
 
-void showEvaluationFileLine(App& app) {
-  showEvaluationFileLine(app.console, app.state.evaluationFileDate, app.state.drawCount());
+void showEvaluationFileLine(Console& con, const ProgramState& state) {
+  showEvaluationFileLine(con, state.evaluationFileDate, state.drawCount());
 }
 
 }  // namespace lotto49

@@ -1,18 +1,20 @@
 #pragma once
-// Screen elements that read program-wide state.
-#include "frame/app.h"
+// Screen elements that show program-wide values.
+#include "console/console.h"
+#include "frame/program_state.h"
 
 namespace lotto49 {
 
-// beep; "AKTIV" at (1, 3) in highlight; for choices 1..3 without computed
-// factors, runStartDate/runStartTime := now; "F4=ABBRUCH" unless printing.
-void showActiveMark(App& app, bool withBeep = true);
+// beep; "AKTIV" at (1, 3) in highlight; "F4=ABBRUCH" unless the output goes
+// to the printer (whose printing loops have no check point).
+void showActiveMark(Console& console, const OutputSettings& output, bool withBeep = true);
 // beep; "AKTIV" at (7, 3) in highlight; showAbortStatusLine.
-void showSecondActiveMark(App& app);
-// Row 1: 27 x "═"; then, unless menuChoice is '1', the ConfirmPrompt.
-void clearActiveMark(App& app);
+void showSecondActiveMark(Console& console);
+// Row 1: 27 x "═", which removes the AKTIV mark; then the ConfirmPrompt of
+// the form below, unless the caller goes on at once (`withPrompt` false).
+void clearActiveMark(Console& console, bool withPrompt = true);
 // DateLine with today's date.
-void showTodayDateLine(App& app);
-void showEvaluationFileLine(App& app);
+void showTodayDateLine(Console& console, const ProgramState& state);
+void showEvaluationFileLine(Console& console, const ProgramState& state);
 
 }  // namespace lotto49

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "console/console.h"
-#include "frame/clock.h"
-#include "frame/file_system.h"
-#include "frame/memory_probe.h"
-#include "frame/printer.h"
+#include "edges/clock.h"
+#include "edges/file_system.h"
+#include "edges/memory_probe.h"
+#include "edges/printer.h"
 #include "frame/program_state.h"
 
 namespace lotto49 {

@@ -1,23 +1,17 @@
 #include "frame/error_handler.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
-#include "console/cp437.h"
 #include "console/form_fields.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
-#include "frame/active_mark.h"
+#include "formats/draw_history.h"
+#include "formats/file_names.h"
+#include "formats/program_parameters.h"
 #include "frame/control.h"
 #include "frame/history_files.h"
-#include "frame/info_file.h"
-#include "frame/parameter_files.h"
-#include "frame/record_text.h"
-
-#ifndef LOTTO49_DATA_DIR
-#define LOTTO49_DATA_DIR "/usr/local/share/lotto49"
-#endif
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -67,29 +61,9 @@ void showFileMissing(App& app, const std::string& name) {
   showCornerMessage(app.console, "Datei:  " + lastEight(name), "nicht vorhanden!");
 }
 
-[[noreturn]] void abandonOutput(App& app) {
-  Console& con = app.console;
-  // Only the output viewer has a settings form to go back to.
-  if (!app.state.outputRunning) endProgram(app, 1);
-  con.setNormal();
-  con.writeAt(24, 1, kBlankRow);
-  con.writeAt(25, 1, kBlankRow);
-  if (app.printer.isOpen()) app.printer.close();
-  throw OutputSettingsReentry{};
-}
-
-// Where the initial pair was installed: share/lotto49 beside the program's
-// bin directory (a package under /usr, a build installed under /usr/local),
-// else the directory the build was configured for.
-std::string installedDataDir() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const auto dir = exe.parent_path().parent_path() / "share" / "lotto49";
-    if (std::filesystem::exists(dir / "fsa49.ini", error)) return dir.string();
-  }
-  return LOTTO49_DATA_DIR;
-}
+// The user gave the device up (Esc): the job that used it decides where it
+// goes on; rows 24 and 25 keep the message until it does.
+[[noreturn]] void giveUp(const IoError& error) { throw OperationGivenUp{error.fileName, error.kind}; }
 
 [[noreturn]] void noRecoveryNotice(App& app) {
   Console& con = app.console;
@@ -103,15 +77,10 @@ std::string installedDataDir() {
   con.resetScrollRegion();
   con.clearRegion();
   con.present();
-  const std::string dataDir = installedDataDir();
-  throw ProgramEnd{1, "lotto49: Keine Auswertedatei (" + app.state.evaluationFileName +
-                         ") und keine Sicherungskopie\nin diesem Verzeichnis.\n"
-                         "Eine Ziehungshistorie erhalten Sie so:\n"
-                         "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen:\n"
-                         "      cp " + dataDir + "/fsa49.ini " + dataDir + "/datum.ini .\n"
-                         "      lotto49 I\n"
-                         "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
-                         "      lotto49-import ARCHIV      (siehe man lotto49-import)\n"};
+  throw ProgramEnd{1,
+                   "lotto49: Keine Auswertedatei (" + app.state.evaluationFileName +
+                       ") und keine Sicherungskopie\nin diesem Verzeichnis.\n",
+                   true};
 }
 
 [[noreturn]] void framedNoticeThenEnd(App& app, std::u8string_view text) {
@@ -144,22 +113,19 @@ bool isParameterFile(const std::string& name) {
          name == kGenerationParameterFile || name == kResultTagFile;
 }
 
-bool isResultFile(const std::string& name) {
-  return name == "resu.dat" || name == "comb.dat" || name == "refe.dat" || name == "redu.dat";
+bool isInitialPair(const ProgramState& s, const std::string& name) {
+  return name == evaluationInitialName(s.evaluationFileName) || name == kDateInitialFile;
 }
 
 bool isHistoryFile(const ProgramState& s, const std::string& name) {
   return name == s.evaluationFileName || name == evaluationBackupName(s.evaluationFileName) ||
-         name == evaluationInitialName(s.evaluationFileName) || name == kDateFile ||
-         name == kDateBackupFile || name == kDateInitialFile;
+         name == kDateFile || name == kDateBackupFile || isInitialPair(s, name);
 }
 
 // Writes the history in memory back to the evaluation file: after start-up it
 // holds every stored draw, including those of this run that the backup lacks.
 void rewriteHistoryFromMemory(App& app) {
-  Bytes bytes;
-  const DrawHistory& h = app.state.history;
-  for (int r = 1; r <= h.drawCount(); ++r) bytes += formatDrawLine(h.rows[static_cast<std::size_t>(r - 1)]);
+  const Bytes bytes = formatHistory(app.state.history);
   app.state.currentFileName = app.state.evaluationFileName;
   guarded(app, [&] { app.fs.writeFile(app.state.evaluationFileName, bytes); });
 }
@@ -186,7 +152,7 @@ void handleFileNotFound(App& app, const std::string& name) {
   if (name == kDateFile) {
     if (s.evaluationFileDateRead) {
       // The date is known: write it back rather than restoring an older history.
-      guarded(app, [&] { app.fs.writeFile(kDateFile, s.evaluationFileDate + "\r\n"); });
+      guarded(app, [&] { app.fs.writeFile(kDateFile, formatDateFile(s.evaluationFileDate)); });
     } else {
       restoreHistory(app, HistorySource::backupPair);
       // Once loaded, the history in memory may be newer than the backup.
@@ -195,18 +161,12 @@ void handleFileNotFound(App& app, const std::string& name) {
     s.currentFileName = name;
     return;
   }
-  if (isResultFile(name)) {
-    showFileMissing(app, name);
-    if (s.winEvaluationRunning && (name == "resu.dat" || name == "comb.dat")) {
-      if (name == "resu.dat") clearActiveMark(app);
-      throw DrawEntryReentry{};
-    }
-    app.console.moveCursor(23, 21, true);
-    throw OutputMenuReentry{};
-  }
-  // No rule for any other name (the initial pair among them): the nearest is
-  // that of the missing backups.
-  noRecoveryNotice(app);
+  // The initial pair, read only to put the history back, has no copy of its
+  // own: the nearest rule is that of the missing backups.
+  if (isInitialPair(s, name)) noRecoveryNotice(app);
+  // A file of a job: the job decides where it goes on.
+  showFileMissing(app, name);
+  throw OperationGivenUp{name, FailureKind::fileNotFound};
 }
 
 void handleMalformed(App& app, const IoError& error) {
@@ -238,23 +198,13 @@ void handleMalformed(App& app, const IoError& error) {
     app.console.writeAt(25, 1, kBlankRow);
     throw MenuReentry{};
   }
-  // A damaged result file: say so and go back to where the user chose it.
+  // A damaged file of a job: say so; the job decides where it goes on.
   Console& con = app.console;
   showCornerMessage(con, "Datei:  " + lastEight(name), cp437(u8"beschädigt!"));
   con.setAlert();
   con.writeAt(24, 1, padded(cp437(u8" Datei ") + name + where + cp437(u8" ist beschädigt und wird nicht gelesen !")));
   con.setNormal();
-  if (s.winEvaluationRunning) {
-    // As for a missing file: the form waits again at its prompt.
-    if (name == "resu.dat") clearActiveMark(app);
-    throw DrawEntryReentry{};
-  }
-  if (s.outputRunning) {
-    con.moveCursor(23, 21, true);
-    throw OutputMenuReentry{};
-  }
-  con.timedWait(5);
-  throw MenuReentry{};
+  throw OperationGivenUp{name, FailureKind::malformed};
 }
 
 [[noreturn]] void handlerSwitchedOffFailure(App& app, const IoError& error) {
@@ -292,7 +242,7 @@ void handleIoError(App& app, const IoError& error) {
       endProgram(app, 1);
     case FailureKind::deviceUnavailable:
       if (errorPrompt(app, cp437(u8" Angefordertes Gerät nicht verfügbar ! ")) == PromptAnswer::escape)
-        abandonOutput(app);
+        giveUp(error);
       return;
     case FailureKind::writeProtected:
       if (errorPrompt(app, cp437(u8" Angeforderter Datenträger ist schreibgeschützt ! ")) ==
@@ -302,11 +252,11 @@ void handleIoError(App& app, const IoError& error) {
     case FailureKind::printerOutOfPaper:
     case FailureKind::deviceFault:
       if (errorPrompt(app, cp437(u8" Drucker nicht betriebsbereit ! ")) == PromptAnswer::escape)
-        abandonOutput(app);
+        giveUp(error);
       return;
     case FailureKind::deviceTimeout:
       if (errorPrompt(app, cp437(u8" Angefordertes Gerät nicht angeschlossen ! ")) == PromptAnswer::escape)
-        abandonOutput(app);
+        giveUp(error);
       return;
     case FailureKind::fileNotFound:
       handleFileNotFound(app, error.fileName);
@@ -360,32 +310,6 @@ void endProgram(App& app, int exitCode) {
   con.present();
   if (app.printer.isOpen()) app.printer.close();
   throw ProgramEnd{exitCode, {}};
-}
-
-void runUserAbort(App& app) {
-  Console& con = app.console;
-  app.state.errorHandlerEnabled = true;
-  con.beep();
-  con.disableAbortKey();
-  con.resetScrollRegion();
-  con.setAlert();
-  drawNoticeBox(con, 11, 13, 56,
-                {" P r o g r a m m  wurde vom Benutzer unterbrochen...!!! ",
-                 cp437(u8" Auswerteergebnisse möglicherweise unvollständig....!!! ")});
-  con.setNormal();
-  if (app.printer.isOpen()) app.printer.close();
-  con.timedWait(5);
-  ensureInfoEndLine(app);
-  resetReductionState(app);
-  resetGenerationState(app);
-}
-
-void resetReductionState(App& app) { app.state.reducedSet.clear(); }
-
-void resetGenerationState(App& app) {
-  app.state.gameList.clear();
-  app.state.combinationList.clear();
-  app.state.extraGameCount = 0;
 }
 
 }  // namespace lotto49

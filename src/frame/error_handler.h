@@ -4,12 +4,18 @@
 // (the operation is then repeated from its start, any number of times) or
 // throws one of the control types of frame/control.h. Nothing else catches
 // IoError.
+//
+// The handler knows the program's own files (the history with its copies,
+// the parameter files) and puts them back; it knows no job. For any other
+// file it cannot read, and for a device the user gives up on, it reports the
+// failure and throws OperationGivenUp naming the file and the kind: each job
+// resumes at its own point, the main loop takes the rest to the menu.
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "formats/io_error.h"
 #include "frame/app.h"
-#include "frame/io_error.h"
 
 namespace lotto49 {
 
@@ -49,12 +55,5 @@ class HandlerSwitchedOff {
 
 // The program end: closing notice, screen reset; throws ProgramEnd{exitCode}.
 [[noreturn]] void endProgram(App& app, int exitCode = 0);
-
-// The user abort sequence after F4 (box, files closed, wait, refe.dat end line,
-// state reset). The caller then continues at the main menu.
-void runUserAbort(App& app);
-
-void resetReductionState(App& app);
-void resetGenerationState(App& app);
 
 }  // namespace lotto49

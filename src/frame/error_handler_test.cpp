@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/fake_terminal.h"
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 #include "support/test_app.h"
 
 namespace lotto49 {

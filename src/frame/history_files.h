@@ -1,30 +1,12 @@
 #pragma once
-// The evaluation file (one draw per line), its date file "datum.dat", the
-// backup pair and the initial pair.
-#include <string>
-#include <string_view>
-
-#include "console/cp437.h"
+// The evaluation file, its date file "datum.dat" and the backup and initial
+// pairs as the program uses them, every operation under the error handler.
+// Their bytes are formats/draw_history.h, their names formats/file_names.h.
 #include "frame/app.h"
 
 namespace lotto49 {
 
-inline constexpr const char* kDateFile = "datum.dat";
-inline constexpr const char* kDateBackupFile = "datum.bak";
-inline constexpr const char* kDateInitialFile = "datum.ini";
-inline constexpr int kMaxDrawLines = 9999;
-
 enum class HistorySource { backupPair, initialPair };
-
-// "fsa49.dat" -> "fsa49.bak" / "fsa49.ini".
-std::string evaluationBackupName(const std::string& evaluationFileName);
-std::string evaluationInitialName(const std::string& evaluationFileName);
-
-// One line of the evaluation file: seven "## " fields and CR LF.
-Bytes formatDrawLine(const Draw& draw);
-// Parses a whole evaluation file strictly: every line exactly seven numbers
-// 1..49 (99 allowed as a gap). Throws IoError(malformed, fileName, "Zeile n").
-DrawHistory parseHistory(std::string_view bytes, const std::string& fileName);
 
 void countDraws(App& app);
 void loadHistory(App& app);

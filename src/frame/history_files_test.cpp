@@ -7,8 +7,8 @@
 #include <string>
 
 #include "console/keys.h"
+#include "formats/io_error.h"
 #include "frame/control.h"
-#include "frame/io_error.h"
 #include "support/test_app.h"
 
 namespace lotto49 {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "console/keys.h"
+#include "formats/io_error.h"
 #include "frame/control.h"
 #include "frame/history_files.h"
-#include "frame/io_error.h"
 #include "support/test_app.h"
 
 namespace lotto49 {

@@ -19,7 +19,10 @@
 #include <optional>
 #include <vector>
 
-#include "frame/program_state.h"
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
+#include "formats/result_rows.h"
+#include "generation/subset_tables.h"
 
 namespace lotto49 {
 

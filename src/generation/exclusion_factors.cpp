@@ -46,9 +46,8 @@ std::int16_t exclusionFactorForRun(int size, int runLength) {
   return static_cast<std::int16_t>((runLength + 2) / 2);
 }
 
-void computeExclusionFactors(App& app, int progressRow) {
-  ProgramParameters& p = app.state.programParameters;
-  const DrawHistory& history = app.state.history;
+void setExclusionFactors(const DrawHistory& history, ProgramParameters& p,
+                         const std::function<void(int column)>& afterColumnSort) {
   const int drawCount = history.drawCount();
   // The form lowers exclusionRange to drawCount; a range that is still out of
   // bounds (a digit typed as 0, an empty history) must not read outside it.
@@ -58,18 +57,14 @@ void computeExclusionFactors(App& app, int progressRow) {
 
   for (Draw& row : rows) std::sort(row.begin(), row.end());
 
-  Console& con = app.console;
-  con.setHighlight();
   // One stable sort per column, from the last to the first, gives the
-  // lexicographic order; each column advances the progress dots.
+  // lexicographic order.
   for (int column = 7; column >= 1; --column) {
     const auto c = static_cast<std::size_t>(column - 1);
     std::stable_sort(rows.begin(), rows.end(),
                      [c](const Draw& a, const Draw& b) { return a[c] < b[c]; });
-    con.writeAt(progressRow, 32 - column, "..");
+    if (afterColumnSort) afterColumnSort(column);
   }
-  con.writeAt(progressRow, 33, "..");
-  con.setNormal();
 
   // A KOMBINATION digit outside 2..6 is refused when the form is confirmed;
   // until then only the sizes that exist are computed.

@@ -3,9 +3,11 @@
 // on the generation forms): for each combination size k the factor follows
 // from the largest number of recent draws whose k smallest numbers agree.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-#include "frame/app.h"
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
 
 namespace lotto49 {
 
@@ -24,10 +26,11 @@ int longestAgreeingRun(const std::vector<Draw>& sortedRows, int k);
 std::int16_t exclusionFactorForRun(int size, int runLength);
 
 // Sets the factors of the sizes smallestCombination..6 from the newest
-// exclusionRange draws; the other factors keep their values. The progress
-// dots replace "..berechne" at (progressRow, 25..34), one pair per sorted
-// column. The range is sorted in a copy, so the DrawHistory itself is left
-// as it is and need not be read again from the evaluation file.
-void computeExclusionFactors(App& app, int progressRow);
+// exclusionRange draws; the other factors keep their values. The draws are
+// sorted column by column, from the seventh to the first, in a copy, so the
+// DrawHistory itself is left as it is; `afterColumnSort(c)` runs after the
+// sort by column c.
+void setExclusionFactors(const DrawHistory& history, ProgramParameters& p,
+                         const std::function<void(int column)>& afterColumnSort = {});
 
 }  // namespace lotto49

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/history_files.h"
+#include "generation/factor_computation.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -119,7 +120,7 @@ TEST_P(ComputeExclusionFactors, SetsTheFactorsFromTheNewestDraws) {
   p.smallestCombination = static_cast<std::int16_t>(c.smallestCombination);
   for (int size = 2; size <= 6; ++size) exclusionFactorField(p, size) = 77;
 
-  computeExclusionFactors(t.app, 9);
+  computeExclusionFactors(t.console, t.app.state.history, t.app.state.programParameters, 9);
 
   EXPECT_EQ(factors(p), c.expected);
 }
@@ -141,7 +142,7 @@ TEST(ComputeExclusionFactorsScreen, TurnsTheProgressTextIntoDotsAndLeavesTheHist
   t.app.state.programParameters.smallestCombination = 2;
   t.console.writeAt(15, 20, "12345..berechne67890");
 
-  computeExclusionFactors(t.app, 15);
+  computeExclusionFactors(t.console, t.app.state.history, t.app.state.programParameters, 15);
 
   EXPECT_EQ(t.text(15, 20, 20), "12345..........67890");
   EXPECT_EQ(t.console.screen().cell(15, 25).fg, t.console.scheme().highlight.foreground);
@@ -177,7 +178,7 @@ TEST(ComputeExclusionFactorsRealHistory, AgreesWithAGroupCountOfTheSaturdayDraws
     ProgramParameters& p = t.app.state.programParameters;
     p.exclusionRange = static_cast<std::int16_t>(range);
     p.smallestCombination = 2;
-    computeExclusionFactors(t.app, 9);
+    computeExclusionFactors(t.console, t.app.state.history, t.app.state.programParameters, 9);
     for (int k = 2; k <= 6; ++k) {
       EXPECT_EQ(exclusionFactorValue(p, k), exclusionFactorForRun(k, largestPrefixGroup(before, range, k)))
           << "range " << range << " size " << k;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "frame/program_state.h"
+#include "formats/result_rows.h"
 
 namespace lotto49 {
 

@@ -1,17 +1,20 @@
 #include "generation/generation_form.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/parameter_files.h"
 #include "generation/exclusion_factors.h"
+#include "generation/factor_computation.h"
 #include "generation/number_picker.h"
 #include "reduction/reduction_form.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -107,19 +110,16 @@ void showGenerationValues(Console& con, const Block& b, const ProgramParameters&
 std::int16_t edited(int value) { return static_cast<std::int16_t>(value); }
 
 // SPIELE, STEUERUNG, KOMBINATION and AUSWERTEBEREICH, in this order.
-void editGenerationFields(App& app, const Block& b) {
-  Console& con = app.console;
-  ProgramParameters& p = app.state.programParameters;
+void editGenerationFields(Console& con, ProgramState& state, const Block& b) {
+  ProgramParameters& p = state.programParameters;
   p.gameCount = edited(editNumberField(con, b.games(), 19, 3, p.gameCount, "1"));
   p.controlMode = edited(editNumberField(con, b.control(), 19, 1, p.controlMode, "0"));
   setSmallestCombination(p, editNumberField(con, b.games(), 61, 1, p.smallestCombination, "6"));
   p.exclusionRange = edited(editNumberField(con, b.control(), 61, 4, p.exclusionRange, "1"));
-  if (p.exclusionRange > app.state.drawCount()) p.exclusionRange = edited(app.state.drawCount());
+  if (p.exclusionRange > state.drawCount()) p.exclusionRange = edited(state.drawCount());
 }
 
-void editFactors(App& app, const Block& b) {
-  Console& con = app.console;
-  ProgramParameters& p = app.state.programParameters;
+void editFactors(Console& con, ProgramParameters& p, const Block& b) {
   for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
     std::int16_t& factor = exclusionFactorField(p, size);
     factor = edited(editNumberFieldNonZero(con, b.factors(), factorColumn(size) + 1, 3, factor, "1"));
@@ -130,15 +130,14 @@ void editFactors(App& app, const Block& b) {
 void runFactorComputation(App& app, const Block& b) {
   Console& con = app.console;
   const int row = b.computation();
-  app.state.progressRow = row;
   if (b.first == kMenu1FirstRow) {
-    showSecondActiveMark(app);
+    showSecondActiveMark(app.console);
   } else {
-    showActiveMark(app);
+    showActiveMark(app.console, app.state.outputSettings);
   }
   con.setHighlight();
   con.writeAt(row, 25, "..berechne");
-  computeExclusionFactors(app, row);
+  computeExclusionFactors(con, app.state.history, app.state.programParameters, row);
   con.setNormal();
   con.writeAt(row, 25, "(1  - 999)");
   con.writeAt(b.first, 1, doubleLine(27));  // removes the AKTIV mark
@@ -151,82 +150,34 @@ void editFactorsOrCompute(App& app, const Block& b, char& answer) {
   if (answer == 'J') {
     runFactorComputation(app, b);
   } else {
-    editFactors(app, b);
+    editFactors(app.console, app.state.programParameters, b);
   }
 }
 
-void editMenu1(App& app, const Block& b) {
-  char& answer = app.state.computeAnswerMenu1;
+// The form's answer to "BERECHNUNG?": "J" while the factors shown are the
+// computed ones.
+void editMenu1(App& app, const Block& b, char& answer) {
   restoreCorner(app.console);
-  editReductionHead(app);
-  editGenerationFields(app, b);
+  editReductionHead(app.console, app.state);
+  editGenerationFields(app.console, app.state, b);
   editFactorsOrCompute(app, b, answer);
   answer = 'N';
 }
 
-void editMenu2(App& app, const Block& b) {
-  char& answer = app.state.computeAnswerMenu2;
+void editMenu2(App& app, const Block& b, char& answer) {
   answer = 'N';
   app.console.writeAt(b.computation(), 60, "N");
   restoreCorner(app.console);
-  editGenerationFields(app, b);
+  editGenerationFields(app.console, app.state, b);
   editFactorsOrCompute(app, b, answer);
-  if (askReducedNumbers(app) != 'J') answer = 'N';
+  if (askReducedNumbers(app.console, app.state.reducedSet) != 'J') answer = 'N';
 }
 
-enum class Variant { menu1, menu2 };
-
-void showValues(App& app, Variant variant, const Block& b) {
-  Console& con = app.console;
-  const ProgramState& s = app.state;
-  con.pollAbortKey();
-  if (variant == Variant::menu1) {
-    showReductionValues(app);
-    showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu1);
-  } else {
-    showGenerationValues(con, b, s.programParameters, s.computeAnswerMenu2);
-    writeValue(con, 18, 12, s.reducedCount());
-  }
-  showEvaluationFileLine(app);
-  showConfirmPrompt(con);
-}
-
-bool valid(const App& app, Variant variant) {
-  const ProgramState& s = app.state;
-  if (variant == Variant::menu1) {
-    // The reduction needs its range inside the history, like the generation.
-    return reductionHeadValid(app) && s.programParameters.reductionRange <= s.drawCount() &&
-           generationParametersValid(s.programParameters, s.drawCount(), s.computeAnswerMenu1);
-  }
-  return generationParametersValid(s.programParameters, s.drawCount(), s.computeAnswerMenu2) &&
-         s.reducedCount() <= kMaxReducedCount;
-}
-
-void runCycle(App& app, Variant variant, const Block& b) {
-  Console& con = app.console;
-  for (;;) {
-    showValues(app, variant, b);
-    const char answer = readConfirmAnswer(con);
-    if (answer == 'M') throw MenuReentry{};
-    if (answer == 'J') {
-      con.moveCursor(1, 1, false);
-      if (valid(app, variant)) {
-        if (variant == Variant::menu1) {
-          writeCombinedParameters(app);
-        } else {
-          saveGenerationParameters(app);
-        }
-        return;
-      }
-      showValidationWarning(con);
-      continue;
-    }
-    if (variant == Variant::menu1) {
-      editMenu1(app, b);
-    } else {
-      editMenu2(app, b);
-    }
-  }
+// The values of either form; its own part first, then the evaluation file line.
+void showValues(App& app, const std::function<void()>& showOwnValues) {
+  app.console.pollAbortKey();
+  showOwnValues();
+  showEvaluationFileLine(app.console, app.state);
 }
 
 void clearScreen(Console& con) {
@@ -259,28 +210,71 @@ bool generationParametersValid(const ProgramParameters& p, int drawCount, char c
 
 void runMenu1Form(App& app) {
   Console& con = app.console;
+  ProgramState& s = app.state;
   // The menu clears the screen before it enters the form (and its reduction
   // head, as for choice 3), so an abort noticed here shows its box over the
   // cleared screen.
   clearScreen(con);
-  app.state.computeAnswerMenu1 = 'N';
+  char answer = 'N';
   con.pollAbortKey();
-  drawReductionHead(app);
+  drawReductionHead(con, s);
   const Block block{kMenu1FirstRow};
   drawGenerationBlock(con, block);
-  runCycle(app, Variant::menu1, block);
+  const FormEnd end = runFormCycle(
+      con, {.show =
+                [&] {
+                  showValues(app, [&] {
+                    showReductionValues(con, s.programParameters);
+                    showGenerationValues(con, block, s.programParameters, answer);
+                  });
+                },
+            .edit = [&] { editMenu1(app, block, answer); },
+            .validate =
+                [&] {
+                  con.moveCursor(1, 1, false);
+                  // The reduction needs its range inside the history, like the generation.
+                  return reductionHeadValid(s) && s.programParameters.reductionRange <= s.drawCount() &&
+                         generationParametersValid(s.programParameters, s.drawCount(), answer);
+                },
+            .accept =
+                [&] {
+                  writeCombinedParameters(app);
+                  return true;
+                }});
+  if (end == FormEnd::menu) throw MenuReentry{};
 }
 
 void runMenu2Form(App& app) {
   Console& con = app.console;
+  ProgramState& s = app.state;
   clearScreen(con);
-  app.state.computeAnswerMenu2 = 'N';
+  char answer = 'N';
   con.pollAbortKey();
   const Block block{kMenu2FirstRow};
   drawGenerationBlock(con, block);
-  drawNumberGrid(app);
-  showTodayDateLine(app);
-  runCycle(app, Variant::menu2, block);
+  drawNumberGrid(con, s.reducedSet);
+  showTodayDateLine(con, s);
+  const FormEnd end = runFormCycle(
+      con, {.show =
+                [&] {
+                  showValues(app, [&] {
+                    showGenerationValues(con, block, s.programParameters, answer);
+                    writeValue(con, 18, 12, s.reducedCount());
+                  });
+                },
+            .edit = [&] { editMenu2(app, block, answer); },
+            .validate =
+                [&] {
+                  con.moveCursor(1, 1, false);
+                  return generationParametersValid(s.programParameters, s.drawCount(), answer) &&
+                         s.reducedCount() <= kMaxReducedCount;
+                },
+            .accept =
+                [&] {
+                  saveGenerationParameters(app);
+                  return true;
+                }});
+  if (end == FormEnd::menu) throw MenuReentry{};
 }
 
 }  // namespace lotto49

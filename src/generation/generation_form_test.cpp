@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/fake_terminal.h"
 #include "console/keys.h"
 #include "frame/control.h"
 #include "support/test_app.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {
@@ -77,14 +77,8 @@ class GenerationForm : public ::testing::Test {
       return Ended::keysUsedUp;
     }
   }
-  Ended runMenu1() {
-    state().menuChoice = '1';
-    return run(runMenu1Form);
-  }
-  Ended runMenu2() {
-    state().menuChoice = '2';
-    return run(runMenu2Form);
-  }
+  Ended runMenu1() { return run(runMenu1Form); }
+  Ended runMenu2() { return run(runMenu2Form); }
 
   TestApp t;
 };
@@ -229,7 +223,6 @@ TEST_F(GenerationForm, Menu2AcceptsOnlyValuesInRange) {
   for (const ValidationCase& c : kMenu2Cases) {
     TestApp fresh;
     fresh.app.state.history = state().history;
-    fresh.app.state.menuChoice = '2';
     c.change(fresh.app.state);
     fresh.terminal.type("J");
     bool accepted = false;
@@ -335,7 +328,6 @@ TEST_F(GenerationForm, Menu2ComputesTheFactorsFromTheHistory) {
   EXPECT_EQ(params().exclusionFactor6, 1);
   EXPECT_EQ(params().exclusionFactor2, 2);
   EXPECT_EQ(state().history.rows, before.rows);
-  EXPECT_EQ(state().progressRow, 9);
   EXPECT_EQ(t.text(9, 25, 10), "(1  - 999)");
   // The AKTIV mark of the computation is gone from the title line again.
   EXPECT_EQ(t.text(1, 1, 27), toUtf8(Bytes(27, '\xCD')));
@@ -382,14 +374,12 @@ TEST_F(GenerationForm, F4IsNoticedAtTheFormEntryAndAtTheNextValueDisplay) {
 TEST_F(GenerationForm, F4AtTheFormEntryFindsTheScreenCleared) {
   struct Case {
     const char* name;
-    char choice;
     void (*form)(App&);
   };
-  const Case cases[] = {{"menu 1", '1', runMenu1Form}, {"menu 2", '2', runMenu2Form}};
+  const Case cases[] = {{"menu 1", runMenu1Form}, {"menu 2", runMenu2Form}};
   for (const Case& c : cases) {
     TestApp fresh;
     fresh.app.state.history = state().history;
-    fresh.app.state.menuChoice = c.choice;
     fresh.console.writeAt(20, 1, "<6>  PROGRAMM-ENDE");
     fresh.console.enableAbortKey();
     fresh.terminal.press(keys::kF4);
@@ -470,7 +460,6 @@ TEST_F(GenerationForm, Menu1RefusesBadHeadValues) {
   for (const ValidationCase& c : cases) {
     TestApp fresh;
     fresh.app.state.history = state().history;
-    fresh.app.state.menuChoice = '1';
     c.change(fresh.app.state);
     fresh.terminal.type("J");
     bool accepted = false;
@@ -499,8 +488,6 @@ TEST_F(GenerationForm, Menu1ComputesTheFactorsOnRow15AndResetsTheAnswer) {
 
   EXPECT_EQ(params().exclusionFactor6, 1);
   EXPECT_EQ(params().exclusionFactor2, 2);
-  EXPECT_EQ(state().progressRow, 15);
-  EXPECT_EQ(state().computeAnswerMenu1, 'N');
   EXPECT_EQ(t.text(15, 25, 10), "(1  - 999)");
   EXPECT_EQ(t.text(15, 60, 1), "N");
   EXPECT_EQ(t.text(7, 1, 27), toUtf8(Bytes(27, '\xCD')));  // AKTIV removed

@@ -1,31 +1,15 @@
 #include "generation/generation_job.h"
 
+#include <optional>
+
+#include "formats/file_names.h"
 #include "frame/error_handler.h"
 #include "generation/game_list.h"
 #include "generation/generation_results.h"
-#include "generation/generation_run.h"
-#include "reduction/reduction_results.h"
 
 namespace lotto49 {
 
 namespace {
-
-// The relative mode adds games one at a time until every number outside the
-// removed set has occurred. It stops adding when the GameList is full (a
-// number the source or the test never lets through would otherwise keep it
-// going), and the run is finished as usual.
-NumberDistribution addGamesInRelativeMode(App& app, GenerationRun& run) {
-  ProgramState& s = app.state;
-  for (;;) {
-    NumberDistribution distribution = countDistribution(s.gameList);
-    const bool wanted = s.programParameters.controlMode == 1 &&
-                        absentCount(distribution) > s.reducedCount() &&
-                        static_cast<int>(s.gameList.size()) < kGameListCapacity;
-    if (!wanted) return distribution;
-    s.programParameters.gameCount = static_cast<std::int16_t>(s.programParameters.gameCount + 1);
-    run.runGames(s.programParameters.gameCount);
-  }
-}
 
 // Sorts the rows; the ten characters from `column` turn into dots, pass by pass.
 void sortWithDots(Console& con, int row, int column, std::vector<std::array<std::int16_t, 6>>& rows,
@@ -36,64 +20,67 @@ void sortWithDots(Console& con, int row, int column, std::vector<std::array<std:
   if (showDots) con.writeAt(row, column + 8, "..");
 }
 
-Bytes infoFileBytes(App& app, const NumberDistribution& distribution, int uniqueCombinations) {
-  const ProgramState& s = app.state;
-  RecordWriter out;
-  writeInfoHeader(out, app);
-  if (s.menuChoice == '1')
-    writeReductionBlock(out, app, '1');
-  else
-    writeMenu2Block(out, s.reducedCount());
-  const int games = static_cast<int>(s.gameList.size());
-  writeGenerationBlock(out, s.programParameters, games);
-  writeFactorBlock(out, s.programParameters, static_cast<int>(s.combinationList.size()),
-                   uniqueCombinations);
-  out.writeText(" ");
-  out.endLine();
-  out.writeText(" ");
-  out.endLine();
-  writeDistributionTable(out, distribution, games);
-  out.writeText(std::string(80, ' '));
-  out.endLine();
-  return out.take();
+}  // namespace
+
+GenerationProgress generationScreenProgress(Console& con, int row) {
+  return GenerationProgress{
+      .checkPoint = [&con] { con.pollAbortKey(); },
+      .gameAccepted =
+          [&con, row](int games) {
+            con.moveCursor(row, 25, false);
+            con.writeMaskedInt(" ######## ", games);
+          },
+      .combinationRecorded =
+          [&con, row](int combinations) {
+            con.moveCursor(row, 67, false);
+            con.writeMaskedInt("     ##### ", combinations);
+          },
+  };
 }
 
-void processGameList(App& app, GenerationRun& run) {
+void runGenerationJob(App& app, const GenerationPlan& plan, const DateTime& runStart, GenerationLimits limits) {
   Console& con = app.console;
   ProgramState& s = app.state;
-  const int row = s.progressRow;
+  const int row = plan.progressRow;
+  con.setHighlight();
 
-  const NumberDistribution distribution = addGamesInRelativeMode(app, run);
-
+  // The games are made, completed and sorted with the handler switched off;
+  // it is on again for the result files.
+  std::optional<HandlerSwitchedOff> handlerOff(std::in_place, app);
+  GenerationRun run(s.history, s.programParameters, s.reducedSet, plan, generationScreenProgress(con, row),
+                    limits);
+  run.runGames(1);
+  const NumberDistribution distribution = run.completeRelativeMode();
   con.writeAt(row, 25, "..sortiere");
-  sortWithDots(con, row, 25, s.gameList, true);
+  sortWithDots(con, row, 25, run.games(), true);
+  handlerOff.reset();
 
-  s.errorHandlerEnabled = true;
-  writeFileGuarded(app, kGamesFile, recordFileBytes(s.gameList));
+  writeFileGuarded(app, kGamesFile, recordFileBytes(run.games()));
   con.setHighlight();
   con.writeAt(row, 25, "  OK!     ");
 
-  const bool several = s.combinationList.size() > 1;
+  std::vector<Combination>& combinations = run.combinations();
+  const bool several = combinations.size() > 1;
   if (several) con.writeAt(row, 67, "..sortiere");
-  sortWithDots(con, row, 67, s.combinationList, several);
+  sortWithDots(con, row, 67, combinations, several);
   if (several) con.writeAt(row, 67, "..reduziere");
-  const int unique = markRepeatedRows(s.combinationList);
-  writeFileGuarded(app, kCombinationsFile, recordFileBytes(s.combinationList));
+  const int unique = markRepeatedRows(combinations);
+  writeFileGuarded(app, kCombinationsFile, recordFileBytes(combinations));
 
-  writeFileGuarded(app, "refe.dat", infoFileBytes(app, distribution, unique));
+  writeFileGuarded(app, kInfoFile,
+                   generationReportBytes({.choice = plan.choice,
+                                          .start = runStart,
+                                          .end = app.clock.now(),
+                                          .parameters = run.parameters(),
+                                          .reducedCount = s.reducedCount(),
+                                          .gameCount = static_cast<int>(run.games().size()),
+                                          .combinationCount = static_cast<int>(combinations.size()),
+                                          .uniqueCombinationCount = unique,
+                                          .distribution = distribution}));
 
-  resetReductionState(app);
-  resetGenerationState(app);
+  // The run is over: its removed numbers are of no further use.
+  s.reducedSet.clear();
   con.beep();
-}
-
-}  // namespace
-
-void runGenerationJob(App& app) {
-  app.console.setHighlight();
-  GenerationRun run(app);
-  run.runGames(1);
-  processGameList(app, run);
 }
 
 }  // namespace lotto49

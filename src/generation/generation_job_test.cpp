@@ -5,11 +5,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/console.h"
 #include "console/keys.h"
 #include "frame/error_handler.h"
+#include "generation/generation_results.h"
+#include "generation/generation_run.h"
 #include "generation/generation_test_fixture.h"
 #include "support/test_app.h"
 
@@ -41,18 +44,11 @@ const std::vector<std::string> kHeader = {
     " AUSWERTE-ZEITRAUM ", " ", "   VOM ---> 22-12-2026 / 14:00:00", " ",
     "   BIS ---> 22-12-2026 / 14:30:05", " ", " "};
 
-void startedAt(TestApp& t) {
-  t.app.state.runStartDate = "22-12-2026";
-  t.app.state.runStartTime = "14:00:00";
-}
-
 TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
   TestApp t;
   const Game first{3, 7, 13, 16, 36, 45};
-  prepare(t, {.draws = {asDraw(first, 1)}, .gameCount = 2});
-  startedAt(t);
-  t.app.state.errorHandlerEnabled = false;
-  runGenerationJob(t.app);
+  const GenerationPlan plan = prepare(t, {.draws = {asDraw(first, 1)}, .gameCount = 2});
+  runGenerationJob(t.app, plan, testing::kRunStart);
 
   const auto games = gamesIn(t.fs.get("resu.dat"));
   ASSERT_EQ(games.size(), 2u);
@@ -80,21 +76,17 @@ TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
   // Progress row 4: the games' "OK!", the single combination's counter.
   EXPECT_EQ(t.text(4, 25, 10), "  OK!     ");
   EXPECT_EQ(t.text(4, 67, 11), "         1 ");
-  // Finished: handler on, state reset, one beep.
-  const ProgramState& s = t.app.state;
-  EXPECT_TRUE(s.errorHandlerEnabled);
-  EXPECT_TRUE(s.gameList.empty());
-  EXPECT_TRUE(s.combinationList.empty());
+  // Finished: handler on, one beep.
+  EXPECT_TRUE(t.app.state.errorHandlerEnabled);
   EXPECT_EQ(t.terminal.beeps().size(), 1u);
 }
 
 TEST(GenerationJob, ChoiceOneWritesTheReductionBlockAndAvoidsRemovedNumbers) {
   TestApp t;
-  prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 20,
-              .reduced = {4, 7, 8}, .menuChoice = '1'});
-  startedAt(t);
+  const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 20,
+              .reduced = {4, 7, 8}, .choice = GenerationChoice::menu1});
   t.app.state.programParameters.reductionError = 2;
-  runGenerationJob(t.app);
+  runGenerationJob(t.app, plan, testing::kRunStart);
 
   for (const Game& g : gamesIn(t.fs.get("resu.dat")))
     for (int n : g) EXPECT_TRUE(n != 4 && n != 7 && n != 8) << n;
@@ -111,9 +103,9 @@ TEST(GenerationJob, ChoiceOneWritesTheReductionBlockAndAvoidsRemovedNumbers) {
 
 TEST(GenerationJob, RelativeModeAddsGamesUntilEveryNumberOccurs) {
   TestApp t;
-  prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6})}, .gameCount = 1, .controlMode = 1});
+  const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6})}, .gameCount = 1, .controlMode = 1});
   t.app.state.programParameters.exclusionFactor6 = 999;
-  runGenerationJob(t.app);
+  runGenerationJob(t.app, plan, testing::kRunStart);
   const auto games = gamesIn(t.fs.get("resu.dat"));
   std::set<int> seen;
   for (const Game& g : games) seen.insert(g.begin(), g.end());
@@ -144,8 +136,8 @@ TEST(GenerationJob, RelativeModeThatCannotCompleteStillEndsInOrder) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    prepare(t, {.draws = draws, .gameCount = c.gameCount, .smallestCombination = 2, .controlMode = 1});
-    runGenerationJob(t.app);
+    const GenerationPlan plan = prepare(t, {.draws = draws, .gameCount = c.gameCount, .smallestCombination = 2, .controlMode = 1});
+    runGenerationJob(t.app, plan, testing::kRunStart);
     EXPECT_EQ(gamesIn(t.fs.get("resu.dat")).size(), c.games);
     const std::string info = t.fs.get("refe.dat");
     EXPECT_NE(info.find(std::string(c.gamesLine) + "\r\n"), std::string::npos) << c.gamesLine;
@@ -170,8 +162,8 @@ TEST(GenerationJob, RelativeModeGamesContinueTheScheduleOfTwoGamesPerSeed) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    prepare(t, {.draws = draws, .gameCount = 285, .smallestCombination = 2, .controlMode = c.controlMode});
-    runGenerationJob(t.app);
+    const GenerationPlan plan = prepare(t, {.draws = draws, .gameCount = 285, .smallestCombination = 2, .controlMode = c.controlMode});
+    runGenerationJob(t.app, plan, testing::kRunStart);
     const auto games = gamesIn(t.fs.get("resu.dat"));
     EXPECT_EQ(games.size(), c.games) << c.controlMode;
     const auto withOne = std::count_if(games.begin(), games.end(), [](const Game& g) { return g[0] == 1; });
@@ -187,9 +179,8 @@ TEST(GenerationJob, RelativeModeGamesContinueTheScheduleOfTwoGamesPerSeed) {
 
 TEST(GenerationJob, RunEndedByTheLimitReportsAbsoluteAndNoGames) {
   TestApp t;
-  prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1});
-  t.app.state.combinationLimit = 5;
-  runGenerationJob(t.app);
+  const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1});
+  runGenerationJob(t.app, plan, testing::kRunStart, {.combinationLimit = 5});
   EXPECT_EQ(t.fs.get("resu.dat"), "  0  0  0  0  0  0 \r\n");
   EXPECT_EQ(linesOf(t.fs.get("comb.dat")).size(), 6u);
   const std::string info = t.fs.get("refe.dat");
@@ -200,21 +191,76 @@ TEST(GenerationJob, RunEndedByTheLimitReportsAbsoluteAndNoGames) {
   EXPECT_EQ(t.text(4, 67, 11), "..reduziere");
 }
 
-TEST(GenerationJob, AbortKeyDuringTheGamesLeavesTheRunAtACheckPoint) {
-  TestApp t;
-  prepare(t, {.draws = allPairs(), .gameCount = 999, .smallestCombination = 2, .menuChoice = '1'});
-  // What the reduction of choice 1 left: header and menu 1 block, no end line.
-  t.fs.put("refe.dat", " AUSWERTE-ZEITRAUM \r\n \r\n SPIEL-ZAHLEN-REDUKTION (MENUE 1)\r\n \r\n");
-  t.console.armAbortKey();
-  t.console.enableAbortKey();
-  t.terminal.pressAfterPolls(keys::kF4, 5);
-  EXPECT_THROW(runGenerationJob(t.app), UserAbort);
-  EXPECT_FALSE(t.fs.has("resu.dat"));
 
-  runUserAbort(t.app);
-  const std::string info = t.fs.get("refe.dat");
-  EXPECT_EQ(info.substr(info.size() - 82), std::string(80, ' ') + "\r\n");
-  EXPECT_TRUE(t.app.state.combinationList.empty());
+// The run without a screen (the one a backtest calls) gives the bytes that
+// the screen's job writes, report included.
+TEST(GenerateGames, GivesWhatTheScreenJobWrites) {
+  std::vector<Draw> withOne;
+  for (int b = 2; b <= 29; ++b) withOne.push_back({1, static_cast<std::int16_t>(b), 0, 0, 0, 0, 0});
+  struct Case {
+    const char* name;
+    testing::GenerationSetup setup;
+    GenerationLimits limits;
+  };
+  const Case cases[] = {
+      {"choice 2, one rejecting draw", {.draws = {asDraw({3, 7, 13, 16, 36, 45}, 1)}, .gameCount = 20}, {}},
+      {"choice 1 with removed numbers",
+       {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 60, .reduced = {4, 7, 8},
+        .choice = GenerationChoice::menu1},
+       {}},
+      {"relative mode, two games per seed",
+       {.draws = withOne, .gameCount = 285, .smallestCombination = 2, .controlMode = 1}, {}},
+      {"ended by the combination limit",
+       {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1},
+       {.combinationLimit = 5}},
+  };
+  for (const Case& c : cases) {
+    TestApp screen;
+    runGenerationJob(screen.app, prepare(screen, c.setup), testing::kRunStart, c.limits);
+
+    TestApp pure;
+    const GenerationPlan plan = prepare(pure, c.setup);
+    const ProgramState& s = pure.app.state;
+    const GenerationResult result = generateGames(s.history, s.programParameters, s.reducedSet, plan, {}, c.limits);
+    EXPECT_EQ(recordFileBytes(result.games), screen.fs.get("resu.dat")) << c.name;
+    EXPECT_EQ(recordFileBytes(result.combinations), screen.fs.get("comb.dat")) << c.name;
+    EXPECT_EQ(generationReportBytes({.choice = plan.choice,
+                                     .start = testing::kRunStart,
+                                     .end = pure.clock.now(),
+                                     .parameters = result.parameters,
+                                     .reducedCount = s.reducedCount(),
+                                     .gameCount = static_cast<int>(result.games.size()),
+                                     .combinationCount = static_cast<int>(result.combinations.size()),
+                                     .uniqueCombinationCount = result.uniqueCombinations,
+                                     .distribution = result.distribution}),
+              screen.fs.get("refe.dat"))
+        << c.name;
+  }
+}
+
+
+// A backtest runs many of these at once: runs share nothing that one of them
+// could change under another.
+TEST(GenerateGames, RunsInParallelThreadsWithTheResultsOfOneAlone) {
+  TestApp t;
+  const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 40, .smallestCombination = 2});
+  const ProgramState& s = t.app.state;
+  ProgramParameters parameters = s.programParameters;
+  parameters.exclusionFactor2 = 3;
+  const GenerationResult alone = generateGames(s.history, parameters, s.reducedSet, plan);
+  ASSERT_FALSE(alone.games.empty());
+
+  std::vector<GenerationResult> results(4);
+  std::vector<std::thread> threads;
+  for (GenerationResult& result : results) {
+    threads.emplace_back([&] { result = generateGames(s.history, parameters, s.reducedSet, plan); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const GenerationResult& result : results) {
+    EXPECT_EQ(result.games, alone.games);
+    EXPECT_EQ(result.combinations, alone.combinations);
+    EXPECT_EQ(result.distribution, alone.distribution);
+  }
 }
 
 }  // namespace

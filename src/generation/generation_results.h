@@ -3,19 +3,19 @@
 // (the exclusion combinations) and the generation sections of "refe.dat".
 #include <vector>
 
-#include "console/cp437.h"
-#include "frame/program_state.h"
-#include "frame/record_text.h"
+#include "formats/date_time.h"
+#include "formats/program_parameters.h"
+#include "formats/record_text.h"
+#include "formats/result_rows.h"
 #include "generation/game_list.h"
+#include "generation/generation_plan.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
-inline constexpr const char* kGamesFile = "resu.dat";
-inline constexpr const char* kCombinationsFile = "comb.dat";
-
-// One record per row (each number through " ##", a blank, CR LF), rows
-// marked removed left out, then the end record of six zeros.
-Bytes recordFileBytes(const std::vector<std::array<std::int16_t, 6>>& rows);
+// The bytes of "resu.dat" or "comb.dat" (formats/result_rows.h) for the
+// rows, those marked removed left out.
+Bytes recordFileBytes(const std::vector<ResultRow>& rows);
 
 // "RELATIV" for controlMode 1, else "ABSOLUT".
 Bytes runModeText(const ProgramParameters& parameters);
@@ -28,5 +28,21 @@ void writeFactorBlock(RecordWriter& out, const ProgramParameters& parameters,
 // "SPIELZAHLEN-VERTEILUNG": which numbers occur how often in the games.
 void writeDistributionTable(RecordWriter& out, const NumberDistribution& distribution,
                             int gameListCount);
+
+// What the complete "refe.dat" of a generation run reports.
+struct GenerationReport {
+  GenerationChoice choice = GenerationChoice::menu2;
+  DateTime start;
+  DateTime end;
+  ProgramParameters parameters;  // as the run used them
+  int reducedCount = 0;
+  int gameCount = 0;
+  int combinationCount = 0;
+  int uniqueCombinationCount = 0;
+  NumberDistribution distribution{};
+};
+// The header, the reduction block of choice 1 or the count of choice 2, the
+// generation and factor blocks, the distribution table and the end line.
+Bytes generationReportBytes(const GenerationReport& report);
 
 }  // namespace lotto49

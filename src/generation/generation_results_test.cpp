@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "generation/game_list.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {

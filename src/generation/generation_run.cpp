@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "generation/subset_tables.h"
+
 namespace lotto49 {
 
 namespace {
@@ -18,37 +20,34 @@ const SubsetTables& subsetTables() {
   return tables;
 }
 
-ExclusionTest exclusionTestFor(ProgramState& state) {
-  fitExclusionRange(state);
-  return ExclusionTest(state.history, subsetTables(), state.programParameters,
-                       state.exclusionHistoryOffset,
-                       state.drawCount() - state.exclusionHistoryOffset);
+// The parameters as the run uses them: a range above the history (from a
+// parameter file edited by hand) covers the whole history.
+ProgramParameters asRun(ProgramParameters parameters, int drawCount) {
+  if (parameters.exclusionRange > drawCount) parameters.exclusionRange = static_cast<std::int16_t>(drawCount);
+  return parameters;
 }
 
 }  // namespace
 
-void fitExclusionRange(ProgramState& state) {
-  ProgramParameters& p = state.programParameters;
-  const int drawCount = state.drawCount();
-  if (p.exclusionRange > drawCount) p.exclusionRange = static_cast<std::int16_t>(drawCount);
-  const int range = std::max<int>(p.exclusionRange, 0);
-  state.exclusionHistoryOffset = drawCount - range;
-}
-
-GenerationRun::GenerationRun(App& app)
-    : app_(app),
-      test_(exclusionTestFor(app.state)),
-      source_(app.state.reducedSet, [&console = app.console] { console.pollAbortKey(); }),
-      extraGameCount_(std::max(app.state.extraGameCount, 0)) {
-  app_.state.gameList.reserve(kGameListCapacity);
-  app_.state.combinationList.reserve(static_cast<std::size_t>(
-      std::clamp(app_.state.combinationLimit, 0, kCombinationListCapacity)));
+GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
+                             const ReducedSet& reduced, const GenerationPlan& plan, GenerationProgress progress,
+                             GenerationLimits limits)
+    : parameters_(asRun(parameters, history.drawCount())),
+      reducedCount_(static_cast<int>(reduced.size())),
+      progress_(std::move(progress)),
+      test_(history, subsetTables(), parameters_, plan.historyOffset, plan.historyRange),
+      source_(reduced, [this] { checkPoint(); }),
+      extraGameCount_(std::max(plan.extraGameCount, 0)),
+      lastGameIndex_(plan.lastGameIndex),
+      combinationLimit_(limits.combinationLimit),
+      attemptLimit_(limits.attemptLimit) {
+  games_.reserve(kGameListCapacity);
+  combinations_.reserve(static_cast<std::size_t>(std::clamp(combinationLimit_, 0, kCombinationListCapacity)));
 }
 
 bool GenerationRun::runGames(int firstIndex) {
   if (ended_) return false;
-  const int lastIndex = app_.state.programParameters.gameCount;
-  for (int index = firstIndex; index <= lastIndex; ++index) {
+  for (int index = firstIndex; index <= lastGameIndex_; ++index) {
     const int seed = gameSeed(index, extraGameCount_);
     source_.setValueState(seed);
     if (seed == kSkippedSeed) continue;
@@ -61,23 +60,31 @@ bool GenerationRun::runGames(int firstIndex) {
   return true;
 }
 
+NumberDistribution GenerationRun::completeRelativeMode() {
+  for (;;) {
+    NumberDistribution distribution = countDistribution(games_);
+    const bool wanted = parameters_.controlMode == 1 && absentCount(distribution) > reducedCount_ &&
+                        static_cast<int>(games_.size()) < kGameListCapacity;
+    if (!wanted) return distribution;
+    ++lastGameIndex_;
+    runGames(lastGameIndex_);
+  }
+}
+
 void GenerationRun::endRun() {
-  app_.state.programParameters.controlMode = 0;
+  parameters_.controlMode = 0;
   ended_ = true;
 }
 
 bool GenerationRun::playGame() {
-  ProgramState& s = app_.state;
-  Console& con = app_.console;
-  const int attemptLimit = s.attemptLimit;
   for (int attempt = 1;; ++attempt) {
-    con.pollAbortKey();
-    if (attempt == attemptLimit) {
+    checkPoint();
+    if (attempt == attemptLimit_) {
       source_.setValueState(NumberSource::kRefillStart);
       source_.refillTable();
-    } else if (attempt >= 2 * attemptLimit) {
+    } else if (attempt >= 2 * attemptLimit_) {
       // From here on the next rejection ends the run, in this game or a later one.
-      s.combinationLimit = static_cast<int>(s.combinationList.size());
+      combinationLimit_ = static_cast<int>(combinations_.size());
     }
 
     Game candidate{};
@@ -95,21 +102,35 @@ bool GenerationRun::playGame() {
     source_.clearMarks();
 
     if (auto combination = test_.rejection(candidate)) {
-      con.pollAbortKey();
-      s.combinationList.push_back(*combination);
-      const int count = static_cast<int>(s.combinationList.size());
-      con.moveCursor(s.progressRow, 67, false);
-      con.writeMaskedInt("     ##### ", count);
-      if (count < s.combinationLimit) continue;
+      checkPoint();
+      combinations_.push_back(*combination);
+      const int count = static_cast<int>(combinations_.size());
+      if (progress_.combinationRecorded) progress_.combinationRecorded(count);
+      if (count < combinationLimit_) continue;
       endRun();
       return false;
     }
 
-    s.gameList.push_back(candidate);
-    con.moveCursor(s.progressRow, 25, false);
-    con.writeMaskedInt(" ######## ", static_cast<int>(s.gameList.size()));
+    games_.push_back(candidate);
+    if (progress_.gameAccepted) progress_.gameAccepted(static_cast<int>(games_.size()));
     return true;
   }
+}
+
+GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
+                               const ReducedSet& reduced, const GenerationPlan& plan,
+                               const GenerationProgress& progress, GenerationLimits limits) {
+  GenerationRun run(history, parameters, reduced, plan, progress, limits);
+  run.runGames(1);
+  GenerationResult result;
+  result.distribution = run.completeRelativeMode();
+  sortByColumns(run.games());
+  sortByColumns(run.combinations());
+  result.uniqueCombinations = markRepeatedRows(run.combinations());
+  result.parameters = run.parameters();
+  result.games = std::move(run.games());
+  result.combinations = std::move(run.combinations());
+  return result;
 }
 
 }  // namespace lotto49

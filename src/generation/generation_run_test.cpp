@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "generation/number_source.h"
 #include "generation/generation_test_fixture.h"
+#include "generation/number_source.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -15,6 +15,7 @@ namespace {
 using testing::allPairs;
 using testing::asDraw;
 using testing::prepare;
+using testing::screenRun;
 
 // The candidates of the first game of a run, attempt by attempt, with the
 // refill of the 300th attempt.
@@ -51,11 +52,11 @@ TEST(GenerationRun, GameCountsWithTheSkippedSeed) {
   } cases[] = {{55, 55, 55}, {56, 57, 56}, {284, 286, 284}, {999, 1003, 999}};
   for (const Case& c : cases) {
     testing::TestApp t;
-    prepare(t, {.gameCount = c.gameCount});
-    EXPECT_EQ(t.app.state.programParameters.gameCount, c.lastIndex);
-    GenerationRun run(t.app);
+    const GenerationPlan plan = prepare(t, {.gameCount = c.gameCount});
+    EXPECT_EQ(plan.lastGameIndex, c.lastIndex);
+    GenerationRun run = screenRun(t, plan);
     EXPECT_TRUE(run.runGames(1));
-    EXPECT_EQ(t.app.state.gameList.size(), static_cast<std::size_t>(c.games)) << c.gameCount;
+    EXPECT_EQ(run.games().size(), static_cast<std::size_t>(c.games)) << c.gameCount;
   }
 }
 
@@ -64,18 +65,16 @@ TEST(GenerationRun, FirstGamesOfARun) {
   const Game seedTwo{11, 20, 24, 35, 37, 42};
   {
     testing::TestApp t;
-    prepare(t, {.gameCount = 2});
-    GenerationRun run(t.app);
+    GenerationRun run = screenRun(t, prepare(t, {.gameCount = 2}));
     run.runGames(1);
-    EXPECT_EQ(t.app.state.gameList, (std::vector<Game>{first, seedTwo}));
+    EXPECT_EQ(run.games(), (std::vector<Game>{first, seedTwo}));
   }
   {
     // Two games per seed: game 2 continues the table of game 1.
     testing::TestApp t;
-    prepare(t, {.gameCount = 284});
-    GenerationRun run(t.app);
+    GenerationRun run = screenRun(t, prepare(t, {.gameCount = 284}));
     run.runGames(1);
-    const auto& games = t.app.state.gameList;
+    const auto& games = run.games();
     ASSERT_GE(games.size(), 3u);
     EXPECT_EQ(games[0], first);
     EXPECT_EQ(games[1], (Game{4, 7, 17, 21, 22, 26}));
@@ -84,14 +83,12 @@ TEST(GenerationRun, FirstGamesOfARun) {
   {
     // Game 2 starts from seed 2 whatever game 1 needed.
     testing::TestApp t;
-    prepare(t, {.draws = {asDraw(first)}, .gameCount = 2});
-    GenerationRun run(t.app);
+    GenerationRun run = screenRun(t, prepare(t, {.draws = {asDraw(first)}, .gameCount = 2}));
     run.runGames(1);
-    const auto& s = t.app.state;
-    EXPECT_EQ(s.combinationList, (std::vector<Combination>{first}));
-    ASSERT_EQ(s.gameList.size(), 2u);
-    EXPECT_NE(s.gameList[0], first);
-    EXPECT_EQ(s.gameList[1], seedTwo);
+    EXPECT_EQ(run.combinations(), (std::vector<Combination>{first}));
+    ASSERT_EQ(run.games().size(), 2u);
+    EXPECT_NE(run.games()[0], first);
+    EXPECT_EQ(run.games()[1], seedTwo);
   }
 }
 
@@ -102,24 +99,23 @@ TEST(GenerationRun, TheThreeHundredthAttemptRefillsTheTable) {
   std::vector<Draw> draws{};
   for (const Game& g : rejected) draws.push_back(asDraw(g));
   testing::TestApp t;
-  prepare(t, {.draws = draws});
-  GenerationRun run(t.app);
+  GenerationRun run = screenRun(t, prepare(t, {.draws = draws}));
   EXPECT_TRUE(run.runGames(1));
-  EXPECT_EQ(t.app.state.combinationList.size(), 299u);
-  EXPECT_EQ(t.app.state.gameList, (std::vector<Game>{candidates.back()}));
+  EXPECT_EQ(run.combinations().size(), 299u);
+  EXPECT_EQ(run.games(), (std::vector<Game>{candidates.back()}));
 }
 
 TEST(GenerationRun, FromTheSixHundredthAttemptTheNextRejectionEndsTheRun) {
   {
     testing::TestApp t;
-    prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2});
+    const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2});
     t.app.state.programParameters.controlMode = 1;
-    GenerationRun run(t.app);
+    GenerationRun run = screenRun(t, plan);
     EXPECT_FALSE(run.runGames(1));
     EXPECT_TRUE(run.ended());
-    EXPECT_EQ(t.app.state.combinationList.size(), 600u);
-    EXPECT_TRUE(t.app.state.gameList.empty());
-    EXPECT_EQ(t.app.state.programParameters.controlMode, 0);
+    EXPECT_EQ(run.combinations().size(), 600u);
+    EXPECT_TRUE(run.games().empty());
+    EXPECT_EQ(run.parameters().controlMode, 0);
   }
   {
     // Game 1 is accepted at attempt 600; the lowered limit still holds for
@@ -131,25 +127,23 @@ TEST(GenerationRun, FromTheSixHundredthAttemptTheNextRejectionEndsTheRun) {
     const Game seedTwo{11, 20, 24, 35, 37, 42};
     draws.push_back(asDraw(seedTwo));
     testing::TestApp t;
-    prepare(t, {.draws = draws, .gameCount = 5});
-    GenerationRun run(t.app);
+    GenerationRun run = screenRun(t, prepare(t, {.draws = draws, .gameCount = 5}));
     EXPECT_FALSE(run.runGames(1));
-    EXPECT_EQ(t.app.state.gameList, (std::vector<Game>{candidates.back()}));
-    EXPECT_EQ(t.app.state.combinationList.size(), 600u);
-    EXPECT_EQ(t.app.state.combinationList.back(), seedTwo);
+    EXPECT_EQ(run.games(), (std::vector<Game>{candidates.back()}));
+    EXPECT_EQ(run.combinations().size(), 600u);
+    EXPECT_EQ(run.combinations().back(), seedTwo);
   }
 }
 
 TEST(GenerationRun, CombinationLimitEndsTheRun) {
   testing::TestApp t;
-  prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2});
-  t.app.state.combinationLimit = 5;
-  GenerationRun run(t.app);
+  const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2});
+  GenerationRun run = screenRun(t, plan, {.combinationLimit = 5});
   EXPECT_FALSE(run.runGames(1));
-  EXPECT_EQ(t.app.state.combinationList.size(), 5u);
+  EXPECT_EQ(run.combinations().size(), 5u);
   // A later call makes no games.
   EXPECT_FALSE(run.runGames(4));
-  EXPECT_EQ(t.app.state.combinationList.size(), 5u);
+  EXPECT_EQ(run.combinations().size(), 5u);
 }
 
 TEST(GenerationRun, DeadEndOfTheNumberSourceEndsTheRun) {
@@ -157,13 +151,13 @@ TEST(GenerationRun, DeadEndOfTheNumberSourceEndsTheRun) {
     ReducedSet reduced;
     for (int n = 1; n <= 44; ++n) reduced.push_back(static_cast<std::int16_t>(n));
     testing::TestApp t;
-    prepare(t, {.gameCount = 3, .reduced = reduced});
+    const GenerationPlan plan = prepare(t, {.gameCount = 3, .reduced = reduced});
     t.app.state.programParameters.controlMode = 1;
-    GenerationRun run(t.app);
+    GenerationRun run = screenRun(t, plan);
     EXPECT_FALSE(run.runGames(1));
-    EXPECT_TRUE(t.app.state.gameList.empty());
-    EXPECT_TRUE(t.app.state.combinationList.empty());
-    EXPECT_EQ(t.app.state.programParameters.controlMode, 0);
+    EXPECT_TRUE(run.games().empty());
+    EXPECT_TRUE(run.combinations().empty());
+    EXPECT_EQ(run.parameters().controlMode, 0);
   }
   {
     // 43 removed, 43 among the six left: a few games come, then the seed's
@@ -172,10 +166,9 @@ TEST(GenerationRun, DeadEndOfTheNumberSourceEndsTheRun) {
     for (int n = 1; n <= 49; ++n)
       if (n < 43 || n == 44) reduced.push_back(static_cast<std::int16_t>(n));
     testing::TestApp t;
-    prepare(t, {.gameCount = 50, .reduced = reduced});
-    GenerationRun run(t.app);
+    GenerationRun run = screenRun(t, prepare(t, {.gameCount = 50, .reduced = reduced}));
     EXPECT_FALSE(run.runGames(1));
-    const auto& games = t.app.state.gameList;
+    const auto& games = run.games();
     EXPECT_LT(games.size(), 50u);
     for (const Game& g : games) EXPECT_EQ(g, (Game{43, 45, 46, 47, 48, 49}));
   }
@@ -183,9 +176,9 @@ TEST(GenerationRun, DeadEndOfTheNumberSourceEndsTheRun) {
 
 TEST(GenerationRun, ProgressCountersOnTheProgressRow) {
   testing::TestApp t;
-  prepare(t, {.draws = {asDraw({3, 7, 13, 16, 36, 45})}, .gameCount = 2});
+  const GenerationPlan plan = prepare(t, {.draws = {asDraw({3, 7, 13, 16, 36, 45})}, .gameCount = 2});
   t.console.setHighlight();
-  GenerationRun run(t.app);
+  GenerationRun run = screenRun(t, plan);
   run.runGames(1);
   EXPECT_EQ(t.text(4, 25, 10), "        2 ");
   EXPECT_EQ(t.text(4, 67, 11), "         1 ");
@@ -197,12 +190,13 @@ TEST(GenerationRun, RangeAboveTheHistoryIsLowered) {
   prepare(t, {.draws = {asDraw({3, 7, 13, 16, 36, 45})}});
   ProgramState& s = t.app.state;
   s.programParameters.exclusionRange = 9999;  // as read unedited from a file
-  s.exclusionHistoryOffset = s.drawCount() - 9999;
-  GenerationRun run(t.app);
+  const GenerationPlan plan = planGeneration(s.programParameters, s.drawCount(), GenerationChoice::menu2);
+  GenerationRun run = screenRun(t, plan);
   run.runGames(1);
-  EXPECT_EQ(s.programParameters.exclusionRange, 1);
-  EXPECT_EQ(s.exclusionHistoryOffset, 0);
-  EXPECT_EQ(s.combinationList.size(), 1u);
+  EXPECT_EQ(run.parameters().exclusionRange, 1);
+  EXPECT_EQ(plan.historyOffset, 0);
+  EXPECT_EQ(plan.historyRange, 1);
+  EXPECT_EQ(run.combinations().size(), 1u);
 }
 
 }  // namespace

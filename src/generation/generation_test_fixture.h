@@ -1,10 +1,13 @@
 #pragma once
-// Shared set-up of the generation tests: a history, parameters and the
-// values that the main menu's hand-over gives the generation.
+// Shared set-up of the generation tests: a history, parameters and the plan
+// that the main menu's hand-over gives the generation.
 #include <algorithm>
 #include <vector>
 
 #include "frame/program_state.h"
+#include "generation/generation_job.h"
+#include "generation/generation_plan.h"
+#include "generation/generation_run.h"
 #include "support/test_app.h"
 
 namespace lotto49::testing {
@@ -17,24 +20,13 @@ struct GenerationSetup {
   int smallestCombination = 6;
   ReducedSet reduced{};
   int controlMode = 0;
-  char menuChoice = '2';
+  GenerationChoice choice = GenerationChoice::menu2;
 };
 
-// What the hand-over sets: the history offset, the extra-game count, the
-// raised gameCount and the progress row.
-inline void handOver(ProgramState& s) {
-  ProgramParameters& p = s.programParameters;
-  if (p.exclusionRange > s.drawCount()) p.exclusionRange = static_cast<std::int16_t>(s.drawCount());
-  s.exclusionHistoryOffset = s.drawCount() - p.exclusionRange;
-  s.extraGameCount = p.gameCount / 284;
-  if (p.gameCount > 55) p.gameCount = static_cast<std::int16_t>(p.gameCount + s.extraGameCount + 1);
-  s.progressRow = s.menuChoice == '1' ? 10 : 4;
-}
-
 // The whole history is the range; all factors stay 1 unless a test sets them.
-inline void prepare(TestApp& t, const GenerationSetup& setup) {
+// Returns the plan of the run, as the hand-over makes it.
+inline GenerationPlan prepare(TestApp& t, const GenerationSetup& setup) {
   ProgramState& s = t.app.state;
-  s.menuChoice = setup.menuChoice;
   s.history.rows = setup.draws;
   s.history.rows.push_back(Draw{});
   s.reducedSet = setup.reduced;
@@ -44,8 +36,18 @@ inline void prepare(TestApp& t, const GenerationSetup& setup) {
   p.smallestCombination = static_cast<std::int16_t>(setup.smallestCombination);
   p.subsetRowCount = static_cast<std::int16_t>(kRowCounts[setup.smallestCombination]);
   p.exclusionRange = static_cast<std::int16_t>(std::max<std::size_t>(setup.draws.size(), 1));
-  handOver(s);
+  return planGeneration(p, s.drawCount(), setup.choice);
 }
+
+// A run of the prepared program with the screen job's progress counters.
+inline GenerationRun screenRun(TestApp& t, const GenerationPlan& plan, GenerationLimits limits = {}) {
+  const ProgramState& s = t.app.state;
+  return GenerationRun(s.history, s.programParameters, s.reducedSet, plan,
+                       generationScreenProgress(t.console, plan.progressRow), limits);
+}
+
+// The start of every run in these tests.
+inline const DateTime kRunStart{2026, 12, 22, 14, 0, 0};
 
 inline Draw asDraw(const Game& g, std::int16_t supplementary = 0) {
   return {g[0], g[1], g[2], g[3], g[4], g[5], supplementary};

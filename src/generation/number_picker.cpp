@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/cp437.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -13,10 +13,9 @@ namespace {
 constexpr int kCountRow = 18;
 constexpr int kCountColumn = 12;
 
-void showReducedCount(App& app) {
-  Console& con = app.console;
+void showReducedCount(Console& con, const ReducedSet& reduced) {
   con.moveCursor(kCountRow, kCountColumn, false);
-  con.writeFreeInt(app.state.reducedCount());
+  con.writeFreeInt(static_cast<int>(reduced.size()));
   con.screen().lineEnd();
 }
 
@@ -26,8 +25,7 @@ GridPosition numberGridPosition(int n) {
   return {13 + (n + 6) / 7, 52 + 4 * ((n - 1) % 7)};
 }
 
-void drawNumberGrid(App& app) {
-  Console& con = app.console;
+void drawNumberGrid(Console& con, const ReducedSet& reduced) {
   const Bytes fill(51, ' ');
   con.writeAt(14, 1, "   REDUKTIONSZAHLEN?  --->       (R)EDUZIERE --->  01  02  03  04  05  06  07");
   con.writeAt(15, 5, Bytes(1, glyph::kSingleVertical));
@@ -37,7 +35,7 @@ void drawNumberGrid(App& app) {
   con.writeAt(18, 1, "   ANZAHL =       (1 - 43)                         29  30  31  32  33  34  35");
   con.writeAt(19, 1, fill + "36  37  38  39  40  41  42");
   con.writeAt(20, 1, fill + "43  44  45  46  47  48  49");
-  for (const std::int16_t n : app.state.reducedSet) {
+  for (const std::int16_t n : reduced) {
     // A hand-edited "parmb.dat" may hold anything; only real numbers have a place.
     if (n < 1 || n > 49) continue;
     const GridPosition at = numberGridPosition(n);
@@ -45,8 +43,7 @@ void drawNumberGrid(App& app) {
   }
 }
 
-void pickReducedNumbers(App& app) {
-  Console& con = app.console;
+void pickReducedNumbers(Console& con, ReducedSet& reduced) {
   for (int n = 1; n <= 49; ++n) {
     const GridPosition at = numberGridPosition(n);
     con.moveCursor(at.row, at.column, true);
@@ -55,23 +52,22 @@ void pickReducedNumbers(App& app) {
       if (key == keys::kEnter) break;
       if (key == "R") {
         con.write("--");
-        app.state.reducedSet.push_back(static_cast<std::int16_t>(n));
-        showReducedCount(app);
+        reduced.push_back(static_cast<std::int16_t>(n));
+        showReducedCount(con, reduced);
         break;
       }
     }
   }
 }
 
-char askReducedNumbers(App& app) {
-  Console& con = app.console;
+char askReducedNumbers(Console& con, ReducedSet& reduced) {
   con.moveCursor(14, 28, true);
   for (;;) {
     const Key key = Console::upperCase(con.waitKey());
     if (key == "J" || key == "N") {
-      app.state.reducedSet.clear();
-      drawNumberGrid(app);
-      if (key == "J") pickReducedNumbers(app);
+      reduced.clear();
+      drawNumberGrid(con, reduced);
+      if (key == "J") pickReducedNumbers(con, reduced);
       return key[0];
     }
     if (key == "B") return 'B';

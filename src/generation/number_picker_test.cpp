@@ -22,7 +22,7 @@ std::string twoDigits(int n) {
 
 TEST(NumberGrid, ShowsEveryNumberWhereThePickerPutsTheCursor) {
   TestApp t;
-  drawNumberGrid(t.app);
+  drawNumberGrid(t.console, t.app.state.reducedSet);
   for (int n = 1; n <= 49; ++n) {
     const GridPosition at = numberGridPosition(n);
     EXPECT_EQ(t.text(at.row, at.column, 2), twoDigits(n)) << "number " << n;
@@ -40,7 +40,7 @@ TEST(NumberGrid, ShowsEveryNumberWhereThePickerPutsTheCursor) {
 TEST(NumberGrid, CoversTheReducedNumbersAndIgnoresImpossibleOnes) {
   TestApp t;
   t.app.state.reducedSet = {0, 3, 17, 49, 50, -1};
-  drawNumberGrid(t.app);
+  drawNumberGrid(t.console, t.app.state.reducedSet);
   for (int n = 1; n <= 49; ++n) {
     const GridPosition at = numberGridPosition(n);
     const bool removed = n == 3 || n == 17 || n == 49;
@@ -58,7 +58,7 @@ TEST(NumberPicker, RemovesTheNumbersAnsweredWithR) {
   t.terminal.press(keys::kF4);  // an extended key is ignored too
   t.terminal.type("R");
 
-  EXPECT_EQ(askReducedNumbers(t.app), 'J');
+  EXPECT_EQ(askReducedNumbers(t.console, t.app.state.reducedSet), 'J');
 
   EXPECT_EQ(t.app.state.reducedSet, (ReducedSet{1, 25, 49}));
   EXPECT_EQ(t.text(14, 52, 2), "--");
@@ -84,9 +84,9 @@ TEST(NumberPicker, QuestionKeepsClearsOrPicksTheSet) {
   for (const Case& c : cases) {
     TestApp t;
     t.app.state.reducedSet = {3, 17};
-    drawNumberGrid(t.app);
+    drawNumberGrid(t.console, t.app.state.reducedSet);
     t.terminal.type(c.keys);
-    EXPECT_EQ(askReducedNumbers(t.app), c.answer) << c.keys;
+    EXPECT_EQ(askReducedNumbers(t.console, t.app.state.reducedSet), c.answer) << c.keys;
     EXPECT_EQ(t.app.state.reducedSet, c.after) << c.keys;
     // "N" draws the grid again without the old marks.
     EXPECT_EQ(t.text(14, 60, 2), c.after.empty() ? "03" : "--") << c.keys;
@@ -95,7 +95,7 @@ TEST(NumberPicker, QuestionKeepsClearsOrPicksTheSet) {
 
 TEST(NumberPicker, WaitsAtTheQuestionOnRow14) {
   TestApp t;
-  EXPECT_THROW(askReducedNumbers(t.app), SessionEnd);
+  EXPECT_THROW(askReducedNumbers(t.console, t.app.state.reducedSet), SessionEnd);
   EXPECT_EQ(t.console.cursorRow(), 14);
   EXPECT_EQ(t.console.cursorColumn(), 28);
   EXPECT_TRUE(t.console.screen().cursorVisible());

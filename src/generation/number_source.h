@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "frame/program_state.h"
+#include "formats/program_parameters.h"
 
 namespace lotto49 {
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <thread>
 
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 
 extern char** environ;
 

@@ -33,7 +33,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/printer.h"
+#include "edges/printer.h"
 
 namespace lotto49 {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 
 namespace lotto49 {
 namespace {

@@ -2,26 +2,18 @@
 
 #include <string>
 
-#include "frame/io_error.h"
-#include "frame/record_text.h"
+#include "formats/file_names.h"
 
 namespace lotto49 {
-
-namespace {
-
-constexpr std::int16_t kListEnd = 99;
-constexpr std::size_t kMaxReducedNumbers = 49;
-
-}  // namespace
 
 std::string outputFileName(OutputKind kind, const std::string& evaluationFileName) {
   switch (kind) {
     case OutputKind::games:
       return kGamesFile;
     case OutputKind::reduction:
-      return kReductionFile;
+      return kReductionListFile;
     case OutputKind::info:
-      return kInfoFileName;
+      return kInfoFile;
     case OutputKind::combinations:
       return kCombinationsFile;
     case OutputKind::history:
@@ -45,41 +37,6 @@ Bytes outputTitle(OutputKind kind, const ResultTags& tags) {
       break;
   }
   return "   AUSWERTE - D A T E I   ";
-}
-
-ReductionList parseReductionList(std::string_view bytes, const std::string& fileName) {
-  RecordReader reader(bytes, fileName);
-  ReductionList list;
-  for (;;) {
-    const std::int16_t value = reader.readInt();
-    if (value == kListEnd) break;
-    if (list.numbers.size() == kMaxReducedNumbers) {
-      throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(reader.line()));
-    }
-    list.numbers.push_back(value);
-  }
-  list.reductionError = reader.readInt();
-  return list;
-}
-
-std::vector<OutputRow> parseRecordRows(std::string_view bytes, const std::string& fileName,
-                                       std::size_t maxRows) {
-  RecordReader reader(bytes, fileName);
-  std::vector<OutputRow> rows;
-  while (rows.size() < maxRows) {
-    OutputRow row{};
-    for (auto& value : row) value = reader.readInt();
-    if (row[0] == 0) break;
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::vector<Bytes> parseInfoLines(std::string_view bytes, const std::string& fileName) {
-  RecordReader reader(bytes, fileName);
-  std::vector<Bytes> lines;
-  while (!reader.atEnd()) lines.push_back(reader.readLine());
-  return lines;
 }
 
 }  // namespace lotto49

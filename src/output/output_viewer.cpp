@@ -3,17 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
+#include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
+#include "edges/printer.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
 #include "output/output_files.h"
 #include "output/pagers.h"
-#include "output/printout.h"
+#include "output/print_output.h"
 #include "output/viewer_support.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -26,8 +28,7 @@ struct OutputTarget {
 
 // --- Output menu ----------------------------------------------------------
 
-void drawOutputMenu(App& app) {
-  Console& con = app.console;
+void drawOutputMenu(Console& con) {
   con.pollAbortKey();
   con.setNormal();
   con.resetScrollRegion();
@@ -70,11 +71,10 @@ void restoreArea(Console& con, const SavedArea& area) {
 // The error handler sent the user back to the output menu from a settings
 // form or a display (a file went missing or is damaged): the menu is drawn
 // again, keeping the corner message and the status rows the handler wrote.
-void redrawMenuKeepingMessages(App& app) {
-  Console& con = app.console;
+void redrawMenuKeepingMessages(Console& con) {
   const std::vector<SavedArea> kept{saveArea(con, 1, 54, 27), saveArea(con, 2, 54, 27),
                                     saveArea(con, 24, 1, 80), saveArea(con, 25, 1, 80)};
-  drawOutputMenu(app);
+  drawOutputMenu(con);
   for (const SavedArea& area : kept) restoreArea(con, area);
   con.moveCursor(23, 21, true);
 }
@@ -108,8 +108,10 @@ OutputTarget waitForOutputChoice(App& app) {
     if (kind != OutputKind::history) {
       try {
         requireFileGuarded(app, fileName);
-      } catch (const OutputMenuReentry&) {
-        continue;  // the corner message is shown; wait for the next key
+      } catch (const OperationGivenUp&) {
+        // The corner message is shown; wait for the next key.
+        con.moveCursor(23, 21, true);
+        continue;
       }
     }
     return OutputTarget{kind, outputTitle(kind, s.resultTags)};
@@ -127,14 +129,13 @@ bool settingsValid(const OutputSettings& o) {
          isYesNo(o.formFeedAtEnd) && o.linesPerPage >= 1 && o.linesPerPage <= 60;
 }
 
-void drawSettingsForm(App& app, const OutputTarget& target) {
-  Console& con = app.console;
+void drawSettingsForm(Console& con, const ProgramState& state, const OutputTarget& target) {
   con.pollAbortKey();
   con.setNormal();
   con.resetScrollRegion();
   con.clearRegion();
   drawTitleLine(con, target.title);
-  if (target.kind == OutputKind::history) showTodayDateLine(app);
+  if (target.kind == OutputKind::history) showTodayDateLine(con, state);
   con.writeAt(4, 1, "   BILDSCHIRM      --->      (J/N)");
   con.writeAt(6, 1, "   DRUCKER         --->      (J/N)");
   con.writeAt(7, 5, std::string(1, kStroke));
@@ -145,9 +146,7 @@ void drawSettingsForm(App& app, const OutputTarget& target) {
   con.writeAt(12, 1, "   VORSCHUB ENDE   --->      (J/N)");
 }
 
-void showSettingsValues(App& app) {
-  Console& con = app.console;
-  const OutputSettings& o = app.state.outputSettings;
+void showSettingsValues(Console& con, const OutputSettings& o) {
   con.pollAbortKey();
   con.writeAt(4, 25, std::string(1, o.toScreen));
   con.writeAt(6, 25, std::string(1, o.toPrinter));
@@ -157,9 +156,7 @@ void showSettingsValues(App& app) {
   con.writeAt(12, 25, std::string(1, o.formFeedAtEnd));
 }
 
-void editSettings(App& app) {
-  Console& con = app.console;
-  OutputSettings& o = app.state.outputSettings;
+void editSettings(Console& con, OutputSettings& o) {
   // Removes a number block shown beside the form.
   for (int row = 4; row <= 19; ++row) con.writeAt(row, 40, Bytes(40, ' '));
   restoreCorner(con);
@@ -178,8 +175,7 @@ AfterOutput dispatchOutput(App& app, const OutputTarget& target) {
     o.toScreen = 'J';
     return AfterOutput::outputMenu;
   }
-  showActiveMark(app);
-  OutputRunningScope running(app);
+  showActiveMark(app.console, app.state.outputSettings);
   if (o.toScreen == 'J') {
     switch (target.kind) {
       case OutputKind::reduction:
@@ -201,34 +197,38 @@ AfterOutput dispatchOutput(App& app, const OutputTarget& target) {
   return AfterOutput::showValues;
 }
 
-// Returns when the output menu is to be shown again.
+// Returns when the output menu is to be shown again. "M" is the way back
+// to it, and puts the settings back to their start-up values.
 void runSettingsForm(App& app, const OutputTarget& target) {
   Console& con = app.console;
   ProgramState& s = app.state;
   for (;;) {
-    drawSettingsForm(app, target);
+    drawSettingsForm(con, s, target);
     AfterOutput next = AfterOutput::showValues;
-    while (next == AfterOutput::showValues) {
-      showSettingsValues(app);
-      con.pollAbortKey();
-      if (target.kind == OutputKind::history) showEvaluationFileLine(app);
-      showConfirmPrompt(con);
-      const char answer = readConfirmAnswer(con);
-      if (answer == 'M') {
-        s.outputSettings = OutputSettings{};
-        return;
-      }
-      if (answer == 'N') {
-        editSettings(app);
-        continue;
-      }
-      if (!settingsValid(s.outputSettings)) {
-        con.pollAbortKey();
-        showValidationWarning(con);
-        continue;
-      }
-      restoreCorner(con);
-      next = dispatchOutput(app, target);
+    const FormEnd end = runFormCycle(con, {.show =
+                                               [&] {
+                                                 showSettingsValues(con, s.outputSettings);
+                                                 con.pollAbortKey();
+                                                 if (target.kind == OutputKind::history) {
+                                                   showEvaluationFileLine(con, s);
+                                                 }
+                                               },
+                                           .edit = [&] { editSettings(con, s.outputSettings); },
+                                           .validate = [&] { return settingsValid(s.outputSettings); },
+                                           .accept =
+                                               [&] {
+                                                 restoreCorner(con);
+                                                 next = dispatchOutput(app, target);
+                                                 return next != AfterOutput::showValues;
+                                               },
+                                           .warn =
+                                               [&] {
+                                                 con.pollAbortKey();
+                                                 showValidationWarning(con);
+                                               }});
+    if (end == FormEnd::menu) {
+      s.outputSettings = OutputSettings{};
+      return;
     }
     if (next == AfterOutput::outputMenu) return;
   }
@@ -244,7 +244,7 @@ void runOutputViewer(App& app) {
     try {
       switch (step) {
         case Step::outputMenu:
-          drawOutputMenu(app);
+          drawOutputMenu(app.console);
           [[fallthrough]];
         case Step::menuKeyWait:
           target = waitForOutputChoice(app);
@@ -254,15 +254,25 @@ void runOutputViewer(App& app) {
           step = Step::outputMenu;
           break;
       }
-    } catch (const OutputMenuReentry&) {
-      redrawMenuKeepingMessages(app);
-      step = Step::menuKeyWait;
-    } catch (const OutputSettingsReentry&) {
-      // The output was given up: the printer is released, the form drawn anew.
-      guarded(app, [&] {
-        if (app.printer.isOpen()) app.printer.close();
-      });
-      step = Step::settingsForm;
+    } catch (const OperationGivenUp& failure) {
+      if (failure.fileName == kPrinterDevice) {
+        // The user gave the printer up: the printer is released, the message
+        // rows cleared and the settings form drawn anew.
+        Console& con = app.console;
+        con.setNormal();
+        con.writeAt(24, 1, Bytes(80, ' '));
+        con.writeAt(25, 1, Bytes(80, ' '));
+        guarded(app, [&] {
+          if (app.printer.isOpen()) app.printer.close();
+        });
+        step = Step::settingsForm;
+      } else {
+        // A file to output is missing or damaged: the output menu waits for
+        // the next choice, keeping the handler's message.
+        app.console.moveCursor(23, 21, true);
+        redrawMenuKeepingMessages(app.console);
+        step = Step::menuKeyWait;
+      }
     }
   }
 }

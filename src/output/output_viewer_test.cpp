@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/fake_terminal.h"
 #include "console/keys.h"
 #include "frame/control.h"
 #include "frame/history_files.h"
 #include "output/pagers.h"
-#include "output/printout.h"
+#include "output/print_output.h"
 #include "support/test_app.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using testing::TestApp;
 
 const std::string kGames = "  3  7 13 16 36 45 \r\n 11 20 24 35 37 42 \r\n  0  0  0  0  0  0 \r\n";
-const std::vector<OutputRow> kGameRows{{3, 7, 13, 16, 36, 45}, {11, 20, 24, 35, 37, 42}};
+const std::vector<ResultRow> kGameRows{{3, 7, 13, 16, 36, 45}, {11, 20, 24, 35, 37, 42}};
 const Bytes kGamesTitle = "  S P I E L - ZAHLEN  (A) ";
 
 enum class Ended { keysUsedUp, mainMenu };
@@ -28,7 +28,6 @@ enum class Ended { keysUsedUp, mainMenu };
 // Runs the viewer on the scripted keys; it ends at the main menu or when the
 // keys run out.
 Ended runViewer(TestApp& t, std::string_view keys) {
-  t.app.state.menuChoice = '5';
   t.terminal.type(keys);
   try {
     runOutputViewer(t.app);
@@ -76,9 +75,7 @@ TEST(OutputMenu, MissingFileIsReportedAndTheMenuKeepsWaiting) {
 
 TEST(OutputMenu, AbortKeyIsNoticedWhileTheMenuWaits) {
   TestApp t;
-  t.console.armAbortKey();
   t.console.enableAbortKey();
-  t.app.state.menuChoice = '5';
   // F4 comes only once the menu waits for its key.
   t.terminal.pressAfterPolls(keys::kF4, 1000);
   EXPECT_THROW(runOutputViewer(t.app), UserAbort);

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/number_format.h"
 #include "console/screen_elements.h"
+#include "formats/file_names.h"
+#include "formats/info_report.h"
+#include "formats/reduction_list.h"
+#include "formats/result_rows.h"
 #include "frame/active_mark.h"
-#include "output/printout.h"
+#include "output/print_output.h"
+#include "output/row_text.h"
 #include "output/viewer_support.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 
@@ -18,7 +23,6 @@ constexpr int kFirstRow = 4;
 constexpr int kLastBlankedRow = 19;
 constexpr int kRowPagerColumn = 48;
 constexpr int kDrawPagerColumn = 44;
-constexpr int kHistoryGap = 99;
 constexpr const char* kRowPagerPrompt = "(E)NDE / (U)P / (D)OWN / + / - >";
 constexpr const char* kDrawPagerPrompt = "(E)NDE / (U)P / (D)OWN / + / - > ";
 constexpr const char* kTextPagerPrompt = "(E)NDE / (D)OWN >";
@@ -35,8 +39,7 @@ void blankRightHalf(Console& con, int fromRow, int toRow) {
   for (int row = fromRow; row <= toRow; ++row) con.writeAt(row, 40, kHalfRowBlank);
 }
 
-void showNoData(App& app, const std::string& fileName) {
-  Console& con = app.console;
+void showNoData(Console& con, const std::string& fileName) {
   con.timedWait(1);
   restoreCorner(con);
   showCornerMessage(con, "Datei:  " + lastEightCharacters(fileName), "keine Daten!");
@@ -51,8 +54,7 @@ struct PagerLook {
 };
 
 template <class RowText>
-void pageRows(App& app, int rowCount, const PagerLook& look, RowText rowText) {
-  Console& con = app.console;
+void pageRows(Console& con, int rowCount, const PagerLook& look, RowText rowText) {
   int first = 1;
   for (;;) {
     int shown = 0;
@@ -61,7 +63,7 @@ void pageRows(App& app, int rowCount, const PagerLook& look, RowText rowText) {
       writeUntested(con, rowText(row));
     }
     if (shown < kRowsPerScreen) blankRightHalf(con, kFirstRow + shown, kLastBlankedRow);
-    if (look.clearActiveMarkAtStop) clearActiveMark(app);
+    if (look.clearActiveMarkAtStop) clearActiveMark(con);
     con.writeLineAt(21, 44, look.prompt);
     con.moveCursor(21, 77, true);
     for (;;) {
@@ -81,23 +83,11 @@ void pageRows(App& app, int rowCount, const PagerLook& look, RowText rowText) {
 
 }  // namespace
 
-Bytes pagerRowText(int rowNumber, const OutputRow& row) {
-  Bytes text = formatMaskedInt("####. ", rowNumber);
-  for (std::int16_t value : row) text += value == 0 ? Bytes("  ..") : formatMaskedInt("  ##", value);
-  return text;
+Bytes pagerRowText(int rowNumber, const ResultRow& row) {
+  return formatMaskedInt("####. ", rowNumber) + resultRowCells(row);
 }
 
-Bytes pagerDrawText(int drawNumber, const Draw& draw) {
-  Bytes text = formatMaskedInt("####.", drawNumber);
-  for (std::size_t k = 0; k < draw.size(); ++k) {
-    if (draw[k] == kHistoryGap) {
-      text += "   ..";
-    } else {
-      text += formatMaskedInt(k == 6 ? "  :##" : "  ##", draw[k]);
-    }
-  }
-  return text;
-}
+Bytes pagerDrawText(int drawNumber, const Draw& draw) { return formatMaskedInt("####.", drawNumber) + drawCells(draw); }
 
 PagerMove pagerKey(int first, int rowCount, const Key& key) {
   const bool fullScreenWithMore = first + kRowsPerScreen - 1 < rowCount;
@@ -129,8 +119,7 @@ PagerMove pagerKey(int first, int rowCount, const Key& key) {
 void showNumberBlock(App& app) {
   Console& con = app.console;
   con.pollAbortKey();
-  OutputRunningScope running(app);
-  const ReductionList list = readParsedGuarded(app, kReductionFile, parseReductionList);
+  const ReductionList list = readParsedGuarded(app, kReductionListFile, parseReductionList);
   int row = 4;
   int count = 0;
   std::size_t next = 0;
@@ -153,19 +142,14 @@ void showNumberBlock(App& app) {
   con.writeAt(21, 56, "ANZAHL      = ");
   con.writeMaskedInt("##", count - 1);
   con.writeLine("");
-  clearActiveMark(app);
+  clearActiveMark(app.console);
 }
 
 void runTextPager(App& app, const Bytes& title) {
   Console& con = app.console;
   con.pollAbortKey();
   const bool toPrinter = app.state.outputSettings.toPrinter == 'J';
-  std::vector<Bytes> lines;
-  {
-    OutputRunningScope running(app);
-    lines = readParsedGuarded(app, kInfoFileName, parseInfoLines);
-  }
-  const Bytes endLine(80, ' ');
+  const std::vector<Bytes> lines = readParsedGuarded(app, kInfoFile, parseInfoLines);
 
   con.setScrollRegion(4, 20);
   con.clearRegion();
@@ -174,7 +158,7 @@ void runTextPager(App& app, const Bytes& title) {
   for (std::size_t i = 0; i < lines.size() && !ended; ++i) {
     ++shown;
     con.writeLine(lines[i]);
-    if (shown != kRowsPerScreen && lines[i] != endLine) continue;
+    if (shown != kRowsPerScreen && lines[i] != kInfoEndLine) continue;
     con.setScrollRegion(21, 22);
     con.writeLineAt(21, 59, kTextPagerPrompt);
     con.moveCursor(21, 77, true);
@@ -206,7 +190,7 @@ void runTextPager(App& app, const Bytes& title) {
   con.setScrollRegion(4, 21);
   con.clearRegion();
   con.resetScrollRegion();
-  if (!ended && !toPrinter) clearActiveMark(app);
+  if (!ended && !toPrinter) clearActiveMark(app.console);
   if (toPrinter) printOutput(app, OutputKind::info, title);
 }
 
@@ -214,19 +198,16 @@ void runRowPager(App& app, OutputKind kind) {
   Console& con = app.console;
   con.pollAbortKey();
   const std::string fileName = outputFileName(kind, app.state.evaluationFileName);
-  std::vector<OutputRow> rows;
-  {
-    OutputRunningScope running(app);
-    rows = readParsedGuarded(app, fileName, [](std::string_view bytes, const std::string& name) {
-      return parseRecordRows(bytes, name, kRowBufferCapacity);
-    });
-  }
-  clearActiveMark(app);
+  const std::vector<ResultRow> rows =
+      readParsedGuarded(app, fileName, [](std::string_view bytes, const std::string& name) {
+        return parseResultRows(bytes, name, kRowBufferCapacity);
+      });
+  clearActiveMark(app.console);
   if (rows.empty()) {
-    showNoData(app, fileName);
+    showNoData(con, fileName);
     return;
   }
-  pageRows(app, static_cast<int>(rows.size()), PagerLook{kRowPagerColumn, kRowPagerPrompt, false},
+  pageRows(con, static_cast<int>(rows.size()), PagerLook{kRowPagerColumn, kRowPagerPrompt, false},
            [&](int row) { return pagerRowText(row, rows[static_cast<std::size_t>(row - 1)]); });
 }
 
@@ -238,10 +219,10 @@ void runDrawPager(App& app) {
   const DrawHistory& history = app.state.history;
   const int drawCount = history.drawCount();
   if (drawCount == 0) {
-    showNoData(app, fileName);
+    showNoData(con, fileName);
     return;
   }
-  pageRows(app, drawCount, PagerLook{kDrawPagerColumn, kDrawPagerPrompt, true},
+  pageRows(con, drawCount, PagerLook{kDrawPagerColumn, kDrawPagerPrompt, true},
            [&](int row) { return pagerDrawText(row, history.rows[static_cast<std::size_t>(row - 1)]); });
 }
 

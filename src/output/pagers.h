@@ -6,15 +6,16 @@
 // only reads.
 #include <string>
 
-#include "console/cp437.h"
+#include "formats/result_rows.h"
 #include "frame/app.h"
 #include "output/output_files.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
 // Screen row formats, as the pagers write them (for tests and tools).
 // Row pager: "####. " then each number as "  ##", a 0 as "  ..".
-Bytes pagerRowText(int rowNumber, const OutputRow& row);
+Bytes pagerRowText(int rowNumber, const ResultRow& row);
 // Draw pager: "####." then six numbers as "  ##", the supplementary number as
 // "  :##", and 99 (a gap) as "   .." anywhere.
 Bytes pagerDrawText(int drawNumber, const Draw& draw);

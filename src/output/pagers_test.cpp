@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/fake_terminal.h"
-#include "output/printout.h"
+#include "output/print_output.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -86,7 +86,6 @@ TEST(PagerRowFormats, GapsZerosAndWideRowNumbers) {
 
 TEST(RowPager, SeventeenRowsShowRowSeventeenAloneOnTheSecondScreen) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("resu.dat", gamesFile(17));
   t.terminal.type("D");
   runUntilKeysEnd([&] { runRowPager(t.app, OutputKind::games); });
@@ -103,7 +102,6 @@ TEST(RowPager, SeventeenRowsShowRowSeventeenAloneOnTheSecondScreen) {
 
 TEST(RowPager, FullScreenRefusesToMoveAndEndBlanksTheRightHalf) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("comb.dat", gamesFile(16));
   t.terminal.type("D+U-E");
   runRowPager(t.app, OutputKind::combinations);
@@ -113,7 +111,6 @@ TEST(RowPager, FullScreenRefusesToMoveAndEndBlanksTheRightHalf) {
 
 TEST(RowPager, FirstScreenShowsSixteenRowsFromColumn48) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("resu.dat", gamesFile(48));
   t.terminal.type("+U");
   runUntilKeysEnd([&] { runRowPager(t.app, OutputKind::games); });
@@ -125,7 +122,6 @@ TEST(RowPager, FirstScreenShowsSixteenRowsFromColumn48) {
 
 TEST(RowPager, OnlyTheEndRecordGivesTheNoDataCornerMessage) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("resu.dat", gamesFile(0));
   runRowPager(t.app, OutputKind::games);
   EXPECT_EQ(t.text(1, 62, 16), "Datei:  resu.dat");
@@ -136,7 +132,6 @@ TEST(RowPager, OnlyTheEndRecordGivesTheNoDataCornerMessage) {
 
 TEST(DrawPager, EmptyHistoryNamesTheLastEightCharactersOfTheFile) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("fsa49.dat", "");
   runDrawPager(t.app);
   EXPECT_EQ(t.text(1, 62, 16), "Datei:  sa49.dat");
@@ -145,7 +140,6 @@ TEST(DrawPager, EmptyHistoryNamesTheLastEightCharactersOfTheFile) {
 
 TEST(DrawPager, ShowsTheHistoryInMemoryFromColumn44) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("fsa49.dat", "not read");
   t.app.state.history.reset(20);
   for (int r = 1; r <= 20; ++r) t.app.state.history.rows[r - 1] = Draw{1, 2, 3, 4, 5, 6, static_cast<std::int16_t>(r)};
@@ -159,7 +153,6 @@ TEST(DrawPager, ShowsTheHistoryInMemoryFromColumn44) {
 
 TEST(NumberBlock, FortyThreeNumbersSixToARowBesideTheForm) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   std::string bytes;
   for (int n = 1; n <= 43; ++n) bytes += (n < 10 ? "  " : " ") + std::to_string(n);
   t.fs.put("redu.dat", bytes + " 99  2 \r\n");
@@ -186,7 +179,6 @@ std::string infoFile(const std::vector<Bytes>& lines) {
 
 TEST(TextPager, FirstStopAfterSixteenLines) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("refe.dat", infoFile(infoLines(20, 0)));
   runUntilKeysEnd([&] { runTextPager(t.app, "title"); });
   EXPECT_EQ(t.text(4, 1, 7), "Zeile 1");
@@ -197,7 +189,6 @@ TEST(TextPager, FirstStopAfterSixteenLines) {
 
 TEST(TextPager, StopsAtTheEndLineThenEachDownShowsOneMoreLine) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("refe.dat", infoFile(infoLines(7, 3)));
   t.terminal.type("D");
   runUntilKeysEnd([&] { runTextPager(t.app, "title"); });
@@ -209,7 +200,6 @@ TEST(TextPager, StopsAtTheEndLineThenEachDownShowsOneMoreLine) {
 
 TEST(TextPager, AtTheEndOnlyEndIsAcceptedAndTheScreenIsRestored) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.fs.put("refe.dat", infoFile(infoLines(7, 3)));
   // Four "D" bring lines 4..7, the fifth passes the last stop: the end tone.
   // Then "D" only beeps, "X" is ignored and "E" ends.
@@ -224,7 +214,6 @@ TEST(TextPager, AtTheEndOnlyEndIsAcceptedAndTheScreenIsRestored) {
 
 TEST(TextPager, PrintsAfterTheDisplayWhenThePrinterIsChosen) {
   TestApp t;
-  t.app.state.menuChoice = '5';
   t.app.state.outputSettings.toPrinter = 'J';
   const std::vector<Bytes> lines = infoLines(5, 5);
   t.fs.put("refe.dat", infoFile(lines));

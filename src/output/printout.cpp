@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "console/screen_elements.h"
-#include "frame/active_mark.h"
-#include "frame/error_handler.h"
-#include "frame/printer.h"
-#include "frame/record_text.h"
-#include "output/viewer_support.h"
+#include "formats/info_report.h"
+#include "formats/record_text.h"
+#include "output/row_text.h"
+#include "text/glyphs.h"
 
 namespace lotto49 {
 
 namespace {
 
 constexpr char kFormFeed = 12;
-constexpr int kHistoryGap = 99;
 
 // Builds a printout: the page frame (header, page breaks, form feeds) around
 // the body lines of a file kind.
@@ -76,32 +73,19 @@ class PrintoutWriter {
 
 }  // namespace
 
-PrintLayout printLayout(const OutputSettings& settings, Bytes title) {
-  return PrintLayout{.title = std::move(title),
-                     .linesPerPage = settings.linesPerPage,
-                     .formFeedAtStart = settings.formFeedAtStart == 'J',
-                     .formFeedAtEnd = settings.formFeedAtEnd == 'J'};
-}
-
-Bytes printRecordRows(const std::vector<OutputRow>& rows, const PrintLayout& layout) {
+Bytes printRecordRows(const std::vector<ResultRow>& rows, const PrintLayout& layout) {
   PrintoutWriter printout(layout);
   printout.begin();
   RecordWriter& out = printout.out();
   int rowNumber = 0;
-  for (const OutputRow& row : rows) {
+  for (const ResultRow& row : rows) {
     // The break comes before a record, so no page ends with an empty header.
     if (printout.pageFull()) printout.pageBreak();
     ++rowNumber;
     printout.countLine();
     out.writeText("   ");
     out.writeMaskedInt("####.", rowNumber);
-    for (std::int16_t value : row) {
-      if (value == 0) {
-        out.writeText("  ..");
-      } else {
-        out.writeMaskedInt("  ##", value);
-      }
-    }
+    out.writeText(resultRowCells(row));
     out.writeText(" ");
     out.endLine();
   }
@@ -125,14 +109,7 @@ Bytes printHistory(const DrawHistory& history, const PrintLayout& layout) {
   const int drawCount = history.drawCount();
   for (int j = 1; j <= drawCount; ++j) {
     out.writeMaskedInt("  ####.", j);
-    for (int column = 1; column <= 7; ++column) {
-      const std::int16_t value = history.at(j, column);
-      if (value == kHistoryGap) {
-        out.writeText("   ..");
-      } else {
-        out.writeMaskedInt(column == 7 ? "  :##" : "  ##", value);
-      }
-    }
+    out.writeText(drawCells(history.rows[static_cast<std::size_t>(j - 1)]));
     out.endLine();
     printout.countLine();
     if (printout.pageFull() && j != drawCount) printout.pageBreak();
@@ -181,7 +158,7 @@ Bytes composePrintout(OutputKind kind, std::string_view fileBytes, const std::st
   switch (kind) {
     case OutputKind::games:
     case OutputKind::combinations:
-      return printRecordRows(parseRecordRows(fileBytes, fileName), layout);
+      return printRecordRows(parseResultRows(fileBytes, fileName), layout);
     case OutputKind::reduction:
       return printReductionList(parseReductionList(fileBytes, fileName), layout);
     case OutputKind::info:
@@ -202,44 +179,6 @@ std::vector<std::string_view> printLines(std::string_view printout) {
     start = stop;
   }
   return lines;
-}
-
-void printOutput(App& app, OutputKind kind, const Bytes& title) {
-  Console& con = app.console;
-  ProgramState& s = app.state;
-  con.pollAbortKey();
-  OutputRunningScope running(app);
-  const std::string fileName = outputFileName(kind, s.evaluationFileName);
-  const PrintLayout layout = printLayout(s.outputSettings, title);
-
-  // The whole printout is built before the printer is opened: a damaged file
-  // is reported before anything reaches the paper.
-  Bytes printout;
-  if (kind == OutputKind::history) {
-    // Only tested: the lines come from the history in memory.
-    requireFileGuarded(app, fileName);
-    printout = printHistory(s.history, layout);
-  } else {
-    printout = readParsedGuarded(app, fileName, [&](std::string_view bytes, const std::string& name) {
-      return composePrintout(kind, bytes, name, s.history, layout);
-    });
-  }
-
-  guarded(app, [&] {
-    s.currentFileName = kPrinterDevice;
-    if (!app.printer.isOpen()) app.printer.open();
-  });
-  showActiveMark(app);
-  if (kind != OutputKind::history && kind != OutputKind::reduction) con.moveCursor(1, 1, false);
-  con.present();
-  for (std::string_view line : printLines(printout)) {
-    guarded(app, [&] { app.printer.write(line); });
-  }
-  clearActiveMark(app);
-  guarded(app, [&] {
-    if (app.printer.isOpen()) app.printer.close();
-  });
-  s.currentFileName = fileName;
 }
 
 }  // namespace lotto49

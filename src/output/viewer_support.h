@@ -3,28 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "console/cp437.h"
+#include "formats/io_error.h"
 #include "frame/app.h"
 #include "frame/error_handler.h"
-#include "frame/io_error.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
-
-// Marks the time a file is being output: a damaged file found meanwhile takes
-// the user back to the output menu rather than to the main menu.
-class OutputRunningScope {
- public:
-  explicit OutputRunningScope(App& app) : app_(app), before_(app.state.outputRunning) {
-    app_.state.outputRunning = true;
-  }
-  ~OutputRunningScope() { app_.state.outputRunning = before_; }
-  OutputRunningScope(const OutputRunningScope&) = delete;
-  OutputRunningScope& operator=(const OutputRunningScope&) = delete;
-
- private:
-  App& app_;
-  bool before_;
-};
 
 // Reads `name` whole and parses it, both under the error handler, so that a
 // missing or damaged file is reported by it. `parse` takes (bytes, name).

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/app.h"
-#include "frame/program_state.h"
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
 
 namespace lotto49 {
 
@@ -39,14 +39,5 @@ using ReductionProgress = std::function<void(int windowSize, int lastWindowSize)
 // no number. Pure and allocation-light; per-run tables are locals.
 ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int reductionRange,
                              const ReductionProgress& progress = {}, ReductionTrace* trace = nullptr);
-
-// The reduction of menu choices 1 and 3: lowers a reductionRange above
-// drawCount to drawCount (in memory), shows the window size at (4, 67) in the
-// highlight pair with an F4 check point for every size, and leaves the result
-// in app.state.reducedSet. An F4 press ends it with UserAbort.
-void runReduction(App& app);
-
-// The progress text of one window size: " ####" size, "-", "#### " last size.
-std::string reductionProgressText(int windowSize, int lastWindowSize);
 
 }  // namespace lotto49

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
+#include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/parameter_files.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -16,19 +17,16 @@ constexpr int kMinRange = 8;
 constexpr int kMaxRange = 9999;
 }  // namespace
 
-void drawReductionHead(App& app) {
-  Console& console = app.console;
+void drawReductionHead(Console& console, const ProgramState& state) {
   console.setNormal();
   drawTitleLine(console, "     ZAHLEN-REDUKTION     ");
-  showTodayDateLine(app);
+  showTodayDateLine(console, state);
   console.writeAt(4, 1, "   REDUKTIONSFEHLER --->");
   console.writeLineAt(4, 40, "AUSWERTEBEREICH --->");
   console.moveCursor(7, 1, false);
 }
 
-void showReductionValues(App& app) {
-  Console& console = app.console;
-  const ProgramParameters& p = app.state.programParameters;
+void showReductionValues(Console& console, const ProgramParameters& p) {
   console.moveCursor(4, 25, false);
   console.writeFreeInt(p.reductionError);
   console.writeAt(4, 30, "(0 - 3)");
@@ -38,46 +36,45 @@ void showReductionValues(App& app) {
   console.writeAt(4, 67, "(8  - 9999)");
 }
 
-void editReductionHead(App& app) {
-  Console& console = app.console;
-  ProgramParameters& p = app.state.programParameters;
+void editReductionHead(Console& console, ProgramState& state) {
+  ProgramParameters& p = state.programParameters;
   p.reductionError = static_cast<std::int16_t>(editNumberField(console, 4, 26, 1, p.reductionError, "0"));
   int range = editNumberField(console, 4, 61, 4, p.reductionRange, "8");
-  p.reductionRange = static_cast<std::int16_t>(std::min(range, app.state.drawCount()));
+  p.reductionRange = static_cast<std::int16_t>(std::min(range, state.drawCount()));
 }
 
-bool reductionHeadValid(const App& app) {
-  const ProgramParameters& p = app.state.programParameters;
+bool reductionHeadValid(const ProgramState& state) {
+  const ProgramParameters& p = state.programParameters;
   return p.reductionError >= 0 && p.reductionError <= 3 && p.reductionRange >= kMinRange &&
-         p.reductionRange <= kMaxRange && app.state.drawCount() >= kMinRange;
+         p.reductionRange <= kMaxRange && state.drawCount() >= kMinRange;
 }
 
 void runReductionForm(App& app) {
   Console& console = app.console;
   console.pollAbortKey();
-  drawReductionHead(app);
-  for (;;) {
-    console.pollAbortKey();
-    showReductionValues(app);
-    showEvaluationFileLine(app);
-    showConfirmPrompt(console);
-    switch (readConfirmAnswer(console)) {
-      case 'M':
-        throw MenuReentry{};
-      case 'J':
-        console.moveCursor(1, 1, false);
-        if (reductionHeadValid(app)) {
-          writeReductionParameters(app);
-          return;
-        }
-        showValidationWarning(console);
-        break;
-      default:  // 'N'
-        restoreCorner(console);
-        editReductionHead(app);
-        break;
-    }
-  }
+  drawReductionHead(console, app.state);
+  const FormEnd end = runFormCycle(console, {.show =
+                                                 [&] {
+                                                   console.pollAbortKey();
+                                                   showReductionValues(console, app.state.programParameters);
+                                                   showEvaluationFileLine(console, app.state);
+                                                 },
+                                             .edit =
+                                                 [&] {
+                                                   restoreCorner(console);
+                                                   editReductionHead(console, app.state);
+                                                 },
+                                             .validate =
+                                                 [&] {
+                                                   console.moveCursor(1, 1, false);
+                                                   return reductionHeadValid(app.state);
+                                                 },
+                                             .accept =
+                                                 [&] {
+                                                   writeReductionParameters(app);
+                                                   return true;
+                                                 }});
+  if (end == FormEnd::menu) throw MenuReentry{};
 }
 
 }  // namespace lotto49

@@ -23,7 +23,7 @@ TEST(ReductionHead, DrawsTitleDateAndLabelsAndLeavesTheCursorBelow) {
   t.app.state.todayDay = "24";
   t.app.state.todayMonth = "12";
   t.app.state.todayYear = "2026";
-  drawReductionHead(t.app);
+  drawReductionHead(t.console, t.app.state);
   EXPECT_EQ(t.row(1), repeat("═", 27) + "     ZAHLEN-REDUKTION     " + repeat("═", 27));
   EXPECT_EQ(t.text(2, 1, 11), "24-12-2026 ");
   EXPECT_EQ(t.row(4), "   REDUKTIONSFEHLER --->" + std::string(15, ' ') + "AUSWERTEBEREICH --->" +

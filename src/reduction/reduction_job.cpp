@@ -2,9 +2,9 @@
 
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
-#include "reduction/reduction.h"
 #include "reduction/reduction_form.h"
 #include "reduction/reduction_results.h"
+#include "reduction/reduction_run.h"
 
 namespace lotto49 {
 
@@ -12,7 +12,7 @@ namespace {
 
 void reduceWithHandlerOff(App& app) {
   HandlerSwitchedOff off(app);
-  runReduction(app);
+  runReduction(app.console, app.state);
 }
 
 }  // namespace
@@ -23,14 +23,15 @@ void runReductionJob(App& app) {
   runReductionForm(app);
   app.state.resultTags.reductionTag = "C";
   app.state.resultTags.infoTag = "C";
-  showActiveMark(app);
+  showActiveMark(app.console, app.state.outputSettings);
+  const DateTime runStart = app.clock.now();
   reduceWithHandlerOff(app);
-  storeReductionResults(app);
+  storeReductionResults(app, ReductionChoice::menu3, runStart);
 }
 
-void runReductionForChoice1(App& app) {
+void runReductionForChoice1(App& app, const DateTime& runStart) {
   reduceWithHandlerOff(app);
-  storeReductionResults(app);
+  storeReductionResults(app, ReductionChoice::menu1, runStart);
 }
 
 }  // namespace lotto49

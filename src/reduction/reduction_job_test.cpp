@@ -14,13 +14,12 @@ namespace lotto49 {
 namespace {
 
 using testing::rotatingHistory;
-using testing::workedExample;
+using testing::eightDrawHistory;
 
 struct ChoiceThree : ::testing::Test {
   ChoiceThree() {
     t.console.enableAbortKey();
-    t.app.state.menuChoice = '3';
-    t.app.state.history = workedExample();
+    t.app.state.history = eightDrawHistory();
   }
   testing::TestApp t;  // clock: 22-12-2026 14:30:05
 };
@@ -85,11 +84,8 @@ TEST_F(ChoiceThree, F4DuringTheReductionLeavesTheResultFilesAlone) {
 
 TEST(ChoiceOne, ReductionWritesTheMenuOneReportAndKeepsTheSet) {
   testing::TestApp t;
-  t.app.state.menuChoice = '1';
-  t.app.state.history = workedExample();
-  t.app.state.runStartDate = "22-12-2026";
-  t.app.state.runStartTime = "14:29:00";
-  runReductionForChoice1(t.app);
+  t.app.state.history = eightDrawHistory();
+  runReductionForChoice1(t.app, DateTime{2026, 12, 22, 14, 29, 0});
   EXPECT_EQ(t.app.state.reducedSet, (ReducedSet{7, 36, 37}));
   EXPECT_EQ(t.fs.get("redu.dat"), " 7 36 37 99  0 \r\n");
   const std::string info = t.fs.get("refe.dat");

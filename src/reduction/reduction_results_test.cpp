@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "formats/io_error.h"
 #include "frame/control.h"
-#include "frame/io_error.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -33,11 +33,9 @@ TEST(ReductionList, EveryItemTakesThreeBytesAndEndsWith99AndTheError) {
   }
 }
 
-// A run that started at 14:30:05 and ends, by the clock, at 14:31:59.
+// A run that started at 09:02:05 and ends, by the clock, at 09:04:59.
 struct StoreFixture : ::testing::Test {
   StoreFixture() : t(false, DateTime{2026, 3, 7, 9, 4, 59}) {
-    t.app.state.runStartDate = "07-03-2026";
-    t.app.state.runStartTime = "09:02:05";
     t.app.state.programParameters.reductionError = 2;
     t.app.state.programParameters.reductionRange = 8;
     t.app.state.reducedSet = {4, 7, 8};
@@ -51,13 +49,12 @@ struct StoreFixture : ::testing::Test {
            "   REDUKTIONSFEHLER     --->    2\r\n" + "   ANZAHL               --->" + count + "\r\n" +
            "   AUSWERTEBEREICH      --->    8\r\n \r\n";
   }
+  const DateTime runStart{2026, 3, 7, 9, 2, 5};
   testing::TestApp t;
 };
 
 TEST_F(StoreFixture, ChoiceThreeWritesTheThreeFilesClearsTheSetAndBeeps) {
-  t.app.state.menuChoice = '3';
-  t.app.state.errorHandlerEnabled = false;
-  storeReductionResults(t.app);
+  storeReductionResults(t.app, ReductionChoice::menu3, runStart);
   EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 99  2 \r\n");
   EXPECT_EQ(t.fs.get("parmb.dat"), " 1  7  6  0  1  1  1  1  1  1  3  4  7  8 ");
   const std::string info = t.fs.get("refe.dat");
@@ -71,35 +68,31 @@ TEST_F(StoreFixture, ChoiceThreeWritesTheThreeFilesClearsTheSetAndBeeps) {
 }
 
 TEST_F(StoreFixture, ChoiceOneEndsTheBlockWithABlankLineAndKeepsTheSet) {
-  t.app.state.menuChoice = '1';
-  storeReductionResults(t.app);
+  storeReductionResults(t.app, ReductionChoice::menu1, runStart);
   EXPECT_EQ(t.fs.get("refe.dat"), header() + block('1', "    3") + " \r\n");
   EXPECT_EQ(t.app.state.reducedSet, (ReducedSet{4, 7, 8}));
   EXPECT_TRUE(t.terminal.beeps().empty());
 }
 
 TEST_F(StoreFixture, AnEmptySetIsWrittenAsCountZeroEverywhere) {
-  t.app.state.menuChoice = '3';
   t.app.state.reducedSet.clear();
-  storeReductionResults(t.app);
+  storeReductionResults(t.app, ReductionChoice::menu3, runStart);
   EXPECT_EQ(t.fs.get("redu.dat"), "99  2 \r\n");
   EXPECT_EQ(t.fs.get("parmb.dat"), " 1  7  6  0  1  1  1  1  1  1  0 ");
   EXPECT_EQ(t.fs.get("refe.dat"), header() + block('3', "    0") + kEndLine);
 }
 
 TEST_F(StoreFixture, ResultFilesReplaceOldOnes) {
-  t.app.state.menuChoice = '3';
   t.fs.put("redu.dat", " 1  2 99  0 \r\n");
   t.fs.put("refe.dat", std::string(5000, 'x'));
-  storeReductionResults(t.app);
+  storeReductionResults(t.app, ReductionChoice::menu3, runStart);
   EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 99  2 \r\n");
   EXPECT_EQ(t.fs.get("refe.dat"), header() + block('3', "    3") + kEndLine);
 }
 
 TEST_F(StoreFixture, AFailureInTheReportLeavesTheEarlierFilesWritten) {
-  t.app.state.menuChoice = '3';
   t.fs.addFault({FakeFileSystem::Op::write, "refe.dat", FailureKind::diskFull});
-  EXPECT_THROW(storeReductionResults(t.app), ProgramEnd);
+  EXPECT_THROW(storeReductionResults(t.app, ReductionChoice::menu3, runStart), ProgramEnd);
   EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 99  2 \r\n");
   EXPECT_TRUE(t.fs.has("parmb.dat"));
   EXPECT_FALSE(t.fs.has("refe.dat"));

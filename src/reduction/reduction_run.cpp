@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "console/number_format.h"
 #include "reduction/reduction.h"
+#include "reduction/reduction_run.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 
@@ -9,14 +10,13 @@ std::string reductionProgressText(int windowSize, int lastWindowSize) {
   return formatMaskedInt(" ####", windowSize) + "-" + formatMaskedInt("#### ", lastWindowSize);
 }
 
-void runReduction(App& app) {
-  ProgramParameters& parameters = app.state.programParameters;
+void runReduction(Console& console, ProgramState& state) {
+  ProgramParameters& parameters = state.programParameters;
   // A range loaded from "parma.dat" may exceed the history; the reduction
   // needs every window inside it.
-  if (parameters.reductionRange > app.state.drawCount())
-    parameters.reductionRange = static_cast<std::int16_t>(app.state.drawCount());
+  if (parameters.reductionRange > state.drawCount())
+    parameters.reductionRange = static_cast<std::int16_t>(state.drawCount());
 
-  Console& console = app.console;
   console.setHighlight();
   // The check point opens the window size, before its progress is shown: an
   // abort leaves the last size that was worked on. The progress is the
@@ -28,14 +28,14 @@ void runReduction(App& app) {
   };
   ReducedSet result;
   try {
-    result = computeReducedSet(app.state.history, parameters.reductionError, parameters.reductionRange,
+    result = computeReducedSet(state.history, parameters.reductionError, parameters.reductionRange,
                                showProgress);
   } catch (...) {
     console.setNormal();
     throw;
   }
   console.setNormal();
-  app.state.reducedSet = std::move(result);
+  state.reducedSet = std::move(result);
 }
 
 }  // namespace lotto49

@@ -2,6 +2,7 @@
 // runReduction on the screen. Its equality with the literal steps is proven
 // in tests/oracle.
 #include "reduction/reduction.h"
+#include "reduction/reduction_run.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(RunReduction, ShowsTheLastSizeInHighlightAndStoresTheSet) {
   t.app.state.history = rotatingHistory(30);
   t.app.state.programParameters.reductionError = 1;
   t.app.state.programParameters.reductionRange = 30;
-  runReduction(t.app);
+  runReduction(t.console, t.app.state);
   EXPECT_EQ(t.text(4, 67, 11), "   24-  24 ");
   EXPECT_EQ(t.console.screen().cell(4, 67).bg, t.console.scheme().highlight.background % 8);
   EXPECT_EQ(t.console.screen().colours(), t.console.scheme().normal);
@@ -92,7 +93,7 @@ TEST(RunReduction, LowersARangeAboveTheHistoryBeforeItStarts) {
   testing::TestApp t;
   t.app.state.history = rotatingHistory(20);
   t.app.state.programParameters.reductionRange = 9999;
-  runReduction(t.app);
+  runReduction(t.console, t.app.state);
   EXPECT_EQ(t.app.state.programParameters.reductionRange, 20);
   EXPECT_EQ(t.text(4, 67, 11), "   16-  16 ");
 }
@@ -104,7 +105,7 @@ TEST(RunReduction, F4PressAbortsAtACheckPointAndKeepsTheOldSet) {
   t.app.state.programParameters.reductionRange = 400;
   t.app.state.reducedSet = {5};
   t.terminal.pressAfterPolls(keys::kF4, 1);
-  EXPECT_THROW(runReduction(t.app), UserAbort);
+  EXPECT_THROW(runReduction(t.console, t.app.state), UserAbort);
   // Stopped between the first size (100) and the last (301).
   const int shown = std::stoi(t.text(4, 67, 5));
   EXPECT_GT(shown, 100);
@@ -124,7 +125,7 @@ TEST(RunReduction, F4PendingAtTheStartAbortsBeforeAnyProgressIsShown) {
   t.app.state.programParameters.reductionRange = 30;
   t.console.writeAt(4, 67, "(8  - 9999)");
   t.terminal.press(keys::kF4);
-  EXPECT_THROW(runReduction(t.app), UserAbort);
+  EXPECT_THROW(runReduction(t.console, t.app.state), UserAbort);
   EXPECT_EQ(t.text(4, 67, 11), "(8  - 9999)");
   EXPECT_EQ(t.console.screen().colours(), t.console.scheme().normal);
 }

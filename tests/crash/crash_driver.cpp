@@ -12,11 +12,11 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/fake_terminal.h"
+#include "edges/clock.h"
+#include "edges/fake_printer.h"
+#include "edges/memory_probe.h"
+#include "edges/posix_file_system.h"
 #include "frame/app.h"
-#include "frame/clock.h"
-#include "frame/fake_printer.h"
-#include "frame/memory_probe.h"
-#include "frame/posix_file_system.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "frame/history_files.h"
-#include "frame/io_error.h"
+#include "formats/draw_history.h"
+#include "formats/io_error.h"
 
 using namespace lotto49;
 

@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "frame/io_error.h"
-#include "frame/program_state.h"
+#include "formats/draw_history.h"
+#include "formats/info_report.h"
+#include "formats/io_error.h"
+#include "formats/reduction_list.h"
+#include "formats/result_rows.h"
 #include "output/output_files.h"
 #include "output/printout.h"
 
@@ -40,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int which = plan % 5;
 
   (void)accepted([&] { parseReductionList(bytes, "redu.dat"); }, "redu.dat");
-  (void)accepted([&] { parseRecordRows(bytes, "resu.dat", 15000); }, "resu.dat");
+  (void)accepted([&] { parseResultRows(bytes, "resu.dat", 15000); }, "resu.dat");
   (void)accepted([&] { parseInfoLines(bytes, "refe.dat"); }, "refe.dat");
 
   DrawHistory history;

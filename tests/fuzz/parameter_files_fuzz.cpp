@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/io_error.h"
-#include "frame/parameter_files.h"
+#include "formats/io_error.h"
+#include "formats/program_parameters.h"
 
 using namespace lotto49;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "frame/io_error.h"
-#include "frame/record_text.h"
+#include "formats/io_error.h"
+#include "formats/record_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

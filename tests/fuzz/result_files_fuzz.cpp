@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "evaluation/win_counting.h"
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 
 using namespace lotto49;
 

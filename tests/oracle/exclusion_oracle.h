@@ -6,7 +6,10 @@
 // test of src/generation is proven equal to it.
 #include <optional>
 
-#include "frame/program_state.h"
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
+#include "formats/result_rows.h"
+#include "generation/subset_tables.h"
 
 namespace lotto49::oracle {
 

@@ -1,4 +1,4 @@
-// The fast reduction against the step-by-step one: the worked example with
+// The fast reduction against the step-by-step one: an eight-draw history with
 // its per-position thresholds, then many random histories, then a real one.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ DrawHistory historyOf(const std::vector<Draw>& draws) {
   return history;
 }
 
-using testing::workedExample;
+using testing::eightDrawHistory;
 
 using Reduce = ReducedSet (*)(const DrawHistory&, int, int, ReductionTrace*);
 
@@ -37,7 +37,7 @@ struct Implementation {
 };
 const Implementation kImplementations[] = {{"fast", fast}, {"literal", oracle::literalReducedSet}};
 
-TEST(ReductionWorkedExample, ErrorZeroLearnsTheThresholdsOfEveryPosition) {
+TEST(ReductionOfEightDraws, ErrorZeroLearnsTheThresholdsOfEveryPosition) {
   const ReductionTrace expected = {
       {2, {2, 1, 2, 1, 1, 2}, 9, 2, {7, 36, 37}}, {3, {2, 2, 2, 2, 2}, 10, 2, {7, 36, 37}},
       {4, {3, 2, 2, 3}, 10, 3, {36, 37}},         {5, {2, 3, 3}, 8, 3, {36, 37}},
@@ -46,12 +46,12 @@ TEST(ReductionWorkedExample, ErrorZeroLearnsTheThresholdsOfEveryPosition) {
   for (const Implementation& impl : kImplementations) {
     SCOPED_TRACE(impl.name);
     ReductionTrace trace;
-    EXPECT_EQ(impl.reduce(workedExample(), 0, 8, &trace), (ReducedSet{7, 36, 37}));
+    EXPECT_EQ(impl.reduce(eightDrawHistory(), 0, 8, &trace), (ReducedSet{7, 36, 37}));
     EXPECT_EQ(trace, expected);
   }
 }
 
-TEST(ReductionWorkedExample, LargerErrorsLearnLowerThresholdsAndRemoveMore) {
+TEST(ReductionOfEightDraws, LargerErrorsLearnLowerThresholdsAndRemoveMore) {
   const ReducedSet upToError3 = {4, 7, 8, 12, 13, 15, 20, 24, 36, 37, 38, 41, 44};
   struct Case {
     int error;
@@ -68,7 +68,7 @@ TEST(ReductionWorkedExample, LargerErrorsLearnLowerThresholdsAndRemoveMore) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(impl.name) + " error " + std::to_string(c.error));
       ReductionTrace trace;
-      EXPECT_EQ(impl.reduce(workedExample(), c.error, 8, &trace), c.result);
+      EXPECT_EQ(impl.reduce(eightDrawHistory(), c.error, 8, &trace), c.result);
       if (c.learned.empty()) continue;
       std::vector<int> learned;
       for (const WindowSizeTrace& size : trace) learned.push_back(size.learnedThreshold);

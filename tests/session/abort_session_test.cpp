@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "app/user_abort.h"
 #include "console/keys.h"
+#include "generation/generation_job.h"
+#include "generation/generation_test_fixture.h"
 #include "session/session_runner.h"
 #include "support/test_app.h"
 
@@ -46,6 +49,23 @@ TEST(UserAbortSession, AReportThatVanishesDuringTheAbortStillLeadsToTheMenu) {
   testing::runSession(t.app);
   EXPECT_EQ(t.text(1, 31, 20), "PROGRAMM--FUNKTIONEN");
   EXPECT_EQ(t.fs.get("refe.dat"), "report\r\n");
+}
+
+TEST(UserAbortSession, F4DuringTheGamesLeavesTheRunAtACheckPointAndEndsTheReport) {
+  TestApp t;
+  const GenerationPlan plan = testing::prepare(
+      t, {.draws = testing::allPairs(), .gameCount = 999, .smallestCombination = 2, .choice = GenerationChoice::menu1});
+  // What the reduction of choice 1 left: header and menu 1 block, no end line.
+  t.fs.put("refe.dat", " AUSWERTE-ZEITRAUM \r\n \r\n SPIEL-ZAHLEN-REDUKTION (MENUE 1)\r\n \r\n");
+  t.console.enableAbortKey();
+  t.terminal.pressAfterPolls(keys::kF4, 5);
+  EXPECT_THROW(runGenerationJob(t.app, plan, testing::kRunStart), UserAbort);
+  EXPECT_FALSE(t.fs.has("resu.dat"));
+
+  runUserAbort(t.app);
+  const std::string info = t.fs.get("refe.dat");
+  EXPECT_EQ(info.substr(info.size() - 82), std::string(80, ' ') + "\r\n");
+  EXPECT_TRUE(t.app.state.errorHandlerEnabled);
 }
 
 }  // namespace

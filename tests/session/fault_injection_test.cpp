@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "app/program.h"
-#include "console/cp437.h"
 #include "console/keys.h"
-#include "frame/io_error.h"
+#include "formats/io_error.h"
 #include "session/fault_harness.h"
+#include "session/session_runner.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {
@@ -99,9 +100,9 @@ Run runSession(const std::string& keys, const std::optional<Fault>& fault) {
     }
   }
   try {
-    run.exitCode = runProgram(t.app);
-    run.ended = true;
-  } catch (const SessionEnd&) {
+    const testing::SessionOutcome o = testing::runSession(t.app);
+    run.ended = o.ended;
+    run.exitCode = o.exitCode;
   } catch (...) {
     run.strayException = true;
   }
@@ -125,11 +126,9 @@ Reference referenceRun(const std::string& keys) {
   seedDirectory(t);
   t.terminal.script(keys);
   Reference ref;
-  try {
-    ref.run.exitCode = runProgram(t.app);
-    ref.run.ended = true;
-  } catch (const SessionEnd&) {
-  }
+  const testing::SessionOutcome o = testing::runSession(t.app);
+  ref.run.ended = o.ended;
+  ref.run.exitCode = o.exitCode;
   ref.run.files = t.fs.files();
   ref.run.printed = t.printer.bytes();
   ref.fileLog = t.fs.log();
@@ -141,10 +140,7 @@ Reference referenceRun(const std::string& keys) {
 int startUpOperations() {
   FaultApp t;
   seedDirectory(t);
-  try {
-    runProgram(t.app);
-  } catch (const SessionEnd&) {
-  }
+  testing::runSession(t.app);
   return t.fs.operationCount();
 }
 

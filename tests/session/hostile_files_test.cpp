@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "console/cp437.h"
 #include "console/keys.h"
 #include "session/fault_harness.h"
+#include "session/session_runner.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {
@@ -85,9 +86,9 @@ Session runWith(const Files& files, const std::string& keys) {
   t.terminal.watchFromHere(std::nullopt);
   Session s;
   try {
-    s.exitCode = runProgram(t.app);
-    s.ended = true;
-  } catch (const SessionEnd&) {
+    const testing::SessionOutcome o = testing::runSession(t.app);
+    s.ended = o.ended;
+    s.exitCode = o.exitCode;
   } catch (...) {
     s.strayException = true;
   }

@@ -16,15 +16,15 @@
 
 #include "app/program.h"
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/fake_terminal.h"
 #include "console/screen.h"
+#include "edges/clock.h"
+#include "edges/fake_file_system.h"
+#include "edges/fake_printer.h"
+#include "edges/memory_probe.h"
 #include "frame/app.h"
-#include "frame/clock.h"
-#include "frame/fake_file_system.h"
-#include "frame/fake_printer.h"
-#include "frame/memory_probe.h"
 #include "session/session_runner.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 namespace {

@@ -10,11 +10,13 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/fake_terminal.h"
+#include "edges/clock.h"
+#include "edges/fake_file_system.h"
+#include "edges/fake_printer.h"
+#include "edges/memory_probe.h"
 #include "frame/app.h"
-#include "frame/clock.h"
-#include "frame/fake_file_system.h"
-#include "frame/fake_printer.h"
-#include "frame/memory_probe.h"
+#include "generation/generation_plan.h"
+#include "session/session_runner.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -42,11 +44,7 @@ TEST(MemoryTooSmall, TheMessageStandsFromRowOneWithTheCursorAfterIt) {
   FixedMemoryProbe memory(249999);
   App app{console, fs, clock, printer, memory, {}, {}};
 
-  try {
-    runProgram(app);
-  } catch (const SessionEnd&) {
-    FAIL() << "the program waited for a key";
-  }
+  ASSERT_TRUE(testing::runSession(app).ended) << "the program waited for a key";
   ASSERT_EQ(terminal.screensAtTimedWaits.size(), 1U);
   const Screen& shown = terminal.screensAtTimedWaits.front();
   const auto padded = [](std::string text) {
@@ -83,7 +81,7 @@ TEST(TitleScreen, FramesRowsOneToNineAroundTheTitles) {
     TestApp t;
     t.app.state.evaluationFileName = c.evaluationFileName;
     t.console.writeAt(12, 1, "left over");
-    drawTitleScreen(t.app);
+    drawTitleScreen(t.console, t.app.state);
     const std::string inner = repeated("═", 78);
     EXPECT_EQ(t.row(1), "╔" + inner + "╗") << c.evaluationFileName;
     EXPECT_EQ(t.row(7), "╠" + inner + "╣") << c.evaluationFileName;
@@ -138,14 +136,12 @@ TEST(MenuChoices, SetTheirTagsOnAcceptAndTheEndWritesThem) {
     t.fs.put("datum.bak", "19-12-2026\r\n");
     t.fs.put("refa.dat", c.tagsBefore);
     t.terminal.type(std::string("x") + c.keys);
-    int code = -1;
-    try {
-      code = runProgram(t.app);
-    } catch (const SessionEnd&) {
+    const testing::SessionOutcome o = testing::runSession(t.app);
+    if (!o.ended) {
       ADD_FAILURE() << c.keys << ": the program waited for a key";
       continue;
     }
-    EXPECT_EQ(code, 0) << c.keys;
+    EXPECT_EQ(o.exitCode, 0) << c.keys;
     EXPECT_EQ(t.fs.get("refa.dat"), c.tagsAfter) << c.keys;
   }
 }
@@ -166,7 +162,6 @@ TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
   TestApp t;
   ProgramState& s = t.app.state;
   s.history.reset(20);
-  s.menuChoice = c.choice;
   s.outputSettings.toPrinter = c.toPrinter;
   s.programParameters.controlMode = c.controlMode;
   s.programParameters.gameCount = c.gameCount;
@@ -174,7 +169,8 @@ TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
   t.console.setNormal();
   t.console.clearRegion();
 
-  handOverToGeneration(t.app);
+  const GenerationPlan plan =
+      handOverToGeneration(t.app, c.choice == '1' ? GenerationChoice::menu1 : GenerationChoice::menu2);
 
   const ColourScheme& scheme = t.console.scheme();
   const auto pairAt = [&](int row, int column) {
@@ -198,18 +194,17 @@ TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
     EXPECT_EQ(t.text(1, 1, 27), line);
     EXPECT_EQ(pairAt(1, 3), normal);
     EXPECT_EQ(t.text(23, 1, 21), std::string(21, ' '));
-  } else {
-    EXPECT_EQ(s.runStartDate, "22-12-2026");
-    EXPECT_EQ(s.runStartTime, "14:30:05");
   }
   const bool f4Hint = c.choice == '1' || c.toPrinter != 'J';
   EXPECT_EQ(t.text(23, 68, 10), f4Hint ? "F4=ABBRUCH" : std::string(10, ' '));
-  EXPECT_EQ(s.progressRow, c.choice == '1' ? 10 : 4);
-  EXPECT_EQ(s.exclusionHistoryOffset, 14);
-  EXPECT_EQ(s.extraGameCount, c.extraGames);
-  EXPECT_EQ(s.programParameters.gameCount, c.gameCountAfter);
+  EXPECT_EQ(plan.progressRow, c.choice == '1' ? 10 : 4);
+  EXPECT_EQ(plan.historyOffset, 14);
+  EXPECT_EQ(plan.historyRange, 6);
+  EXPECT_EQ(plan.extraGameCount, c.extraGames);
+  EXPECT_EQ(plan.lastGameIndex, c.gameCountAfter);
+  // The plan is a value: the parameters the user gave are left as they are.
+  EXPECT_EQ(s.programParameters.gameCount, c.gameCount);
   EXPECT_EQ(t.console.screen().colours(), scheme.highlight);
-  EXPECT_FALSE(s.errorHandlerEnabled);
   EXPECT_FALSE(t.console.screen().cursorVisible());
 }
 
@@ -218,6 +213,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HandOverCase{'1', 0, 'N', 55, 55, 0}, HandOverCase{'1', 1, 'J', 56, 57, 0},
                       HandOverCase{'2', 1, 'N', 283, 284, 0}, HandOverCase{'2', 0, 'J', 284, 286, 1},
                       HandOverCase{'2', 0, 'N', 999, 1003, 3}));
+
+// The plan of a run leaves the parameters in memory as the user gave them:
+// a later choice 3, which stores the generation parameters from memory, must
+// not write the raised game count or a control mode the run switched off.
+TEST(RunParameters, AChoiceThreeAfterARunStoresTheParametersTheUserGave) {
+  TestApp t;
+  const std::string history = varietyHistory();
+  t.fs.put("fsa49.dat", history);
+  t.fs.put("fsa49.bak", history);
+  t.fs.put("datum.dat", "19-12-2026\r\n");
+  t.fs.put("datum.bak", "19-12-2026\r\n");
+  // 100 games in the relative mode; choice 3 then adds its own removed numbers.
+  const std::string given = " 100  7  6  1  1  1  1  1  1  1 ";
+  t.fs.put("parmb.dat", given + " 0 ");
+  t.terminal.type("x2J3J6");
+  const testing::SessionOutcome o = testing::runSession(t.app);
+  ASSERT_TRUE(o.ended) << "the program waited for a key";
+  EXPECT_EQ(t.fs.get("parmb.dat").substr(0, given.size()), given);
+}
+
+// A report says when its run began. Choice 2 after computing the factors and
+// picking the removed numbers on its form used to keep the start of an
+// earlier run (or none at all).
+TEST(RunStart, EveryReportGivesTheStartOfItsOwnRun) {
+  const std::string pickNone(49, '\r');
+  struct Case {
+    const char* name;
+    std::string keys;  // after the key that the start-up discards
+  };
+  const Case cases[] = {
+      {"choice 1", "1J6"},
+      {"choice 2 as read", "2J6"},
+      {"choice 2 with computed factors and picked numbers", "2N\r\r\r\rJJ" + pickNone + "J6"},
+      {"choice 3", "3J6"},
+  };
+  for (const Case& c : cases) {
+    TestApp t(false, {2026, 12, 22, 14, 30, 5});
+    const std::string history = varietyHistory();
+    t.fs.put("fsa49.dat", history);
+    t.fs.put("fsa49.bak", history);
+    t.fs.put("datum.dat", "19-12-2026\r\n");
+    t.fs.put("datum.bak", "19-12-2026\r\n");
+    t.terminal.type("x" + c.keys);
+    const testing::SessionOutcome o = testing::runSession(t.app);
+    ASSERT_TRUE(o.ended) << c.name << ": the program waited for a key";
+    EXPECT_NE(t.fs.get("refe.dat").find("   VOM ---> 22-12-2026 / 14:30:05\r\n"), std::string::npos) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace lotto49

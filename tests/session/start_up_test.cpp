@@ -220,14 +220,9 @@ TEST(StartUp, RWithADamagedBackupEndsWithoutTouchingTheHistory) {
   t.fs.put("fsa49.bak", line + " 1  2  3");
   t.fs.put("datum.bak", "01-01-2001\r\n");
   t.app.commandTail = "R";
-  std::string report;
-  int code = -1;
-  try {
-    code = runProgram(t.app, &report);
-  } catch (const SessionEnd&) {
-    FAIL() << "the program waited for a key";
-  }
-  EXPECT_NE(code, 0);
+  const Outcome o = run(t);
+  ASSERT_TRUE(o.ended) << "the program waited for a key";
+  EXPECT_NE(o.exitCode, 0);
   EXPECT_EQ(t.fs.get("fsa49.dat"), line + line);
   EXPECT_EQ(t.fs.get("datum.dat"), "19-12-2026\r\n");
 }

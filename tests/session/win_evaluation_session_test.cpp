@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "console/fake_terminal.h"
+#include "session/session_runner.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -61,11 +62,7 @@ TEST(WinEvaluationSession, StoresADrawAndShowsBothBoxes) {
   if (!seedRealHistory(t, real)) GTEST_SKIP() << "shared draw histories absent";
   // The first key is discarded at start-up.
   t.terminal.type("x4" + entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r");
-  try {
-    runProgram(t.app);
-    FAIL() << "the program ended";
-  } catch (const SessionEnd&) {
-  }
+  ASSERT_FALSE(testing::runSession(t.app).ended) << "the program ended";
 
   const int before = lineCount(real.draws);
   EXPECT_EQ(t.fs.get("fsa49.dat"), real.draws + " 3  8 17 22 31 40 12 \r\n");
@@ -95,13 +92,9 @@ TEST(WinEvaluationSession, LaterVisitsOfTheRunKeepTheFirstBackup) {
   // The menu shows the new date; the date fields are cleared, the numbers kept.
   t.terminal.type("4J");
   t.terminal.type(entryKeys({1, 9, 14, 27, 33, 45, 2}, 12, 11) + "J\rM6");
-  int exitCode = -1;
-  try {
-    exitCode = runProgram(t.app);
-  } catch (const SessionEnd&) {
-    FAIL() << "the program did not end";
-  }
-  EXPECT_EQ(exitCode, 0);
+  const testing::SessionOutcome o = testing::runSession(t.app);
+  ASSERT_TRUE(o.ended) << "the program did not end";
+  EXPECT_EQ(o.exitCode, 0);
   EXPECT_EQ(t.fs.get("fsa49.dat"),
             real.draws + " 3  8 17 22 31 40 12 \r\n" + " 1  9 14 27 33 45  2 \r\n");
   EXPECT_EQ(t.fs.get("datum.dat"), "12-11-2026\r\n");
@@ -117,11 +110,7 @@ TEST(WinEvaluationSession, MenuShowsTheDateOfTheStoredDraw) {
   RealHistory real;
   if (!seedRealHistory(t, real)) GTEST_SKIP() << "shared draw histories absent";
   t.terminal.type("x4" + entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\rM");
-  try {
-    runProgram(t.app);
-    FAIL() << "the program ended";
-  } catch (const SessionEnd&) {
-  }
+  ASSERT_FALSE(testing::runSession(t.app).ended) << "the program ended";
   EXPECT_EQ(t.text(12, 20, 38), "<4>  GEWINN-ERMITTLUNG / DATEN-EINGABE");
   EXPECT_EQ(t.text(22, 53, 28), "AUSWERTEDATEI vom 07-03-2026");
   EXPECT_EQ(t.app.state.entryFields.values[8], 0);

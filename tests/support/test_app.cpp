@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "console/cp437.h"
+#include "text/cp437.h"
 
 namespace lotto49::testing {
 

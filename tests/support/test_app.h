@@ -6,11 +6,11 @@
 
 #include "console/console.h"
 #include "console/fake_terminal.h"
+#include "edges/clock.h"
+#include "edges/fake_file_system.h"
+#include "edges/fake_printer.h"
+#include "edges/memory_probe.h"
 #include "frame/app.h"
-#include "frame/clock.h"
-#include "frame/fake_file_system.h"
-#include "frame/fake_printer.h"
-#include "frame/memory_probe.h"
 
 namespace lotto49::testing {
 

@@ -1,0 +1,38 @@
+#pragma once
+// Every file the program and the import read or write, named once. The names
+// are fixed: they are what a user's working directory holds, so changing one
+// loses the user's data.
+#include <string>
+
+namespace lotto49 {
+
+// The evaluation file of each edition (one draw per line). This program
+// works on the Saturday edition; the Wednesday name is recognised where the
+// two differ.
+inline constexpr const char* kSaturdayEvaluationFile = "fsa49.dat";
+inline constexpr const char* kWednesdayEvaluationFile = "fmi49.dat";
+// The evaluation file's backup and initial copies: its name with ".bak" or
+// ".ini" in place of the last four characters ("fsa49.dat" -> "fsa49.bak").
+std::string evaluationBackupName(const std::string& evaluationFileName);
+std::string evaluationInitialName(const std::string& evaluationFileName);
+
+// The date of the newest draw, with its backup and initial copies.
+inline constexpr const char* kDateFile = "datum.dat";
+inline constexpr const char* kDateBackupFile = "datum.bak";
+inline constexpr const char* kDateInitialFile = "datum.ini";
+
+// The parameters of the forms, and the tags naming which choice last wrote
+// each result file.
+inline constexpr const char* kReductionParameterFile = "parma.dat";
+inline constexpr const char* kCombinedParameterFile = "parmab.dat";
+inline constexpr const char* kGenerationParameterFile = "parmb.dat";
+inline constexpr const char* kResultTagFile = "refa.dat";
+
+// The result files: the removed numbers, the parameter info report, the
+// games and the exclusion combinations.
+inline constexpr const char* kReductionListFile = "redu.dat";
+inline constexpr const char* kInfoFile = "refe.dat";
+inline constexpr const char* kGamesFile = "resu.dat";
+inline constexpr const char* kCombinationsFile = "comb.dat";
+
+}  // namespace lotto49
