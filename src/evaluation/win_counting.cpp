@@ -23,8 +23,7 @@ bool hasThreeSupplementaryClass(const std::string& evaluationFileName) {
 }
 
 GameClass classifyGame(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass) {
-  const auto hits = std::count_if(game.begin(), game.end(),
-                                  [&](std::int16_t n) { return isWinningNumber(n, draw); });
+  const int hits = winningNumberHits(game, draw);
   const bool withSupplementary = std::find(game.begin(), game.end(), draw[6]) != game.end();
   switch (hits) {
     case 6: return GameClass::sixHits;
@@ -47,6 +46,18 @@ void addGame(GameCounts& counts, GameClass gameClass) {
     case GameClass::fiveHitsSupplementary: ++counts.fiveHitsSupplementary; break;
     case GameClass::sixHits: ++counts.sixHits; break;
   }
+}
+
+int winningNumberHits(const ResultRow& game, const Draw& draw) {
+  return static_cast<int>(
+      std::count_if(game.begin(), game.end(), [&](std::int16_t n) { return isWinningNumber(n, draw); }));
+}
+
+int superzahlClass(int hits, bool superzahlMatches) {
+  if (hits == 2) return superzahlMatches ? 9 : 0;
+  if (hits < 2 || hits > 6) return 0;
+  // 6 hits give classes 1 and 2, 5 hits 3 and 4, down to 3 hits with 7 and 8.
+  return 2 * (6 - hits) + (superzahlMatches ? 1 : 2);
 }
 
 int combinationSize(const ResultRow& row) {

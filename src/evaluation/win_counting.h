@@ -51,6 +51,18 @@ bool hasThreeSupplementaryClass(const std::string& evaluationFileName);
 GameClass classifyGame(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass);
 void addGame(GameCounts& counts, GameClass gameClass);
 
+// How many of the game's numbers are among the six winning numbers; the
+// seventh field (supplementary number or kGap) never counts.
+int winningNumberHits(const ResultRow& game, const Draw& draw);
+
+// The winning classes of every draw since 4 May 2013, which has a Superzahl
+// instead of a supplementary number. A ticket wins "+ SZ" when the last digit
+// of its number equals the Superzahl; it holds for all games of the ticket.
+//   1: 6 + SZ, 2: 6, 3: 5 + SZ, 4: 5, 5: 4 + SZ, 6: 4, 7: 3 + SZ, 8: 3, 9: 2 + SZ
+// Returns 1..9, or 0 for no win.
+inline constexpr int kSuperzahlClassCount = 9;
+int superzahlClass(int hits, bool superzahlMatches);
+
 // The number of leading entries that are not 0 (6 for a row without 0).
 int combinationSize(const ResultRow& row);
 // All numbers of the combination are winning numbers; the supplementary

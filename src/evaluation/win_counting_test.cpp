@@ -54,6 +54,26 @@ TEST(ClassifyGame, OnlyTheSaturdayFileHasTheThreeSupplementaryClass) {
   EXPECT_FALSE(hasThreeSupplementaryClass("fmi49.dat"));
 }
 
+TEST(SuperzahlClass, NineClassesByHitsAndTheTicketDigit) {
+  struct Case {
+    int hits;
+    int withSuperzahl;
+    int withoutSuperzahl;
+  };
+  const Case cases[] = {{6, 1, 2}, {5, 3, 4}, {4, 5, 6}, {3, 7, 8}, {2, 9, 0}, {1, 0, 0}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(superzahlClass(c.hits, true), c.withSuperzahl) << c.hits << " hits";
+    EXPECT_EQ(superzahlClass(c.hits, false), c.withoutSuperzahl) << c.hits << " hits";
+  }
+}
+
+TEST(WinningNumberHits, TheSeventhFieldNeverCounts) {
+  const Draw today{3, 8, 17, 22, 31, 40, kGap};
+  EXPECT_EQ(winningNumberHits({3, 8, 17, 22, 31, 40}, today), 6);
+  EXPECT_EQ(winningNumberHits({3, 8, 12, 17, 22, 49}, kDraw), 4) << "the supplementary 12 is no hit";
+  EXPECT_EQ(winningNumberHits({1, 2, 4, 5, 6, 7}, today), 0);
+}
+
 TEST(CombinationHit, SizeAndHitsIgnoreTheSupplementaryNumber) {
   struct Case {
     const char* what;

@@ -19,4 +19,8 @@ std::string evaluationInitialName(const std::string& evaluationFileName) {
   return replaceExtension(evaluationFileName, ".ini");
 }
 
+std::string superzahlFileName(const std::string& evaluationFileName) {
+  return replaceExtension(evaluationFileName, ".sz");
+}
+
 }  // namespace lotto49

@@ -16,6 +16,15 @@ inline constexpr const char* kWednesdayEvaluationFile = "fmi49.dat";
 std::string evaluationBackupName(const std::string& evaluationFileName);
 std::string evaluationInitialName(const std::string& evaluationFileName);
 
+// The Superzahl of each draw beside the evaluation file ("fsa49.dat" ->
+// "fsa49.sz"); its format is in superzahl_file.h.
+std::string superzahlFileName(const std::string& evaluationFileName);
+
+// The last digit of the player's ticket number (Losnummer), which wins with
+// the Superzahl. A standing ticket keeps its number, so the digit is kept
+// between runs.
+inline constexpr const char* kTicketDigitFile = "losnr.dat";
+
 // The date of the newest draw, with its backup and initial copies.
 inline constexpr const char* kDateFile = "datum.dat";
 inline constexpr const char* kDateBackupFile = "datum.bak";
