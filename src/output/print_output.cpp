@@ -34,21 +34,33 @@ void printOutput(App& app, OutputKind kind, const Bytes& title) {
     });
   }
 
-  guarded(app, [&] {
-    s.currentFileName = kPrinterDevice;
-    if (!app.printer.isOpen()) app.printer.open();
-  });
+  openPrinterGuarded(app);
   showActiveMark(app.console, app.state.outputSettings);
   if (kind != OutputKind::history && kind != OutputKind::reduction) con.moveCursor(1, 1, false);
   con.present();
+  sendPrintoutGuarded(app, printout);
+  clearActiveMark(app.console);
+  closePrinterGuarded(app);
+  s.currentFileName = fileName;
+}
+
+void openPrinterGuarded(App& app) {
+  guarded(app, [&] {
+    app.state.currentFileName = kPrinterDevice;
+    if (!app.printer.isOpen()) app.printer.open();
+  });
+}
+
+void sendPrintoutGuarded(App& app, std::string_view printout) {
   for (std::string_view line : printLines(printout)) {
     guarded(app, [&] { app.printer.write(line); });
   }
-  clearActiveMark(app.console);
+}
+
+void closePrinterGuarded(App& app) {
   guarded(app, [&] {
     if (app.printer.isOpen()) app.printer.close();
   });
-  s.currentFileName = fileName;
 }
 
 }  // namespace lotto49

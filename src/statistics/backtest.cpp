@@ -1,0 +1,159 @@
+#include "statistics/backtest.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "generation/generation_plan.h"
+#include "reduction/reduction.h"
+
+namespace lotto49 {
+
+namespace {
+
+// Thrown at a worker's check point once the backtest is stopped.
+struct StepStopped {};
+
+bool isNumber(int value) { return value >= 1 && value <= 49; }
+
+}  // namespace
+
+DrawHistory historyBefore(const DrawHistory& history, int row) {
+  const int kept = std::clamp(row - 1, 0, history.drawCount());
+  DrawHistory cut;
+  cut.rows.assign(history.rows.begin(), history.rows.begin() + kept);
+  cut.rows.push_back(Draw{});
+  return cut;
+}
+
+Choice1Games choice1Games(const DrawHistory& history, const ProgramParameters& parameters,
+                          const std::function<void()>& checkPoint) {
+  Choice1Games out;
+  ReductionProgress reductionProgress;
+  if (checkPoint) reductionProgress = [&checkPoint](int, int) { checkPoint(); };
+  out.reduced = computeReducedSet(history, parameters.reductionError, parameters.reductionRange, reductionProgress);
+  const GenerationPlan plan = planGeneration(parameters, history.drawCount(), GenerationChoice::menu1);
+  out.generation = generateGames(history, parameters, out.reduced, plan, GenerationProgress{.checkPoint = checkPoint});
+  return out;
+}
+
+StepOutcome evaluateStep(const BacktestInput& input, int drawRow, const std::vector<Game>& games,
+                         const ReducedSet& reduced) {
+  StepOutcome out;
+  out.drawRow = drawRow;
+  const Draw& draw = input.history->rows[static_cast<std::size_t>(drawRow - 1)];
+  const auto row = static_cast<std::size_t>(drawRow - 1);
+  std::optional<int> superzahl;
+  if (row < input.superzahlen.size() && input.superzahlen[row] >= 0 && input.superzahlen[row] <= 9) {
+    superzahl = input.superzahlen[row];
+  }
+  if (isNumber(draw[6])) {
+    out.era = DrawEra::supplementary;
+  } else if (superzahl && input.ticketDigit) {
+    out.era = DrawEra::superzahl;
+    out.superzahlMatched = *superzahl == *input.ticketDigit;
+  }
+  out.games = static_cast<int>(games.size());
+  for (const Game& game : games) {
+    const int hits = winningNumberHits(game, draw);
+    ++out.hits[static_cast<std::size_t>(hits)];
+    if (out.era == DrawEra::supplementary) {
+      addGame(out.supplementaryClasses, classifyGame(game, draw, input.threeSupplementaryClass));
+    } else if (out.era == DrawEra::superzahl) {
+      const int c = superzahlClass(hits, out.superzahlMatched);
+      if (c > 0) ++out.superzahlClasses[static_cast<std::size_t>(c)];
+    }
+  }
+  out.removed = static_cast<int>(reduced.size());
+  // The draw's numbers as the reduction counts them: the winning numbers and
+  // the supplementary number, never a 99.
+  for (int value : draw) {
+    if (!isNumber(value)) continue;
+    ++out.drawNumbers;
+    if (std::find(reduced.begin(), reduced.end(), value) != reduced.end()) ++out.drawNumbersRemoved;
+  }
+  return out;
+}
+
+StepOutcome backtestStep(const BacktestInput& input, int step, const std::function<void()>& checkPoint) {
+  const int drawRow = input.firstRow + step;
+  const ProgramParameters& parameters = input.parameters[static_cast<std::size_t>(step)];
+  const Choice1Games run = choice1Games(historyBefore(*input.history, drawRow), parameters, checkPoint);
+  StepOutcome out = evaluateStep(input, drawRow, run.generation.games, run.reduced);
+  // Without a limit a run gives its gameCount games, or more in the relative
+  // mode; a limit ends it with fewer, or drops the relative mode.
+  out.endedEarly = out.games < parameters.gameCount ||
+                   (parameters.controlMode == 1 && run.generation.parameters.controlMode == 0);
+  return out;
+}
+
+int backtestThreads(int requested, int steps) {
+  int threads = requested > 0 ? requested : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(threads, 1, std::max(steps, 1));
+}
+
+std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestOptions& options) {
+  const int total = static_cast<int>(input.parameters.size());
+  std::vector<StepOutcome> outcomes(static_cast<std::size_t>(total));
+  const int threads = backtestThreads(options.threads, total);
+  if (threads == 1) {
+    for (int i = 0; i < total; ++i) {
+      outcomes[static_cast<std::size_t>(i)] = backtestStep(input, i, options.checkPoint);
+      if (options.progress) options.progress(i + 1, total);
+    }
+    return outcomes;
+  }
+
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+  std::atomic<bool> stop{false};
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+  const std::function<void()> stopped = [&stop] {
+    if (stop.load(std::memory_order_relaxed)) throw StepStopped{};
+  };
+  auto work = [&] {
+    for (int i = next++; i < total && !stop.load(); i = next++) {
+      try {
+        outcomes[static_cast<std::size_t>(i)] = backtestStep(input, i, stopped);
+        ++done;
+      } catch (const StepStopped&) {
+        return;
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+        stop = true;
+        return;
+      }
+    }
+  };
+
+  std::vector<std::thread> pool;
+  // Whatever leaves this scope, the threads are stopped and joined first.
+  struct JoinAll {
+    std::vector<std::thread>& pool;
+    std::atomic<bool>& stop;
+    ~JoinAll() {
+      stop = true;
+      for (std::thread& t : pool) t.join();
+    }
+  } joinAll{pool, stop};
+  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+  while (done.load() < total && !stop.load()) {
+    if (options.progress) options.progress(done.load(), total);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (stop.load()) {
+    // A step failed: its exception is the backtest's.
+    for (std::thread& t : pool) t.join();
+    pool.clear();
+    std::rethrow_exception(failure);
+  }
+  if (options.progress) options.progress(total, total);
+  return outcomes;
+}
+
+}  // namespace lotto49

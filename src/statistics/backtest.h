@@ -1,0 +1,90 @@
+#pragma once
+// The backtest ("Rückblick"): for each of the newest draws, the menu-1
+// method runs on the history before that draw, exactly as choice 1 would
+// have run on that day, and its games are evaluated against the draw under
+// the classes of the draw's own time. The steps are independent of each
+// other: they run on threads of their own and are merged in step order, so
+// the outcome is the same for any number of threads.
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "evaluation/win_counting.h"
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
+#include "formats/superzahl_file.h"
+#include "generation/generation_run.h"
+
+namespace lotto49 {
+
+// What choice 1 gives on a history: the reduction's removed numbers, then
+// the generation with them, sorted as "resu.dat" and "comb.dat" hold them.
+struct Choice1Games {
+  ReducedSet reduced;
+  GenerationResult generation;
+};
+// REQUIRES: `parameters` are values the menu-1 form accepts for this
+// history (both ranges within it). `checkPoint` runs at the check points of
+// the reduction and the generation and may throw to stop.
+Choice1Games choice1Games(const DrawHistory& history, const ProgramParameters& parameters,
+                          const std::function<void()>& checkPoint = {});
+
+// The first rows of a history: the history as it stood before row `row`.
+DrawHistory historyBefore(const DrawHistory& history, int row);
+
+// The classes a draw is evaluated under: those of its own time.
+enum class DrawEra {
+  supplementary,  // with a supplementary number: "x 6" .. "x 3"
+  superzahl,      // without one, Superzahl and ticket digit known: classes 1..9
+  hitsOnly,       // without one, and the Superzahl or the ticket digit unknown
+};
+
+struct StepOutcome {
+  int drawRow = 0;  // the draw evaluated: a 1-based row of the history
+  DrawEra era = DrawEra::hitsOnly;
+  int games = 0;
+  std::array<int, 7> hits{};  // games with 0..6 winning numbers
+  GameCounts supplementaryClasses;
+  std::array<int, kSuperzahlClassCount + 1> superzahlClasses{};  // classes 1..9
+  bool superzahlMatched = false;
+  int removed = 0;             // numbers the reduction removed
+  int drawNumbers = 0;         // the draw's numbers, as the reduction counts them
+  int drawNumbersRemoved = 0;  // of them among the removed numbers
+  bool endedEarly = false;     // the run stopped at a limit (combination or attempt)
+  friend bool operator==(const StepOutcome&, const StepOutcome&) = default;
+};
+
+struct BacktestInput {
+  const DrawHistory* history = nullptr;
+  SuperzahlList superzahlen;  // the Superzahl file as read (entry i: row i)
+  std::optional<int> ticketDigit;
+  bool threeSupplementaryClass = true;
+  // Step i evaluates row firstRow + i and runs on the history before it
+  // with parameters[i]; the steps run to the newest draw.
+  int firstRow = 1;
+  std::vector<ProgramParameters> parameters;
+};
+
+struct BacktestOptions {
+  int threads = 0;  // 0: one per core; 1: every step on the calling thread
+  // Runs on the calling thread only: after each step, and every few
+  // milliseconds while the threads work. It may throw to stop the backtest
+  // (the F4 abort); the threads then stop at their next check point and are
+  // joined before the exception leaves runBacktest.
+  std::function<void(int done, int total)> progress{};
+  // With one thread: also at the check points inside each step.
+  std::function<void()> checkPoint{};
+};
+
+// The outcome of the games of the step that evaluates `drawRow`, the
+// removed numbers being those of its reduction (endedEarly stays false).
+StepOutcome evaluateStep(const BacktestInput& input, int drawRow, const std::vector<Game>& games,
+                         const ReducedSet& reduced);
+StepOutcome backtestStep(const BacktestInput& input, int step, const std::function<void()>& checkPoint = {});
+std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestOptions& options = {});
+
+// How many threads a backtest of `steps` steps uses for `requested`.
+int backtestThreads(int requested, int steps);
+
+}  // namespace lotto49

@@ -1,0 +1,20 @@
+#pragma once
+// Numbers as the statistics show and print them, in the German way: a point
+// between groups of three digits, a decimal comma.
+#include <cstdint>
+#include <string>
+
+namespace lotto49 {
+
+// 13983816 -> "13.983.816".
+std::string groupedInt(std::int64_t value);
+// 151.08 with 1 decimal -> "151,1"; large values grouped: "1.321,4".
+std::string decimal(double value, int decimals);
+// A z-score with its sign: "+1,9", "-0,6", " 0,0".
+std::string signedDecimal(double value, int decimals);
+// `part` of `whole` in percent with two decimals: "2,89 %".
+std::string percentOf(std::int64_t part, std::int64_t whole);
+// Right-aligned in `width` characters (longer texts stay whole).
+std::string rightAligned(const std::string& text, std::size_t width);
+
+}  // namespace lotto49

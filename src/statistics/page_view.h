@@ -1,0 +1,23 @@
+#pragma once
+// The statistics pages on the screen: one page at a time under its title
+// line, the keys on row 23. "W" and "Z" turn the pages, "D" prints the page
+// shown through the printer with the layout of the output settings (lines
+// per page, form feeds) under the page header of every printout, "E" ends.
+#include <vector>
+
+#include "frame/app.h"
+#include "statistics/statistics_page.h"
+
+namespace lotto49 {
+
+// Draws page `index` of `count` with its keys (cursor after the prompt).
+void drawPage(Console& console, const ProgramState& state, const StatisticsPage& page, int index, int count);
+
+// Shows the pages until "E". A printer the user gives up leaves the page on
+// the screen; every other failure passes through.
+void showPages(App& app, const std::vector<StatisticsPage>& pages);
+
+// Prints one page: the check point, the AKTIV mark while it prints.
+void printPage(App& app, const StatisticsPage& page);
+
+}  // namespace lotto49

@@ -1,0 +1,29 @@
+#pragma once
+// A page of the statistics: what one screen shows below its title line and
+// what the printer prints under its page header, the same text for both.
+#include <utility>
+#include <vector>
+
+#include "text/cp437.h"
+
+namespace lotto49 {
+
+// Screen rows 3..21 hold a page.
+inline constexpr int kPageFirstRow = 3;
+inline constexpr int kPageLines = 19;
+
+struct PageLine {
+  Bytes text;  // at most 80 characters
+  // Columns (1-based first column, length) shown in the highlight pair.
+  std::vector<std::pair<int, int>> emphasis{};
+};
+
+struct StatisticsPage {
+  Bytes title;  // 26 characters: the title line and the printout's page header
+  std::vector<PageLine> lines;
+};
+
+// The lines' texts, as printed (trailing blanks dropped).
+std::vector<Bytes> pageText(const StatisticsPage& page);
+
+}  // namespace lotto49
