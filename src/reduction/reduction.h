@@ -7,6 +7,7 @@
 // numbers of the following draw through; the rounded mean of those thresholds
 // is the size's learned threshold, and every number that reaches it in the
 // newest window of that size is removed.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,10 +42,13 @@ ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int
                              const ReductionProgress& progress = {}, ReductionTrace* trace = nullptr);
 
 // The reduction of menu choices 1 and 3: lowers a reductionRange above
-// drawCount to drawCount (in memory), shows the window size at (4, 67) in the
-// highlight pair with an F4 check point for every size, and leaves the result
-// in app.state.reducedSet. An F4 press ends it with UserAbort.
+// drawCount to drawCount (in memory), writes the window size at (4, 67) in
+// the highlight pair with an F4 check point for every size, and leaves the
+// result in app.state.reducedSet. The terminal is shown the progress at most
+// every kReductionProgressInterval and once more at the end. An F4 press
+// ends it with UserAbort.
 void runReduction(App& app);
+inline constexpr std::chrono::milliseconds kReductionProgressInterval{50};
 
 // The progress text of one window size: " ####" size, "-", "#### " last size.
 std::string reductionProgressText(int windowSize, int lastWindowSize);
