@@ -111,6 +111,17 @@ void BM_RatioLiteralOverFastPerRun(benchmark::State& state) {
 }
 BENCHMARK(BM_RatioLiteralOverFastPerRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The per-run tables at the largest parameters: 9999 draws, KOMBINATION 2.
+void BM_BuildAgainst9999Draws(benchmark::State& state) {
+  const DrawHistory history = generatedHistory(9999, 3);
+  const ProgramParameters p = parametersFor(2, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const ExclusionTest fast(history, tables(), p, 0, 9999);
+    benchmark::DoNotOptimize(&fast);
+  }
+}
+BENCHMARK(BM_BuildAgainst9999Draws)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
 // (c) Every combination of 6 out of 49 against the newest 9999 draws with
 // KOMBINATION 2; items per second is the throughput.
 void BM_AllCombinationsAgainst9999Draws(benchmark::State& state) {
