@@ -169,6 +169,13 @@ struct Workspace {
   std::vector<std::uint64_t> items;
   std::vector<std::uint64_t> scratch;
   RejectingSet found;
+  // The sorting sizes come first; their memory is given back before the
+  // counting sizes take theirs, which keeps the peak low.
+  void releaseSorting() {
+    std::vector<std::uint64_t>().swap(items);
+    std::vector<std::uint64_t>().swap(scratch);
+    std::vector<RankedKey>().swap(found.byRank);
+  }
 };
 
 // Few combinations of this size (C(49, 4) = 211876 at most): a count and a
@@ -177,11 +184,11 @@ struct Workspace {
 // draw counts once for each combination it holds.
 template <int K>
 void rejectingByCounting(const Search& s, Workspace& w) {
+  w.releaseSorting();
   std::vector<std::uint16_t>& later = w.later;
   std::vector<std::uint32_t>& keys = w.found.keyOfRank;
   later.assign(s.factor > 1 ? combinationCount(K) : 0, 0);
   keys.assign(combinationCount(K), kNoKey);
-  w.found.byRank.clear();
   Selections selections;
   for (int e = s.range - 1; e >= 0; --e) {
     const Draw& draw = s.draw(e);
