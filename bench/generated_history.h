@@ -28,4 +28,13 @@ inline DrawHistory generatedHistory(int count, unsigned seed) {
   return history;
 }
 
+// The same, but with `gaps` the newest third of the draws carry the gap 99
+// in the seventh field, as every draw since May 2013 does.
+inline DrawHistory historyForBenchmark(int count, unsigned seed, bool gaps) {
+  DrawHistory history = generatedHistory(count, seed);
+  if (gaps)
+    for (int i = count - count / 3; i < count; ++i) history.rows[static_cast<std::size_t>(i)][6] = 99;
+  return history;
+}
+
 }  // namespace lotto49::bench

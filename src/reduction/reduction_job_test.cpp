@@ -14,13 +14,13 @@ namespace lotto49 {
 namespace {
 
 using testing::rotatingHistory;
-using testing::workedExample;
+using testing::eightDrawHistory;
 
 struct ChoiceThree : ::testing::Test {
   ChoiceThree() {
     t.console.enableAbortKey();
     t.app.state.menuChoice = '3';
-    t.app.state.history = workedExample();
+    t.app.state.history = eightDrawHistory();
   }
   testing::TestApp t;  // clock: 22-12-2026 14:30:05
 };
@@ -86,7 +86,7 @@ TEST_F(ChoiceThree, F4DuringTheReductionLeavesTheResultFilesAlone) {
 TEST(ChoiceOne, ReductionWritesTheMenuOneReportAndKeepsTheSet) {
   testing::TestApp t;
   t.app.state.menuChoice = '1';
-  t.app.state.history = workedExample();
+  t.app.state.history = eightDrawHistory();
   t.app.state.runStartDate = "22-12-2026";
   t.app.state.runStartTime = "14:29:00";
   runReductionForChoice1(t.app);

@@ -7,7 +7,7 @@
 namespace lotto49::testing {
 
 // Eight draws, oldest first, used with range 8 so that every row counts.
-inline DrawHistory workedExample() {
+inline DrawHistory eightDrawHistory() {
   DrawHistory history;
   history.reset(8);
   history.rows = {{4, 5, 10, 21, 26, 42, 35}, {4, 7, 14, 24, 33, 38, 3}, {5, 6, 16, 27, 28, 49, 36},

@@ -1,8 +1,9 @@
 #pragma once
-// The number reduction exactly as its steps read: every window of every size
-// counted from scratch, every candidate threshold tried in turn. Slow (about
-// the cube of the range); the fast reduction must match it in every learned
-// threshold and every removed number.
+// The number reduction written out literally: every window of every size
+// counted from scratch, number by number and row by row, and every candidate
+// threshold tried in turn. Slow (about the cube of the range); the fast
+// reduction must match it in every learned threshold and every removed
+// number.
 #include "frame/program_state.h"
 #include "reduction/reduction.h"
 
