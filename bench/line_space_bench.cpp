@@ -6,44 +6,13 @@
 
 #include <chrono>
 
+#include "bench_support.h"
 #include "generated_history.h"
 #include "generation/exclusion_check.h"
 #include "generation/line_space.h"
 
 namespace lotto49 {
 namespace {
-
-using bench::generatedHistory;
-
-const SubsetTables& tables() {
-  static const SubsetTables t = [] {
-    SubsetTables s;
-    s.fill();
-    return s;
-  }();
-  return t;
-}
-
-// KOMBINATION and the factors by number: 1 and 2 all alike, 3 a mixed set
-// under which some lines pass.
-ProgramParameters parametersFor(int smallest, int factors) {
-  static const int rowCounts[] = {0, 0, 119, 98, 63, 28, 7};
-  ProgramParameters p;
-  p.smallestCombination = static_cast<std::int16_t>(smallest);
-  p.subsetRowCount = static_cast<std::int16_t>(rowCounts[smallest]);
-  p.exclusionRange = 9999;
-  if (factors == 3) {
-    p.exclusionFactor6 = 2;
-    p.exclusionFactor5 = 2;
-    p.exclusionFactor4 = 5;
-    p.exclusionFactor3 = 28;
-    p.exclusionFactor2 = 180;
-  } else {
-    const auto f = static_cast<std::int16_t>(factors);
-    p.exclusionFactor6 = p.exclusionFactor5 = p.exclusionFactor4 = p.exclusionFactor3 = p.exclusionFactor2 = f;
-  }
-  return p;
-}
 
 const ReducedSet kRemoved = {3, 17, 44};
 
@@ -52,44 +21,36 @@ LineSpaceCounts lineByLine(const ExclusionTest& test, const ReducedSet& removed)
   std::array<bool, 50> isRemoved{};
   for (const std::int16_t n : removed) isRemoved[static_cast<std::size_t>(n)] = true;
   LineSpaceCounts counts;
-  Game line{};
-  for (int f = 6; f <= 49; ++f)
-    for (int e = 5; e < f; ++e)
-      for (int d = 4; d < e; ++d)
-        for (int c = 3; c < d; ++c)
-          for (int b = 2; b < c; ++b)
-            for (int a = 1; a < b; ++a) {
-              line = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<std::int16_t>(c),
-                      static_cast<std::int16_t>(d), static_cast<std::int16_t>(e), static_cast<std::int16_t>(f)};
-              bool out = false;
-              for (const std::int16_t n : line) out = out || isRemoved[static_cast<std::size_t>(n)];
-              if (out) {
-                ++counts.removed;
-                continue;
-              }
-              const auto rejection = test.rejection(line);
-              if (!rejection) {
-                ++counts.passed;
-                continue;
-              }
-              int size = 0;
-              for (const std::int16_t n : *rejection) size += n != 0 ? 1 : 0;
-              ++counts.rejectedAtSize[static_cast<std::size_t>(size)];
-              ++counts.rejected;
-            }
+  bench::forEachLine([&](const Game& line) {
+    for (const std::int16_t n : line) {
+      if (isRemoved[static_cast<std::size_t>(n)]) {
+        ++counts.removed;
+        return;
+      }
+    }
+    const auto rejection = test.rejection(line);
+    if (!rejection) {
+      ++counts.passed;
+      return;
+    }
+    int size = 0;
+    for (const std::int16_t n : *rejection) size += n != 0 ? 1 : 0;
+    ++counts.rejectedAtSize[static_cast<std::size_t>(size)];
+    ++counts.rejected;
+  });
   return counts;
 }
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Arguments: KOMBINATION, factors (see parametersFor), whether the newer
+// Arguments: KOMBINATION, factors (see bench::generationParameters), whether the newer
 // draws carry the gap 99 instead of a supplementary number.
 void BM_WholeSpaceCount(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(9999, 3, state.range(2) != 0);
-  const ProgramParameters p = parametersFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 
   auto start = std::chrono::steady_clock::now();
-  const ExclusionTest test(history, tables(), p, 0, 9999);
+  const ExclusionTest test(history, bench::subsetTables(), p, 0, 9999);
   const LineSpaceCounts expected = lineByLine(test, kRemoved);
   const double straightforward = seconds(std::chrono::steady_clock::now() - start);
 
@@ -97,7 +58,7 @@ void BM_WholeSpaceCount(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) {
     start = std::chrono::steady_clock::now();
-    const LineSpace space(history, tables(), p, 0, 9999);
+    const LineSpace space(history, bench::subsetTables(), p, 0, 9999);
     counts = space.count(kRemoved);
     benchmark::DoNotOptimize(counts);
     total += seconds(std::chrono::steady_clock::now() - start);
@@ -119,8 +80,8 @@ BENCHMARK(BM_WholeSpaceCount)
 // The walk over the lines alone, its tables built once.
 void BM_WholeSpaceWalk(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(9999, 3, false);
-  const ProgramParameters p = parametersFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const LineSpace space(history, tables(), p, 0, 9999);
+  const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const LineSpace space(history, bench::subsetTables(), p, 0, 9999);
   for (auto _ : state) {
     const LineSpaceCounts counts = space.count({});
     benchmark::DoNotOptimize(counts);

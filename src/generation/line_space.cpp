@@ -15,7 +15,7 @@ using Numbers = std::array<int, 6>;  // ascending, the first `k` used
 // The next combination of k numbers in colex order.
 void advance(Numbers& numbers, int k) {
   int i = 0;
-  while (i + 1 < k && numbers[static_cast<std::size_t>(i)] + 1 == numbers[static_cast<std::size_t>(i + 1)]) ++i;
+  while (i + 1 < k && numbers[static_cast<std::size_t>(i)] + 1 == numbers[static_cast<std::size_t>(i) + 1]) ++i;
   ++numbers[static_cast<std::size_t>(i)];
   for (int j = 0; j < i; ++j) numbers[static_cast<std::size_t>(j)] = j + 1;
 }
@@ -24,7 +24,7 @@ void advance(Numbers& numbers, int k) {
 // its own.
 std::uint32_t rankOf(const Numbers& numbers, int from, int count) {
   std::uint32_t rank = 0;
-  for (int i = 0; i < count; ++i) rank += rankTerm(numbers[static_cast<std::size_t>(from + i)], i + 1);
+  for (int i = 0; i < count; ++i) rank += rankTerm(numbers[static_cast<std::size_t>(from) + static_cast<std::size_t>(i)], i + 1);
   return rank;
 }
 

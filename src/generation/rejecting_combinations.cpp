@@ -156,7 +156,7 @@ struct Search {
   int range;
   int factor;
   int rowsUsed;
-  const Draw& draw(int e) const { return history.rows[static_cast<std::size_t>(historyOffset + e)]; }
+  const Draw& draw(int e) const { return history.rows[static_cast<std::size_t>(historyOffset) + static_cast<std::size_t>(e)]; }
   std::uint32_t key(int row, int e) const {
     return static_cast<std::uint32_t>(row) * static_cast<std::uint32_t>(range) + static_cast<std::uint32_t>(e);
   }
@@ -302,7 +302,7 @@ std::vector<int> findRejectingCombinations(const DrawHistory& history, const Sub
   if (range <= 0) return {};
   const int rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
   const ColumnSets sets = columnSetsOf(tables);
-  const std::vector<int> sizes = testedSizesOf(sets, rowsUsed, parameters);
+  std::vector<int> sizes = testedSizesOf(sets, rowsUsed, parameters);
 
   Workspace workspace;
   for (const int k : sizes) {

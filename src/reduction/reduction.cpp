@@ -40,7 +40,7 @@ struct RangeRow {
 // count as nothing.
 std::vector<RangeRow> rangeRows(const DrawHistory& history, int firstRow, int lastRow) {
   std::vector<RangeRow> rows;
-  rows.reserve(static_cast<std::size_t>(lastRow - firstRow + 1));
+  rows.reserve(static_cast<std::size_t>(lastRow) - static_cast<std::size_t>(firstRow) + 1);
   for (int r = firstRow; r <= lastRow; ++r) {
     RangeRow row;
     const Draw& draw = history.rows[static_cast<std::size_t>(r) - 1];
@@ -191,7 +191,7 @@ void learnAll(const Pass& pass) {
   const int range = pass.range;
   const int firstSize = pass.firstSize;
   const int lastSize = pass.lastSize;
-  const auto sizes = static_cast<std::int64_t>(lastSize - firstSize + 1);
+  const std::int64_t sizes = std::int64_t{lastSize} - firstSize + 1;
   std::int64_t total = 0;
   for (int r = firstSize; r < range; ++r) total += std::min(lastSize, r) - firstSize + 1;
 

@@ -46,6 +46,37 @@ Draw randomDraw(std::mt19937& rng, int pool) {
   return draw;
 }
 
+// drawCount random draws over the pool; with gapEvery > 0, every
+// gapEvery-th has the gap 99 in place of its supplementary number.
+DrawHistory randomHistory(std::mt19937& rng, int pool, int drawCount, int gapEvery) {
+  DrawHistory history;
+  history.rows.clear();
+  for (int i = 0; i < drawCount; ++i) {
+    Draw draw = randomDraw(rng, pool);
+    if (gapEvery > 0 && i % gapEvery == gapEvery - 1) draw[6] = 99;
+    history.rows.push_back(draw);
+  }
+  history.rows.push_back(Draw{});
+  return history;
+}
+
+// KOMBINATION by the trial; mostly the row count of the size, every
+// insideEvery-th trial one inside a block; factors 1..4.
+ProgramParameters randomParameters(std::mt19937& rng, int trial, int insideEvery) {
+  ProgramParameters p;
+  const int smallest = 2 + trial % 5;
+  p.smallestCombination = static_cast<std::int16_t>(smallest);
+  p.subsetRowCount = static_cast<std::int16_t>(
+      trial % insideEvery == 0 ? std::uniform_int_distribution<int>(1, 119)(rng) : kRowCounts[smallest]);
+  std::uniform_int_distribution<int> factor(1, 4);
+  p.exclusionFactor6 = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactor5 = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactor4 = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactor3 = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactor2 = static_cast<std::int16_t>(factor(rng));
+  return p;
+}
+
 std::string describe(const Game& c, const std::optional<Combination>& r) {
   std::ostringstream out;
   for (auto n : c) out << n << ' ';
@@ -77,23 +108,8 @@ TEST(ExclusionOracle, FastTestEqualsLiteralTestOnRandomHistories) {
   for (int trial = 0; trial < 400; ++trial) {
     const int pool = std::uniform_int_distribution<int>(9, 20)(rng);
     const int drawCount = std::uniform_int_distribution<int>(1, 30)(rng);
-    DrawHistory history;
-    history.rows.clear();
-    for (int i = 0; i < drawCount; ++i) history.rows.push_back(randomDraw(rng, pool));
-    history.rows.push_back(Draw{});
-
-    ProgramParameters p;
-    const int smallest = 2 + trial % 5;
-    p.smallestCombination = static_cast<std::int16_t>(smallest);
-    // Mostly the row count of the size; now and then one inside a block.
-    p.subsetRowCount = static_cast<std::int16_t>(
-        trial % 17 == 0 ? std::uniform_int_distribution<int>(1, 119)(rng) : kRowCounts[smallest]);
-    std::uniform_int_distribution<int> factor(1, 4);
-    p.exclusionFactor6 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor5 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor4 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor3 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor2 = static_cast<std::int16_t>(factor(rng));
+    const DrawHistory history = randomHistory(rng, pool, drawCount, 0);
+    const ProgramParameters p = randomParameters(rng, trial, 17);
     const int range = std::uniform_int_distribution<int>(0, drawCount)(rng);
 
     std::vector<Game> candidates;
@@ -135,6 +151,19 @@ TEST(ExclusionOracle, FactorsThatCannotBeReachedNeverReject) {
   expectSameAsLiteral(history, tables, p, 0, 12, candidates, rejected);
 }
 
+// Factors under which some candidates of a real history pass and some do not.
+ProgramParameters realHistoryParameters(int smallest) {
+  ProgramParameters p;
+  p.smallestCombination = static_cast<std::int16_t>(smallest);
+  p.subsetRowCount = static_cast<std::int16_t>(kRowCounts[smallest]);
+  p.exclusionFactor6 = 1;
+  p.exclusionFactor5 = 1;
+  p.exclusionFactor4 = 2;
+  p.exclusionFactor3 = 3;
+  p.exclusionFactor2 = static_cast<std::int16_t>(smallest == 2 ? 5 : 1);
+  return p;
+}
+
 TEST(ExclusionOracle, FastTestEqualsLiteralTestOnTheSaturdayHistory) {
   auto bytes = testing::readSharedData("fsa49-real.dat");
   if (!bytes) GTEST_SKIP() << "shared draw histories not available";
@@ -151,14 +180,7 @@ TEST(ExclusionOracle, FastTestEqualsLiteralTestOnTheSaturdayHistory) {
   std::mt19937 rng(2024);
   int rejected = 0;
   for (int smallest = 2; smallest <= 6; ++smallest) {
-    ProgramParameters p;
-    p.smallestCombination = static_cast<std::int16_t>(smallest);
-    p.subsetRowCount = static_cast<std::int16_t>(kRowCounts[smallest]);
-    p.exclusionFactor6 = 1;
-    p.exclusionFactor5 = 1;
-    p.exclusionFactor4 = 2;
-    p.exclusionFactor3 = 3;
-    p.exclusionFactor2 = static_cast<std::int16_t>(smallest == 2 ? 5 : 1);
+    const ProgramParameters p = realHistoryParameters(smallest);
     std::vector<Game> candidates;
     for (int i = 0; i < 60; ++i) candidates.push_back(randomCandidate(rng, 49));
     const int range = 250;
@@ -181,14 +203,7 @@ TEST(ExclusionOracle, FastTestEqualsLiteralTestOnTheMixedHistory) {
   std::mt19937 rng(2013);
   int rejected = 0;
   for (int smallest = 2; smallest <= 6; ++smallest) {
-    ProgramParameters p;
-    p.smallestCombination = static_cast<std::int16_t>(smallest);
-    p.subsetRowCount = static_cast<std::int16_t>(kRowCounts[smallest]);
-    p.exclusionFactor6 = 1;
-    p.exclusionFactor5 = 1;
-    p.exclusionFactor4 = 2;
-    p.exclusionFactor3 = 3;
-    p.exclusionFactor2 = static_cast<std::int16_t>(smallest == 2 ? 5 : 1);
+    const ProgramParameters p = realHistoryParameters(smallest);
     const int range = 700 + 10 * smallest;  // the 661 draws with the gap and some before
     std::vector<Game> candidates;
     for (int i = 0; i < 40; ++i) candidates.push_back(randomCandidate(rng, 49));
@@ -358,25 +373,8 @@ TEST(LineSpaceOracle, EachLineIsCountedAtTheSizeTheExclusionTestRecords) {
   for (int trial = 0; trial < 40; ++trial) {
     const int pool = std::uniform_int_distribution<int>(9, 14)(rng);
     const int drawCount = std::uniform_int_distribution<int>(1, 30)(rng);
-    DrawHistory history;
-    history.rows.clear();
-    for (int i = 0; i < drawCount; ++i) {
-      Draw draw = randomDraw(rng, pool);
-      if (i % 4 == 3) draw[6] = 99;
-      history.rows.push_back(draw);
-    }
-    history.rows.push_back(Draw{});
-    ProgramParameters p;
-    const int smallest = 2 + trial % 5;
-    p.smallestCombination = static_cast<std::int16_t>(smallest);
-    p.subsetRowCount = static_cast<std::int16_t>(
-        trial % 7 == 0 ? std::uniform_int_distribution<int>(1, 119)(rng) : kRowCounts[smallest]);
-    std::uniform_int_distribution<int> factor(1, 4);
-    p.exclusionFactor6 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor5 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor4 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor3 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor2 = static_cast<std::int16_t>(factor(rng));
+    const DrawHistory history = randomHistory(rng, pool, drawCount, 4);
+    const ProgramParameters p = randomParameters(rng, trial, 7);
     const int range = std::uniform_int_distribution<int>(0, drawCount)(rng);
 
     const ExclusionTest test(history, tables, p, drawCount - range, range);
