@@ -49,7 +49,7 @@ template <int K>
     const auto& set = positionSets<K>[i];
     std::uint32_t rank = 0;
     for (std::size_t j = 0; j < K; ++j) rank += term[set[j]][j + 1];
-    const std::uint32_t k = keys.key(rank);
+    const std::uint32_t k = keys.key<K>(rank);
     const bool better = k < best;
     best = better ? k : best;
     bestSet = better ? i : bestSet;
@@ -72,7 +72,7 @@ std::optional<Combination> rejectionOf(const std::vector<int>& sizes,
       case 6: {
         std::uint32_t rank = 0;
         for (std::size_t p = 0; p < 6; ++p) rank += term[p][p + 1];
-        if (keys[6].key(rank) != RejectingKeys::kNoKey) return candidate;
+        if (keys[6].key<6>(rank) != RejectingKeys::kNoKey) return candidate;
         break;
       }
       case 5:

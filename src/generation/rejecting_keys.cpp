@@ -12,18 +12,16 @@ void RejectingKeys::assign(RejectingSet& combinations) {
   keysBefore_.clear();
   keys_.clear();
   sorted_.clear();
-  if (!combinations.keyOfRank.empty()) {
-    form_ = Form::kEveryRank;
+  if (combinations.size <= 4) {
     keys_ = std::move(combinations.keyOfRank);
     return;
   }
   const std::vector<RankedKey>& sorted = combinations.byRank;
   const std::uint32_t rankCount = combinationCount(combinations.size);
-  if (sorted.size() * 64 < rankCount) {
-    // Fewer than one combination per 64 ranks: a bit table would be mostly
-    // empty words. About sixteen filter bits per combination keep the
-    // searches for misses few.
-    form_ = Form::kFiltered;
+  if (combinations.size == 6) {
+    // A bit per rank would take 1.7 MB for at most seven combinations per
+    // draw. About sixteen filter bits per combination keep the searches for
+    // misses few.
     const int bits = std::max(6, static_cast<int>(std::bit_width(sorted.size())) + 4);
     hashShift_ = 32 - bits;
     present_.assign((std::size_t{1} << bits) / 64, 0);
@@ -34,7 +32,6 @@ void RejectingKeys::assign(RejectingSet& combinations) {
     sorted_ = std::move(combinations.byRank);
     return;
   }
-  form_ = Form::kCountedBits;
   const std::size_t words = (rankCount + 63) / 64;
   present_.assign(words, 0);
   keysBefore_.assign(words, 0);

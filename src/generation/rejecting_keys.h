@@ -17,15 +17,24 @@ namespace lotto49 {
 class RejectingKeys {
  public:
   static constexpr std::uint32_t kNoKey = RejectingSet::kNoKey;
-  enum class Form { kEveryRank, kCountedBits, kFiltered };
 
   // Takes the vectors of the set.
   void assign(RejectingSet& combinations);
-  Form form() const { return form_; }
 
-  // The key of the combination, or kNoKey when it does not reject; the
-  // first three for their form only.
-  std::uint32_t everyRankKey(std::uint32_t rank) const { return keys_[rank]; }
+  // The key of a combination of `size` numbers, or kNoKey when it does not
+  // reject. REQUIRES: the table holds that size.
+  template <int size>
+  std::uint32_t key(std::uint32_t rank) const {
+    if constexpr (size <= 4) {
+      return keys_[rank];
+    } else if constexpr (size == 5) {
+      return countedBitsKey(rank);
+    } else {
+      return filteredKey(rank);
+    }
+  }
+
+ private:
   std::uint32_t countedBitsKey(std::uint32_t rank) const {
     // Branch-free: hits and misses alternate unpredictably from one
     // candidate to the next. A miss reads a neighbouring key (or the closing
@@ -41,20 +50,10 @@ class RejectingKeys {
     if (((present_[h >> 6] >> (h & 63)) & 1) == 0) return kNoKey;
     return searchedKey(rank);
   }
-  std::uint32_t key(std::uint32_t rank) const {
-    switch (form_) {
-      case Form::kEveryRank: return everyRankKey(rank);
-      case Form::kCountedBits: return countedBitsKey(rank);
-      default: return filteredKey(rank);
-    }
-  }
-
- private:
   std::uint32_t searchedKey(std::uint32_t rank) const;
   // Fibonacci hashing into the filter's bits.
   std::uint32_t hashed(std::uint32_t rank) const { return (rank * 2654435769u) >> hashShift_; }
 
-  Form form_ = Form::kEveryRank;
   std::vector<std::uint64_t> present_;     // per rank, or per hashed rank when filtered
   std::vector<std::uint32_t> keysBefore_;  // keys in the words before each word
   std::vector<std::uint32_t> keys_;        // per rank, or of the set bits and then kNoKey
