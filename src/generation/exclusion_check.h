@@ -27,7 +27,8 @@ namespace lotto49 {
 class ExclusionTest {
  public:
   // The range is the draws historyOffset + 1 .. historyOffset + range.
-  // REQUIRES: 0 <= historyOffset, 0 <= range, historyOffset + range <= drawCount.
+  // REQUIRES: 0 <= historyOffset, 0 <= range < 65536,
+  // historyOffset + range <= drawCount.
   // Rows 1..subsetRowCount of subsetsOfSeven are tested (clamped to 0..119).
   ExclusionTest(const DrawHistory& history, const SubsetTables& tables,
                 const ProgramParameters& parameters, int historyOffset, int range);

@@ -78,7 +78,9 @@ namespace {
 struct Level {
   std::array<std::uint64_t, 7> all{};
   std::array<std::uint64_t, 7> below{};
-  // The level after fixing y, below the numbers fixed so far.
+  // The level after fixing the next smaller number y: a combination that y
+  // completes now lies among the fixed numbers. The caller adds to `below`
+  // the words of the combinations that hold y.
   Level with(int y) const {
     Level next;
     for (std::size_t k = 2; k <= 6; ++k) {
@@ -156,8 +158,9 @@ void countAll(const Tables& t, std::uint64_t keep, Tally& tally) {
             const std::uint32_t rank5 = static_cast<std::uint32_t>(i) + six5;
             while (t.sixRanks[six] < rank5) ++six;
             const std::uint64_t w6 = t.sixRanks[six] == rank5 ? t.sixWords[six] : 0;
-            // A rejecting combination among x2..x6 themselves rejects every x1.
             std::uint64_t line = keep & (bit(x2) - 2);  // the smallest number x1 = 1 .. x2 - 1
+            // Per size, largest first, the x1 that a rejecting combination
+            // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
             const std::uint64_t words[5] = {
                 w6, w5 | (0 - (l3.all[5] | bitOf(l3.below[5], x2))), w4 | (0 - (l3.all[4] | bitOf(l3.below[4], x2))),
                 w3 | (0 - (l3.all[3] | bitOf(l3.below[3], x2))), w2 | (0 - (l3.all[2] | bitOf(l3.below[2], x2)))};

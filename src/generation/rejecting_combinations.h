@@ -11,11 +11,12 @@
 // exclusion test's loop order (rows first, then draws oldest first) at which
 // S rejects, if there is one.
 //
-// The selections of each size are collected as (rank, draw, row), sorted by
-// rank, and read group by group: within a group the draws come oldest
-// first, so the later occurrences of each are known by counting. The work
-// and memory follow the selections that occur (at most 21 five-number ones
-// per draw), not the number of possible combinations.
+// Up to four numbers (at most C(49, 4) = 211876 combinations) a count and a
+// key per combination are kept while the draws go newest first. Five and
+// six numbers are collected as (rank, draw, row), radix-sorted by rank and
+// read group by group from the newest end: the draws passed in a group are
+// the later ones. Their work and memory follow the selections that occur
+// (at most 21 five-number ones per draw), not C(49, 5) or C(49, 6).
 #include <cstdint>
 #include <functional>
 #include <vector>
