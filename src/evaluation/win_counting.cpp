@@ -60,6 +60,28 @@ int superzahlClass(int hits, bool superzahlMatches) {
   return 2 * (6 - hits) + (superzahlMatches ? 1 : 2);
 }
 
+Digit storedDigit(int value) { return value >= 0 && value <= 9 ? Digit(value) : std::nullopt; }
+
+bool hasSupplementaryNumber(const Draw& draw) { return draw[6] >= 1 && draw[6] <= 49; }
+
+ClassScheme classSchemeOf(const Draw& draw, Digit superzahl, Digit ticketDigit) {
+  if (hasSupplementaryNumber(draw)) return ClassScheme::supplementary;
+  return superzahl && ticketDigit ? ClassScheme::superzahl : ClassScheme::hitsOnly;
+}
+
+DrawTimeClass classifyInDrawTime(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass,
+                                 Digit superzahl, Digit ticketDigit) {
+  DrawTimeClass result;
+  result.scheme = classSchemeOf(draw, superzahl, ticketDigit);
+  result.hits = winningNumberHits(game, draw);
+  if (result.scheme == ClassScheme::supplementary) {
+    result.gameClass = classifyGame(game, draw, threeSupplementaryClass);
+  } else if (result.scheme == ClassScheme::superzahl) {
+    result.superzahlClass = superzahlClass(result.hits, *superzahl == *ticketDigit);
+  }
+  return result;
+}
+
 int combinationSize(const ResultRow& row) {
   return static_cast<int>(std::find(row.begin(), row.end(), 0) - row.begin());
 }

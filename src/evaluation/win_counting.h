@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,41 @@ int winningNumberHits(const ResultRow& game, const Draw& draw);
 // Returns 1..9, or 0 for no win.
 inline constexpr int kSuperzahlClassCount = 9;
 int superzahlClass(int hits, bool superzahlMatches);
+
+// A Superzahl or the last digit of a ticket's number: 0..9, or nullopt when
+// it is not known. 0 is a digit like any other.
+using Digit = std::optional<int>;
+// A stored value (0..9, kGap for none) as a Digit; anything outside 0..9 is
+// unknown.
+Digit storedDigit(int value);
+
+// A draw with a supplementary number holds 1..49 in its seventh field; a
+// draw since 4 May 2013 holds kGap there instead.
+bool hasSupplementaryNumber(const Draw& draw);
+
+// Which classes a draw is counted in: those of its own time.
+enum class ClassScheme {
+  supplementary,  // a draw with a supplementary number: the GameClass
+  superzahl,      // without one, its Superzahl and the ticket digit known: 1..9
+  hitsOnly,       // without one, and the Superzahl or the ticket digit unknown
+};
+ClassScheme classSchemeOf(const Draw& draw, Digit superzahl, Digit ticketDigit);
+
+// One game in one draw under the classes of the draw's own time. The hits
+// are always given; the class only in its scheme.
+struct DrawTimeClass {
+  ClassScheme scheme = ClassScheme::hitsOnly;
+  int hits = 0;                           // winning numbers among the game's
+  GameClass gameClass = GameClass::none;  // scheme supplementary
+  int superzahlClass = 0;                 // scheme superzahl: 1..9, 0 for no win
+  friend bool operator==(const DrawTimeClass&, const DrawTimeClass&) = default;
+};
+
+// `threeSupplementaryClass` as for classifyGame (the Saturday edition);
+// `superzahl` is the draw's, `ticketDigit` the ticket's. Both digits are
+// read only for a draw without a supplementary number.
+DrawTimeClass classifyInDrawTime(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass,
+                                 Digit superzahl, Digit ticketDigit);
 
 // The number of leading entries that are not 0 (6 for a row without 0).
 int combinationSize(const ResultRow& row);

@@ -22,7 +22,7 @@ std::string superzahlFileName(const std::string& evaluationFileName);
 
 // The last digit of the player's ticket number (Losnummer), which wins with
 // the Superzahl. A standing ticket keeps its number, so the digit is kept
-// between runs.
+// between runs. Its format is in ticket_digit_file.h.
 inline constexpr const char* kTicketDigitFile = "losnr.dat";
 
 // The date of the newest draw, with its backup and initial copies.
