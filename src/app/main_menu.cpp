@@ -14,14 +14,15 @@
 #include "generation/generation_job.h"
 #include "output/output_viewer.h"
 #include "reduction/reduction_job.h"
+#include "statistics/statistics_menu.h"
 #include "text/cp437.h"
 
 namespace lotto49 {
 
 namespace {
 
-// The six choices of the main menu.
-enum class MenuChoice { reductionAndGeneration, generation, reduction, winEvaluation, output, programEnd };
+// The choices of the main menu.
+enum class MenuChoice { reductionAndGeneration, generation, reduction, winEvaluation, output, programEnd, statistics };
 
 // The choice a key makes; every other key is none.
 std::optional<MenuChoice> menuChoiceFor(const Key& key) {
@@ -33,6 +34,7 @@ std::optional<MenuChoice> menuChoiceFor(const Key& key) {
     case '4': return MenuChoice::winEvaluation;
     case '5': return MenuChoice::output;
     case '6': return MenuChoice::programEnd;
+    case '7': return MenuChoice::statistics;
     default: return std::nullopt;
   }
 }
@@ -61,6 +63,7 @@ void drawMainMenu(App& app) {
   con.writeAt(12, 20, "<4>  GEWINN-ERMITTLUNG / DATEN-EINGABE");
   con.writeAt(14, 20, "<5>  DATEN-AUSGABE");
   con.writeAt(16, 20, "<6>  PROGRAMM-ENDE");
+  con.writeAt(18, 20, cp437(u8"<7>  STATISTIK / RÜCKBLICK"));
   con.writeAt(21, 1, std::string(80, glyph::kDoubleHorizontal));
   con.writeAt(22, 53, "AUSWERTEDATEI vom " + s.evaluationFileDate);
   con.writeAt(23, 11, "AUSWAHL >");
@@ -165,6 +168,8 @@ void menuEntry(App& app) {
       case MenuChoice::programEnd:
         writeTags(app);
         endProgram(app, 0);
+      case MenuChoice::statistics:
+        runStatisticsMenu(app);
     }
   }
 }

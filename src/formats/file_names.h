@@ -44,4 +44,8 @@ inline constexpr const char* kInfoFile = "refe.dat";
 inline constexpr const char* kGamesFile = "resu.dat";
 inline constexpr const char* kCombinationsFile = "comb.dat";
 
+// The result of the backtest of the statistics menu: how the menu-1 method
+// would have fared on the newest draws, against chance.
+inline constexpr const char* kBacktestFile = "rueck.dat";
+
 }  // namespace lotto49

@@ -16,6 +16,8 @@ std::string outputFileName(OutputKind kind, const std::string& evaluationFileNam
       return kInfoFile;
     case OutputKind::combinations:
       return kCombinationsFile;
+    case OutputKind::backtest:
+      return kBacktestFile;
     case OutputKind::history:
       break;
   }
@@ -33,6 +35,8 @@ Bytes outputTitle(OutputKind kind, const ResultTags& tags) {
       return tagged(" PARAMETER - I N F O  ", tags.infoTag);
     case OutputKind::combinations:
       return tagged("     KOMBINATIONEN    ", tags.combinationsTag);
+    case OutputKind::backtest:
+      return cp437(u8"     R Ü C K B L I C K    ");
     case OutputKind::history:
       break;
   }

@@ -10,8 +10,8 @@
 
 namespace lotto49 {
 
-// The five outputs of the output menu.
-enum class OutputKind { games, reduction, info, history, combinations };
+// The outputs of the output menu.
+enum class OutputKind { games, reduction, info, history, combinations, backtest };
 
 // The file of an output: a fixed name, or the evaluation file for `history`.
 std::string outputFileName(OutputKind kind, const std::string& evaluationFileName);

@@ -39,6 +39,7 @@ void drawOutputMenu(Console& con) {
   con.writeLineAt(11, 20, "(P) A R A M E T E R  -  I N F O");
   con.writeLineAt(14, 20, "(A) U S W E R T E  -  D A T E I");
   con.writeLineAt(17, 20, "(K) O M B I N A T I O N E N");
+  con.writeLineAt(20, 20, cp437(u8"(B) I L A N Z  -  R Ü C K B L I C K"));
   con.writeLineAt(22, 71, "M=MENUE");
   con.writeLineAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
   con.writeLineAt(23, 11, "AUSWAHL >");
@@ -97,6 +98,8 @@ OutputTarget waitForOutputChoice(App& app) {
       kind = OutputKind::combinations;
     } else if (key == "A") {
       kind = OutputKind::history;
+    } else if (key == "B") {
+      kind = OutputKind::backtest;
     } else if (key == "M") {
       throw MenuReentry{};
     } else {
@@ -182,7 +185,8 @@ AfterOutput dispatchOutput(App& app, const OutputTarget& target) {
         showNumberBlock(app);
         break;
       case OutputKind::info:
-        runTextPager(app, target.title);  // prints at its end when asked to
+      case OutputKind::backtest:
+        runTextPager(app, target.title, target.kind);  // prints at its end when asked to
         return AfterOutput::redrawForm;
       case OutputKind::games:
       case OutputKind::combinations:

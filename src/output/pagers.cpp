@@ -145,11 +145,12 @@ void showNumberBlock(App& app) {
   clearActiveMark(app.console);
 }
 
-void runTextPager(App& app, const Bytes& title) {
+void runTextPager(App& app, const Bytes& title, OutputKind kind) {
   Console& con = app.console;
   con.pollAbortKey();
   const bool toPrinter = app.state.outputSettings.toPrinter == 'J';
-  const std::vector<Bytes> lines = readParsedGuarded(app, kInfoFile, parseInfoLines);
+  const std::vector<Bytes> lines =
+      readParsedGuarded(app, outputFileName(kind, app.state.evaluationFileName), parseInfoLines);
 
   con.setScrollRegion(4, 20);
   con.clearRegion();
@@ -191,7 +192,7 @@ void runTextPager(App& app, const Bytes& title) {
   con.clearRegion();
   con.resetScrollRegion();
   if (!ended && !toPrinter) clearActiveMark(app.console);
-  if (toPrinter) printOutput(app, OutputKind::info, title);
+  if (toPrinter) printOutput(app, kind, title);
 }
 
 void runRowPager(App& app, OutputKind kind) {

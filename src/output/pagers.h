@@ -32,9 +32,10 @@ inline constexpr int kRowsPerScreen = 16;
 PagerMove pagerKey(int first, int rowCount, const Key& key);
 
 void showNumberBlock(App& app);
-// Ends with the printout when toPrinter is "J"; the caller then draws the
-// whole settings form anew.
-void runTextPager(App& app, const Bytes& title);
+// The parameter info, or another file of text lines in its blocks (the
+// backtest's result). Ends with the printout when toPrinter is "J"; the
+// caller then draws the whole settings form anew.
+void runTextPager(App& app, const Bytes& title, OutputKind kind = OutputKind::info);
 // `kind` is games or combinations.
 void runRowPager(App& app, OutputKind kind);
 void runDrawPager(App& app);

@@ -162,6 +162,7 @@ Bytes composePrintout(OutputKind kind, std::string_view fileBytes, const std::st
     case OutputKind::reduction:
       return printReductionList(parseReductionList(fileBytes, fileName), layout);
     case OutputKind::info:
+    case OutputKind::backtest:
       return printInfoLines(parseInfoLines(fileBytes, fileName), layout);
     case OutputKind::history:
       break;

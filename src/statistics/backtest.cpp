@@ -46,25 +46,17 @@ StepOutcome evaluateStep(const BacktestInput& input, int drawRow, const std::vec
   out.drawRow = drawRow;
   const Draw& draw = input.history->rows[static_cast<std::size_t>(drawRow - 1)];
   const auto row = static_cast<std::size_t>(drawRow - 1);
-  std::optional<int> superzahl;
-  if (row < input.superzahlen.size() && input.superzahlen[row] >= 0 && input.superzahlen[row] <= 9) {
-    superzahl = input.superzahlen[row];
-  }
-  if (isNumber(draw[6])) {
-    out.era = DrawEra::supplementary;
-  } else if (superzahl && input.ticketDigit) {
-    out.era = DrawEra::superzahl;
-    out.superzahlMatched = *superzahl == *input.ticketDigit;
-  }
+  const Digit superzahl = row < input.superzahlen.size() ? storedDigit(input.superzahlen[row]) : Digit{};
+  out.scheme = classSchemeOf(draw, superzahl, input.ticketDigit);
+  out.superzahlMatched = out.scheme == ClassScheme::superzahl && superzahl == input.ticketDigit;
   out.games = static_cast<int>(games.size());
   for (const Game& game : games) {
-    const int hits = winningNumberHits(game, draw);
-    ++out.hits[static_cast<std::size_t>(hits)];
-    if (out.era == DrawEra::supplementary) {
-      addGame(out.supplementaryClasses, classifyGame(game, draw, input.threeSupplementaryClass));
-    } else if (out.era == DrawEra::superzahl) {
-      const int c = superzahlClass(hits, out.superzahlMatched);
-      if (c > 0) ++out.superzahlClasses[static_cast<std::size_t>(c)];
+    const DrawTimeClass c =
+        classifyInDrawTime(game, draw, input.threeSupplementaryClass, superzahl, input.ticketDigit);
+    ++out.hits[static_cast<std::size_t>(c.hits)];
+    if (c.scheme == ClassScheme::supplementary) addGame(out.supplementaryClasses, c.gameClass);
+    if (c.scheme == ClassScheme::superzahl && c.superzahlClass > 0) {
+      ++out.superzahlClasses[static_cast<std::size_t>(c.superzahlClass)];
     }
   }
   out.removed = static_cast<int>(reduced.size());

@@ -33,19 +33,12 @@ Choice1Games choice1Games(const DrawHistory& history, const ProgramParameters& p
 // The first rows of a history: the history as it stood before row `row`.
 DrawHistory historyBefore(const DrawHistory& history, int row);
 
-// The classes a draw is evaluated under: those of its own time.
-enum class DrawEra {
-  supplementary,  // with a supplementary number: "x 6" .. "x 3"
-  superzahl,      // without one, Superzahl and ticket digit known: classes 1..9
-  hitsOnly,       // without one, and the Superzahl or the ticket digit unknown
-};
-
 struct StepOutcome {
   int drawRow = 0;  // the draw evaluated: a 1-based row of the history
-  DrawEra era = DrawEra::hitsOnly;
+  ClassScheme scheme = ClassScheme::hitsOnly;  // the classes of the draw's own time
   int games = 0;
   std::array<int, 7> hits{};  // games with 0..6 winning numbers
-  GameCounts supplementaryClasses;
+  GameCounts supplementaryClasses{};
   std::array<int, kSuperzahlClassCount + 1> superzahlClasses{};  // classes 1..9
   bool superzahlMatched = false;
   int removed = 0;             // numbers the reduction removed
@@ -57,13 +50,13 @@ struct StepOutcome {
 
 struct BacktestInput {
   const DrawHistory* history = nullptr;
-  SuperzahlList superzahlen;  // the Superzahl file as read (entry i: row i)
-  std::optional<int> ticketDigit;
+  SuperzahlList superzahlen{};  // the Superzahl file as read (entry i: row i)
+  Digit ticketDigit{};
   bool threeSupplementaryClass = true;
   // Step i evaluates row firstRow + i and runs on the history before it
   // with parameters[i]; the steps run to the newest draw.
   int firstRow = 1;
-  std::vector<ProgramParameters> parameters;
+  std::vector<ProgramParameters> parameters{};
 };
 
 struct BacktestOptions {

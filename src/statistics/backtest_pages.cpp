@@ -46,15 +46,8 @@ StatisticsPage overviewPage(const BacktestHeader& h, const BacktestSummary& s) {
   page.lines.push_back(PageLine{});
   page.lines.push_back(line(" JEDE ZIEHUNG WURDE MIT DER HISTORIE DAVOR NACHGERECHNET, WIE MENÜ 1 SIE AN"));
   page.lines.push_back(line(" JENEM TAG MIT DEN PARAMETERN AUS parmab.dat GERECHNET HÄTTE:"));
-  page.lines.push_back(line(parametersLine("REDUKTIONSFEHLER", p.reductionError, "AUSWERTEBEREICH (RED.)",
-                                           p.reductionRange)));
-  page.lines.push_back(line(parametersLine("SPIELE", p.gameCount, "STEUERUNG", p.controlMode)));
-  page.lines.push_back(line(parametersLine("KOMBINATION 6 BIS", p.smallestCombination, "AUSWERTEBEREICH",
-                                           p.exclusionRange)));
-  page.lines.push_back(line("   FAKTOREN         6-er " + std::to_string(p.exclusionFactor6) + "   5-er " +
-                            std::to_string(p.exclusionFactor5) + "   4-er " + std::to_string(p.exclusionFactor4) +
-                            "   3-er " + std::to_string(p.exclusionFactor3) + "   2-er " +
-                            std::to_string(p.exclusionFactor2)));
+  const std::vector<PageLine> stored = storedParameterLines(p);
+  page.lines.insert(page.lines.end(), stored.begin(), stored.end());
   page.lines.push_back(h.rangesLowered
                            ? line("   (BEREICHE ÜBER DER ZAHL DER ZIEHUNGEN AUF DIESE GESENKT, WIE IM FORMULAR)")
                            : PageLine{});
@@ -160,6 +153,15 @@ StatisticsPage chartPage(const BacktestSummary& s) {
 
 }  // namespace
 
+std::vector<PageLine> storedParameterLines(const ProgramParameters& p) {
+  return {line(parametersLine("REDUKTIONSFEHLER", p.reductionError, "AUSWERTEBEREICH (RED.)", p.reductionRange)),
+          line(parametersLine("SPIELE", p.gameCount, "STEUERUNG", p.controlMode)),
+          line(parametersLine("KOMBINATION 6 BIS", p.smallestCombination, "AUSWERTEBEREICH", p.exclusionRange)),
+          line("   FAKTOREN         6-er " + std::to_string(p.exclusionFactor6) + "   5-er " +
+               std::to_string(p.exclusionFactor5) + "   4-er " + std::to_string(p.exclusionFactor4) + "   3-er " +
+               std::to_string(p.exclusionFactor3) + "   2-er " + std::to_string(p.exclusionFactor2))};
+}
+
 PageLine comparisonHead(const std::string& utf8Title) {
   Bytes head = labelled(text(utf8Title));
   head += "  BEOBACHTET      ERWARTET           95%-BAND       Z";
@@ -211,8 +213,9 @@ std::vector<PageLine> deviationChart(const std::vector<Comparison>& rows) {
       if (i != centre) cells[static_cast<std::size_t>(i)] = chartGlyph::kFull;
     }
     cells[static_cast<std::size_t>(centre)] = static_cast<char>(179);  // │
-    if (centre + reach > kChartCells - 1) cells[kChartCells - 1] = static_cast<char>(16);  // ►
-    if (centre + reach < 0) cells[0] = static_cast<char>(17);                              // ◄
+    // Beyond the scale: an arrow that prints as well as it shows.
+    if (centre + reach > kChartCells - 1) cells[kChartCells - 1] = static_cast<char>(175);  // »
+    if (centre + reach < 0) cells[0] = static_cast<char>(174);                              // «
     PageLine out{row + cells + " " + rightAligned(signedDecimal(z, 1), 5)};
     if (c.outside()) out.emphasis.emplace_back(1, kLabelWidth);
     lines.push_back(out);

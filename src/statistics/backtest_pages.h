@@ -15,12 +15,12 @@
 namespace lotto49 {
 
 struct BacktestHeader {
-  DateTime created;
-  std::string evaluationFileName;
+  DateTime created{};
+  std::string evaluationFileName{};
   int drawCount = 0;
-  ProgramParameters stored;  // as "parmab.dat" holds them
+  ProgramParameters stored{};  // as "parmab.dat" holds them
   bool rangesLowered = false;  // some steps ran with ranges lowered to their history
-  std::optional<int> ticketDigit;
+  std::optional<int> ticketDigit{};
 };
 
 // Overview, hits, the classes of each era that occurred, the reduction, and
@@ -30,6 +30,9 @@ std::vector<StatisticsPage> backtestPages(const BacktestHeader& header, const Ba
 // "rueck.dat".
 Bytes backtestFileBytes(const std::vector<StatisticsPage>& pages);
 
+// The stored menu-1 parameters, four lines (the overview and the form show them).
+std::vector<PageLine> storedParameterLines(const ProgramParameters& stored);
+
 // One row of a comparison table: label, observed, expected, band, z, and
 // "*" when the count lies outside the band (the row is then emphasised).
 PageLine comparisonRow(const Comparison& comparison);
@@ -38,7 +41,7 @@ PageLine comparisonHead(const std::string& utf8Title);
 
 // The chart of deviations: per row the band of chance "░" and the observed
 // count "█" from the expectation ("│") on a scale of -4 .. +4 standard
-// deviations; counts beyond it end in an arrow.
+// deviations; counts beyond it end in "»" or "«".
 std::vector<PageLine> deviationChart(const std::vector<Comparison>& rows);
 
 }  // namespace lotto49

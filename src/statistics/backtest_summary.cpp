@@ -47,8 +47,8 @@ BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionEr
     s.games += step.games;
     s.endedEarly += step.endedEarly ? 1 : 0;
     for (std::size_t k = 0; k < hits.size(); ++k) hits[k] += step.hits[k];
-    switch (step.era) {
-      case DrawEra::supplementary:
+    switch (step.scheme) {
+      case ClassScheme::supplementary:
         ++s.supplementarySteps;
         s.supplementaryGames += step.games;
         old.sixHits += step.supplementaryClasses.sixHits;
@@ -58,7 +58,7 @@ BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionEr
         old.threeHitsSupplementary += step.supplementaryClasses.threeHitsSupplementary;
         old.threeHits += step.supplementaryClasses.threeHits;
         break;
-      case DrawEra::superzahl:
+      case ClassScheme::superzahl:
         ++s.superzahlSteps;
         s.superzahlGames += step.games;
         if (step.superzahlMatched) {
@@ -67,7 +67,7 @@ BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionEr
         }
         for (std::size_t c = 1; c < today.size(); ++c) today[c] += step.superzahlClasses[c];
         break;
-      case DrawEra::hitsOnly:
+      case ClassScheme::hitsOnly:
         ++s.hitsOnlySteps;
         break;
     }

@@ -140,6 +140,9 @@ void CountSum::add(const std::vector<double>& law) {
     if (law_[i] == 0) continue;
     for (std::size_t j = 0; j < law.size(); ++j) sum[i + j] += law_[i] * law[j];
   }
+  // Counts that cannot occur at the top end are dropped, so the law stays as
+  // long as the sum can reach.
+  while (sum.size() > 1 && sum.back() == 0) sum.pop_back();
   law_ = std::move(sum);
 }
 

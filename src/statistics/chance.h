@@ -56,6 +56,7 @@ class CountSum {
  public:
   // Adds a count with the law `law` (law[j] = P(count = j)).
   void add(const std::vector<double>& law);
+  // law()[j] = P(sum = j), up to the largest sum that can occur.
   const std::vector<double>& law() const { return law_; }
   ChanceCount chance() const;
 

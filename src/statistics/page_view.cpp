@@ -1,5 +1,6 @@
 #include "statistics/page_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/screen_elements.h"
@@ -60,12 +61,12 @@ void printPage(App& app, const StatisticsPage& page) {
   closePrinterGuarded(app);
 }
 
-void showPages(App& app, const std::vector<StatisticsPage>& pages) {
+void showPages(App& app, const std::vector<StatisticsPage>& pages, int first) {
   if (pages.empty()) return;
   Console& con = app.console;
   const int count = static_cast<int>(pages.size());
-  int index = 0;
-  drawPage(con, app.state, pages.front(), index, count);
+  int index = std::clamp(first, 0, count - 1);
+  drawPage(con, app.state, pages[static_cast<std::size_t>(index)], index, count);
   for (;;) {
     const Key key = Console::upperCase(con.waitKey());
     if (key == "E") return;

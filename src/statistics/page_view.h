@@ -13,9 +13,9 @@ namespace lotto49 {
 // Draws page `index` of `count` with its keys (cursor after the prompt).
 void drawPage(Console& console, const ProgramState& state, const StatisticsPage& page, int index, int count);
 
-// Shows the pages until "E". A printer the user gives up leaves the page on
+// Shows the pages, from page `first`, until "E". A printer the user gives up leaves the page on
 // the screen; every other failure passes through.
-void showPages(App& app, const std::vector<StatisticsPage>& pages);
+void showPages(App& app, const std::vector<StatisticsPage>& pages, int first = 0);
 
 // Prints one page: the check point, the AKTIV mark while it prints.
 void printPage(App& app, const StatisticsPage& page);

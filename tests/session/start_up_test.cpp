@@ -76,7 +76,7 @@ TEST(StartUp, RefaIsNotWrittenBeforeTheEnd) {
 TEST(StartUp, OtherKeysOnTheMenuDoNothing) {
   TestApp t;
   seedHistory(t, kDrawLine);
-  t.terminal.type(" 07aZ");
+  t.terminal.type(" 08aZ");
   t.terminal.press(keys::kUp);
   Outcome o = run(t);
   ASSERT_FALSE(o.ended);

@@ -1,0 +1,189 @@
+#include "statistics/backtest_job.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/form_cycle.h"
+#include "console/form_fields.h"
+#include "console/screen_elements.h"
+#include "evaluation/win_counting.h"
+#include "formats/file_names.h"
+#include "frame/active_mark.h"
+#include "frame/error_handler.h"
+#include "generation/exclusion_factors.h"
+#include "generation/generation_form.h"
+#include "reduction/reduction_form.h"
+#include "statistics/backtest.h"
+#include "statistics/backtest_pages.h"
+#include "statistics/backtest_summary.h"
+#include "statistics/page_view.h"
+#include "statistics/statistics_files.h"
+#include "text/number_format.h"
+
+namespace lotto49 {
+
+namespace {
+
+constexpr int kMostSteps = 999;
+constexpr int kFewestReductionDraws = 8;
+constexpr int kStepsRow = 4;
+
+// What the menu-1 form's "J" accepts on a history of `drawCount` draws.
+bool choice1Accepts(const ProgramParameters& p, int drawCount) {
+  ProgramState day;
+  day.programParameters = p;
+  day.history.reset(drawCount);
+  return reductionHeadValid(day) && p.reductionRange <= drawCount && generationParametersValid(p, drawCount, 'N');
+}
+
+struct BacktestSetup {
+  ProgramParameters stored;
+  SuperzahlList superzahlen;
+  Digit ticketDigit;
+};
+
+Bytes utf8(const char8_t* text) { return cp437(text); }
+
+void showFormValues(App& app, const BacktestSetup& setup, int steps) {
+  Console& con = app.console;
+  con.pollAbortKey();
+  con.writeAt(kStepsRow, 19, "    ");
+  con.moveCursor(kStepsRow, 19, false);
+  con.writeFreeInt(steps);
+  con.screen().lineEnd();
+  con.writeAt(kStepsRow, 25, "(1  - 999)");
+  const int most = maxBacktestSteps(app.state.drawCount());
+  con.writeAt(kStepsRow, 40,
+              most > 0 ? utf8(u8"MÖGLICH: 1 BIS ") + std::to_string(most) + "   "
+                       : utf8(u8"MÖGLICH: KEINE (ZU WENIGE ZIEHUNGEN)"));
+  int row = 7;
+  for (const PageLine& line : storedParameterLines(setup.stored)) con.writeAt(row++, 1, line.text);
+  con.writeAt(12, 1, Bytes(80, ' '));
+  con.writeAt(12, 1,
+              utf8(u8" LOSNUMMER-ENDZIFFER (losnr.dat): ") +
+                  (setup.ticketDigit ? std::to_string(*setup.ticketDigit)
+                                     : utf8(u8"UNBEKANNT (BEI SUPERZAHL NUR DIE TREFFER)")));
+  con.writeAt(19, 1, Bytes(80, ' '));
+  if (!backtestParameters(setup.stored, app.state.drawCount(), std::max(steps, 1))) {
+    con.writeAt(19, 1, utf8(u8" DIE MENÜ-1-PARAMETER SIND HIER UNGÜLTIG: BITTE ZUERST IN MENÜ 1 PRÜFEN."));
+  }
+  showEvaluationFileLine(con, app.state);
+}
+
+void drawForm(Console& con, const ProgramState& state) {
+  con.setNormal();
+  con.resetScrollRegion();
+  con.clearRegion();
+  drawTitleLine(con, utf8(u8"     R Ü C K B L I C K    "));
+  showTodayDateLine(con, state);
+  con.writeAt(kStepsRow, 1, "   ZIEHUNGEN  --->");
+  con.writeAt(5, 5, Bytes(1, glyph::kSingleVertical));
+  con.writeAt(6, 1, utf8(u8" MENÜ-1-PARAMETER AUS parmab.dat:"));
+  con.writeAt(14, 1, utf8(u8" JEDE DER NEUESTEN ZIEHUNGEN WIRD MIT DER HISTORIE DAVOR NACHGERECHNET, WIE"));
+  con.writeAt(15, 1, utf8(u8" MENÜ 1 SIE AN JENEM TAG GERECHNET HÄTTE; IHRE SPIELE WERDEN MIT EBENSO VIELEN"));
+  con.writeAt(16, 1, utf8(u8" ZUFÄLLIGEN SPIELEN VERGLICHEN. GESCHRIEBEN WIRD NUR rueck.dat (MENÜ 5)."));
+}
+
+// The run, the result file and the pages.
+void runSteps(App& app, const BacktestSetup& setup, int steps, const std::vector<ProgramParameters>& parameters) {
+  Console& con = app.console;
+  const ProgramState& s = app.state;
+  showActiveMark(con, s.outputSettings);
+  const int drawCount = s.drawCount();
+  BacktestInput input{.history = &s.history,
+                      .superzahlen = setup.superzahlen,
+                      .ticketDigit = setup.ticketDigit,
+                      .threeSupplementaryClass = hasThreeSupplementaryClass(s.evaluationFileName),
+                      .firstRow = drawCount - steps + 1,
+                      .parameters = parameters};
+  const auto showProgress = [&con](int done, int total) {
+    writeStatusRow(con, 24,
+                   cp437(u8" Rückblick wird berechnet: ") + formatMaskedInt("###", done) + " von " +
+                       formatMaskedInt("###", total) + " Ziehungen",
+                   con.scheme().highlight);
+    con.pollAbortKey();
+  };
+  showProgress(0, steps);
+  con.present();
+  const std::vector<StepOutcome> outcomes =
+      runBacktest(input, BacktestOptions{.progress = showProgress, .checkPoint = [&con] { con.pollAbortKey(); }});
+
+  const BacktestSummary summary =
+      summarize(outcomes, setup.stored.reductionError, input.threeSupplementaryClass);
+  BacktestHeader header{.created = app.clock.now(),
+                        .evaluationFileName = s.evaluationFileName,
+                        .drawCount = drawCount,
+                        .stored = setup.stored,
+                        .rangesLowered = std::any_of(parameters.begin(), parameters.end(),
+                                                     [&](const ProgramParameters& p) {
+                                                       return p.reductionRange != setup.stored.reductionRange ||
+                                                              p.exclusionRange != setup.stored.exclusionRange;
+                                                     }),
+                        .ticketDigit = setup.ticketDigit};
+  const std::vector<StatisticsPage> pages = backtestPages(header, summary);
+  writeFileGuarded(app, kBacktestFile, backtestFileBytes(pages));
+  writeStatusRow(con, 24, "", con.scheme().normal);
+  con.beep();
+  showPages(app, pages);
+}
+
+}  // namespace
+
+std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount) {
+  if (choice1Accepts(stored, drawCount)) return stored;
+  ProgramParameters edited = stored;
+  edited.reductionRange = static_cast<std::int16_t>(std::min<int>(edited.reductionRange, drawCount));
+  edited.exclusionRange = static_cast<std::int16_t>(std::min<int>(edited.exclusionRange, drawCount));
+  setSmallestCombination(edited, edited.smallestCombination);
+  for (int size = 6; size >= 2 && size >= edited.smallestCombination; --size) {
+    std::int16_t& factor = exclusionFactorField(edited, size);
+    if (factor == 0) factor = 1;
+  }
+  if (choice1Accepts(edited, drawCount)) return edited;
+  return std::nullopt;
+}
+
+std::optional<std::vector<ProgramParameters>> backtestParameters(const ProgramParameters& stored, int drawCount,
+                                                                 int steps) {
+  if (steps < 1 || steps > maxBacktestSteps(drawCount)) return std::nullopt;
+  std::vector<ProgramParameters> parameters;
+  parameters.reserve(static_cast<std::size_t>(steps));
+  for (int step = 0; step < steps; ++step) {
+    // Step `step` runs on the draws before row drawCount - steps + 1 + step.
+    const std::optional<ProgramParameters> day = choice1Parameters(stored, drawCount - steps + step);
+    if (!day) return std::nullopt;
+    parameters.push_back(*day);
+  }
+  return parameters;
+}
+
+int maxBacktestSteps(int drawCount) { return std::clamp(drawCount - kFewestReductionDraws, 0, kMostSteps); }
+
+void runBacktestJob(App& app, int& steps) {
+  Console& con = app.console;
+  BacktestSetup setup{storedCombinedParameters(app), storedSuperzahlen(app), storedTicketDigit(app)};
+  const int drawCount = app.state.drawCount();
+  steps = std::clamp(steps, 1, std::max(maxBacktestSteps(drawCount), 1));
+  con.pollAbortKey();
+  drawForm(con, app.state);
+  std::optional<std::vector<ProgramParameters>> parameters;
+  const FormEnd end = runFormCycle(
+      con, {.show = [&] { showFormValues(app, setup, steps); },
+            .edit =
+                [&] {
+                  restoreCorner(con);
+                  steps = editNumberField(con, kStepsRow, 20, 3, steps, "1");
+                  steps = std::min(steps, std::max(maxBacktestSteps(drawCount), 1));
+                },
+            .validate =
+                [&] {
+                  con.moveCursor(1, 1, false);
+                  parameters = backtestParameters(setup.stored, drawCount, steps);
+                  return parameters.has_value();
+                },
+            .accept = [] { return true; }});
+  if (end == FormEnd::menu) return;
+  runSteps(app, setup, steps, *parameters);
+}
+
+}  // namespace lotto49

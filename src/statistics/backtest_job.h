@@ -1,0 +1,37 @@
+#pragma once
+// The backtest of the statistics menu on the screen: its form (how many of
+// the newest draws, the stored menu-1 parameters beside it), the run with
+// its progress and the F4 check points, the result file "rueck.dat" and the
+// result pages.
+#include <optional>
+#include <vector>
+
+#include "formats/program_parameters.h"
+#include "frame/app.h"
+
+namespace lotto49 {
+
+// The parameters choice 1 runs with on a history of `drawCount` draws when
+// "parmab.dat" holds `stored`: the stored values when the menu-1 form takes
+// them at once ("J"); else (a range exceeds the history, say) the values an
+// edit pass gives that keeps every field with Enter (it lowers both ranges
+// to the draw count, sets the rows of the exclusion test from KOMBINATION
+// and turns a factor of 0 into 1), when the form takes those. None when
+// choice 1 could not run on that day without other values.
+std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount);
+
+// The parameters of each step of a backtest over the newest `steps` draws,
+// or none when some step could not run.
+std::optional<std::vector<ProgramParameters>> backtestParameters(const ProgramParameters& stored, int drawCount,
+                                                                 int steps);
+
+// The most steps the history allows: 999, and each step's history at least
+// the eight draws a reduction needs.
+int maxBacktestSteps(int drawCount);
+
+// The form, then the run. `steps` is the value of the form, kept by the
+// caller between runs. Returns to the caller ("M" on the form, or "E" on the
+// result pages); F4 throws UserAbort and leaves every file as it was.
+void runBacktestJob(App& app, int& steps);
+
+}  // namespace lotto49

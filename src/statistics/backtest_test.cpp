@@ -1,0 +1,204 @@
+// The backtest's steps: the classes of each draw's own time, the same
+// outcome on any number of threads, a stop that leaves no thread behind, and
+// the sums set against exact fractions of chance.
+#include "statistics/backtest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "formats/info_report.h"
+#include "statistics/backtest_pages.h"
+#include "statistics/backtest_summary.h"
+#include "support/generated_history.h"
+
+namespace lotto49 {
+namespace {
+
+Game game(std::initializer_list<int> numbers) {
+  Game g{};
+  std::size_t i = 0;
+  for (int n : numbers) g[i++] = static_cast<std::int16_t>(n);
+  return g;
+}
+
+TEST(BacktestStep, EachDrawIsEvaluatedUnderTheClassesOfItsOwnTime) {
+  // Row 1 has the supplementary number 7; row 2 has none and the Superzahl 4.
+  DrawHistory history;
+  history.rows = {Draw{1, 2, 3, 4, 5, 6, 7}, Draw{10, 11, 12, 13, 14, 15, kGap}, Draw{}};
+  const std::vector<Game> oldGames = {game({1, 2, 3, 4, 5, 6}),     game({1, 2, 3, 4, 5, 7}),
+                                      game({1, 2, 3, 4, 5, 8}),     game({1, 2, 3, 4, 7, 8}),
+                                      game({1, 2, 3, 7, 8, 9}),     game({1, 2, 3, 8, 9, 10}),
+                                      game({1, 2, 8, 9, 10, 11})};
+  BacktestInput input{.history = &history, .superzahlen = {kGap, 4}, .ticketDigit = 4};
+
+  const StepOutcome saturday = evaluateStep(input, 1, oldGames, {1, 7, 30});
+  EXPECT_EQ(saturday.scheme, ClassScheme::supplementary);
+  EXPECT_EQ(saturday.supplementaryClasses, (GameCounts{.sixHits = 1, .fiveHitsSupplementary = 1, .fiveHits = 1,
+                                                       .fourHits = 1, .threeHitsSupplementary = 1, .threeHits = 1}));
+  EXPECT_EQ(saturday.hits, (std::array<int, 7>{0, 0, 1, 2, 1, 2, 1}));
+  EXPECT_EQ(saturday.drawNumbers, 7);  // the supplementary number counts, as for the reduction
+  EXPECT_EQ(saturday.drawNumbersRemoved, 2);
+  EXPECT_EQ(saturday.removed, 3);
+  input.threeSupplementaryClass = false;  // the Wednesday edition
+  EXPECT_EQ(evaluateStep(input, 1, oldGames, {}).supplementaryClasses.threeHits, 2);
+
+  struct Case {
+    SuperzahlList superzahlen;
+    Digit ticketDigit;
+    ClassScheme scheme;
+    int firstClass;  // of the game with six hits
+    int ninthClass;  // of the game with two hits
+  };
+  const Case cases[] = {{{kGap, 4}, 4, ClassScheme::superzahl, 1, 1},
+                        {{kGap, 4}, 5, ClassScheme::superzahl, 0, 0},
+                        {{kGap, 4}, {}, ClassScheme::hitsOnly, 0, 0},
+                        {{kGap}, 4, ClassScheme::hitsOnly, 0, 0}};  // the file ends before row 2
+  const std::vector<Game> todayGames = {game({10, 11, 12, 13, 14, 15}), game({10, 11, 20, 21, 22, 23})};
+  for (const Case& c : cases) {
+    input.superzahlen = c.superzahlen;
+    input.ticketDigit = c.ticketDigit;
+    const StepOutcome today = evaluateStep(input, 2, todayGames, {10, 20});
+    EXPECT_EQ(today.scheme, c.scheme);
+    EXPECT_EQ(today.superzahlClasses[1], c.firstClass);
+    EXPECT_EQ(today.superzahlClasses[2], c.scheme == ClassScheme::superzahl ? 1 - c.firstClass : 0);
+    EXPECT_EQ(today.superzahlClasses[9], c.ninthClass);
+    EXPECT_EQ(today.hits[6], 1);
+    EXPECT_EQ(today.hits[2], 1);
+    EXPECT_EQ(today.drawNumbers, 6);  // a 99 is no number
+    EXPECT_EQ(today.drawNumbersRemoved, 1);
+  }
+}
+
+BacktestInput backtestOver(const DrawHistory& history, int steps) {
+  ProgramParameters p;
+  p.reductionError = 1;
+  p.reductionRange = 30;
+  p.gameCount = 60;
+  p.smallestCombination = 3;
+  p.subsetRowCount = 98;
+  p.exclusionRange = 40;
+  p.exclusionFactor6 = 1;
+  p.exclusionFactor5 = 1;
+  p.exclusionFactor4 = 1;
+  p.exclusionFactor3 = 2;
+  return BacktestInput{.history = &history,
+                       .superzahlen = SuperzahlList(static_cast<std::size_t>(history.drawCount()), 3),
+                       .ticketDigit = 3,
+                       .firstRow = history.drawCount() - steps + 1,
+                       .parameters = std::vector<ProgramParameters>(static_cast<std::size_t>(steps), p)};
+}
+
+TEST(Backtest, GivesTheSameStepsInStepOrderOnAnyNumberOfThreads) {
+  const DrawHistory history = testing::generatedHistory(90, 4906, 80);
+  const BacktestInput input = backtestOver(history, 20);
+  std::vector<int> seen;
+  const std::vector<StepOutcome> alone =
+      runBacktest(input, {.threads = 1, .progress = [&](int done, int) { seen.push_back(done); }});
+  ASSERT_EQ(alone.size(), 20U);
+  EXPECT_EQ(seen.back(), 20);
+  int games = 0;
+  for (const StepOutcome& step : alone) games += step.games;
+  EXPECT_GT(games, 20 * 30);
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    EXPECT_EQ(alone[i].drawRow, 71 + static_cast<int>(i));
+    EXPECT_EQ(alone[i], backtestStep(input, static_cast<int>(i)));
+  }
+  EXPECT_EQ(alone.front().scheme, ClassScheme::supplementary);
+  EXPECT_EQ(alone.back().scheme, ClassScheme::superzahl);
+  for (int threads : {2, 7, 64}) EXPECT_EQ(runBacktest(input, {.threads = threads}), alone) << threads;
+}
+
+TEST(Backtest, AStopFromTheProgressOrACheckPointLeavesNoThreadBehind) {
+  const DrawHistory history = testing::generatedHistory(90, 4906);
+  const BacktestInput input = backtestOver(history, 40);
+  struct Stop {};
+  for (int threads : {1, 4}) {
+    int calls = 0;
+    EXPECT_THROW(runBacktest(input, {.threads = threads,
+                                     .progress = [&](int, int) {
+                                       if (++calls == 2) throw Stop{};
+                                     }}),
+                 Stop)
+        << threads;
+  }
+  int checkPoints = 0;
+  EXPECT_THROW(runBacktest(input, {.threads = 1, .checkPoint = [&] {
+                                     if (++checkPoints == 1000) throw Stop{};
+                                   }}),
+               Stop);
+}
+
+TEST(BacktestSummary, SetsEveryCountBesideTheExactChanceOfAsManyRandomGames) {
+  StepOutcome matched{.drawRow = 8, .scheme = ClassScheme::superzahl, .games = 10};
+  matched.superzahlMatched = true;
+  matched.hits = {4, 4, 1, 1, 0, 0, 0};
+  matched.superzahlClasses[7] = 1;  // 3 + SZ
+  matched.superzahlClasses[9] = 1;  // 2 + SZ
+  matched.removed = 10;
+  matched.drawNumbers = 6;
+  matched.drawNumbersRemoved = 2;
+  StepOutcome unmatched{.drawRow = 9, .scheme = ClassScheme::superzahl, .games = 5};
+  unmatched.hits = {5, 0, 0, 0, 0, 0, 0};
+  unmatched.removed = 0;
+  unmatched.drawNumbers = 6;
+  StepOutcome old{.drawRow = 7, .scheme = ClassScheme::supplementary, .games = 4};
+  old.hits = {2, 1, 0, 0, 1, 0, 0};
+  old.supplementaryClasses.fourHits = 1;
+  old.removed = 49;
+  old.drawNumbers = 7;
+  old.drawNumbersRemoved = 7;
+  const BacktestSummary s = summarize({old, matched, unmatched}, 1, true);
+
+  EXPECT_EQ(s.steps, 3);
+  EXPECT_EQ(s.games, 19);
+  ASSERT_EQ(s.hits.size(), 7U);
+  for (int k = 6; k >= 0; --k) {
+    EXPECT_DOUBLE_EQ(s.hits[static_cast<std::size_t>(6 - k)].chance.mean,
+                     19.0 * static_cast<double>(linesWithHits(k)) / 13983816.0)
+        << k;
+  }
+  EXPECT_EQ(s.hits[2].observed, 1);  // four hits
+  ASSERT_EQ(s.supplementaryClasses.size(), 6U);
+  EXPECT_DOUBLE_EQ(s.supplementaryClasses[1].chance.mean, 4 * 6.0 / 13983816.0);  // x 5 Z-ZAHL
+  EXPECT_DOUBLE_EQ(s.supplementaryClasses[4].chance.mean, 4 * 17220.0 / 13983816.0);  // x 3 Z-ZAHL
+  EXPECT_EQ(s.supplementaryClasses[3].observed, 1);
+  // The classes with the Superzahl against the 10 games of the matched step,
+  // those without it against the 5 others; the match itself against 1/10.
+  ASSERT_EQ(s.superzahlClasses.size(), 9U);
+  EXPECT_DOUBLE_EQ(s.superzahlClasses[6].chance.mean, 10 * 246820.0 / 13983816.0);  // class 7
+  EXPECT_DOUBLE_EQ(s.superzahlClasses[7].chance.mean, 5 * 246820.0 / 13983816.0);   // class 8
+  EXPECT_DOUBLE_EQ(s.superzahlClasses[8].chance.mean, 10 * 1851150.0 / 13983816.0);  // class 9
+  EXPECT_EQ(s.superzahlClasses[6].observed, 1);
+  EXPECT_EQ(s.superzahlMatches.observed, 1);
+  EXPECT_DOUBLE_EQ(s.superzahlMatches.chance.mean, 0.2);
+  // Numbers of the next draw in the removed set: all 7 of 49, 6 * 10/49 and none of 0.
+  EXPECT_EQ(s.removedNumbers.observed, 9);
+  EXPECT_NEAR(s.removedNumbers.chance.mean, 7 + 60.0 / 49, 1e-12);
+  EXPECT_EQ(s.claimHeld.observed, 1);  // at most one number: only the step with the empty set
+  EXPECT_EQ(s.stepsWithRemoved[7], 1);
+  EXPECT_EQ(s.stepsWithRemoved[2], 1);
+  EXPECT_EQ(s.stepsWithRemoved[0], 1);
+  EXPECT_DOUBLE_EQ(s.expectedStepsWithRemoved[7], 1.0);
+
+  // Every page fits the screen, and the result file closes each page with
+  // an end line, as the text pager of the output viewer expects.
+  const std::vector<StatisticsPage> pages = backtestPages(BacktestHeader{}, s);
+  ASSERT_EQ(pages.size(), 6U);
+  std::size_t lines = 0;
+  for (const StatisticsPage& page : pages) {
+    EXPECT_EQ(page.title.size(), 26U);
+    EXPECT_LE(page.lines.size(), 19U);
+    for (const PageLine& line : page.lines) EXPECT_LE(line.text.size(), 80U) << line.text;
+    lines += page.lines.size() + 1;
+  }
+  const std::vector<Bytes> file = parseInfoLines(backtestFileBytes(pages), "rueck.dat");
+  EXPECT_EQ(file.size(), lines);
+  EXPECT_EQ(std::count(file.begin(), file.end(), kInfoEndLine), 6);
+  EXPECT_EQ(file.back(), kInfoEndLine);
+}
+
+}  // namespace
+}  // namespace lotto49

@@ -1,0 +1,106 @@
+#include "statistics/statistics_menu.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "console/form_fields.h"
+#include "console/screen_elements.h"
+#include "frame/active_mark.h"
+#include "frame/control.h"
+#include "statistics/backtest_job.h"
+#include "statistics/line_space_page.h"
+#include "statistics/number_pages.h"
+#include "statistics/page_view.h"
+#include "statistics/statistics_files.h"
+
+namespace lotto49 {
+
+namespace {
+
+constexpr int kRangeRow = 5;
+constexpr int kRangeColumn = 41;
+constexpr int kFirstBacktestSteps = 100;
+
+void showRange(Console& con, int range, int drawCount) {
+  con.writeAt(kRangeRow, kRangeColumn, Bytes(80 - kRangeColumn, ' '));
+  con.moveCursor(kRangeRow, kRangeColumn, false);
+  con.writeFreeInt(range);
+  con.writeAt(kRangeRow, 49, "VON " + std::to_string(drawCount) + " ZIEHUNGEN");
+}
+
+void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
+  con.pollAbortKey();
+  con.setNormal();
+  con.resetScrollRegion();
+  con.clearRegion();
+  drawTitleLine(con, cp437(u8"  STATISTIK / RÜCKBLICK   "));
+  showTodayDateLine(con, state);
+  con.writeAt(kRangeRow, 20, "(B) E R E I C H  --->");
+  showRange(con, range, state.drawCount());
+  con.writeAt(8, 20, cp437(u8"(H) Ä U F I G K E I T E N"));
+  con.writeAt(10, 20, cp437(u8"(L) Ü C K E N"));
+  con.writeAt(12, 20, "(S) U P E R Z A H L");
+  con.writeAt(14, 20, cp437(u8"(V) E R B L E I B E N D E   R E I H E N   (MENÜ 2)"));
+  con.writeAt(17, 20, cp437(u8"(R) Ü C K B L I C K   (MENÜ 1)"));
+  con.writeAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
+  con.writeAt(22, 71, "M=MENUE");
+  con.writeAt(23, 11, "AUSWAHL >");
+  con.moveCursor(23, 21, true);
+}
+
+// The three pages of the number statistics, opened at `first`.
+void showNumberPages(App& app, int range, int first) {
+  const NumberStatistics statistics = numberStatistics(app.state.history, storedSuperzahlen(app), range);
+  showPages(app, {frequencyPage(statistics), gapPage(statistics), superzahlPage(statistics)}, first);
+}
+
+void showLineSpace(App& app) {
+  Console& con = app.console;
+  const auto [parameters, removed] = storedGenerationParameters(app);
+  showActiveMark(con, app.state.outputSettings);
+  con.setHighlight();
+  con.writeAt(24, 1, cp437(u8" Reihen werden gezählt ...") + Bytes(54, ' '));
+  con.setNormal();
+  con.present();
+  const SettingsSpace space = settingsSpace(app.state.history, parameters, removed);
+  showPages(app, {lineSpacePage(space, parameters.exclusionRange)});
+}
+
+}  // namespace
+
+void runStatisticsMenu(App& app) {
+  Console& con = app.console;
+  const int drawCount = app.state.drawCount();
+  int range = drawCount;
+  int backtestSteps = std::min(kFirstBacktestSteps, std::max(maxBacktestSteps(drawCount), 1));
+  for (;;) {
+    drawStatisticsMenu(con, app.state, range);
+    for (bool redraw = false; !redraw;) {
+      const Key key = Console::upperCase(con.waitKey());
+      redraw = true;
+      if (key == "B") {
+        range = editNumberField(con, kRangeRow, kRangeColumn + 1, 4, range, "9999");
+        if (range < 1 || range > drawCount) range = drawCount;
+        showRange(con, range, drawCount);
+        con.moveCursor(23, 21, true);
+        redraw = false;
+      } else if (key == "H") {
+        showNumberPages(app, range, 0);
+      } else if (key == "L") {
+        showNumberPages(app, range, 1);
+      } else if (key == "S") {
+        showNumberPages(app, range, 2);
+      } else if (key == "V") {
+        showLineSpace(app);
+      } else if (key == "R") {
+        runBacktestJob(app, backtestSteps);
+      } else if (key == "M") {
+        throw MenuReentry{};
+      } else {
+        redraw = false;
+      }
+    }
+  }
+}
+
+}  // namespace lotto49

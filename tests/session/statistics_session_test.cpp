@@ -1,0 +1,264 @@
+// Main-menu choice 7 through the whole program: the backtest's steps against
+// choice 1 run for real on the cut histories, the count of what the menu-2
+// settings leave against the line space itself, and the backtest run from the
+// menu, which writes its result file and nothing else.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/fake_terminal.h"
+#include "console/keys.h"
+#include "evaluation/win_counting.h"
+#include "formats/draw_history.h"
+#include "formats/info_report.h"
+#include "formats/program_parameters.h"
+#include "formats/superzahl_file.h"
+#include "generation/generation_plan.h"
+#include "generation/generation_results.h"
+#include "generation/line_space.h"
+#include "generation/subset_tables.h"
+#include "session/session_runner.h"
+#include "statistics/backtest.h"
+#include "statistics/backtest_job.h"
+#include "statistics/german_numbers.h"
+#include "support/generated_history.h"
+#include "support/real_histories.h"
+#include "support/test_app.h"
+#include "text/cp437.h"
+
+namespace lotto49 {
+namespace {
+
+using testing::TestApp;
+
+void seedHistory(TestApp& t, const DrawHistory& history) {
+  t.fs.put("fsa49.dat", formatHistory(history));
+  t.fs.put("datum.dat", "19-12-2026\r\n");
+  t.fs.put("fsa49.bak", formatHistory(history));
+  t.fs.put("datum.bak", "19-12-2026\r\n");
+}
+
+ProgramParameters decoded(const std::string& parmab) {
+  ProgramParameters p;
+  decodeCombinedParameters(parmab, p);
+  return p;
+}
+
+// What choice 1 writes as "resu.dat" on `history` with "parmab.dat" holding
+// `parmab`, run through the menu with `keys` after the "1".
+std::string choice1GamesFile(const DrawHistory& history, const std::string& parmab, const std::string& keys) {
+  TestApp t;
+  seedHistory(t, history);
+  t.fs.put("parmab.dat", parmab);
+  t.terminal.type(" 1" + keys);  // the start-up drops the first key
+  testing::runSession(t.app);
+  EXPECT_TRUE(t.terminal.queueEmpty());
+  EXPECT_EQ(t.text(1, 31, 20), "PROGRAMM--FUNKTIONEN") << "choice 1 did not run to its end";
+  return t.fs.has("resu.dat") ? t.fs.get("resu.dat") : std::string();
+}
+
+struct BacktestCase {
+  const char* name;
+  std::string parmab;
+  int steps;
+  std::vector<int> checkedSteps;
+  // The keys choice 1 needs on a cut history: "J" when the form takes the
+  // stored values; an edit pass with Enter on every field first when a
+  // stored range exceeds the history (the form then lowers it).
+  std::string keys;
+};
+
+void expectStepsAsChoice1(const DrawHistory& history, const BacktestCase& c) {
+  const ProgramParameters stored = decoded(c.parmab);
+  const auto parameters = backtestParameters(stored, history.drawCount(), c.steps);
+  ASSERT_TRUE(parameters.has_value()) << c.name;
+  const BacktestInput input{.history = &history,
+                            .superzahlen = {},
+                            .ticketDigit = {},
+                            .threeSupplementaryClass = true,
+                            .firstRow = history.drawCount() - c.steps + 1,
+                            .parameters = *parameters};
+  for (int step : c.checkedSteps) {
+    SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(step));
+    const int row = input.firstRow + step;
+    const DrawHistory cut = historyBefore(history, row);
+    ASSERT_EQ(cut.drawCount(), row - 1);
+    const std::string resu = choice1GamesFile(cut, c.parmab, c.keys);
+    const Choice1Games games = choice1Games(cut, (*parameters)[static_cast<std::size_t>(step)]);
+    EXPECT_EQ(recordFileBytes(games.generation.games), resu);
+    ASSERT_GT(games.generation.games.size(), 0U);
+    // The step counts those games against the draw as the win evaluation would.
+    const StepOutcome outcome = backtestStep(input, step);
+    const Draw& draw = history.rows[static_cast<std::size_t>(row - 1)];
+    EXPECT_EQ(outcome.games, static_cast<int>(games.generation.games.size()));
+    if (hasSupplementaryNumber(draw)) {
+      EXPECT_EQ(outcome.supplementaryClasses, parseGameFile(resu, "resu.dat", draw, true));
+    }
+  }
+}
+
+TEST(BacktestSession, EveryStepGivesTheGamesChoiceOneWritesOnTheHistoryBeforeItsDraw) {
+  const std::string enters(12, '\r');  // six fields, BERECHNUNG?, five factors
+  const DrawHistory history = testing::generatedHistory(160, 77);
+  const BacktestCase cases[] = {
+      {"ranges within every history", " 1  40  30  98  3  0  60  1  1  1  2  9 \r\n", 100, {0, 57, 99}, "J"},
+      {"ranges lowered to each history, relative mode",
+       " 0  9999  300  119  2  1  9999  2  2  3  5  20 \r\n", 100, {0, 99}, "N" + enters + "J"},
+  };
+  for (const BacktestCase& c : cases) expectStepsAsChoice1(history, c);
+}
+
+TEST(BacktestSession, StepsAcrossTheLastDrawWithASupplementaryNumberOfTheRealHistory) {
+  const std::optional<DrawHistory> real = testing::realMixedHistory(testing::Edition::saturday);
+  if (!real) GTEST_SKIP() << "the real draw histories are not in ../shared/data";
+  // The first draw without a supplementary number is row 1082: the steps
+  // run from row 1043, so their histories end on both sides of it.
+  expectStepsAsChoice1(*real, {"real", " 2  120  50  63  4  0  400  1  1  2  1  1 \r\n", 700, {0, 38, 39, 40, 699}, "J"});
+}
+
+// The figure on the screen row that begins with `label`.
+std::string figureAfter(const TestApp& t, const std::string& label) {
+  for (int r = 3; r <= 21; ++r) {
+    const std::string row = t.row(r);
+    if (row.rfind(label, 0) != 0) continue;
+    const std::size_t start = row.find_first_not_of(' ', label.size());
+    return row.substr(start, row.find(' ', start) - start);
+  }
+  return "(no row " + label + ")";
+}
+
+TEST(LineSpaceSession, TheScreenShowsTheExactCountOfTheStoredMenuTwoSettings) {
+  struct Case {
+    std::string parmb;
+    int range;  // the exclusion range as the generation uses it
+  };
+  // The range 9999 covers the whole history of 50 draws, as in a generation.
+  const Case cases[] = {{" 10  119  2  0  30  1  1  2  3  4  3  7  21  44 ", 30},
+                        {" 10  63  4  0  9999  1  1  1  5  1  0 ", 50}};
+  const DrawHistory history = testing::generatedHistory(50, 5);
+  SubsetTables tables;
+  tables.fill();
+  for (const Case& c : cases) {
+    TestApp t;
+    seedHistory(t, history);
+    t.fs.put("parmb.dat", c.parmb);
+    t.terminal.type(" 7V");
+    testing::runSession(t.app);
+    ProgramParameters p;
+    ReducedSet removed;
+    decodeGenerationParameters(c.parmb, p, removed);
+    const LineSpaceCounts counts =
+        LineSpace(history, tables, p, history.drawCount() - c.range, c.range).count(removed);
+    EXPECT_EQ(figureAfter(t, "   ALLE REIHEN (6 AUS 49)"), "13.983.816");
+    EXPECT_EQ(figureAfter(t, "   MIT EINER REDUZIERTEN ZAHL"), groupedInt(counts.removed));
+    EXPECT_EQ(figureAfter(t, "   VOM AUSSCHLUSSTEST VERWORFEN"), groupedInt(counts.rejected));
+    for (int size = 6; size >= p.smallestCombination; --size) {
+      EXPECT_EQ(figureAfter(t, "     AN EINER " + std::to_string(size) + "-ER KOMBINATION"),
+                groupedInt(counts.rejectedAtSize[static_cast<std::size_t>(size)]));
+    }
+    EXPECT_EQ(figureAfter(t, "   VERBLEIBEN FÜR DIE SPIELE"), groupedInt(counts.passed));
+    EXPECT_GT(counts.passed, 0);
+    EXPECT_GT(counts.rejected, 0);
+  }
+}
+
+// Every file the program reads at start-up is there, so that a session
+// writes nothing but what its job writes.
+void seedAllFiles(TestApp& t, const DrawHistory& history, const std::string& parmab) {
+  seedHistory(t, history);
+  t.fs.put("parma.dat", " 0  8 \r\n");
+  t.fs.put("parmab.dat", parmab);
+  t.fs.put("parmb.dat", " 1  7  6  0  1  1  1  1  1  1  0 ");
+}
+
+void seedBacktestFiles(TestApp& t) {
+  seedAllFiles(t, testing::generatedHistory(120, 9, 101), " 1  40  10  28  5  0  60  1  1  1  1  1 \r\n");
+  t.fs.put("fsa49.sz", formatSuperzahlFile(SuperzahlList(120, 6)));
+  t.fs.put("losnr.dat", " 6 \r\n");
+}
+
+TEST(BacktestSession, RunFromTheMenuWritesItsResultFileAndNothingElse) {
+  TestApp t;
+  seedBacktestFiles(t);
+  const std::map<std::string, std::string> before = t.fs.files();
+  t.terminal.type(" 7RN30\rJ");  // the start-up drops the first key
+  testing::runSession(t.app);
+  ASSERT_TRUE(t.fs.has("rueck.dat"));
+  std::map<std::string, std::string> after = t.fs.files();
+  after.erase("rueck.dat");
+  EXPECT_EQ(after, before);
+  const std::string file = toUtf8(t.fs.get("rueck.dat"));
+  const std::vector<Bytes> lines = parseInfoLines(t.fs.get("rueck.dat"), "rueck.dat");
+  EXPECT_EQ(toUtf8(lines.front()), " RÜCKBLICK ÜBER DIE NEUESTEN 30 ZIEHUNGEN (ZIEHUNG 91 BIS 120)");
+  // Ten draws with a supplementary number, twenty with the Superzahl 6,
+  // which is the ticket's digit.
+  EXPECT_NE(file.find("   ZIEHUNGEN MIT ZUSATZZAHL          10   (KLASSEN x 6 BIS x 3)"), std::string::npos) << file;
+  EXPECT_NE(file.find("   ZIEHUNGEN MIT SUPERZAHL           20   (KLASSEN 1 BIS 9, ENDZIFFER 6)"), std::string::npos);
+  EXPECT_NE(file.find("   SZ = ENDZIFFER                 20          2,00              0 - 5   +13,4 *"),
+            std::string::npos) << file;
+  // The result pages are on the screen, the first one shown.
+  EXPECT_EQ(t.text(23, 66, 15), "SEITE  1 VON  6");
+  EXPECT_EQ(t.row(3), toUtf8(lines.front()) + std::string(80 - lines.front().size(), ' '));
+}
+
+TEST(BacktestSession, EveryResultPageIsPrintedAndMenuFiveShowsTheResultFile) {
+  TestApp t;
+  seedBacktestFiles(t);
+  // "W" to the second page, "D" prints it, "E" back to the statistics menu.
+  t.terminal.type(" 7RN30\rJWDE");
+  testing::runSession(t.app);
+  const std::string printed = toUtf8(t.printer.bytes());
+  EXPECT_EQ(printed.rfind("═══════════════════════════      T R E F F E R       ═══", 0), 0U) << printed;
+  EXPECT_NE(printed.find("\r\n\r\n" + std::string(66, ' ') + "SEITE:    1\r\n \r\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("\r\n   TREFFER JE SPIEL       BEOBACHTET      ERWARTET"), std::string::npos);
+  EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");  // VORSCHUB ENDE "J"
+  EXPECT_EQ(t.text(1, 30, 21), "STATISTIK / RÜCKBLICK");
+
+  TestApp viewer;
+  seedBacktestFiles(viewer);
+  viewer.fs.put("rueck.dat", t.fs.get("rueck.dat"));
+  viewer.terminal.type(" 5BJ");
+  testing::runSession(viewer.app);
+  EXPECT_EQ(viewer.text(1, 28, 26), "     R Ü C K B L I C K    ");
+  EXPECT_EQ(viewer.text(4, 1, 40), " RÜCKBLICK ÜBER DIE NEUESTEN 30 ZIEHUNGE");
+}
+
+// Presses F4 once the backtest shows its progress.
+class AbortingTerminal : public FakeTerminal {
+ public:
+  void present(const Screen& screen) override {
+    FakeTerminal::present(screen);
+    if (!pressed_ && screen.rowUtf8(24).find("Rückblick wird berechnet") != std::string::npos) {
+      pressed_ = true;
+      press(keys::kF4);
+    }
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
+TEST(BacktestSession, FFourStopsTheRunAndLeavesEveryFileAsItWas) {
+  AbortingTerminal terminal;
+  Console console(terminal);
+  console.chooseColourScheme();
+  TestApp files;  // only its file system and clock
+  App app{console, files.fs, files.clock, files.printer, files.memory, {}, {}};
+  // Long enough for the abort to come first on any machine: 999 steps at the
+  // largest ranges of a 3000-draw history.
+  seedAllFiles(files, testing::generatedHistory(3000, 13),
+               " 0  9999  999  119  2  0  9999  2  2  2  3  10 \r\n");
+  const std::map<std::string, std::string> before = files.fs.files();
+  terminal.type(" 7RN999\rJ");
+  testing::runSession(app);
+  EXPECT_FALSE(files.fs.has("rueck.dat"));
+  EXPECT_EQ(files.fs.files(), before);
+  // The abort's notice, then the main menu.
+  EXPECT_EQ(toUtf8(console.screen().rowText(1).substr(30, 20)), "PROGRAMM--FUNKTIONEN");
+}
+
+}  // namespace
+}  // namespace lotto49

@@ -1,0 +1,27 @@
+#include "support/generated_history.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace lotto49::testing {
+
+DrawHistory generatedHistory(int draws, unsigned seed, int firstWithoutSupplementary) {
+  std::mt19937 rng(seed);
+  std::vector<std::int16_t> pool(49);
+  for (int n = 0; n < 49; ++n) pool[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n + 1);
+  DrawHistory history;
+  history.rows.clear();
+  for (int row = 1; row <= draws; ++row) {
+    std::shuffle(pool.begin(), pool.end(), rng);
+    Draw draw{};
+    std::copy_n(pool.begin(), 7, draw.begin());
+    std::sort(draw.begin(), draw.begin() + 6);
+    if (row >= firstWithoutSupplementary) draw[6] = kGap;
+    history.rows.push_back(draw);
+  }
+  history.rows.push_back(Draw{});
+  return history;
+}
+
+}  // namespace lotto49::testing
