@@ -27,7 +27,7 @@ std::string decimal(double value, int decimals) {
 }
 
 std::string signedDecimal(double value, int decimals) {
-  const std::string text = decimal(value, decimals);
+  std::string text = decimal(value, decimals);
   if (text[0] == '-') return text;
   const bool zero = text.find_first_not_of("0,.") == std::string::npos;
   return (zero ? " " : "+") + text;
@@ -35,7 +35,11 @@ std::string signedDecimal(double value, int decimals) {
 
 std::string percentOf(std::int64_t part, std::int64_t whole) {
   if (whole <= 0) return "0,00 %";
-  return decimal(100.0 * static_cast<double>(part) / static_cast<double>(whole), 2) + " %";
+  const std::string text = decimal(100.0 * static_cast<double>(part) / static_cast<double>(whole), 2);
+  // A share that rounds to nothing or to everything is neither.
+  if (part > 0 && text == "0,00") return "< 0,01 %";
+  if (part < whole && text == "100,00") return "> 99,99 %";
+  return text + " %";
 }
 
 std::string rightAligned(const std::string& text, std::size_t width) {

@@ -12,7 +12,8 @@ std::string groupedInt(std::int64_t value);
 std::string decimal(double value, int decimals);
 // A z-score with its sign: "+1,9", "-0,6", " 0,0".
 std::string signedDecimal(double value, int decimals);
-// `part` of `whole` in percent with two decimals: "2,89 %".
+// `part` of `whole` in percent with two decimals: "2,89 %"; a share that
+// rounds to 0 or 100 without being it: "< 0,01 %", "> 99,99 %".
 std::string percentOf(std::int64_t part, std::int64_t whole);
 // Right-aligned in `width` characters (longer texts stay whole).
 std::string rightAligned(const std::string& text, std::size_t width);

@@ -44,12 +44,13 @@ std::vector<PageLine> numberLabels(const std::array<bool, 50>& emphasised) {
   PageLine tens{Bytes(kPlotColumn - 1 + kNumbersWidth, ' ')};
   PageLine units = tens;
   for (int n = 1; n <= 49; ++n) {
-    const auto at = static_cast<std::size_t>(kPlotColumn - 1 + numberColumn(n));
+    const int column = kPlotColumn - 1 + numberColumn(n);
+    const auto at = static_cast<std::size_t>(column);
     tens.text[at] = static_cast<char>('0' + n / 10);
     units.text[at] = static_cast<char>('0' + n % 10);
     if (emphasised[static_cast<std::size_t>(n)]) {
-      tens.emphasis.emplace_back(static_cast<int>(at) + 1, 1);
-      units.emphasis.emplace_back(static_cast<int>(at) + 1, 1);
+      tens.emphasis.emplace_back(column + 1, 1);
+      units.emphasis.emplace_back(column + 1, 1);
     }
   }
   return {tens, units};

@@ -57,10 +57,8 @@ void showNumberPages(App& app, int range, int first) {
 void showLineSpace(App& app) {
   Console& con = app.console;
   const auto [parameters, removed] = storedGenerationParameters(app);
-  showActiveMark(con, app.state.outputSettings);
-  con.setHighlight();
-  con.writeAt(24, 1, cp437(u8" Reihen werden gezählt ...") + Bytes(54, ' '));
-  con.setNormal();
+  // The whole space takes a moment at most, with no check point inside.
+  writeStatusRow(con, 24, cp437(u8" Reihen werden gezählt ..."), con.scheme().highlight);
   con.present();
   const SettingsSpace space = settingsSpace(app.state.history, parameters, removed);
   showPages(app, {lineSpacePage(space, parameters.exclusionRange)});
