@@ -56,11 +56,11 @@ TEST_F(ChoiceThree, MenuAnswerLeavesWithoutWritingOrTagging) {
   EXPECT_EQ(t.app.state.resultTags, ResultTags{});
 }
 
-TEST_F(ChoiceThree, RangeFromTheFileAboveTheHistoryIsLoweredForTheRun) {
+TEST_F(ChoiceThree, RangeFromTheFileAboveTheHistoryIsLoweredForTheRunAndStored) {
   t.app.state.programParameters.reductionRange = 9999;
   t.terminal.type("J");
   runReductionJob(t.app);
-  EXPECT_EQ(t.fs.get("parma.dat"), " 0  9999 \r\n");
+  EXPECT_EQ(t.fs.get("parma.dat"), " 0  8 \r\n");
   EXPECT_EQ(t.fs.get("redu.dat"), " 7 36 37 99  0 \r\n");
   EXPECT_NE(t.fs.get("refe.dat").find("   AUSWERTEBEREICH      --->    8\r\n"), std::string::npos);
 }
