@@ -518,27 +518,30 @@ TEST_F(GenerationForm, BothFormsShowARangeAboveTheDrawsLoweredAndStoreIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestApp fresh;
-    fresh.app.state.history = state().history;
-    fresh.app.state.programParameters.reductionRange = static_cast<std::int16_t>(c.reductionRange);
-    fresh.app.state.programParameters.exclusionRange = static_cast<std::int16_t>(c.exclusionRange);
-    try {
-      c.form(fresh.app);
-      ADD_FAILURE() << "the form did not wait at its prompt";
-    } catch (const SessionEnd&) {
-    }
-    for (const auto& [row, text] : c.shown) EXPECT_EQ(fresh.text(row, 60, 7), text) << row;
-    EXPECT_EQ(fresh.text(1, 54, 27), c.notice ? toUtf8(Bytes(8, '\xCD')) + "AUSWERTEBEREICH" + toUtf8(Bytes(4, '\xCD'))
-                                               : toUtf8(Bytes(27, '\xCD')));
-    EXPECT_EQ(fresh.text(2, 54, 26), c.notice ? std::string(8, ' ') + "auf 20 gesenkt" + std::string(4, ' ')
-                                               : std::string(26, ' '));
-    EXPECT_EQ(fresh.terminal.beeps().size(), c.notice ? 1U : 0U);
+    const auto loaded = [&](TestApp& fresh) {
+      fresh.app.state.history = state().history;
+      fresh.app.state.programParameters.reductionRange = static_cast<std::int16_t>(c.reductionRange);
+      fresh.app.state.programParameters.exclusionRange = static_cast<std::int16_t>(c.exclusionRange);
+    };
+    TestApp atPrompt;
+    loaded(atPrompt);
+    EXPECT_THROW(c.form(atPrompt.app), SessionEnd);
+    for (const auto& [row, text] : c.shown) EXPECT_EQ(atPrompt.text(row, 60, 7), text) << row;
+    const std::string title27 = toUtf8(Bytes(27, '\xCD'));
+    EXPECT_EQ(atPrompt.text(1, 54, 27),
+              c.notice ? toUtf8(Bytes(8, '\xCD')) + "AUSWERTEBEREICH" + toUtf8(Bytes(4, '\xCD')) : title27);
+    EXPECT_EQ(atPrompt.text(2, 54, 26),
+              c.notice ? std::string(8, ' ') + "auf 20 gesenkt" + std::string(4, ' ') : std::string(26, ' '));
+    EXPECT_EQ(atPrompt.terminal.beeps().size(), c.notice ? 1U : 0U);
 
-    fresh.terminal.type("J");
-    EXPECT_NO_THROW(c.form(fresh.app));
-    EXPECT_EQ(fresh.fs.get(c.file), c.stored);
+    TestApp accepted;
+    loaded(accepted);
+    accepted.terminal.type("J");
+    EXPECT_NO_THROW(c.form(accepted.app));
+    EXPECT_EQ(accepted.fs.get(c.file), c.stored);
     // Once accepted, the corner is the title line's again.
-    EXPECT_EQ(fresh.text(1, 54, 27), toUtf8(Bytes(27, '\xCD')));
+    EXPECT_EQ(accepted.text(1, 54, 27), title27);
+    EXPECT_EQ(accepted.text(2, 54, 26), std::string(26, ' '));
   }
 }
 

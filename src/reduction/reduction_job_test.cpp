@@ -94,5 +94,17 @@ TEST(ChoiceOne, ReductionWritesTheMenuOneReportAndKeepsTheSet) {
   EXPECT_TRUE(t.terminal.beeps().empty());
 }
 
+// A caller without the form (a run from outside the menu) gets the same
+// lowering: the run and its report use the number of draws.
+TEST(ChoiceOne, ARangeAboveTheHistoryIsLoweredWithoutTheForm) {
+  testing::TestApp t;
+  t.app.state.history = eightDrawHistory();
+  t.app.state.programParameters.reductionRange = 9999;
+  runReductionForChoice1(t.app, DateTime{2026, 12, 22, 14, 29, 0});
+  EXPECT_EQ(t.app.state.programParameters.reductionRange, 8);
+  EXPECT_EQ(t.fs.get("redu.dat"), " 7 36 37 99  0 \r\n");
+  EXPECT_NE(t.fs.get("refe.dat").find("   AUSWERTEBEREICH      --->    8\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace lotto49
