@@ -62,8 +62,6 @@ int superzahlClass(int hits, bool superzahlMatches) {
 
 Digit storedDigit(int value) { return value >= 0 && value <= 9 ? Digit(value) : std::nullopt; }
 
-bool hasSupplementaryNumber(const Draw& draw) { return draw[6] >= 1 && draw[6] <= 49; }
-
 ClassScheme classSchemeOf(const Draw& draw, Digit superzahl, Digit ticketDigit) {
   if (hasSupplementaryNumber(draw)) return ClassScheme::supplementary;
   return superzahl && ticketDigit ? ClassScheme::superzahl : ClassScheme::hitsOnly;

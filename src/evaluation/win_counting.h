@@ -71,9 +71,8 @@ using Digit = std::optional<int>;
 // unknown.
 Digit storedDigit(int value);
 
-// A draw with a supplementary number holds 1..49 in its seventh field; a
-// draw since 4 May 2013 holds kGap there instead.
-bool hasSupplementaryNumber(const Draw& draw);
+// hasSupplementaryNumber(draw) (formats/draw_history.h) tells the two kinds
+// of draw apart.
 
 // Which classes a draw is counted in: those of its own time.
 enum class ClassScheme {
