@@ -99,6 +99,17 @@ GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, co
   return counts;
 }
 
+SuperzahlGameCounts parseGameFileBySuperzahl(std::string_view bytes, const std::string& fileName,
+                                             const Draw& draw, Digit superzahl, Digit ticketDigit) {
+  SuperzahlGameCounts counts;
+  readResultRows(bytes, fileName, [&](const ResultRow& game) {
+    const DrawTimeClass found = classifyInDrawTime(game, draw, false, superzahl, ticketDigit);
+    ++counts.byClass[static_cast<std::size_t>(found.superzahlClass)];
+    ++counts.byHits[static_cast<std::size_t>(found.hits)];
+  });
+  return counts;
+}
+
 CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName,
                                        const Draw& draw,
                                        const std::function<void()>& beforeRow) {

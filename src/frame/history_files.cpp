@@ -111,7 +111,8 @@ void appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   });
   const std::string superzahlName = superzahlFileName(s.evaluationFileName);
   const bool writeSuperzahlen = !hasSupplementaryNumber(draw) || existsGuarded(app, superzahlName);
-  const SuperzahlList superzahlenBefore = writeSuperzahlen ? readSuperzahlFile(app, superzahlName) : SuperzahlList{};
+  const SuperzahlList superzahlenBefore =
+      writeSuperzahlen ? readSuperzahlFile(app, superzahlName) : SuperzahlList{};
   showActiveMark(app.console, app.state.outputSettings, false);
   con.setNormal();
   const Bytes bytes = historyBytesBeforeAppend(old) + formatDrawLine(draw);
