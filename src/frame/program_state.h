@@ -27,7 +27,11 @@ struct ProgramState {
   ProgramParameters programParameters;
   ResultTags resultTags;
 
+  // The edition: its evaluation file names every file of the history
+  // (backup, initial copy, Superzahl file). Given on the command line, or
+  // chosen by the start-up from the files present.
   std::string evaluationFileName = kSaturdayEvaluationFile;
+  bool editionGiven = false;
   std::string currentFileName = kSaturdayEvaluationFile;
   Bytes versionText = "V1.01";
   std::string todayDay = "01";
