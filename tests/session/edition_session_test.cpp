@@ -31,7 +31,7 @@ TEST(ProgramArguments, TheEditionOptionAndTheWordsLeft) {
       {{"--edition", "mi", "R"}, "fmi49.dat", "R", ""},
       {{"i", "--edition=sa"}, "fsa49.dat", "i", ""},
       {{"--edition=mi", "--edition", "sa"}, "fsa49.dat", "", ""},  // the last one holds
-      {{"R "}, std::nullopt, "R ", ""},                             // compared whole: no restore
+      {{"R "}, std::nullopt, "R ", ""},                            // compared whole: no restore
       {{"R", "I"}, std::nullopt, "R I", ""},
       {{"--other", "x"}, std::nullopt, "--other x", ""},  // ignored as ever
       {{"--edition", "so"}, std::nullopt, "", "--edition: \"so\" ist weder sa noch mi"},
@@ -105,7 +105,11 @@ TEST(EditionSession, TheDirectoryOrTheOptionChoosesTheEdition) {
     const std::string& title;
   };
   const Case cases[] = {
-      {"only the Wednesday history", {{"fmi49.dat", kHistory}, {"datum.dat", kDate}}, {}, "fmi49.dat", wednesday},
+      {"only the Wednesday history",
+       {{"fmi49.dat", kHistory}, {"datum.dat", kDate}},
+       {},
+       "fmi49.dat",
+       wednesday},
       {"only its backup pair", {{"fmi49.bak", kHistory}, {"datum.bak", kDate}}, {}, "fmi49.dat", wednesday},
       {"its initial pair and a date file, with I",
        {{"fmi49.ini", kHistory}, {"datum.ini", kDate}, {"datum.dat", kDate}},
@@ -122,7 +126,10 @@ TEST(EditionSession, TheDirectoryOrTheOptionChoosesTheEdition) {
        {"--edition", "mi"},
        "fmi49.dat",
        wednesday},
-      {"the Saturday option", {{"fsa49.dat", kHistory}, {"datum.dat", kDate}}, {"--edition=sa"}, "fsa49.dat",
+      {"the Saturday option",
+       {{"fsa49.dat", kHistory}, {"datum.dat", kDate}},
+       {"--edition=sa"},
+       "fsa49.dat",
        saturday},
   };
   for (const auto& c : cases) {
@@ -141,10 +148,13 @@ TEST(EditionSession, TheWednesdayEditionRestoresAndStoresItsOwnFiles) {
   // fmi49.bak and its Superzahl to fmi49.sz. Nothing of the Saturday
   // edition is made.
   const std::string older = " 1  2  3  4  5  6  7 \r\n";
-  const EditionRun run =
-      runWith({{"fmi49.dat", kHistory}, {"fmi49.bak", older}, {"datum.dat", kDate}, {"datum.bak", "02-02-2026\r\n"},
-               {"resu.dat", "  0  0  0  0  0  0 \r\n"}, {"comb.dat", "  0  0  0  0  0  0 \r\n"}},
-              {"--edition", "mi", "R"}, "x4N3\r8\r17\r22\r31\r40\r\r5\r6\r7\r3\rJ\rM6");
+  const EditionRun run = runWith({{"fmi49.dat", kHistory},
+                                  {"fmi49.bak", older},
+                                  {"datum.dat", kDate},
+                                  {"datum.bak", "02-02-2026\r\n"},
+                                  {"resu.dat", "  0  0  0  0  0  0 \r\n"},
+                                  {"comb.dat", "  0  0  0  0  0  0 \r\n"}},
+                                 {"--edition", "mi", "R"}, "x4N3\r8\r17\r22\r31\r40\r\r5\r6\r7\r3\rJ\rM6");
   ASSERT_TRUE(run.outcome.ended);
   EXPECT_EQ(run.outcome.exitCode, 0);
   EXPECT_EQ(run.files.at("fmi49.dat"), older + " 3  8 17 22 31 40 99 \r\n");
