@@ -53,12 +53,6 @@ keys +
 wait_for "$(printf '%4d.   3   8  17  22  31  40   ..' $((N + 1)))" 5
 keys E
 wait_for "PARAMETER OK?"
-keys M
-wait_for "(K) O M B I N A T I O N E N"
-keys M
-wait_menu
-keys 6
-status=$(wait_exit 10)
-[ "$status" = "0" ] || fail "exit status $status"
+quit_from_output_settings
 for f in "$WORK"/fsa49.*; do [ ! -e "$f" ] || fail "a Saturday file was made: $f"; done
 echo "PASS wednesday_edition"
