@@ -40,4 +40,10 @@ std::optional<MixedHistory> realMixedHistory(bool wednesday, std::size_t recentD
   return mixed;
 }
 
+std::optional<DrawHistory> realMixedHistory(Edition edition) {
+  const auto mixed = realMixedHistory(edition == Edition::wednesday);
+  if (!mixed) return std::nullopt;
+  return parseHistory(mixed->evaluationFile, "real");
+}
+
 }  // namespace lotto49::testing

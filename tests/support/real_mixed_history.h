@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "formats/draw_history.h"
 #include "formats/superzahl_file.h"
 
 namespace lotto49::testing {
@@ -21,5 +22,11 @@ struct MixedHistory {
 // when the shared data are absent.
 std::optional<MixedHistory> realMixedHistory(bool wednesday = false,
                                              std::size_t recentDraws = std::string::npos);
+
+enum class Edition { saturday, wednesday };
+
+// All of those draws as a history in memory; nullopt when the shared data are
+// absent.
+std::optional<DrawHistory> realMixedHistory(Edition edition);
 
 }  // namespace lotto49::testing
