@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "console/screen_elements.h"
 #include "formats/file_names.h"
@@ -77,6 +78,8 @@ void startUp(App& app) {
   con.screen().setCursorVisible(true);
   // Temporaries that an interrupted write left behind are of no use to anyone.
   guarded(app, [&] { app.fs.removeStaleTemporaries(); });
+  // One directory holds one edition; the title names it.
+  chooseEditionByFiles(app);
   drawTitleScreen(con, s);
   // The tags name which choice wrote each result file; missing parameter
   // files get the values in memory, so every later read finds one.

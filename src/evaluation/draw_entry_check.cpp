@@ -20,15 +20,17 @@ void sortWinningNumbers(EntryFields& fields) {
 }
 
 bool numbersInRange(const EntryFields& fields) {
-  for (int k = 1; k <= 7; ++k) {
+  for (int k = 1; k <= 6; ++k) {
     if (fields.values[k] < 1 || fields.values[k] > 49) return false;
   }
-  return true;
+  return fields.values[7] >= 0 && fields.values[7] <= 49;
 }
+
+bool digitInRange(Digit digit) { return !digit || (*digit >= 0 && *digit <= 9); }
 
 bool numbersDistinct(const EntryFields& fields) {
   // After sorting, equal winning numbers are neighbours; k = 6 compares the
-  // last winning number with the supplementary number.
+  // last winning number with the supplementary number (a 0 differs from all).
   for (int k = 1; k <= 6; ++k) {
     if (fields.values[k] == fields.values[k + 1]) return false;
   }
@@ -59,10 +61,13 @@ bool hasDate(const EntryFields& fields) {
   return fields.values[kDayEntry] != 0 && fields.values[kMonthEntry] != 0;
 }
 
-bool checkDrawEntry(EntryFields& fields) {
+bool withoutSupplementary(const EntryFields& fields) { return fields.values[7] == 0; }
+
+bool checkDrawEntry(EntryFields& fields, Digit superzahl, Digit ticketDigit) {
   if (!numbersInRange(fields)) return false;
   sortWinningNumbers(fields);
   if (!numbersDistinct(fields)) return false;
+  if (withoutSupplementary(fields) && !(digitInRange(superzahl) && digitInRange(ticketDigit))) return false;
   if (!dateInRange(fields)) return false;
   if (!dayFitsMonth(fields)) {
     fields.values[kMonthEntry] = 0;

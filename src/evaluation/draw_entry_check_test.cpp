@@ -37,8 +37,11 @@ TEST(CheckDrawEntry, ChecksInOrderAndLeavesTheFieldsAsTheFormShowsThem) {
       {"1 and 49 are numbers", {49, 2, 3, 4, 5, 6, 1, 0, 0}, true, {2, 3, 4, 5, 6, 49, 1, 0, 0}},
       {"50 is no number, nothing is sorted", {50, 2, 3, 4, 5, 1, 7, 0, 0}, false,
        {50, 2, 3, 4, 5, 1, 7, 0, 0}},
-      {"0 as supplementary number", {40, 3, 17, 22, 8, 31, 0, 0, 0}, false,
-       {40, 3, 17, 22, 8, 31, 0, 0, 0}},
+      {"0: a draw without a supplementary number", {40, 3, 17, 22, 8, 31, 0, 0, 0}, true,
+       {3, 8, 17, 22, 31, 40, 0, 0, 0}},
+      {"0 as a winning number", {40, 3, 17, 0, 8, 31, 12, 0, 0}, false, {40, 3, 17, 0, 8, 31, 12, 0, 0}},
+      {"50 as supplementary number", {40, 3, 17, 22, 8, 31, 50, 0, 0}, false,
+       {40, 3, 17, 22, 8, 31, 50, 0, 0}},
       {"sorted also when the supplementary number repeats one", {40, 3, 17, 22, 8, 31, 17, 0, 0},
        false, {3, 8, 17, 22, 31, 40, 17, 0, 0}},
       {"supplementary equal to the largest", {40, 3, 17, 22, 8, 31, 40, 0, 0}, false,
@@ -61,6 +64,25 @@ TEST(CheckDrawEntry, ChecksInOrderAndLeavesTheFieldsAsTheFormShowsThem) {
     EntryFields fields = fieldsOf(c.input);
     EXPECT_EQ(checkDrawEntry(fields), c.accepted) << c.what;
     EXPECT_EQ(entriesOf(fields), c.after) << c.what;
+  }
+}
+
+TEST(CheckDrawEntry, TheDigitsCountOnlyForADrawWithoutASupplementaryNumber) {
+  struct Case {
+    int seventh;
+    Digit superzahl;
+    Digit ticketDigit;
+    bool accepted;
+  };
+  const Digit empty;
+  const Case cases[] = {
+      {0, empty, empty, true}, {0, 0, 0, true},  {0, 9, empty, true}, {0, empty, 9, true},
+      {0, 10, 3, false},       {0, 3, -1, false}, {12, 10, -1, true},  // not read for a draw with one
+  };
+  for (const auto& c : cases) {
+    EntryFields fields = fieldsOf({1, 2, 3, 4, 5, 6, c.seventh, 7, 3});
+    EXPECT_EQ(checkDrawEntry(fields, c.superzahl, c.ticketDigit), c.accepted)
+        << c.seventh << " " << c.superzahl.value_or(99) << " " << c.ticketDigit.value_or(99);
   }
 }
 

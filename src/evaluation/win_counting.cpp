@@ -62,8 +62,6 @@ int superzahlClass(int hits, bool superzahlMatches) {
 
 Digit storedDigit(int value) { return value >= 0 && value <= 9 ? Digit(value) : std::nullopt; }
 
-bool hasSupplementaryNumber(const Draw& draw) { return draw[6] >= 1 && draw[6] <= 49; }
-
 ClassScheme classSchemeOf(const Draw& draw, Digit superzahl, Digit ticketDigit) {
   if (hasSupplementaryNumber(draw)) return ClassScheme::supplementary;
   return superzahl && ticketDigit ? ClassScheme::superzahl : ClassScheme::hitsOnly;
@@ -97,6 +95,17 @@ GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, co
   GameCounts counts;
   readResultRows(bytes, fileName, [&](const ResultRow& game) {
     addGame(counts, classifyGame(game, draw, threeSupplementaryClass));
+  });
+  return counts;
+}
+
+SuperzahlGameCounts parseGameFileBySuperzahl(std::string_view bytes, const std::string& fileName,
+                                             const Draw& draw, Digit superzahl, Digit ticketDigit) {
+  SuperzahlGameCounts counts;
+  readResultRows(bytes, fileName, [&](const ResultRow& game) {
+    const DrawTimeClass found = classifyInDrawTime(game, draw, false, superzahl, ticketDigit);
+    ++counts.byClass[static_cast<std::size_t>(found.superzahlClass)];
+    ++counts.byHits[static_cast<std::size_t>(found.hits)];
   });
   return counts;
 }

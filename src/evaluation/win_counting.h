@@ -71,9 +71,8 @@ using Digit = std::optional<int>;
 // unknown.
 Digit storedDigit(int value);
 
-// A draw with a supplementary number holds 1..49 in its seventh field; a
-// draw since 4 May 2013 holds kGap there instead.
-bool hasSupplementaryNumber(const Draw& draw);
+// hasSupplementaryNumber(draw) (formats/draw_history.h) tells the two kinds
+// of draw apart.
 
 // Which classes a draw is counted in: those of its own time.
 enum class ClassScheme {
@@ -99,6 +98,15 @@ struct DrawTimeClass {
 DrawTimeClass classifyInDrawTime(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass,
                                  Digit superzahl, Digit ticketDigit);
 
+// The games against a draw without a supplementary number: byClass[c] the
+// games in class c = 1..9 (all 0 unless the scheme is superzahl), byClass[0]
+// the rest; byHits[h] the games with h = 0..6 hits.
+struct SuperzahlGameCounts {
+  std::array<int, kSuperzahlClassCount + 1> byClass{};
+  std::array<int, 7> byHits{};
+  friend bool operator==(const SuperzahlGameCounts&, const SuperzahlGameCounts&) = default;
+};
+
 // The number of leading entries that are not 0 (6 for a row without 0).
 int combinationSize(const ResultRow& row);
 // All numbers of the combination are winning numbers; the supplementary
@@ -108,6 +116,9 @@ bool combinationHit(const ResultRow& row, const Draw& draw);
 // "resu.dat" bytes -> game counts.
 GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, const Draw& draw,
                          bool threeSupplementaryClass);
+// "resu.dat" bytes -> the counts of a draw without a supplementary number.
+SuperzahlGameCounts parseGameFileBySuperzahl(std::string_view bytes, const std::string& fileName,
+                                             const Draw& draw, Digit superzahl, Digit ticketDigit);
 // "comb.dat" bytes -> combination counts; `beforeRow` is the check point.
 CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName,
                                        const Draw& draw,

@@ -57,6 +57,17 @@ std::string entryKeys(const std::vector<int>& numbers, int day, int month) {
   return keys;
 }
 
+// "N", six numbers, an empty seventh field (a draw without a supplementary
+// number), the Superzahl and the ticket digit (each as typed: a digit, "" to
+// keep what is there, "\b" to empty it), then the date.
+std::string todayKeys(const std::vector<int>& numbers, const std::string& superzahl,
+                      const std::string& ticketDigit, int day = 0, int month = 0) {
+  std::string keys = "N";
+  for (int n : numbers) keys += std::to_string(n) + "\r";
+  keys += "\b\r" + superzahl + "\r" + ticketDigit + "\r";
+  return keys + std::to_string(day) + "\r" + std::to_string(month) + "\r";
+}
+
 std::string repeat(const std::string& s, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += s;
@@ -333,6 +344,109 @@ TEST_F(WinEvaluationForm, WednesdayEditionCountsThreeWithSupplementaryAsThree) {
   EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 0, 0) + "J"), End::keysUsedUp);
   EXPECT_EQ(t.text(12, 57, 17), "║               ║");
   EXPECT_EQ(t.text(13, 57, 17), "║  1 x 3        ║");
+}
+
+// Games against the draw 3 8 17 22 31 40 without a supplementary number.
+const std::string kTodayGames =
+    "  1  2  3  8 11 49 \r\n"   // two hits
+    "  1  2  3  8 17 49 \r\n"   // three
+    "  1  3  8 17 22 49 \r\n"   // four
+    "  1  3  8 17 22 49 \r\n"   // four
+    "  3  8 17 22 31 40 \r\n"   // six
+    "  4  5  6  7  9 10 \r\n"   // none
+    + kNoGames;
+
+TEST_F(WinEvaluationForm, ADrawWithoutSupplementaryNumberCountsItsGamesByTheDigitsGiven) {
+  t.fs.put("resu.dat", kTodayGames);
+  const std::vector<int> numbers{40, 3, 17, 22, 8, 31};
+  struct Case {
+    const char* what;
+    std::string superzahl;
+    std::string ticketDigit;
+    std::vector<std::string> box;  // rows 6..18, columns 57..73
+  };
+  const std::string none = "║               ║";
+  const std::string blank(17, ' ');
+  const Case cases[] = {
+      {"ticket digit matches: the classes with SZ", "4", "4",
+       {"╔═══════════════╗", "║  G E W I N N  ║", "╟───────────────╢", "║  1 x 2 + SZ   ║",
+        "║  0 x 3        ║", "║  1 x 3 + SZ   ║", "║  0 x 4        ║", "║  2 x 4 + SZ   ║",
+        "║  0 x 5        ║", "║  0 x 5 + SZ   ║", "║  0 x 6        ║", "║  1 x 6 + SZ   ║",
+        "╚═══════════════╝"}},
+      {"0 is a digit and differs from 4", "4", "0",
+       {"╔═══════════════╗", "║  G E W I N N  ║", "╟───────────────╢", "║  0 x 2 + SZ   ║",
+        "║  1 x 3        ║", "║  0 x 3 + SZ   ║", "║  2 x 4        ║", "║  0 x 4 + SZ   ║",
+        "║  0 x 5        ║", "║  0 x 5 + SZ   ║", "║  1 x 6        ║", "║  0 x 6 + SZ   ║",
+        "╚═══════════════╝"}},
+      {"no ticket digit: the games by hits", "4", "\b",
+       {blank, blank, "╔═══════════════╗", "║               ║", "║  G E W I N N  ║", "╟───────────────╢",
+        none, "║  1 x 2        ║", "║  1 x 3        ║", "║  2 x 4        ║", "║  0 x 5        ║",
+        "║  1 x 6        ║", "╚═══════════════╝"}},
+      {"no Superzahl: the games by hits", "\b", "4",
+       {blank, blank, "╔═══════════════╗", "║               ║", "║  G E W I N N  ║", "╟───────────────╢",
+        none, "║  1 x 2        ║", "║  1 x 3        ║", "║  2 x 4        ║", "║  0 x 5        ║",
+        "║  1 x 6        ║", "╚═══════════════╝"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(todayKeys(numbers, c.superzahl, c.ticketDigit) + "J"), End::keysUsedUp) << c.what;
+    EXPECT_FALSE(warningShown()) << c.what;
+    std::vector<std::string> box;
+    for (int r = 6; r <= 18; ++r) box.push_back(t.text(r, 57, 17));
+    EXPECT_EQ(box, c.box) << c.what;
+    EXPECT_TRUE(combinationBoxShown()) << c.what;
+  }
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory) << "evaluated only, without a date";
+}
+
+TEST_F(WinEvaluationForm, TheDigitsStandOnRowTwentyOnlyForADrawWithoutSupplementaryNumber) {
+  // The first visit: every entry 0, no Superzahl, no ticket digit yet.
+  EXPECT_EQ(run(), End::keysUsedUp);
+  EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> ..                         LOSNR.-ENDZIFFER ---> .."));
+  EXPECT_EQ(run(todayKeys({1, 2, 3, 4, 5, 6}, "0", "7")), End::keysUsedUp);
+  EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> 0                          LOSNR.-ENDZIFFER ---> 7"));
+  EXPECT_EQ(t.row(18), padded("    7.  --->  0 "));
+  // A supplementary number: the old form, row 20 blank again.
+  const std::string withSupplementary = entryKeys({1, 2, 3, 4, 5, 6, 7}, 0, 0);
+  EXPECT_EQ(run(todayKeys({1, 2, 3, 4, 5, 6}, "0", "7") + withSupplementary), End::keysUsedUp);
+  EXPECT_EQ(t.row(20), std::string(80, ' '));
+  // Both digits stay for the next draw without one; Enter keeps them.
+  const std::string keepBoth = todayKeys({1, 2, 3, 4, 5, 6}, "", "");
+  EXPECT_EQ(run(todayKeys({1, 2, 3, 4, 5, 6}, "0", "7") + withSupplementary + keepBoth), End::keysUsedUp);
+  EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> 0                          LOSNR.-ENDZIFFER ---> 7"));
+}
+
+TEST_F(WinEvaluationForm, StoringADrawWithoutSupplementaryNumberWritesTheGapAndItsSuperzahl) {
+  t.fs.put("resu.dat", kTodayGames);
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "4", 7, 3) + "J\r"), End::keysUsedUp);
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory + " 3  8 17 22 31 40 99 \r\n");
+  EXPECT_EQ(t.fs.get("fsa49.sz"), "99 \r\n99 \r\n 4 \r\n");
+  EXPECT_EQ(t.fs.get("datum.dat"), "07-03-2026\r\n");
+  EXPECT_EQ(t.fs.get("losnr.dat"), " 4 \r\n");
+  EXPECT_EQ(app.state.history.at(3, 7), kGap);
+  EXPECT_EQ(t.text(17, 57, 17), "║  1 x 6 + SZ   ║");
+  // The same digit accepted again is not written again; an emptied one is.
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "") + "J"), End::keysUsedUp);
+  EXPECT_EQ(writesOf("losnr.dat"), 1);
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "\b") + "J"), End::keysUsedUp);
+  EXPECT_EQ(writesOf("losnr.dat"), 2);
+  EXPECT_EQ(t.fs.get("losnr.dat"), " 99 \r\n");
+}
+
+TEST_F(WinEvaluationForm, TheTicketDigitOfEarlierRunsIsOfferedAndADamagedFileIsReported) {
+  t.fs.put("resu.dat", kTodayGames);
+  t.fs.put("losnr.dat", " 4 \r\n");
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "") + "J"), End::keysUsedUp);
+  EXPECT_EQ(t.text(17, 57, 17), "║  1 x 6 + SZ   ║") << "the kept digit 4 matches";
+  EXPECT_EQ(writesOf("losnr.dat"), 0);
+
+  // A damaged file is named and counts as no digit; an accepted digit
+  // replaces it.
+  t.fs.put("losnr.dat", "12\r\n");
+  EXPECT_EQ(run(), End::keysUsedUp);
+  EXPECT_NE(t.row(24).find("losnr.dat"), std::string::npos) << t.row(24);
+  EXPECT_EQ(t.text(20, 68, 2), "..");
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "4") + "J"), End::keysUsedUp);
+  EXPECT_EQ(t.fs.get("losnr.dat"), " 4 \r\n");
 }
 
 TEST_F(WinEvaluationForm, MissingGameFileReturnsToThePromptWithoutBoxes) {

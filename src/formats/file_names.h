@@ -6,9 +6,9 @@
 
 namespace lotto49 {
 
-// The evaluation file of each edition (one draw per line). This program
-// works on the Saturday edition; the Wednesday name is recognised where the
-// two differ.
+// The evaluation file of each edition (one draw per line). One directory
+// holds one edition: the date, parameter and result files have one name for
+// both. The program works on either (lotto49 --edition sa|mi).
 inline constexpr const char* kSaturdayEvaluationFile = "fsa49.dat";
 inline constexpr const char* kWednesdayEvaluationFile = "fmi49.dat";
 // The evaluation file's backup and initial copies: its name with ".bak" or

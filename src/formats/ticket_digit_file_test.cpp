@@ -25,8 +25,9 @@ TEST(TicketDigitFile, RefusesAnythingButOneDigitNamingTheLine) {
     const char* bytes;
     const char* line;
   };
-  const Case cases[] = {{"", "Zeile 1"},          {"10\r\n", "Zeile 1"}, {"-1\r\n", "Zeile 1"},
-                        {" 7 \r\n 8 \r\n", "Zeile 2"}, {"x\r\n", "Zeile 1"}, {" 7 8\r\n", "Zeile 1"}};
+  const Case cases[] = {{"", "Zeile 1"},       {"10\r\n", "Zeile 1"},
+                        {"-1\r\n", "Zeile 1"}, {" 7 \r\n 8 \r\n", "Zeile 2"},
+                        {"x\r\n", "Zeile 1"},  {" 7 8\r\n", "Zeile 1"}};
   for (const auto& c : cases) {
     try {
       parseTicketDigitFile(c.bytes, "losnr.dat");

@@ -5,6 +5,7 @@
 #include "console/screen_elements.h"
 #include "formats/draw_history.h"
 #include "formats/file_names.h"
+#include "formats/superzahl_file.h"
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
 
@@ -31,6 +32,15 @@ DrawHistory readHistoryFile(App& app, const std::string& name) {
   con.setNormal();
   con.timedWait(4);
   endProgram(app, 1);
+}
+
+// The Superzahl file as it is before a draw is added: empty when there is
+// none. A damaged one is the handler's to report; nothing is stored then.
+SuperzahlList readSuperzahlFile(App& app, const std::string& name) {
+  return guarded(app, [&] {
+    if (!app.fs.exists(name)) return SuperzahlList{};
+    return parseSuperzahlFile(readFileGuarded(app, name), name);
+  });
 }
 
 void showWaitBox(Console& con) {
@@ -72,7 +82,7 @@ void makeBackup(App& app) {
   con.setHighlight();
 }
 
-void appendDraw(App& app, const Draw& draw, int day, int month) {
+void appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t superzahl) {
   Console& con = app.console;
   ProgramState& s = app.state;
   if (s.drawCount() >= kMaxDrawLines) {
@@ -99,6 +109,10 @@ void appendDraw(App& app, const Draw& draw, int day, int month) {
     parseHistory(current, s.evaluationFileName);
     return current;
   });
+  const std::string superzahlName = superzahlFileName(s.evaluationFileName);
+  const bool writeSuperzahlen = !hasSupplementaryNumber(draw) || existsGuarded(app, superzahlName);
+  const SuperzahlList superzahlenBefore =
+      writeSuperzahlen ? readSuperzahlFile(app, superzahlName) : SuperzahlList{};
   showActiveMark(app.console, app.state.outputSettings, false);
   con.setNormal();
   const Bytes bytes = historyBytesBeforeAppend(old) + formatDrawLine(draw);
@@ -110,6 +124,12 @@ void appendDraw(App& app, const Draw& draw, int day, int month) {
   writeFileGuarded(app, s.evaluationFileName, bytes);
 
   writeFileGuarded(app, kDateFile, formatDateFile(s.evaluationFileDate));
+  if (writeSuperzahlen) {
+    // Entry i belongs to line i of the history, the new draw's entry last.
+    SuperzahlList superzahlen = alignedSuperzahlen(superzahlenBefore, s.drawCount() - 1);
+    superzahlen.push_back(superzahl);
+    writeFileGuarded(app, superzahlName, formatSuperzahlFile(superzahlen));
+  }
   readEvaluationFileDate(app);
   loadHistory(app);
 }

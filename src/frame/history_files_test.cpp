@@ -272,6 +272,57 @@ TEST_F(HistoryFilesTest, AppendRewritesTheFileWithTheNewLineAndReloads) {
   }
 }
 
+TEST_F(HistoryFilesTest, TheSuperzahlFileFollowsTheHistoryLineByLine) {
+  // Two stored draws; the Superzahl file before and after one more.
+  const Draw withSupplementary{3, 9, 12, 30, 41, 49, 7};
+  const Draw today{3, 9, 12, 30, 41, 49, kGap};
+  struct Case {
+    const char* what;
+    std::optional<std::string> before;
+    Draw draw;
+    std::int16_t superzahl;
+    std::optional<std::string> after;
+  };
+  const Case cases[] = {
+      {"a draw with a supplementary number writes none", std::nullopt, withSupplementary, kGap, std::nullopt},
+      {"an existing file is kept aligned", " 5 \r\n", withSupplementary, kGap, " 5 \r\n99 \r\n99 \r\n"},
+      {"today's draw starts the file", std::nullopt, today, 7, "99 \r\n99 \r\n 7 \r\n"},
+      {"0 is a Superzahl", " 1 \r\n 2 \r\n", today, 0, " 1 \r\n 2 \r\n 0 \r\n"},
+      {"an unknown Superzahl is the gap", " 1 \r\n 2 \r\n", today, kGap, " 1 \r\n 2 \r\n99 \r\n"},
+      {"entries beyond the history go", " 1 \r\n 2 \r\n 3 \r\n 4 \r\n", today, 8, " 1 \r\n 2 \r\n 8 \r\n"},
+  };
+  for (const auto& c : cases) {
+    TestApp fresh;
+    fresh.fs.put("fsa49.dat", historyLines(2));
+    fresh.fs.put("datum.dat", "01-01-2013\r\n");
+    if (c.before) fresh.fs.put("fsa49.sz", *c.before);
+    appendDraw(fresh.app, c.draw, 5, 3, c.superzahl);
+    EXPECT_EQ(fresh.fs.get("fsa49.dat"), historyLines(2) + formatDrawLine(c.draw)) << c.what;
+    EXPECT_EQ(fresh.fs.has("fsa49.sz"), c.after.has_value()) << c.what;
+    if (c.after && fresh.fs.has("fsa49.sz")) {
+      EXPECT_EQ(fresh.fs.get("fsa49.sz"), *c.after) << c.what;
+    }
+  }
+}
+
+TEST_F(HistoryFilesTest, ADamagedSuperzahlFileStoresNothing) {
+  // Writing it anew would lose the Superzahlen it still holds.
+  t.fs.put("fsa49.dat", historyLines(2));
+  t.fs.put("datum.dat", "01-01-2013\r\n");
+  t.fs.put("fsa49.sz", " 1 \r\n42 \r\n");
+  const auto before = t.fs.files();
+  try {
+    appendDraw(t.app, {3, 9, 12, 30, 41, 49, kGap}, 5, 3, 4);
+    ADD_FAILURE() << "the draw was stored";
+  } catch (const OperationGivenUp& failure) {
+    EXPECT_EQ(failure.fileName, "fsa49.sz");
+    EXPECT_EQ(failure.kind, FailureKind::malformed);
+  }
+  EXPECT_EQ(t.fs.files(), before);
+  EXPECT_EQ(s().drawCount(), 0) << "nothing loaded, nothing added";
+  EXPECT_NE(t.row(24).find("fsa49.sz, Zeile 2"), std::string::npos) << t.row(24);
+}
+
 TEST_F(HistoryFilesTest, AFullHistoryTakesNoFurtherDraw) {
   // A 10000th line would make a file that the next start-up refuses.
   t.fs.put("fsa49.dat", historyLines(kMaxDrawLines));

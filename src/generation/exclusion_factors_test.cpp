@@ -13,7 +13,7 @@
 
 #include "formats/draw_history.h"
 #include "generation/factor_computation.h"
-#include "support/real_histories.h"
+#include "support/real_mixed_history.h"
 #include "support/test_app.h"
 
 namespace lotto49 {

@@ -10,7 +10,7 @@
 #include "generation/exclusion_check.h"
 #include "generation/line_space.h"
 #include "oracle/exclusion_oracle.h"
-#include "support/real_histories.h"
+#include "support/real_mixed_history.h"
 #include "support/test_app.h"
 
 namespace lotto49 {

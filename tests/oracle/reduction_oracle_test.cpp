@@ -12,7 +12,7 @@
 #include "oracle/reduction_oracle.h"
 #include "reduction/reduction_test_histories.h"
 #include "reduction/reduction.h"
-#include "support/real_histories.h"
+#include "support/real_mixed_history.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
