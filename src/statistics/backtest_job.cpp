@@ -10,7 +10,6 @@
 #include "formats/file_names.h"
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
-#include "generation/exclusion_factors.h"
 #include "generation/generation_form.h"
 #include "reduction/reduction_form.h"
 #include "statistics/backtest.h"
@@ -27,14 +26,6 @@ namespace {
 constexpr int kMostSteps = 999;
 constexpr int kFewestReductionDraws = 8;
 constexpr int kStepsRow = 4;
-
-// What the menu-1 form's "J" accepts on a history of `drawCount` draws.
-bool choice1Accepts(const ProgramParameters& p, int drawCount) {
-  ProgramState day;
-  day.programParameters = p;
-  day.history.reset(drawCount);
-  return reductionHeadValid(day) && p.reductionRange <= drawCount && generationParametersValid(p, drawCount, 'N');
-}
 
 struct BacktestSetup {
   ProgramParameters stored;
@@ -130,17 +121,16 @@ void runSteps(App& app, const BacktestSetup& setup, int steps, const std::vector
 }  // namespace
 
 std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount) {
-  if (choice1Accepts(stored, drawCount)) return stored;
-  ProgramParameters edited = stored;
-  edited.reductionRange = static_cast<std::int16_t>(std::min<int>(edited.reductionRange, drawCount));
-  edited.exclusionRange = static_cast<std::int16_t>(std::min<int>(edited.exclusionRange, drawCount));
-  setSmallestCombination(edited, edited.smallestCombination);
-  for (int size = 6; size >= 2 && size >= edited.smallestCombination; --size) {
-    std::int16_t& factor = exclusionFactorField(edited, size);
-    if (factor == 0) factor = 1;
-  }
-  if (choice1Accepts(edited, drawCount)) return edited;
-  return std::nullopt;
+  ProgramState day;
+  day.history.reset(drawCount);
+  ProgramParameters& p = day.programParameters;
+  p = stored;
+  // As the form does before it shows the values.
+  if (p.reductionRange > drawCount) p.reductionRange = static_cast<std::int16_t>(drawCount);
+  if (p.exclusionRange > drawCount) p.exclusionRange = static_cast<std::int16_t>(drawCount);
+  // What "J" accepts: the computation answer is "N" when the form starts.
+  if (refusedReductionField(day) || refusedGenerationField(p, 'N')) return std::nullopt;
+  return p;
 }
 
 std::optional<std::vector<ProgramParameters>> backtestParameters(const ProgramParameters& stored, int drawCount,

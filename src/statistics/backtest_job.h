@@ -12,12 +12,10 @@
 namespace lotto49 {
 
 // The parameters choice 1 runs with on a history of `drawCount` draws when
-// "parmab.dat" holds `stored`: the stored values when the menu-1 form takes
-// them at once ("J"); else (a range exceeds the history, say) the values an
-// edit pass gives that keeps every field with Enter (it lowers both ranges
-// to the draw count, sets the rows of the exclusion test from KOMBINATION
-// and turns a factor of 0 into 1), when the form takes those. None when
-// choice 1 could not run on that day without other values.
+// "parmab.dat" holds `stored` and the form is answered "J" at once: the
+// stored values with both ranges lowered to the draw count where they exceed
+// it, as the form lowers them before it shows them. None when the form
+// refuses them (choice 1 could not run on that day without other values).
 std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount);
 
 // The parameters of each step of a backtest over the newest `steps` draws,

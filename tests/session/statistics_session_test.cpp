@@ -25,7 +25,7 @@
 #include "statistics/backtest_job.h"
 #include "statistics/german_numbers.h"
 #include "support/generated_history.h"
-#include "support/real_histories.h"
+#include "support/real_mixed_history.h"
 #include "support/test_app.h"
 #include "text/cp437.h"
 
@@ -48,12 +48,12 @@ ProgramParameters decoded(const std::string& parmab) {
 }
 
 // What choice 1 writes as "resu.dat" on `history` with "parmab.dat" holding
-// `parmab`, run through the menu with `keys` after the "1".
-std::string choice1GamesFile(const DrawHistory& history, const std::string& parmab, const std::string& keys) {
+// `parmab`, its form answered "J" at once.
+std::string choice1GamesFile(const DrawHistory& history, const std::string& parmab) {
   TestApp t;
   seedHistory(t, history);
   t.fs.put("parmab.dat", parmab);
-  t.terminal.type(" 1" + keys);  // the start-up drops the first key
+  t.terminal.type(" 1J");  // the start-up drops the first key
   testing::runSession(t.app);
   EXPECT_TRUE(t.terminal.queueEmpty());
   EXPECT_EQ(t.text(1, 31, 20), "PROGRAMM--FUNKTIONEN") << "choice 1 did not run to its end";
@@ -65,10 +65,7 @@ struct BacktestCase {
   std::string parmab;
   int steps;
   std::vector<int> checkedSteps;
-  // The keys choice 1 needs on a cut history: "J" when the form takes the
-  // stored values; an edit pass with Enter on every field first when a
-  // stored range exceeds the history (the form then lowers it).
-  std::string keys;
+
 };
 
 void expectStepsAsChoice1(const DrawHistory& history, const BacktestCase& c) {
@@ -86,7 +83,7 @@ void expectStepsAsChoice1(const DrawHistory& history, const BacktestCase& c) {
     const int row = input.firstRow + step;
     const DrawHistory cut = historyBefore(history, row);
     ASSERT_EQ(cut.drawCount(), row - 1);
-    const std::string resu = choice1GamesFile(cut, c.parmab, c.keys);
+    const std::string resu = choice1GamesFile(cut, c.parmab);
     const Choice1Games games = choice1Games(cut, (*parameters)[static_cast<std::size_t>(step)]);
     EXPECT_EQ(recordFileBytes(games.generation.games), resu);
     ASSERT_GT(games.generation.games.size(), 0U);
@@ -101,12 +98,14 @@ void expectStepsAsChoice1(const DrawHistory& history, const BacktestCase& c) {
 }
 
 TEST(BacktestSession, EveryStepGivesTheGamesChoiceOneWritesOnTheHistoryBeforeItsDraw) {
-  const std::string enters(12, '\r');  // six fields, BERECHNUNG?, five factors
   const DrawHistory history = testing::generatedHistory(160, 77);
   const BacktestCase cases[] = {
-      {"ranges within every history", " 1  40  30  98  3  0  60  1  1  1  2  9 \r\n", 100, {0, 57, 99}, "J"},
-      {"ranges lowered to each history, relative mode",
-       " 0  9999  300  119  2  1  9999  2  2  3  5  20 \r\n", 100, {0, 99}, "N" + enters + "J"},
+      {"ranges within every history", " 1  40  30  98  3  0  60  1  1  1  2  9 \r\n", 100, {0, 57, 99}},
+      // The form lowers both ranges to each history.
+      {"ranges lowered, relative mode", " 0  9999  300  119  2  1  9999  2  2  3  5  20 \r\n", 100, {0, 99}},
+      // A KOMBINATION whose rows stand apart from it in the file (edited by
+      // hand): the form keeps both, and so does the step.
+      {"rows apart from KOMBINATION", " 1  50  40  28  3  0  80  1  1  1  2  1 \r\n", 100, {0, 99}},
   };
   for (const BacktestCase& c : cases) expectStepsAsChoice1(history, c);
 }
@@ -116,7 +115,7 @@ TEST(BacktestSession, StepsAcrossTheLastDrawWithASupplementaryNumberOfTheRealHis
   if (!real) GTEST_SKIP() << "the real draw histories are not in ../shared/data";
   // The first draw without a supplementary number is row 1082: the steps
   // run from row 1043, so their histories end on both sides of it.
-  expectStepsAsChoice1(*real, {"real", " 2  120  50  63  4  0  400  1  1  2  1  1 \r\n", 700, {0, 38, 39, 40, 699}, "J"});
+  expectStepsAsChoice1(*real, {"real", " 2  120  50  63  4  0  400  1  1  2  1  1 \r\n", 700, {0, 38, 39, 40, 699}});
 }
 
 // The figure on the screen row that begins with `label`.
