@@ -90,26 +90,13 @@ double most(const std::vector<double>& v) { return *std::max_element(v.begin(), 
 
 // Factors 2, 2, 5, 28, 180 (sizes 6 to 2), under which some games pass and
 // many candidates are rejected; and 999, under which every candidate passes.
-BENCHMARK(BM_BacktestOneCore)
-    ->ArgName("factors")
-    ->Arg(3)
-    ->Arg(999)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ComputeStatistics("min", fewest)
-    ->ComputeStatistics("max", most);
-BENCHMARK(BM_BacktestAllCores)
-    ->ArgName("factors")
-    ->Arg(3)
-    ->Arg(999)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ComputeStatistics("min", fewest)
-    ->ComputeStatistics("max", most);
+// Each run once per repetition, wall time, with min, median and max.
+void wholeRuns(benchmark::internal::Benchmark* b, int repetitions) {
+  b->ArgName("factors")->Arg(3)->Arg(999)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+  b->Repetitions(repetitions)->ComputeStatistics("min", fewest)->ComputeStatistics("max", most);
+}
+BENCHMARK(BM_BacktestOneCore)->Apply([](benchmark::internal::Benchmark* b) { wholeRuns(b, 3); });
+BENCHMARK(BM_BacktestAllCores)->Apply([](benchmark::internal::Benchmark* b) { wholeRuns(b, 5); });
 
 }  // namespace
 }  // namespace lotto49

@@ -62,11 +62,7 @@ void showFormValues(App& app, const BacktestSetup& setup, int steps) {
 }
 
 void drawForm(Console& con, const ProgramState& state) {
-  con.setNormal();
-  con.resetScrollRegion();
-  con.clearRegion();
-  drawTitleLine(con, utf8(u8"     R Ü C K B L I C K    "));
-  showTodayDateLine(con, state);
+  startScreen(con, state, utf8(u8"     R Ü C K B L I C K    "));
   con.writeAt(kStepsRow, 1, "   ZIEHUNGEN  --->");
   con.writeAt(5, 5, Bytes(1, glyph::kSingleVertical));
   con.writeAt(6, 1, utf8(u8" MENÜ-1-PARAMETER AUS parmab.dat:"));

@@ -72,28 +72,28 @@ void bandNote(std::vector<PageLine>& lines) {
   lines.push_back(line(" 20. ZEILE DRAUSSEN.  Z = ABWEICHUNG IN STANDARDABWEICHUNGEN DES ZUFALLS."));
 }
 
-StatisticsPage hitsPage(const BacktestSummary& s) {
-  StatisticsPage page{text("      T R E F F E R       "), {}};
-  page.lines.push_back(line(" TREFFER DER " + groupedInt(s.games) + " SPIELE AUS " + groupedInt(s.steps) +
-                            " SCHRITTEN, JE SPIEL DIE GEWINNZAHLEN"));
-  page.lines.push_back(PageLine{});
-  page.lines.push_back(comparisonHead("TREFFER JE SPIEL"));
-  for (const Comparison& c : s.hits) page.lines.push_back(comparisonRow(c));
+// A heading, the table of `rows` under the title of its first column, and the note on the band.
+StatisticsPage comparisonPage(const std::string& title, const std::string& heading, const std::string& firstColumn,
+                              const std::vector<Comparison>& rows) {
+  StatisticsPage page{text(title), {line(heading), PageLine{}, comparisonHead(firstColumn)}};
+  for (const Comparison& c : rows) page.lines.push_back(comparisonRow(c));
   page.lines.push_back(PageLine{});
   bandNote(page.lines);
   return page;
 }
 
+StatisticsPage hitsPage(const BacktestSummary& s) {
+  return comparisonPage("      T R E F F E R       ",
+                        " TREFFER DER " + groupedInt(s.games) + " SPIELE AUS " + groupedInt(s.steps) +
+                            " SCHRITTEN, JE SPIEL DIE GEWINNZAHLEN",
+                        "TREFFER JE SPIEL", s.hits);
+}
+
 StatisticsPage supplementaryPage(const BacktestSummary& s) {
-  StatisticsPage page{text(" G E W I N N K L A S S E N"), {}};
-  page.lines.push_back(line(" ZIEHUNGEN MIT ZUSATZZAHL: " + groupedInt(s.supplementarySteps) + " MIT " +
-                            groupedInt(s.supplementaryGames) + " SPIELEN"));
-  page.lines.push_back(PageLine{});
-  page.lines.push_back(comparisonHead("GEWINNKLASSE"));
-  for (const Comparison& c : s.supplementaryClasses) page.lines.push_back(comparisonRow(c));
-  page.lines.push_back(PageLine{});
-  bandNote(page.lines);
-  return page;
+  return comparisonPage(" G E W I N N K L A S S E N",
+                        " ZIEHUNGEN MIT ZUSATZZAHL: " + groupedInt(s.supplementarySteps) + " MIT " +
+                            groupedInt(s.supplementaryGames) + " SPIELEN",
+                        "GEWINNKLASSE", s.supplementaryClasses);
 }
 
 StatisticsPage superzahlPage(const BacktestSummary& s) {
@@ -129,9 +129,7 @@ StatisticsPage reductionPage(const BacktestSummary& s) {
                               rightAligned(groupedInt(s.stepsWithRemoved[j]), 12) +
                               rightAligned(decimal(s.expectedStepsWithRemoved[j], 2), 14)));
   }
-  page.lines.push_back(PageLine{});
   bandNote(page.lines);
-  page.lines.resize(std::min<std::size_t>(page.lines.size(), kPageLines));
   return page;
 }
 

@@ -73,17 +73,13 @@ TEST(BacktestStep, EachDrawIsEvaluatedUnderTheClassesOfItsOwnTime) {
 }
 
 BacktestInput backtestOver(const DrawHistory& history, int steps) {
-  ProgramParameters p;
-  p.reductionError = 1;
-  p.reductionRange = 30;
-  p.gameCount = 60;
-  p.smallestCombination = 3;
-  p.subsetRowCount = 98;
-  p.exclusionRange = 40;
-  p.exclusionFactor6 = 1;
-  p.exclusionFactor5 = 1;
-  p.exclusionFactor4 = 1;
-  p.exclusionFactor3 = 2;
+  const ProgramParameters p{.reductionError = 1,
+                            .reductionRange = 30,
+                            .gameCount = 60,
+                            .subsetRowCount = 98,
+                            .smallestCombination = 3,
+                            .exclusionRange = 40,
+                            .exclusionFactor3 = 2};
   return BacktestInput{.history = &history,
                        .superzahlen = SuperzahlList(static_cast<std::size_t>(history.drawCount()), 3),
                        .ticketDigit = 3,

@@ -98,7 +98,6 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   if (space.removed.empty()) removed += " KEINE";
   removedLines.push_back(removed);
   for (const std::string& l : removedLines) page.lines.push_back(PageLine{text(l)});
-  page.lines.push_back(PageLine{});
   page.lines.push_back(PageLine{text(std::string(44, ' ') + "REIHEN        ANTEIL")});
   page.lines.push_back(countRow("   ALLE REIHEN (6 AUS 49)", c.total()));
   page.lines.push_back(countRow("   MIT EINER REDUZIERTEN ZAHL", c.removed));
@@ -115,7 +114,6 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   page.lines.push_back(PageLine{"   " + Bytes(cells[0], chartGlyph::kLightShade) +
                                 Bytes(cells[1], chartGlyph::kDarkShade) + Bytes(cells[2], chartGlyph::kFull)});
   page.lines.push_back(PageLine{text("   ░ MIT REDUZIERTER ZAHL   ▓ VERWORFEN   █ VERBLEIBEN")});
-  page.lines.resize(std::min<std::size_t>(page.lines.size(), kPageLines));
   return page;
 }
 

@@ -28,12 +28,16 @@ void drawKeys(Console& con, int index, int count) {
 
 }  // namespace
 
-void drawPage(Console& con, const ProgramState& state, const StatisticsPage& page, int index, int count) {
+void startScreen(Console& con, const ProgramState& state, std::string_view title) {
   con.setNormal();
   con.resetScrollRegion();
   con.clearRegion();
-  drawTitleLine(con, page.title);
+  drawTitleLine(con, title);
   showTodayDateLine(con, state);
+}
+
+void drawPage(Console& con, const ProgramState& state, const StatisticsPage& page, int index, int count) {
+  startScreen(con, state, page.title);
   int row = kPageFirstRow;
   for (const PageLine& line : page.lines) {
     if (row >= kPageFirstRow + kPageLines) break;

@@ -3,12 +3,17 @@
 // line, the keys on row 23. "W" and "Z" turn the pages, "D" prints the page
 // shown through the printer with the layout of the output settings (lines
 // per page, form feeds) under the page header of every printout, "E" ends.
+#include <string_view>
 #include <vector>
 
 #include "frame/app.h"
 #include "statistics/statistics_page.h"
 
 namespace lotto49 {
+
+// A screen of the statistics begins with this: cleared in the normal pair,
+// the title line and today's date on row 2.
+void startScreen(Console& console, const ProgramState& state, std::string_view title);
 
 // Draws page `index` of `count` with its keys (cursor after the prompt).
 void drawPage(Console& console, const ProgramState& state, const StatisticsPage& page, int index, int count);

@@ -30,11 +30,7 @@ void showRange(Console& con, int range, int drawCount) {
 
 void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
   con.pollAbortKey();
-  con.setNormal();
-  con.resetScrollRegion();
-  con.clearRegion();
-  drawTitleLine(con, cp437(u8"  STATISTIK / RÜCKBLICK   "));
-  showTodayDateLine(con, state);
+  startScreen(con, state, cp437(u8"  STATISTIK / RÜCKBLICK   "));
   con.writeAt(kRangeRow, 20, "(B) E R E I C H  --->");
   showRange(con, range, state.drawCount());
   con.writeAt(8, 20, cp437(u8"(H) Ä U F I G K E I T E N"));

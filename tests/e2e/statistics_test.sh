@@ -38,8 +38,8 @@ wait_for "(R) Ü C K B L I C K"
 
 keys V
 wait_for "VERBLEIBEN FÜR DIE SPIELE"
-row 9 | grep -qF "   ALLE REIHEN (6 AUS 49)                 13.983.816      100,00 %" || fail "all lines: $(row 9)"
-row 13 | grep -qF "   VERBLEIBEN FÜR DIE SPIELE              13.983.809     > 99,99 %" || fail "passed: $(row 13)"
+row 8 | grep -qF "   ALLE REIHEN (6 AUS 49)                 13.983.816      100,00 %" || fail "all lines: $(row 8)"
+row 12 | grep -qF "   VERBLEIBEN FÜR DIE SPIELE              13.983.809     > 99,99 %" || fail "passed: $(row 12)"
 keys E
 wait_for "(R) Ü C K B L I C K"
 
