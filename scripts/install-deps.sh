@@ -3,7 +3,8 @@
 # and only those that are missing. Uses sudo when not run as root.
 # `install-deps.sh package` adds what building and checking the .deb needs.
 set -euo pipefail
-packages=(cmake ninja-build g++ dpkg-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang)
+# chromium renders the statistics page for a browser in its test.
+packages=(cmake ninja-build g++ dpkg-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang chromium)
 for extra in "$@"; do
   case $extra in
     package) packages+=(lintian binutils) ;;

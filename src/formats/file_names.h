@@ -47,5 +47,7 @@ inline constexpr const char* kCombinationsFile = "comb.dat";
 // The result of the backtest of the statistics menu: how the menu-1 method
 // would have fared on the newest draws, against chance.
 inline constexpr const char* kBacktestFile = "rueck.dat";
+// The statistics and the backtest as one page for a browser, written on request.
+inline constexpr const char* kStatisticsPageFile = "statistik.html";
 
 }  // namespace lotto49

@@ -72,7 +72,7 @@ void drawForm(Console& con, const ProgramState& state) {
 }
 
 // The run, the result file and the pages.
-void runSteps(App& app, const BacktestSetup& setup, int steps, const std::vector<ProgramParameters>& parameters) {
+BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const std::vector<ProgramParameters>& parameters) {
   Console& con = app.console;
   const ProgramState& s = app.state;
   showActiveMark(con, s.outputSettings);
@@ -95,9 +95,10 @@ void runSteps(App& app, const BacktestSetup& setup, int steps, const std::vector
   const std::vector<StepOutcome> outcomes =
       runBacktest(input, BacktestOptions{.progress = showProgress, .checkPoint = [&con] { con.pollAbortKey(); }});
 
-  const BacktestSummary summary =
-      summarize(outcomes, setup.stored.reductionError, input.threeSupplementaryClass);
-  BacktestHeader header{.created = app.clock.now(),
+  BacktestResult result{.header = {}, .summary = summarize(outcomes, setup.stored.reductionError,
+                                                          input.threeSupplementaryClass)};
+  BacktestHeader& header = result.header;
+  header = BacktestHeader{.created = app.clock.now(),
                         .evaluationFileName = s.evaluationFileName,
                         .drawCount = drawCount,
                         .stored = setup.stored,
@@ -107,11 +108,12 @@ void runSteps(App& app, const BacktestSetup& setup, int steps, const std::vector
                                                               p.exclusionRange != setup.stored.exclusionRange;
                                                      }),
                         .ticketDigit = setup.ticketDigit};
-  const std::vector<StatisticsPage> pages = backtestPages(header, summary);
+  const std::vector<StatisticsPage> pages = backtestPages(header, result.summary);
   writeFileGuarded(app, kBacktestFile, backtestFileBytes(pages));
   writeStatusRow(con, 24, "", con.scheme().normal);
   con.beep();
   showPages(app, pages);
+  return result;
 }
 
 }  // namespace
@@ -145,7 +147,7 @@ std::optional<std::vector<ProgramParameters>> backtestParameters(const ProgramPa
 
 int maxBacktestSteps(int drawCount) { return std::clamp(drawCount - kFewestReductionDraws, 0, kMostSteps); }
 
-void runBacktestJob(App& app, int& steps) {
+std::optional<BacktestResult> runBacktestJob(App& app, int& steps) {
   Console& con = app.console;
   BacktestSetup setup{storedCombinedParameters(app), storedSuperzahlen(app), storedTicketDigit(app)};
   const int drawCount = app.state.drawCount();
@@ -168,8 +170,8 @@ void runBacktestJob(App& app, int& steps) {
                   return parameters.has_value();
                 },
             .accept = [] { return true; }});
-  if (end == FormEnd::menu) return;
-  runSteps(app, setup, steps, *parameters);
+  if (end == FormEnd::menu) return std::nullopt;
+  return runSteps(app, setup, steps, *parameters);
 }
 
 }  // namespace lotto49

@@ -8,6 +8,8 @@
 
 #include "formats/program_parameters.h"
 #include "frame/app.h"
+#include "statistics/backtest_pages.h"
+#include "statistics/backtest_summary.h"
 
 namespace lotto49 {
 
@@ -27,9 +29,15 @@ std::optional<std::vector<ProgramParameters>> backtestParameters(const ProgramPa
 // the eight draws a reduction needs.
 int maxBacktestSteps(int drawCount);
 
+struct BacktestResult {
+  BacktestHeader header;
+  BacktestSummary summary;
+};
+
 // The form, then the run. `steps` is the value of the form, kept by the
-// caller between runs. Returns to the caller ("M" on the form, or "E" on the
-// result pages); F4 throws UserAbort and leaves every file as it was.
-void runBacktestJob(App& app, int& steps);
+// caller between runs. Returns to the caller with the result after "E" on
+// the result pages, or without one after "M" on the form; F4 throws
+// UserAbort and leaves every file as it was.
+std::optional<BacktestResult> runBacktestJob(App& app, int& steps);
 
 }  // namespace lotto49

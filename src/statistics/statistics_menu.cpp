@@ -7,7 +7,10 @@
 #include "console/screen_elements.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
+#include "formats/file_names.h"
+#include "frame/error_handler.h"
 #include "statistics/backtest_job.h"
+#include "statistics/html_report.h"
 #include "statistics/line_space_page.h"
 #include "statistics/number_pages.h"
 #include "statistics/page_view.h"
@@ -38,6 +41,7 @@ void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
   con.writeAt(12, 20, "(S) U P E R Z A H L");
   con.writeAt(14, 20, cp437(u8"(V) E R B L E I B E N D E   R E I H E N   (MENÜ 2)"));
   con.writeAt(17, 20, cp437(u8"(R) Ü C K B L I C K   (MENÜ 1)"));
+  con.writeAt(19, 20, "(W) E B - S E I T E   (statistik.html)");
   con.writeAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
   con.writeAt(22, 71, "M=MENUE");
   con.writeAt(23, 11, "AUSWAHL >");
@@ -60,6 +64,20 @@ void showLineSpace(App& app) {
   showPages(app, {lineSpacePage(space, parameters.exclusionRange)});
 }
 
+// The page for a browser: the number statistics of the range and the
+// backtest of this visit of the menu, if one was run.
+void writeWebPage(App& app, int range, const std::optional<BacktestResult>& backtest) {
+  const ProgramState& s = app.state;
+  const HtmlReport report{.created = app.clock.now(),
+                          .evaluationFileName = s.evaluationFileName,
+                          .drawCount = s.drawCount(),
+                          .numbers = numberStatistics(s.history, storedSuperzahlen(app), range),
+                          .backtestHeader = backtest ? &backtest->header : nullptr,
+                          .backtest = backtest ? &backtest->summary : nullptr};
+  writeFileGuarded(app, kStatisticsPageFile, htmlReport(report));
+  showCornerMessage(app.console, kStatisticsPageFile, "geschrieben");
+}
+
 }  // namespace
 
 void runStatisticsMenu(App& app) {
@@ -67,6 +85,7 @@ void runStatisticsMenu(App& app) {
   const int drawCount = app.state.drawCount();
   int range = drawCount;
   int backtestSteps = std::min(kFirstBacktestSteps, std::max(maxBacktestSteps(drawCount), 1));
+  std::optional<BacktestResult> backtest;
   for (;;) {
     drawStatisticsMenu(con, app.state, range);
     for (bool redraw = false; !redraw;) {
@@ -87,7 +106,11 @@ void runStatisticsMenu(App& app) {
       } else if (key == "V") {
         showLineSpace(app);
       } else if (key == "R") {
-        runBacktestJob(app, backtestSteps);
+        if (std::optional<BacktestResult> result = runBacktestJob(app, backtestSteps)) backtest = std::move(result);
+      } else if (key == "W") {
+        writeWebPage(app, range, backtest);
+        con.moveCursor(23, 21, true);
+        redraw = false;
       } else if (key == "M") {
         throw MenuReentry{};
       } else {

@@ -1,0 +1,281 @@
+#include "statistics/html_report.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "statistics/chance.h"
+#include "statistics/column_chart.h"
+#include "statistics/german_numbers.h"
+#include "statistics/number_pages.h"
+
+namespace lotto49 {
+
+namespace {
+
+constexpr double kPlotTop = 12;
+constexpr double kPlotHeight = 200;
+constexpr double kPlotLeft = 48;
+constexpr int kAxisRows = 10;
+
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A coordinate: a point and one decimal whatever the locale says.
+std::string at(double value) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+  return error == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+std::string attribute(std::string_view name, const std::string& value) {
+  return " " + std::string(name) + "=\"" + escaped(value) + "\"";
+}
+
+struct Column {
+  std::string label;
+  int value = 0;
+  std::optional<int> mark{};
+  bool outside = false;
+};
+
+struct ColumnChartSpec {
+  std::string id;
+  std::string what;  // the meaning of a column's value, for its data attribute
+  std::vector<Column> columns;
+  double pitch = 14;
+  std::optional<double> expected{};
+  std::optional<std::pair<double, double>> band{};
+};
+
+// Columns from 0 on a round scale, the band and the expectation behind them.
+std::string columnChartSvg(const ColumnChartSpec& spec) {
+  double highest = spec.expected.value_or(0);
+  if (spec.band) highest = std::max(highest, spec.band->second);
+  for (const Column& c : spec.columns) highest = std::max({highest, static_cast<double>(c.value), c.mark ? *c.mark + 0.0 : 0.0});
+  const ChartScale scale = chartScale(0, highest, kAxisRows);
+  const double top = scale.step * kAxisRows;
+  const auto y = [&](double value) { return kPlotTop + kPlotHeight - value / top * kPlotHeight; };
+  const double width = spec.pitch * static_cast<double>(spec.columns.size());
+  const double barWidth = spec.pitch * 0.7;
+
+  std::string svg = "<svg" + attribute("id", spec.id) + attribute("class", "chart") +
+                    attribute("width", at(kPlotLeft + width + 10)) + attribute("height", at(kPlotTop + kPlotHeight + 34)) +
+                    attribute("viewBox", "0 0 " + at(kPlotLeft + width + 10) + " " + at(kPlotTop + kPlotHeight + 34)) +
+                    " role=\"img\">\n";
+  for (int row = 0; row <= kAxisRows; row += 2) {
+    const double value = scale.step * row;
+    svg += "<line class=\"grid\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
+           attribute("y1", at(y(value))) + attribute("y2", at(y(value))) + "/>";
+    svg += "<text class=\"tick\"" + attribute("x", at(kPlotLeft - 6)) + attribute("y", at(y(value) + 4)) + ">" +
+           groupedInt(std::llround(value)) + "</text>\n";
+  }
+  if (spec.band) {
+    svg += "<rect class=\"band\"" + attribute("x", at(kPlotLeft)) + attribute("y", at(y(spec.band->second))) +
+           attribute("width", at(width)) + attribute("height", at(y(spec.band->first) - y(spec.band->second))) +
+           attribute("data-low", std::to_string(std::llround(spec.band->first))) +
+           attribute("data-high", std::to_string(std::llround(spec.band->second))) + "/>\n";
+  }
+  for (std::size_t i = 0; i < spec.columns.size(); ++i) {
+    const Column& c = spec.columns[i];
+    const double x = kPlotLeft + spec.pitch * static_cast<double>(i) + (spec.pitch - barWidth) / 2;
+    svg += "<rect class=\"" + std::string(c.outside ? "bar outside" : "bar") + "\"" + attribute("data-label", c.label) +
+           attribute(spec.what, std::to_string(c.value)) + attribute("x", at(x)) + attribute("y", at(y(c.value))) +
+           attribute("width", at(barWidth)) + attribute("height", at(y(0) - y(c.value))) + "><title>" +
+           escaped(c.label) + ": " + groupedInt(c.value) + "</title></rect>\n";
+    if (c.mark) {
+      svg += "<rect class=\"mark\"" + attribute("data-label", c.label) + attribute("data-longest", std::to_string(*c.mark)) +
+             attribute("x", at(x - 1)) + attribute("y", at(y(*c.mark) - 1.5)) + attribute("width", at(barWidth + 2)) +
+             attribute("height", "3") + "/>\n";
+    }
+    svg += "<text class=\"label\"" + attribute("x", at(x + barWidth / 2)) + attribute("y", at(y(0) + 16)) + ">" +
+           escaped(c.label) + "</text>\n";
+  }
+  if (spec.expected) {
+    svg += "<line class=\"expected\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
+           attribute("y1", at(y(*spec.expected))) + attribute("y2", at(y(*spec.expected))) +
+           attribute("data-value", at(*spec.expected)) + "/>\n";
+  }
+  svg += "<line class=\"axis\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
+         attribute("y1", at(y(0))) + attribute("y2", at(y(0))) + "/>\n</svg>\n";
+  return svg;
+}
+
+std::string numberLabel(int n) { return std::to_string(n); }
+
+std::string frequencySection(const NumberStatistics& s) {
+  const ChanceCount chance = binomialCount(s.draws(), kNumberChance);
+  ColumnChartSpec spec{.id = "haeufigkeit-chart", .what = "data-count", .columns = {}};
+  int outside = 0;
+  for (int n = 1; n <= 49; ++n) {
+    const int count = s.count[static_cast<std::size_t>(n)];
+    spec.columns.push_back({numberLabel(n), count, std::nullopt, !chance.inside(count)});
+    outside += chance.inside(count) ? 0 : 1;
+  }
+  spec.expected = chance.mean;
+  spec.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
+  return "<section id=\"haeufigkeit\">\n<h2>Häufigkeit der Gewinnzahlen</h2>\n<p>Wie oft jede Zahl unter den sechs "
+         "Gewinnzahlen der neuesten " + groupedInt(s.draws()) + " Ziehungen (Ziehung " + groupedInt(s.firstRow) +
+         " bis " + groupedInt(s.lastRow) + ") war, ohne Zusatzzahl. Erwartung je Zahl " + decimal(chance.mean, 1) +
+         ", 95%-Band des Zufalls " + groupedInt(chance.low) + " bis " + groupedInt(chance.high) +
+         " (grau). Außerhalb des Bandes (rot): <span id=\"haeufigkeit-aussen\">" + std::to_string(outside) +
+         "</span> Zahlen; der Zufall allein gibt im Mittel " + decimal(49 * chance.outside, 1) + ".</p>\n" +
+         columnChartSvg(spec) + "</section>\n";
+}
+
+std::string gapSection(const NumberStatistics& s) {
+  ColumnChartSpec spec{.id = "luecken-chart", .what = "data-gap", .columns = {}};
+  for (int n = 1; n <= 49; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    spec.columns.push_back({numberLabel(n), s.currentGap[i], s.longestGap[i], s.currentGap[i] >= rareGap()});
+  }
+  spec.expected = meanGap();
+  return "<section id=\"luecken\">\n<h2>Lücken</h2>\n<p>Säule: Ziehungen seit dem letzten Treffer; Strich: die "
+         "längste Lücke im Bereich. Nach Zufall im Mittel " + decimal(meanGap(), 1) + " Ziehungen (Linie); ab " +
+         std::to_string(rareGap()) + " Ziehungen (rot) hat eine Zahl unter 5 % Chance.</p>\n" + columnChartSvg(spec) +
+         "</section>\n";
+}
+
+std::string superzahlSection(const NumberStatistics& s) {
+  std::string out = "<section id=\"superzahl\">\n<h2>Superzahl</h2>\n";
+  if (s.superzahlDraws == 0) return out + "<p>Keine Ziehung des Bereichs hat eine bekannte Superzahl.</p>\n</section>\n";
+  const ChanceCount chance = binomialCount(s.superzahlDraws, 0.1);
+  ColumnChartSpec spec{.id = "superzahl-chart", .what = "data-count", .columns = {}, .pitch = 48};
+  for (int digit = 0; digit < 10; ++digit) {
+    const int count = s.superzahlCount[static_cast<std::size_t>(digit)];
+    spec.columns.push_back({std::to_string(digit), count, std::nullopt, !chance.inside(count)});
+  }
+  spec.expected = chance.mean;
+  spec.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
+  return out + "<p>" + groupedInt(s.superzahlDraws) + " Ziehungen des Bereichs mit bekannter Superzahl; Erwartung je "
+         "Ziffer " + decimal(chance.mean, 1) + ", 95%-Band " + groupedInt(chance.low) + " bis " +
+         groupedInt(chance.high) + ".</p>\n" + columnChartSvg(spec) + "</section>\n";
+}
+
+std::string comparisonTable(const std::string& id, const std::string& firstColumn, const std::vector<Comparison>& rows) {
+  std::string out = "<table" + attribute("id", id) + ">\n<tr><th>" + escaped(firstColumn) +
+                    "</th><th>beobachtet</th><th>erwartet</th><th>95%-Band</th><th>z</th></tr>\n";
+  for (const Comparison& c : rows) {
+    out += std::string(c.outside() ? "<tr class=\"outside\">" : "<tr>") + "<td>" + escaped(toUtf8(c.label)) +
+           "</td><td>" + groupedInt(c.observed) + "</td><td>" + decimal(c.chance.mean, 2) + "</td><td>" +
+           groupedInt(c.chance.low) + " – " + groupedInt(c.chance.high) + "</td><td>" +
+           signedDecimal(c.chance.zScore(c.observed), 1) + "</td></tr>\n";
+  }
+  return out + "</table>\n";
+}
+
+// Per row the band of chance and the observed count in standard deviations
+// from the expectation, on a scale of -4 .. +4.
+std::string deviationSvg(const std::vector<Comparison>& rows) {
+  constexpr double kLabel = 170;
+  constexpr double kPerDeviation = 50;
+  constexpr double kRow = 22;
+  const double centre = kLabel + 4 * kPerDeviation;
+  const double height = kRow * static_cast<double>(rows.size()) + 24;
+  const auto x = [&](double z) { return centre + std::clamp(z, -4.0, 4.0) * kPerDeviation; };
+  std::string svg = "<svg id=\"abweichung-chart\" class=\"chart\"" + attribute("width", at(kLabel + 8 * kPerDeviation + 20)) +
+                    attribute("height", at(height)) + " role=\"img\">\n";
+  for (int d = -4; d <= 4; ++d) {
+    svg += "<text class=\"tick\"" + attribute("x", at(x(d) + 4)) + attribute("y", "12") + ">" +
+           (d > 0 ? "+" : "") + std::to_string(d) + "</text>";
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Comparison& c = rows[i];
+    const double top = 20 + kRow * static_cast<double>(i);
+    svg += "<text class=\"row-label\"" + attribute("x", "0") + attribute("y", at(top + 14)) + ">" +
+           escaped(toUtf8(c.label)) + "</text>\n";
+    if (c.chance.deviation <= 0) continue;
+    const double low = (static_cast<double>(c.chance.low) - c.chance.mean) / c.chance.deviation;
+    const double high = (static_cast<double>(c.chance.high) - c.chance.mean) / c.chance.deviation;
+    const double z = c.chance.zScore(c.observed);
+    svg += "<rect class=\"band\"" + attribute("x", at(x(low))) + attribute("y", at(top + 2)) +
+           attribute("width", at(std::max(x(high) - x(low), 1.0))) + attribute("height", at(kRow - 4)) + "/>";
+    svg += "<rect class=\"" + std::string(c.outside() ? "bar outside" : "bar") + "\"" + attribute("data-z", at(z)) +
+           attribute("x", at(std::min(x(z), centre))) + attribute("y", at(top + 6)) +
+           attribute("width", at(std::max(std::fabs(x(z) - centre), 1.0))) + attribute("height", at(kRow - 12)) + "/>\n";
+  }
+  svg += "<line class=\"expected\"" + attribute("x1", at(centre)) + attribute("x2", at(centre)) + attribute("y1", "16") +
+         attribute("y2", at(height)) + "/>\n</svg>\n";
+  return svg;
+}
+
+std::string backtestSection(const BacktestHeader& h, const BacktestSummary& s) {
+  std::string out = "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Die neuesten " + groupedInt(s.steps) +
+                    " Ziehungen (Ziehung " + groupedInt(s.firstDrawRow) + " bis " + groupedInt(s.lastDrawRow) +
+                    "), jede mit der Historie davor nachgerechnet, wie Menü 1 sie an jenem Tag mit den Werten aus "
+                    "parmab.dat gerechnet hätte: " + groupedInt(s.games) + " Spiele (REDUKTIONSFEHLER " +
+                    std::to_string(h.stored.reductionError) + ", SPIELE " + std::to_string(h.stored.gameCount) +
+                    ", KOMBINATION 6 bis " + std::to_string(h.stored.smallestCombination) +
+                    "). Erwartet wird, was ebenso viele Zufallsspiele ergäben; im 95%-Band ist ein Unterschied "
+                    "durch Zufall erklärt (rot: außerhalb).</p>\n";
+  out += "<h3>Treffer je Spiel</h3>\n" + comparisonTable("treffer", "Treffer", s.hits);
+  if (s.supplementarySteps > 0) {
+    out += "<h3>Gewinnklassen mit Zusatzzahl (" + groupedInt(s.supplementarySteps) + " Ziehungen)</h3>\n" +
+           comparisonTable("klassen-zusatzzahl", "Klasse", s.supplementaryClasses);
+  }
+  if (s.superzahlSteps > 0) {
+    std::vector<Comparison> rows = s.superzahlClasses;
+    rows.push_back(s.superzahlMatches);
+    out += "<h3>Gewinnklassen mit Superzahl (" + groupedInt(s.superzahlSteps) + " Ziehungen, Endziffer " +
+           (h.ticketDigit ? std::to_string(*h.ticketDigit) : std::string("?")) + ")</h3>\n" +
+           comparisonTable("klassen-superzahl", "Klasse", rows);
+  }
+  out += "<h3>Reduktion</h3>\n<p>Zahlen der nächsten Ziehung unter den reduzierten Zahlen (im Mittel " +
+         decimal(s.meanRemoved, 1) + " je Schritt), gegen einen Zufallssatz gleicher Größe.</p>\n" +
+         comparisonTable("reduktion", "Anspruch", {s.removedNumbers, s.claimHeld});
+  std::vector<Comparison> rows = s.hits;
+  if (s.superzahlSteps > 0) rows.push_back(s.superzahlMatches);
+  rows.push_back(s.removedNumbers);
+  rows.push_back(s.claimHeld);
+  out += "<h3>Abweichung vom Zufall in Standardabweichungen</h3>\n" + deviationSvg(rows) + "</section>\n";
+  return out;
+}
+
+constexpr std::string_view kStyle =
+    "body{font-family:sans-serif;margin:1.5em;color:#222;max-width:62em}"
+    "h1{font-size:1.5em}h2{font-size:1.2em;margin-top:1.6em}h3{font-size:1em}"
+    "svg.chart{display:block;margin:.5em 0}"
+    ".bar{fill:#3465a4}.bar.outside{fill:#cc0000}.mark{fill:#222}.band{fill:#d3d7cf;opacity:.8}"
+    ".expected{stroke:#222;stroke-width:1.5;stroke-dasharray:4 3}.grid{stroke:#eee}.axis{stroke:#555}"
+    ".tick,.label{font-size:10px;fill:#555;text-anchor:middle}.tick{text-anchor:end}.row-label{font-size:12px}"
+    "table{border-collapse:collapse;margin:.5em 0}td,th{border:1px solid #bbb;padding:.15em .6em;text-align:right}"
+    "td:first-child,th:first-child{text-align:left}tr.outside td{color:#cc0000;font-weight:bold}";
+
+}  // namespace
+
+std::string htmlReport(const HtmlReport& r) {
+  std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>lotto49 – "
+                    "Statistik und Rückblick</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  out += "<h1>Statistik und Rückblick</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
+         formatTime(r.created) + " aus " + escaped(r.evaluationFileName) + " (" + groupedInt(r.drawCount) +
+         " Ziehungen).</p>\n";
+  if (r.numbers.draws() <= 0) {
+    out += "<p>Die Auswertedatei enthält keine Ziehung.</p>\n";
+  } else {
+    out += frequencySection(r.numbers) + gapSection(r.numbers) + superzahlSection(r.numbers);
+  }
+  if (r.backtest && r.backtestHeader) {
+    out += backtestSection(*r.backtestHeader, *r.backtest);
+  } else {
+    out += "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>In dieser Sitzung wurde kein Rückblick gerechnet "
+           "(Menü 7, Taste R).</p>\n</section>\n";
+  }
+  return out + "</body>\n</html>\n";
+}
+
+}  // namespace lotto49
