@@ -128,7 +128,12 @@ struct StartedDriver {
   fs::path output;
 };
 
-// Starts one driver session in `dir`.
+// The import of an archive of ten draws of 2012, into the directory it runs in.
+const std::string kImport = "import";
+
+fs::path importArchive();
+
+// Starts one driver session in `dir` (or the import, for kImport).
 StartedDriver startDriver(const fs::path& dir, const std::string& session, const DriverOptions& options = {}) {
   static int runs = 0;
   StartedDriver started;
@@ -145,8 +150,8 @@ StartedDriver startDriver(const fs::path& dir, const std::string& session, const
   envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string program = LOTTO49_CRASH_DRIVER;
-  std::string argument = session;
+  std::string program = session == kImport ? LOTTO49_IMPORT : LOTTO49_CRASH_DRIVER;
+  std::string argument = session == kImport ? importArchive().string() : session;
   char* argv[] = {program.data(), argument.data(), nullptr};
 
   started.pid = fork();
@@ -246,12 +251,32 @@ fs::path baseDirectory() {
   return base;
 }
 
+fs::path importArchive() {
+  static const fs::path archive = [] {
+    const fs::path path = root() / "archive.csv";
+    std::string csv = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n";
+    for (int week = 0; week < 10; ++week) {
+      const int day = 14 + 7 * week;  // Saturdays from 14 January 2012
+      const int month = day > 31 + 29 ? 3 : day > 31 ? 2 : 1;
+      const int inMonth = day > 31 + 29 ? day - 60 : day > 31 ? day - 31 : day;
+      csv += (inMonth < 10 ? "0" : "") + std::to_string(inMonth) + ".0" + std::to_string(month) + ".2012";
+      for (int k = 0; k < 7; ++k) csv += ";" + std::to_string((week * 5 + k * 7) % 49 + 1);
+      csv += "\n";
+    }
+    writeBytes(path, csv);
+    return path;
+  }();
+  return archive;
+}
+
 // A fresh copy of the base directory for one run.
-fs::path freshCopy(const std::string& name, const std::vector<std::string>& removed = {}) {
+fs::path freshCopy(const std::string& name, const std::vector<std::string>& removed = {},
+                   const std::optional<std::string>& date = std::nullopt) {
   fs::path dir = root() / name;
   fs::remove_all(dir);
   fs::copy(baseDirectory(), dir);
   for (const std::string& file : removed) fs::remove(dir / file);
+  if (date) writeBytes(dir / "datum.dat", *date);
   return dir;
 }
 
@@ -273,6 +298,9 @@ struct Scenario {
   // The session stores the driver's two draws: the stages of the evaluation
   // and date files are checked against the draws and dates typed.
   bool twoDraws = false;
+  // The history as it was before the session: for the import, a date before
+  // the archive's draws, so that it extends the history.
+  std::optional<std::string> date = std::nullopt;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.session; }
@@ -374,7 +402,8 @@ class CrashConsistency : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
   const Scenario& scenario = GetParam();
-  const fs::path reference = freshCopy(std::string(scenario.name) + "-reference", scenario.removedFromFixture);
+  const fs::path reference =
+      freshCopy(std::string(scenario.name) + "-reference", scenario.removedFromFixture, scenario.date);
   const Files old = dataFilesIn(reference);
   const fs::path traceFile = root() / (std::string(scenario.name) + ".trace");
   const fs::path snapshots = root() / (std::string(scenario.name) + ".snapshots");
@@ -405,7 +434,7 @@ TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
   for (long n = 1; n <= static_cast<long>(trace.size()); ++n) {
     const std::string where = "killed " + describe(trace[static_cast<std::size_t>(n - 1)]) + " (point " +
                               std::to_string(n) + ")";
-    const fs::path dir = freshCopy(scenario.name, scenario.removedFromFixture);
+    const fs::path dir = freshCopy(scenario.name, scenario.removedFromFixture, scenario.date);
     const fs::path killedTrace = root() / (std::string(scenario.name) + ".killed-trace");
     const DriverRun run = runDriver(dir, scenario.session, killedAt(n, killedTrace));
     ASSERT_TRUE(run.killed) << where << ": exit " << run.exitCode << "\n" << run.output;
@@ -432,6 +461,14 @@ TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
       EXPECT_FALSE(isTemporaryOf(entry)) << where << ": " << entry;
       EXPECT_NE(entry, kJournal) << where;
     }
+    // An import run again after the kill adds each draw once: it ends as
+    // the unkilled import did.
+    if (scenario.session == kImport) {
+      const DriverRun again = runDriver(dir, kImport);
+      ASSERT_EQ(again.exitCode, 0) << where << ": the import run again failed\n" << again.output;
+      for (const char* name : {"fsa49.dat", "datum.dat"})
+        EXPECT_TRUE(lookUp(dataFilesIn(dir), name) == lookUp(fresh, name)) << where << ", run again: " << name;
+    }
     // And the program starts on them and reads the whole history.
     const DriverRun next = runDriver(dir, "startup-only");
     ASSERT_EQ(next.exitCode, 0) << where << ": the next start-up failed\n" << next.output;
@@ -443,9 +480,7 @@ TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
   // Kills between a temporary's creation and its rename leave one behind,
   // and kills inside a group leave its journal.
   EXPECT_GT(leftovers, 0);
-  if (std::string(scenario.session) != "startup-only") {
-    EXPECT_GT(journalsLeft, 0);
-  }
+  EXPECT_GT(journalsLeft, 0);
   std::printf("kill points tried: %zu (%s)\n", trace.size(), scenario.name);
 }
 
@@ -461,7 +496,13 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"draws", "TwoDrawsStored", {}, {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"}, true},
         Scenario{"restore-backup", "RestoreFromBackup", {}, {"fsa49.dat", "datum.dat"}},
         Scenario{"restore-initial", "RestoreFromInitialPair", {}, {"fsa49.dat", "datum.dat"}},
-        Scenario{"startup-only", "MissingEvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}}),
+        Scenario{"startup-only", "MissingEvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}},
+        Scenario{kImport.c_str(),
+                 "ImportExtendingTheHistory",
+                 {},
+                 {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"},
+                 false,
+                 "07-01-2012\r\n"}),
     [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 // Whether the last call that changed something before point `at` was a

@@ -112,7 +112,8 @@ class HookedFileSystem : public FakeFileSystem {
   std::vector<Files> states_;
 };
 
-// Counts opens and writes; calls `onFault` before the one failNext fails.
+// Counts opens, writes and closes; calls `onFault` before the one failNext
+// fails.
 class HookedPrinter : public FakePrinter {
  public:
   void failAt(int n, FailureKind kind, std::function<void()> onFault) {
@@ -127,6 +128,11 @@ class HookedPrinter : public FakePrinter {
   void write(std::string_view bytes) override {
     hook();
     FakePrinter::write(bytes);
+  }
+  void close() override {
+    if (!isOpen()) return;
+    hook();
+    FakePrinter::close();
   }
   int operationCount() const { return operations_; }
 

@@ -267,6 +267,70 @@ INSTANTIATE_TEST_SUITE_P(EveryReader, HostileFile, ::testing::ValuesIn(hostileCa
                          [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
+// Something that is no plain file in a data file's place, met where the
+// program first reads or writes that file: the prompt names the file and what
+// stands there (never a write-protected disk), and Esc ends the program with
+// every file as it was.
+
+struct NoPlainFileCase {
+  const char* file;
+  std::string keys;  // up to the point where the file is read or written
+};
+
+void PrintTo(const NoPlainFileCase& c, std::ostream* out) { *out << c.file; }
+
+class NoPlainFile : public ::testing::TestWithParam<NoPlainFileCase> {};
+
+TEST_P(NoPlainFile, IsNamedForWhatItIsAndEscEndsWithNothingChanged) {
+  const NoPlainFileCase& c = GetParam();
+  for (const char* kind : {"eine FIFO (benannte Pipe)", "ein Verzeichnis"}) {
+    FaultApp t;
+    Files files = goodDirectory();
+    files.erase(c.file);
+    for (const auto& [name, bytes] : files) t.fs.put(name, bytes);
+    t.fs.putSpecial(c.file, kind);
+    t.terminal.script(c.keys + "\x1b");
+    t.terminal.watchFromHere(std::nullopt);
+    Session s;
+    try {
+      const testing::SessionOutcome o = testing::runSession(t.app);
+      s.ended = o.ended;
+      s.exitCode = o.exitCode;
+    } catch (...) {
+      s.strayException = true;
+    }
+    s.screens = t.terminal.presentedSinceWatch();
+    ASSERT_FALSE(s.strayException) << c.file << ", " << kind;
+    EXPECT_TRUE(s.ended) << c.file << ", " << kind;
+    EXPECT_NE(s.exitCode, 0) << c.file << ", " << kind;
+    EXPECT_TRUE(shown(s, 24, statusRow(" Datei " + std::string(c.file) + " ist " + kind + ", keine normale Datei !")))
+        << c.file << ", " << kind;
+    EXPECT_TRUE(shown(s, 25, statusRow(" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !")))
+        << c.file << ", " << kind;
+    for (const Screen& screen : s.screens)
+      for (int r = 1; r <= 25; ++r) EXPECT_EQ(screen.rowUtf8(r).find("schreibgeschützt"), std::string::npos);
+    EXPECT_EQ(differences(t.fs.files(), files), "") << c.file << ", " << kind;
+  }
+}
+
+// A dated draw is stored: the backup pair is written first.
+const std::string kStoredDraw = "4N40\r3\r17\r22\r8\r31\r12\r7\r3\rJ\r";
+
+INSTANTIATE_TEST_SUITE_P(EveryDataFile, NoPlainFile,
+                         ::testing::Values(NoPlainFileCase{"fsa49.dat", ""}, NoPlainFileCase{"datum.dat", ""},
+                                           NoPlainFileCase{"refa.dat", ""}, NoPlainFileCase{"parma.dat", "3"},
+                                           NoPlainFileCase{"parmab.dat", "1"}, NoPlainFileCase{"parmb.dat", "2"},
+                                           NoPlainFileCase{"resu.dat", "5SJ"}, NoPlainFileCase{"comb.dat", "5KJ"},
+                                           NoPlainFileCase{"redu.dat", "5RJ"}, NoPlainFileCase{"refe.dat", "5PJ"},
+                                           NoPlainFileCase{"fsa49.bak", kStoredDraw},
+                                           NoPlainFileCase{"datum.bak", kStoredDraw}),
+                         [](const ::testing::TestParamInfo<NoPlainFileCase>& info) {
+                           std::string name = info.param.file;
+                           name[name.find('.')] = '_';
+                           return name;
+                         });
+
+// ---------------------------------------------------------------------------
 // Files that the readers accept as they are: a lone CR ends a line, and a
 // Ctrl-Z ends the file, for the draw history as for every other reader.
 
