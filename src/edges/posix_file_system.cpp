@@ -101,7 +101,11 @@ std::string followLinks(const std::string& path, const std::string& name) {
     const ssize_t length = ::readlink(current.c_str(), link, sizeof link - 1);
     if (length < 0) fail(errno, name);
     const std::string points(link, static_cast<std::size_t>(length));
-    current = !points.empty() && points[0] == '/' ? points : parentOf(current) + "/" + points;
+    if (!points.empty() && points[0] == '/') {
+      current = points;
+    } else {
+      current = parentOf(current).append("/").append(points);
+    }
   }
   fail(ELOOP, name);
 }
@@ -260,7 +264,7 @@ PosixFileSystem::Target PosixFileSystem::targetOf(const std::string& name) {
 }
 
 std::string PosixFileSystem::writeTemporary(const Target& target, std::string_view bytes, const std::string& name) {
-  const std::string temporary =
+  std::string temporary =
       target.directory + "/" + temporaryFileName(baseNameOf(target.path), ::getpid(), ++temporaryCounter_);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.get() < 0) fail(errno, name);

@@ -4,6 +4,7 @@
 // user asks to be written anew with Enter at its prompt.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,9 +80,10 @@ struct Session {
   std::vector<Screen> screens;  // every screen presented
 };
 
-Session runWith(const Files& files, const std::string& keys) {
+Session runWith(const Files& files, const std::string& keys, const std::function<void(FaultApp&)>& prepare = {}) {
   FaultApp t;
   for (const auto& [name, bytes] : files) t.fs.put(name, bytes);
+  if (prepare) prepare(t);
   t.terminal.script(keys);
   t.terminal.watchFromHere(std::nullopt);
   Session s;
@@ -284,22 +286,9 @@ class NoPlainFile : public ::testing::TestWithParam<NoPlainFileCase> {};
 TEST_P(NoPlainFile, IsNamedForWhatItIsAndEscEndsWithNothingChanged) {
   const NoPlainFileCase& c = GetParam();
   for (const char* kind : {"eine FIFO (benannte Pipe)", "ein Verzeichnis"}) {
-    FaultApp t;
     Files files = goodDirectory();
     files.erase(c.file);
-    for (const auto& [name, bytes] : files) t.fs.put(name, bytes);
-    t.fs.putSpecial(c.file, kind);
-    t.terminal.script(c.keys + "\x1b");
-    t.terminal.watchFromHere(std::nullopt);
-    Session s;
-    try {
-      const testing::SessionOutcome o = testing::runSession(t.app);
-      s.ended = o.ended;
-      s.exitCode = o.exitCode;
-    } catch (...) {
-      s.strayException = true;
-    }
-    s.screens = t.terminal.presentedSinceWatch();
+    const Session s = runWith(files, c.keys + "\x1b", [&](FaultApp& t) { t.fs.putSpecial(c.file, kind); });
     ASSERT_FALSE(s.strayException) << c.file << ", " << kind;
     EXPECT_TRUE(s.ended) << c.file << ", " << kind;
     EXPECT_NE(s.exitCode, 0) << c.file << ", " << kind;
@@ -309,7 +298,7 @@ TEST_P(NoPlainFile, IsNamedForWhatItIsAndEscEndsWithNothingChanged) {
         << c.file << ", " << kind;
     for (const Screen& screen : s.screens)
       for (int r = 1; r <= 25; ++r) EXPECT_EQ(screen.rowUtf8(r).find("schreibgeschützt"), std::string::npos);
-    EXPECT_EQ(differences(t.fs.files(), files), "") << c.file << ", " << kind;
+    EXPECT_EQ(differences(s.files, files), "") << c.file << ", " << kind;
   }
 }
 
