@@ -38,8 +38,13 @@ class SpyFileSystem : public FileSystem {
     writes.emplace_back(name, t_.row(24));
     files_.writeFile(name, bytes);
   }
+  void writeFiles(const std::vector<FileBytes>& group) override {
+    for (const FileBytes& file : group) writes.emplace_back(file.name, t_.row(24));
+    files_.writeFiles(group);
+  }
   bool exists(const std::string& name) override { return files_.exists(name); }
-  void removeStaleTemporaries() override {}
+  DirectoryLock lockDirectory(const std::string& program) override { return files_.lockDirectory(program); }
+  void recoverInterruptedWrites() override {}
 
   std::vector<std::pair<std::string, std::string>> writes;  // name, row 24
   std::function<void(const std::string&)> onRead;
@@ -100,6 +105,8 @@ class WinEvaluationForm : public ::testing::Test {
     s.evaluationFileDate = "01-12-2026";
     s.evaluationFileDateRead = true;
     s.history = parseHistory(kHistory, "fsa49.dat");
+    s.historyOnDisk = kHistory;
+    s.dateOnDisk = kDate;
     s.historyLoaded = true;
     t.console.enableAbortKey();
   }
@@ -584,9 +591,9 @@ TEST_F(WinEvaluationForm, WriteProtectedAppendCompletesOnceAfterEnter) {
   EXPECT_TRUE(gameBoxShown());
 }
 
-TEST_F(WinEvaluationForm, FullDiskEndsTheProgramWithTheHistoryUnchanged) {
+TEST_F(WinEvaluationForm, FullDiskGivenUpEndsTheProgramWithTheHistoryUnchanged) {
   t.fs.addFault({FakeFileSystem::Op::write, std::string("fsa49.dat"), FailureKind::diskFull});
-  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r"), End::programEnd);
+  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r\x1b"), End::programEnd);
   EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory);
   EXPECT_EQ(t.fs.get("datum.dat"), kDate);
   EXPECT_EQ(t.fs.get("fsa49.bak"), kHistory);

@@ -44,4 +44,11 @@ inline constexpr const char* kInfoFile = "refe.dat";
 inline constexpr const char* kGamesFile = "resu.dat";
 inline constexpr const char* kCombinationsFile = "comb.dat";
 
+// The lock of a directory's data: while a program or the import works on
+// the directory it holds an flock on this file (which names the process).
+inline constexpr const char* kLockFile = ".lotto49.lock";
+// The intent journal of a group of files being replaced together; its
+// format is in doc/write-journal.md.
+inline constexpr const char* kWriteJournalFile = ".lotto49.journal";
+
 }  // namespace lotto49
