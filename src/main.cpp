@@ -1,4 +1,6 @@
 // Wires the real edges and runs the program.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -70,12 +72,26 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Without a terminal the program would wait for keys that never come.
+  const bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
+  if (!inputIsTerminal || ::isatty(STDOUT_FILENO) != 1) {
+    std::fputs(forUser("lotto49: " + lotto49::notATerminalRefusal(inputIsTerminal) + "\n").c_str(), stderr);
+    return 1;
+  }
+
   std::string report;
   int exitCode = 1;
   try {
+    // One program at a time works on a directory; a second one is refused
+    // before anything is shown or read.
+    lotto49::PosixFileSystem fs(".");
+    const lotto49::DirectoryLock lock = fs.lockDirectory("lotto49");
+    if (!lock.taken) {
+      std::fputs(forUser(lotto49::directoryBusyMessage("lotto49", lock)).c_str(), stderr);
+      return 1;
+    }
     lotto49::CursesTerminal terminal(environment);
     lotto49::Console console(terminal);
-    lotto49::PosixFileSystem fs(".");
     lotto49::SystemClock clock;
     lotto49::DevicePrinter printer(
         lotto49::printerSettingFromEnvironment(std::getenv(lotto49::kPrinterVariable), std::getenv("PATH")));
@@ -86,8 +102,14 @@ int main(int argc, char** argv) {
   } catch (const lotto49::TerminalRefused& refusal) {  // nothing was drawn
     report = std::string("lotto49: ") + refusal.what() + "\n";
     exitCode = 1;
+  } catch (const lotto49::TerminalGone& gone) {  // every file is whole at a key wait
+    report = std::string("lotto49: ") + gone.what() + "\n";
+    exitCode = 1;
+  } catch (const lotto49::IoError& error) {  // outside the handler: taking the lock
+    report = "lotto49: " + lotto49::germanDescription(error) + "\n";
+    exitCode = 1;
   } catch (const std::exception& error) {  // the terminal is restored by then
-    report = std::string("lotto49: nicht behebbarer Programmfehler: ") + error.what() + "\n";
+    report = std::string("lotto49: nicht behebbarer Programmfehler [") + error.what() + "]\n";
     exitCode = 1;
   }
   if (!report.empty()) std::fputs(forUser(report).c_str(), stderr);

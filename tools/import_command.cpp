@@ -215,32 +215,29 @@ int runImport(const CommandLine& command, FileSystem& fs, std::string_view archi
     out << "\n";
     return kExitOk;
   }
-  std::string written;
+  // The backup pair first, then the evaluation file with "datum.dat" (and
+  // whatever else belongs to the history): each group is replaced as one
+  // step, so no failure or kill leaves the draws without their date.
+  std::vector<FileBytes> backups;
+  std::vector<FileBytes> history;
   for (const FileWrite& write : plan.writes) {
+    const bool backup = write.name == kDateBackupFile || write.name == evaluationBackupName(fileName);
+    (backup ? backups : history).push_back({write.name, write.bytes});
+  }
+  std::string written;
+  for (const std::vector<FileBytes>* group : {&backups, &history}) {
+    if (group->empty()) continue;
     try {
-      fs.writeFile(write.name, write.bytes);
+      fs.writeFiles(*group);
     } catch (const IoError& error) {
-      err << "Fehler beim Schreiben von " << write.name << ": " << kindText(error.kind) << "\n";
-      if (write.name == kDateFile && existing.evaluation) {
-        // The draws are in, their date is not: a later extension would add
-        // them twice. Put the old evaluation file back.
-        try {
-          fs.writeFile(fileName, *existing.evaluation);
-          err << fileName << " wurde auf den alten Stand zurückgesetzt.\n";
-          return kExitRefused;
-        } catch (const IoError&) {
-          err << fileName << " konnte nicht zurückgesetzt werden; \"lotto49 R\" stellt den "
-              << "Stand vor dem Import aus den Sicherungskopien her.\n";
-          return kExitRefused;
-        }
-      }
+      err << "Fehler beim Schreiben von " << error.fileName << ": " << kindText(error.kind) << "\n";
       err << (written.empty() ? std::string("Keine Datei wurde geändert.")
                               : "Bereits geschrieben:" + written +
                                     "; die übrigen Dateien sind unverändert.")
           << "\n";
       return kExitRefused;
     }
-    written += " " + write.name;
+    for (const FileBytes& file : *group) written += " " + file.name;
   }
   out << "Geschrieben:" << written << "\n";
   return kExitOk;

@@ -143,10 +143,11 @@ TEST(ImportRun, AFailedWriteLeavesTheProgramsFilesConsistent) {
     std::string expectedDatum;
   };
   const std::string extended = kStored + " 3  7 18 29 35 41 12 \r\n";
+  // The evaluation file and its date file are one group: the draws never
+  // stay without their date.
   const Case cases[] = {
       {"datum.bak", kStored, "20-04-2013\r\n"},
       {"fsa49.dat", kStored, "20-04-2013\r\n"},
-      // The draws must not stay without their date: the old file comes back.
       {"datum.dat", kStored, "20-04-2013\r\n"},
   };
   for (const Case& c : cases) {

@@ -66,5 +66,18 @@ int main(int argc, char** argv) {
     return kExitRefused;
   }
   lotto49::PosixFileSystem fs(command.directory);
+  // One program at a time works on a directory, the import included; what
+  // an interrupted run left half replaced is made whole before any reading.
+  try {
+    const lotto49::DirectoryLock lock = fs.lockDirectory("lotto49-import");
+    if (!lock.taken) {
+      std::cerr << lotto49::directoryBusyMessage("lotto49-import", lock);
+      return kExitRefused;
+    }
+    fs.recoverInterruptedWrites();
+  } catch (const lotto49::IoError& error) {
+    std::cerr << "lotto49-import: " << lotto49::germanDescription(error) << "\n";
+    return kExitRefused;
+  }
   return runImport(command, fs, archive, std::cout, std::cerr);
 }

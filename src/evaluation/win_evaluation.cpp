@@ -277,11 +277,11 @@ void runWinEvaluation(App& app) {
   readTicketDigit(app);
   const FormSteps steps{.show = [&] { showEntries(console, app.state); },
                         .edit = [&] { editEntries(console, app.state); },
-                        .validate =
+                        .check =
                             [&] {
                               console.moveCursor(1, 1, false);
-                              return checkDrawEntry(app.state.entryFields, app.state.superzahl,
-                                                    app.state.ticketDigit);
+                              return refusedDrawEntryField(app.state.entryFields, app.state.superzahl,
+                                                           app.state.ticketDigit);
                             },
                         .accept =
                             [&] {

@@ -38,8 +38,13 @@ class SpyFileSystem : public FileSystem {
     writes.emplace_back(name, t_.row(24));
     files_.writeFile(name, bytes);
   }
+  void writeFiles(const std::vector<FileBytes>& group) override {
+    for (const FileBytes& file : group) writes.emplace_back(file.name, t_.row(24));
+    files_.writeFiles(group);
+  }
   bool exists(const std::string& name) override { return files_.exists(name); }
-  void removeStaleTemporaries() override {}
+  DirectoryLock lockDirectory(const std::string& program) override { return files_.lockDirectory(program); }
+  void recoverInterruptedWrites() override {}
 
   std::vector<std::pair<std::string, std::string>> writes;  // name, row 24
   std::function<void(const std::string&)> onRead;
@@ -74,8 +79,11 @@ std::string repeat(const std::string& s, int n) {
   return out;
 }
 
+// Blanks up to `width` characters (the rows are compared as UTF-8).
 std::string padded(std::string text, std::size_t width = 80) {
-  text.append(width - text.size(), ' ');
+  std::size_t characters = 0;
+  for (const char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) == 0x80 ? 0 : 1;
+  text.append(width - characters, ' ');
   return text;
 }
 
@@ -97,6 +105,8 @@ class WinEvaluationForm : public ::testing::Test {
     s.evaluationFileDate = "01-12-2026";
     s.evaluationFileDateRead = true;
     s.history = parseHistory(kHistory, "fsa49.dat");
+    s.historyOnDisk = kHistory;
+    s.dateOnDisk = kDate;
     s.historyLoaded = true;
     t.console.enableAbortKey();
   }
@@ -190,6 +200,81 @@ TEST_F(WinEvaluationForm, RejectedInputKeepsTheSortedNumbersAndAClearedMonth) {
   EXPECT_TRUE(spy.writes.empty());
 
   EXPECT_EQ(run("N"), End::keysUsedUp);
+  EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
+}
+
+TEST_F(WinEvaluationForm, ARefusalNamesTheFieldOnRowTwentyFourUntilTheNextN) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::string refused;
+    std::string date;  // row 21, columns 68..72, after the refusal
+  };
+  const std::vector<int> valid{1, 2, 3, 4, 5, 6, 7};
+  const Case cases[] = {
+      {"the zeros of the first visit", "J", "1. GEWINNZAHL (1 - 49)", "..-.."},
+      {"a winning number of 50, as typed", entryKeys({40, 3, 17, 22, 50, 31, 12}, 0, 0) + "J",
+       "5. GEWINNZAHL (1 - 49)", "..-.."},
+      {"a supplementary number of 55", entryKeys({40, 3, 17, 22, 8, 31, 55}, 7, 3) + "J",
+       "7. Z-ZAHL (1 - 49)", "07-03"},
+      {"a winning number twice", entryKeys({5, 9, 5, 1, 2, 3, 7}, 0, 0) + "J", "GEWINNZAHL 5 doppelt",
+       "..-.."},
+      {"the supplementary number among the winning numbers",
+       entryKeys({40, 3, 17, 22, 8, 31, 17}, 0, 0) + "J", "Z-ZAHL 17 ist auch GEWINNZAHL", "..-.."},
+      {"day 32", entryKeys(valid, 32, 3) + "J", "TAG (1 - 31)", "32-03"},
+      {"month 13", entryKeys(valid, 7, 13) + "J", "MONAT (1 - 12)", "07-13"},
+      {"30 February: the date is gone, the month named", entryKeys(valid, 30, 2) + "J",
+       "TAG (1 - 29) im Februar", "..-.."},
+      {"31 April", entryKeys(valid, 31, 4) + "J", "TAG (1 - 30) im April", "..-.."},
+  };
+  // One run after the other, as a user corrects them; the first case needs
+  // the zeros of the first visit.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t beepsBefore = t.terminal.beeps().size();
+    EXPECT_EQ(run(c.keys), End::keysUsedUp);
+    EXPECT_EQ(t.text(1, 62, 16), "bitte Eingabe(n)");
+    EXPECT_EQ(t.text(2, 62, 16), "überprüfen!     ");
+    EXPECT_EQ(t.row(24), padded(" Ungültige Eingabe: " + c.refused));
+    EXPECT_EQ(t.console.screen().cell(24, 1).fg, t.console.scheme().alert.foreground);
+    EXPECT_EQ(t.console.screen().cell(24, 80).bg, t.console.scheme().alert.background % 8);
+    EXPECT_EQ(t.row(25), std::string(80, ' '));
+    EXPECT_EQ(t.text(21, 68, 5), c.date);
+    EXPECT_EQ(t.text(23, 23, 3), "   ");
+    EXPECT_EQ(t.terminal.beeps().size() - beepsBefore, 1U);
+    EXPECT_FALSE(gameBoxShown());
+
+    // "N" takes the name away with the warning, before the first field.
+    EXPECT_EQ(run("N"), End::keysUsedUp);
+    EXPECT_EQ(t.row(24), std::string(80, ' '));
+    EXPECT_EQ(t.console.screen().cell(24, 1).bg, t.console.scheme().normal.background % 8);
+    EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
+  }
+  EXPECT_FALSE(readAny("resu.dat"));
+  EXPECT_TRUE(spy.writes.empty());
+}
+
+TEST_F(WinEvaluationForm, AfterARefusalRowTwentyFourCarriesTheStoringQuestionAndTheProgressAsBefore) {
+  // 30 February clears the month, so a second "J" evaluates the numbers
+  // without a date: the progress message replaces the refusal, and the row is
+  // blank afterwards.
+  std::string rowWhileCounting;
+  spy.onRead = [&](const std::string& name) {
+    if (name == "resu.dat") rowWhileCounting = t.row(24);
+  };
+  EXPECT_EQ(run(entryKeys({1, 2, 3, 4, 5, 6, 7}, 30, 2) + "J" + "J"), End::keysUsedUp);
+  EXPECT_EQ(rowWhileCounting, padded(" Gewinnermittlung wird durchgeführt !"));
+  EXPECT_EQ(t.row(24), std::string(80, ' '));
+  EXPECT_EQ(t.row(25), std::string(80, ' '));
+  EXPECT_TRUE(gameBoxShown());
+  EXPECT_TRUE(combinationBoxShown());
+
+  // A refusal, then "N" with a date and "J": the storing question as ever.
+  EXPECT_EQ(run(entryKeys({1, 2, 3, 4, 5, 6, 50}, 0, 0) + "J" + entryKeys({1, 2, 3, 4, 5, 6, 7}, 7, 3) + "J"),
+            End::keysUsedUp);
+  EXPECT_EQ(t.row(24), padded(" Sind Gewinnzahlen richtig eingegeben...? "));
+  EXPECT_EQ(t.row(25), padded(" <ESC> = Abbruch / <RETURN> = Speichern ! "));
+  EXPECT_EQ(t.console.screen().cell(24, 1).bg, t.console.scheme().highlight.background % 8);
   EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
 }
 
@@ -506,9 +591,9 @@ TEST_F(WinEvaluationForm, WriteProtectedAppendCompletesOnceAfterEnter) {
   EXPECT_TRUE(gameBoxShown());
 }
 
-TEST_F(WinEvaluationForm, FullDiskEndsTheProgramWithTheHistoryUnchanged) {
+TEST_F(WinEvaluationForm, FullDiskGivenUpEndsTheProgramWithTheHistoryUnchanged) {
   t.fs.addFault({FakeFileSystem::Op::write, std::string("fsa49.dat"), FailureKind::diskFull});
-  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r"), End::programEnd);
+  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r\x1b"), End::programEnd);
   EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory);
   EXPECT_EQ(t.fs.get("datum.dat"), kDate);
   EXPECT_EQ(t.fs.get("fsa49.bak"), kHistory);

@@ -50,4 +50,11 @@ inline constexpr const char* kBacktestFile = "rueck.dat";
 // The statistics and the backtest as one page for a browser, written on request.
 inline constexpr const char* kStatisticsPageFile = "statistik.html";
 
+// The lock of a directory's data: while a program or the import works on
+// the directory it holds an flock on this file (which names the process).
+inline constexpr const char* kLockFile = ".lotto49.lock";
+// The intent journal of a group of files being replaced together; its
+// format is in doc/write-journal.md.
+inline constexpr const char* kWriteJournalFile = ".lotto49.journal";
+
 }  // namespace lotto49

@@ -44,6 +44,10 @@ struct ProgramState {
   int reducedCount() const { return static_cast<int>(reducedSet.size()); }
   DrawHistory history;
   int drawCount() const { return history.drawCount(); }
+  // The evaluation file and "datum.dat" as this run last read or wrote them:
+  // bytes that differ on disk were changed from outside.
+  std::string historyOnDisk;
+  std::string dateOnDisk;
 
   OutputSettings outputSettings;
 

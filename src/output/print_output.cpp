@@ -34,31 +34,30 @@ void printOutput(App& app, OutputKind kind, const Bytes& title) {
     });
   }
 
-  openPrinterGuarded(app);
-  showActiveMark(app.console, app.state.outputSettings);
-  if (kind != OutputKind::history && kind != OutputKind::reduction) con.moveCursor(1, 1, false);
-  con.present();
-  sendPrintoutGuarded(app, printout);
-  clearActiveMark(app.console);
-  closePrinterGuarded(app);
+  sendPrintoutGuarded(app, printout, kind != OutputKind::history && kind != OutputKind::reduction, true);
   s.currentFileName = fileName;
 }
 
-void openPrinterGuarded(App& app) {
+void sendPrintoutGuarded(App& app, std::string_view printout, bool cursorHome, bool promptAfter) {
+  Console& con = app.console;
+  ProgramState& s = app.state;
+  // A failed open or write is repeated where it stopped. A failure the
+  // printer reports only at the end (a print command's exit status, a
+  // device that takes the last bytes but never answers) may have lost the
+  // whole printout: Enter sends it again from its start.
   guarded(app, [&] {
-    app.state.currentFileName = kPrinterDevice;
-    if (!app.printer.isOpen()) app.printer.open();
-  });
-}
-
-void sendPrintoutGuarded(App& app, std::string_view printout) {
-  for (std::string_view line : printLines(printout)) {
-    guarded(app, [&] { app.printer.write(line); });
-  }
-}
-
-void closePrinterGuarded(App& app) {
-  guarded(app, [&] {
+    guarded(app, [&] {
+      s.currentFileName = kPrinterDevice;
+      if (!app.printer.isOpen()) app.printer.open();
+    });
+    showActiveMark(con, s.outputSettings);
+    if (cursorHome) con.moveCursor(1, 1, false);
+    con.present();
+    for (std::string_view line : printLines(printout)) {
+      guarded(app, [&] { app.printer.write(line); });
+    }
+    clearActiveMark(con, promptAfter);
+    s.currentFileName = kPrinterDevice;
     if (app.printer.isOpen()) app.printer.close();
   });
 }

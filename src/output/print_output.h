@@ -22,11 +22,11 @@ PrintLayout printLayout(const OutputSettings& settings, Bytes title);
 // its Esc gives the printer up (OperationGivenUp naming "lpt1:").
 void printOutput(App& app, OutputKind kind, const Bytes& title);
 
-// The three steps of sending a printout that is already composed, each under
-// the error handler (currentFileName is set to "lpt1:"): open the printer,
-// send the printout line by line, close it. Other jobs that print use them.
-void openPrinterGuarded(App& app);
-void sendPrintoutGuarded(App& app, std::string_view printout);
-void closePrinterGuarded(App& app);
+// Sends a printout that is already composed, under the error handler, with
+// the AKTIV mark on row 1 while it prints (the cursor at (1, 1) with
+// `cursorHome`); afterwards the mark goes, and the ConfirmPrompt of the form
+// below is shown again with `promptAfter`. printOutput and the other jobs
+// that print use it.
+void sendPrintoutGuarded(App& app, std::string_view printout, bool cursorHome, bool promptAfter);
 
 }  // namespace lotto49

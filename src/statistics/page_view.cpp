@@ -7,6 +7,7 @@
 #include "edges/printer.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
+#include "frame/error_handler.h"
 #include "output/print_output.h"
 #include "output/printout.h"
 #include "text/number_format.h"
@@ -57,12 +58,7 @@ void printPage(App& app, const StatisticsPage& page) {
   Console& con = app.console;
   con.pollAbortKey();
   const Bytes printout = printInfoLines(pageText(page), printLayout(app.state.outputSettings, page.title));
-  openPrinterGuarded(app);
-  showActiveMark(con, app.state.outputSettings);
-  con.present();
-  sendPrintoutGuarded(app, printout);
-  clearActiveMark(con, false);
-  closePrinterGuarded(app);
+  sendPrintoutGuarded(app, printout, false, false);
 }
 
 void showPages(App& app, const std::vector<StatisticsPage>& pages, int first) {
@@ -87,7 +83,9 @@ void showPages(App& app, const std::vector<StatisticsPage>& pages, int first) {
       } catch (const OperationGivenUp& failure) {
         if (failure.fileName != kPrinterDevice) throw;
         // The user gave the printer up: it is released, the page shown again.
-        closePrinterGuarded(app);
+        guarded(app, [&] {
+          if (app.printer.isOpen()) app.printer.close();
+        });
       }
     } else {
       continue;

@@ -143,7 +143,8 @@ TEST(EditionSession, TheDirectoryOrTheOptionChoosesTheEdition) {
 }
 
 TEST(EditionSession, TheWednesdayEditionRestoresAndStoresItsOwnFiles) {
-  // "--edition mi R": the history comes back from fmi49.bak; a draw stored
+  // "--edition mi R": the history comes back from fmi49.bak (which holds
+  // fewer draws, so Enter first agrees to the replacement); a draw stored
   // without a supplementary number goes to fmi49.dat, its backup to
   // fmi49.bak and its Superzahl to fmi49.sz. Nothing of the Saturday
   // edition is made.
@@ -154,7 +155,7 @@ TEST(EditionSession, TheWednesdayEditionRestoresAndStoresItsOwnFiles) {
                                   {"datum.bak", "02-02-2026\r\n"},
                                   {"resu.dat", "  0  0  0  0  0  0 \r\n"},
                                   {"comb.dat", "  0  0  0  0  0  0 \r\n"}},
-                                 {"--edition", "mi", "R"}, "x4N3\r8\r17\r22\r31\r40\r\r5\r6\r7\r3\rJ\rM6");
+                                 {"--edition", "mi", "R"}, "\rx4N3\r8\r17\r22\r31\r40\r\r5\r6\r7\r3\rJ\rM6");
   ASSERT_TRUE(run.outcome.ended);
   EXPECT_EQ(run.outcome.exitCode, 0);
   EXPECT_EQ(run.files.at("fmi49.dat"), older + " 3  8 17 22 31 40 99 \r\n");
