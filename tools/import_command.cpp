@@ -285,7 +285,7 @@ std::string usageText() {
   return "Aufruf: lotto49-import [OPTIONEN] ARCHIV\n"
          "\n"
          "Baut die Auswertedatei von lotto49 aus einem Ziehungsarchiv (CSV oder JSON,\n"
-         "höchstens " + std::to_string(kMaxArchiveBytes >> 20) + " MB) auf oder erweitert sie. "
+         "höchstens " + std::to_string(kMaxArchiveBytes >> 20) + " MB) auf oder erweitert sie.\n"
          "ARCHIV - liest von der Standardeingabe.\n"
          "Ziehungen ohne Zusatzzahl (seit dem 04.05.2013) erhalten 99 als siebte Zahl;\n"
          "ihre Superzahl steht in fsa49.sz bzw. fmi49.sz.\n"
