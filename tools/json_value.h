@@ -9,11 +9,17 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lotto49::importer {
 
 class JsonDocument;
+struct JsonMember;
+template <bool kMembers>
+class JsonChildIterator;
+template <bool kMembers>
+class JsonChildren;
 
 // A value of a document: a cheap handle, valid while its document lives.
 class JsonValue {
@@ -26,8 +32,8 @@ class JsonValue {
   // A string's UTF-8 content, a number as written; empty for anything else.
   std::string text() const;
 
-  class Items;
-  class Members;
+  using Items = JsonChildren<false>;
+  using Members = JsonChildren<true>;
   // An array's values, or nothing for any other kind.
   Items items() const;
   // An object's members in order, or nothing for any other kind.
@@ -35,6 +41,8 @@ class JsonValue {
 
  private:
   friend class JsonDocument;
+  template <bool kMembers>
+  friend class JsonChildIterator;
   JsonValue(const JsonDocument* document, std::uint32_t index)
       : document_(document), index_(index) {}
   // The index just past this value and everything inside it.
@@ -49,33 +57,47 @@ struct JsonMember {
   JsonValue value;
 };
 
-class JsonValue::Items {
+// Walks the values of an array or the members of an object. A member is
+// stored as its key (a string node) followed by its value.
+template <bool kMembers>
+class JsonChildIterator {
  public:
-  class iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = JsonValue;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = JsonValue;
-    iterator() = default;
-    iterator(const JsonDocument* document, std::uint32_t index) : document_(document), index_(index) {}
-    JsonValue operator*() const { return {document_, index_}; }
-    iterator& operator++() {
-      index_ = JsonValue(document_, index_).end();
-      return *this;
-    }
-    iterator operator++(int) {
-      iterator old = *this;
-      ++*this;
-      return old;
-    }
-    bool operator==(const iterator& other) const { return index_ == other.index_; }
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = std::conditional_t<kMembers, JsonMember, JsonValue>;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = value_type;
 
-   private:
-    const JsonDocument* document_ = nullptr;
-    std::uint32_t index_ = 0;
-  };
+  JsonChildIterator() = default;
+  JsonChildIterator(const JsonDocument* document, std::uint32_t index)
+      : document_(document), index_(index) {}
+  value_type operator*() const {
+    if constexpr (kMembers) {
+      return {JsonValue(document_, index_).text(), JsonValue(document_, index_ + 1)};
+    } else {
+      return JsonValue(document_, index_);
+    }
+  }
+  JsonChildIterator& operator++() {
+    index_ = JsonValue(document_, kMembers ? index_ + 1 : index_).end();
+    return *this;
+  }
+  JsonChildIterator operator++(int) {
+    JsonChildIterator old = *this;
+    ++*this;
+    return old;
+  }
+  bool operator==(const JsonChildIterator& other) const { return index_ == other.index_; }
+
+ private:
+  const JsonDocument* document_ = nullptr;
+  std::uint32_t index_ = 0;
+};
+
+template <bool kMembers>
+class JsonChildren {
+ public:
+  using iterator = JsonChildIterator<kMembers>;
   iterator begin() const { return begin_; }
   iterator end() const { return end_; }
   bool empty() const { return begin_ == end_; }
@@ -83,46 +105,7 @@ class JsonValue::Items {
 
  private:
   friend class JsonValue;
-  Items(iterator begin, iterator end) : begin_(begin), end_(end) {}
-  iterator begin_, end_;
-};
-
-// Members are stored as their key (a string node) followed by their value.
-class JsonValue::Members {
- public:
-  class iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = JsonMember;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = JsonMember;
-    iterator() = default;
-    iterator(const JsonDocument* document, std::uint32_t index) : document_(document), index_(index) {}
-    JsonMember operator*() const {
-      return {JsonValue(document_, index_).text(), JsonValue(document_, index_ + 1)};
-    }
-    iterator& operator++() {
-      index_ = JsonValue(document_, index_ + 1).end();
-      return *this;
-    }
-    iterator operator++(int) {
-      iterator old = *this;
-      ++*this;
-      return old;
-    }
-    bool operator==(const iterator& other) const { return index_ == other.index_; }
-
-   private:
-    const JsonDocument* document_ = nullptr;
-    std::uint32_t index_ = 0;
-  };
-  iterator begin() const { return begin_; }
-  iterator end() const { return end_; }
-
- private:
-  friend class JsonValue;
-  Members(iterator begin, iterator end) : begin_(begin), end_(end) {}
+  JsonChildren(iterator begin, iterator end) : begin_(begin), end_(end) {}
   iterator begin_, end_;
 };
 
