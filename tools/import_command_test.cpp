@@ -120,11 +120,12 @@ struct ImportSession {
 
 TEST(ImportRun, WritesBackupsBeforeTheFilesAndTheSuperzahlFileBesideTheHistory) {
   ImportSession run;
+  run.fs.put("fsa49.sz", " 7 \r\n");
   EXPECT_EQ(run({}), kExitOk) << run.err.str();
   EXPECT_EQ(run.writes(), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat",
                                                     "fsa49.sz", "datum.dat"}));
   EXPECT_EQ(run.fs.get("fsa49.dat"), kExtended);
-  EXPECT_EQ(run.fs.get("fsa49.sz"), "99 \r\n99 \r\n99 \r\n");
+  EXPECT_EQ(run.fs.get("fsa49.sz"), " 7 \r\n99 \r\n99 \r\n");
   EXPECT_EQ(run.fs.get("datum.dat"), "05-05-2012\r\n");
   EXPECT_EQ(run.fs.get("datum.bak"), "21-04-2012\r\n");
   EXPECT_EQ(run.out.str(),

@@ -271,14 +271,20 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
     plan.writes.push_back({evaluationBackupName(fileName), *existing.evaluation, {}});
   }
   std::string bytes = extend ? historyBytesBeforeAppend(*existing.evaluation) : std::string();
+  bool anySuperzahl = false;
   for (const AddedDraw& added : plan.added) {
     bytes += formatDrawLine(added.draw);
     superzahlen.push_back(added.superzahl);
+    anySuperzahl = anySuperzahl || added.superzahl != kGap;
   }
   plan.writes.push_back({fileName, std::move(bytes), existing.evaluation});
-  // An empty Superzahl file is a valid one that knows no Superzahl.
-  plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(superzahlen),
-                         existing.superzahl.value_or(std::string())});
+  // The Superzahl file is kept aligned once it exists, and made when a draw
+  // brings a Superzahl; a history of old draws alone gets none. An empty one
+  // is a valid file that knows no Superzahl.
+  if (existing.superzahl || anySuperzahl) {
+    plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(superzahlen),
+                           existing.superzahl.value_or(std::string())});
+  }
   plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date), {}});
   return plan;
 }

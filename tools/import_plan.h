@@ -89,7 +89,8 @@ struct ImportPlan {
   int duplicates = 0;                // the same draw twice in the archive
   std::optional<ArchiveDate> cut;
   // In this order: "datum.bak", the evaluation backup, the evaluation file,
-  // the Superzahl file, "datum.dat". Empty when nothing changes.
+  // the Superzahl file (when it exists or a new draw has a Superzahl),
+  // "datum.dat". Empty when nothing changes.
   std::vector<FileWrite> writes;
 
   bool refused() const { return !errors.empty(); }

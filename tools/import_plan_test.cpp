@@ -63,9 +63,9 @@ const std::string kNewLines =
 TEST(ImportPlan, BuildsSortedLinesWithTheSeventhFieldLastAndTheNewestDate) {
   ImportPlan p = plan(kArchive, {}, replacing());
   ASSERT_FALSE(p.refused()) << p.errors.front();
-  EXPECT_EQ(names(p), (std::vector<std::string>{"fsa49.dat", "fsa49.sz", "datum.dat"}));
+  // No draw brings a Superzahl: there is no Superzahl file to write.
+  EXPECT_EQ(names(p), (std::vector<std::string>{"fsa49.dat", "datum.dat"}));
   EXPECT_EQ(*written(p, "fsa49.dat"), kStored + kNewLines);
-  EXPECT_EQ(*written(p, "fsa49.sz"), "99 \r\n99 \r\n99 \r\n99 \r\n");
   EXPECT_EQ(*written(p, "datum.dat"), "05-05-2012\r\n");
   EXPECT_EQ(p.read, 5);
   EXPECT_EQ(p.otherWeekday, 1);
@@ -143,13 +143,17 @@ TEST(ImportPlan, TheSeventhFieldDependsOnTheDateAndTheColumn) {
     ASSERT_TRUE(p.skipped.empty()) << c.label << ": " << p.skipped[0].reason;
     std::string seventh = c.seventh.size() < 3 ? " " + c.seventh : c.seventh;
     EXPECT_EQ(*written(p, "fsa49.dat"), kNumbers + seventh + "\r\n") << c.label;
-    EXPECT_EQ(*written(p, "fsa49.sz"), formatSuperzahlFile({static_cast<std::int16_t>(c.superzahl)}))
-        << c.label;
+    if (c.superzahl == kGap) {
+      EXPECT_EQ(written(p, "fsa49.sz"), nullptr) << c.label;
+    } else {
+      EXPECT_EQ(*written(p, "fsa49.sz"), formatSuperzahlFile({static_cast<std::int16_t>(c.superzahl)}))
+          << c.label;
+    }
   }
 }
 
 TEST(ImportPlan, ExtendsAfterTheCutAndWritesTheBackupPairFirst) {
-  ExistingFiles existing{kStored, "21-04-2012\r\n"};
+  ExistingFiles existing{kStored, "21-04-2012\r\n", " 4 \r\n"};
   ImportPlan p = plan(kArchive, existing, {});
   ASSERT_FALSE(p.refused()) << p.errors.front();
   EXPECT_EQ(names(p), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat", "fsa49.sz",
@@ -157,6 +161,7 @@ TEST(ImportPlan, ExtendsAfterTheCutAndWritesTheBackupPairFirst) {
   EXPECT_EQ(*written(p, "datum.bak"), "21-04-2012\r\n");
   EXPECT_EQ(*written(p, "fsa49.bak"), kStored);
   EXPECT_EQ(*written(p, "fsa49.dat"), kStored + kNewLines);
+  EXPECT_EQ(*written(p, "fsa49.sz"), " 4 \r\n99 \r\n99 \r\n99 \r\n");
   EXPECT_EQ(*written(p, "datum.dat"), "05-05-2012\r\n");
   EXPECT_EQ(p.existingDraws, 2);
   EXPECT_EQ(p.notNewer, 2);  // 21.04. itself is not newer than the cut
@@ -166,7 +171,7 @@ TEST(ImportPlan, ExtendsAfterTheCutAndWritesTheBackupPairFirst) {
     EXPECT_EQ(write.previous.has_value(), group) << write.name;
   }
   EXPECT_EQ(p.writes[2].previous, kStored);
-  EXPECT_EQ(p.writes[3].previous, "");  // there was no Superzahl file
+  EXPECT_EQ(p.writes[3].previous, " 4 \r\n");
 }
 
 // Entry i of the Superzahl file belongs to line i of the history: the
@@ -184,7 +189,8 @@ TEST(ImportPlan, WritesTheSuperzahlFileAlignedToTheHistory) {
     std::string error = "";
   };
   const Case cases[] = {
-      {"no Superzahl file yet", std::nullopt, "99 \r\n99 \r\n99 \r\n 8 \r\n"},
+      {"no Superzahl file yet: made for the new draw's", std::nullopt,
+       "99 \r\n99 \r\n99 \r\n 8 \r\n"},
       {"a shorter one: the later stored draws are unknown", "99 \r\n",
        "99 \r\n99 \r\n99 \r\n 8 \r\n"},
       {"one as long as the history", " 1 \r\n 2 \r\n", " 1 \r\n 2 \r\n99 \r\n 8 \r\n"},
