@@ -131,6 +131,13 @@ void report(const ImportPlan& plan, const CommandLine& command, std::ostream& ou
   }
 }
 
+// " datum.bak fsa49.bak ..."
+std::string writtenNames(const ImportPlan& plan) {
+  std::string names;
+  for (const FileWrite& write : plan.writes) names += " " + write.name;
+  return names;
+}
+
 // Reads what the plan needs to know of the directory. IoError passes.
 ExistingFiles readExisting(const CommandLine& command, FileSystem& fs) {
   const std::string& fileName = command.plan.evaluationFileName;
@@ -160,13 +167,12 @@ bool writePlan(const ImportPlan& plan, FileSystem& fs, std::ostream& out, std::o
     } catch (const IoError& error) {
       say(err, "Fehler beim Schreiben von " + write.name + ": " + failureText(error, true));
     }
-    std::string kept;
-    bool restored = false;
+    std::string kept, restored;
     try {
       for (auto it = written.rbegin(); it != written.rend(); ++it) {
         if ((*it)->previous) {
           fs.writeFile((*it)->name, *(*it)->previous);
-          restored = true;
+          restored += " " + (*it)->name;
         }
       }
     } catch (const IoError&) {
@@ -177,14 +183,12 @@ bool writePlan(const ImportPlan& plan, FileSystem& fs, std::ostream& out, std::o
     for (const FileWrite* done : written) {
       if (!done->previous) kept += " " + done->name;
     }
-    if (restored) say(err, "Die übrigen Dateien wurden auf den alten Stand zurückgesetzt.");
+    if (!restored.empty()) say(err, "Auf den alten Stand zurückgesetzt:" + restored);
     say(err, kept.empty() ? std::string("Keine Datei wurde geändert.")
                           : "Geschrieben:" + kept + "; die übrigen Dateien sind unverändert.");
     return false;
   }
-  std::string names;
-  for (const FileWrite& write : plan.writes) names += " " + write.name;
-  say(out, "Geschrieben:" + names);
+  say(out, "Geschrieben:" + writtenNames(plan));
   return true;
 }
 
@@ -354,9 +358,7 @@ int runImport(const CommandLine& command, FileSystem& fs, std::string_view archi
     say(out, "Keine neuen Ziehungen: " + command.plan.evaluationFileName +
                  " ist auf dem neuesten Stand.");
   } else if (command.dryRun) {
-    std::string names;
-    for (const FileWrite& write : plan.writes) names += " " + write.name;
-    say(out, "Probelauf: nichts geschrieben. Geschrieben würden:" + names);
+    say(out, "Probelauf: nichts geschrieben. Geschrieben würden:" + writtenNames(plan));
   } else if (!writePlan(plan, fs, out, err)) {
     say(out, endLine(read, "Import wegen eines Schreibfehlers abgebrochen"));
     return kExitRefused;

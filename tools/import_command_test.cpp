@@ -242,8 +242,8 @@ TEST(ImportRun, AFailedWriteLeavesTheProgramsFilesConsistent) {
       {"fsa49.dat", "Geschrieben: datum.bak fsa49.bak; die übrigen Dateien sind unverändert."},
       // The draws must not stay without their date, nor the Superzahlen
       // without their draws: the old files come back.
-      {"fsa49.sz", "auf den alten Stand zurückgesetzt"},
-      {"datum.dat", "auf den alten Stand zurückgesetzt"},
+      {"fsa49.sz", "Auf den alten Stand zurückgesetzt: fsa49.dat\n"},
+      {"datum.dat", "Auf den alten Stand zurückgesetzt: fsa49.sz fsa49.dat\n"},
   };
   for (const Case& c : cases) {
     ImportSession run;
