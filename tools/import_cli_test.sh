@@ -41,8 +41,9 @@ check "it names the lines it could not read" grep -q "Zeile 2: keine Ziehung" "$
 check "it ends with the summary" last_line "$work/out" \
   "Ergebnis: 0 Ziehungen gelesen, Import abgelehnt, nichts geändert."
 
-"$tool" --dir "$work/none" "$fixtures/saturday-header.csv" >/dev/null 2>&1
+"$tool" --dir "$work/none" "$fixtures/saturday-header.csv" >/dev/null 2>"$work/err"
 check "a missing directory exits 1" test $? -eq 1
+check "a missing directory is named" grep -q "Verzeichnis .*/none nicht gefunden" "$work/err"
 
 "$tool" --dir "$work" --replace "$fixtures/saturday-header.csv" >"$work/out" 2>&1
 check "a new build exits 0" test $? -eq 0

@@ -50,7 +50,9 @@ int run(const std::vector<std::string>& args) {
   }
   struct stat info {};
   if (stat(command.directory.c_str(), &info) != 0) {
-    complain("Verzeichnis " + command.directory + ": " + systemErrorText(errno));
+    int error = errno;
+    complain("Verzeichnis " + command.directory +
+             (error == ENOENT ? " nicht gefunden" : ": " + systemErrorText(error)));
     return kExitRefused;
   }
   if (!S_ISDIR(info.st_mode)) {
