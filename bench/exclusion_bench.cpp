@@ -1,13 +1,23 @@
-// The exclusion test: the table-driven test against the literal one on the
-// same history and candidates, and the throughput of the fast test over all
-// 13,983,816 combinations of 6 out of 49 against a 9999-draw range.
+// The exclusion test at the largest parameters: 9999 draws in the range,
+// KOMBINATION 2. Three sets of factors: all 1 and all 2, which reject
+// nearly every line, and 2, 2, 5, 28, 180 (sizes 6 to 2), which rejects only
+// some, so that the counts check something.
+//
+// Every benchmark first tests a sample of candidates with the literal test
+// as well: the verdicts and combinations must agree, and "ratio" is the
+// literal test's time per candidate over the fast one's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 #include <random>
+#include <utility>
 #include <vector>
 
-#include "frame/program_state.h"
+#include "bench_support.h"
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
 #include "generated_history.h"
 #include "generation/exclusion_check.h"
 #include "oracle/exclusion_oracle.h"
@@ -15,7 +25,7 @@
 namespace lotto49 {
 namespace {
 
-using bench::generatedHistory;
+constexpr int kRange = 9999;
 
 std::vector<Game> randomCandidates(int count, unsigned seed) {
   std::mt19937 rng(seed);
@@ -32,112 +42,102 @@ std::vector<Game> randomCandidates(int count, unsigned seed) {
   return out;
 }
 
-ProgramParameters parametersFor(int smallest, int factor) {
-  static const int rowCounts[] = {0, 0, 119, 98, 63, 28, 7};
-  ProgramParameters p;
-  p.smallestCombination = static_cast<std::int16_t>(smallest);
-  p.subsetRowCount = static_cast<std::int16_t>(rowCounts[smallest]);
-  p.exclusionRange = 9999;
-  const auto f = static_cast<std::int16_t>(factor);
-  p.exclusionFactor6 = p.exclusionFactor5 = p.exclusionFactor4 = p.exclusionFactor3 =
-      p.exclusionFactor2 = f;
-  return p;
-}
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-const SubsetTables& tables() {
-  static const SubsetTables t = [] {
-    SubsetTables s;
-    s.fill();
-    return s;
-  }();
-  return t;
-}
-
-// (a) Fast and literal on the same input: range 1000, KOMBINATION 2, factors
-// 3 (so that many matches need a follow-up in the literal test).
-constexpr int kCompareRange = 1000;
-
-void BM_LiteralExclusionTest(benchmark::State& state) {
-  const DrawHistory history = generatedHistory(kCompareRange, 7);
-  const ProgramParameters p = parametersFor(2, 3);
-  const std::vector<Game> candidates = randomCandidates(64, 11);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    auto r = oracle::literalExclusionTest(history, tables(), p, 0, kCompareRange,
-                                          candidates[i++ % candidates.size()]);
-    benchmark::DoNotOptimize(r);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_LiteralExclusionTest)->Unit(benchmark::kMicrosecond);
-
-void BM_FastExclusionTest(benchmark::State& state) {
-  const DrawHistory history = generatedHistory(kCompareRange, 7);
-  const ProgramParameters p = parametersFor(2, 3);
-  const std::vector<Game> candidates = randomCandidates(64, 11);
-  const ExclusionTest fast(history, tables(), p, 0, kCompareRange);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    auto r = fast.rejection(candidates[i++ % candidates.size()]);
-    benchmark::DoNotOptimize(r);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_FastExclusionTest)->Unit(benchmark::kMicrosecond);
-
-// The fast test including its per-run tables, amortised over 64 candidates,
-// against 64 literal tests: the ratio a run of 64 attempts sees.
-void BM_RatioLiteralOverFastPerRun(benchmark::State& state) {
-  const DrawHistory history = generatedHistory(kCompareRange, 7);
-  const ProgramParameters p = parametersFor(2, 3);
-  const std::vector<Game> candidates = randomCandidates(64, 11);
+// The literal test on a sample of random candidates (eight: under the
+// factors that reject only some lines the literal test takes seconds for
+// each candidate that passes): whether every verdict and combination
+// agrees, the literal time per candidate and the literal rejections.
+struct Sample {
+  bool same = true;
   double literalSeconds = 0;
-  double fastSeconds = 0;
-  for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    int literalRejected = 0;
-    for (const Game& g : candidates)
-      literalRejected += oracle::literalExclusionTest(history, tables(), p, 0, kCompareRange, g) ? 1 : 0;
-    auto t1 = std::chrono::steady_clock::now();
-    const ExclusionTest fast(history, tables(), p, 0, kCompareRange);
-    int fastRejected = 0;
-    for (const Game& g : candidates) fastRejected += fast.rejection(g) ? 1 : 0;
-    auto t2 = std::chrono::steady_clock::now();
-    if (fastRejected != literalRejected) state.SkipWithError("fast and literal disagree");
-    literalSeconds += std::chrono::duration<double>(t1 - t0).count();
-    fastSeconds += std::chrono::duration<double>(t2 - t1).count();
-  }
-  state.counters["literal_over_fast"] = literalSeconds / fastSeconds;
-}
-BENCHMARK(BM_RatioLiteralOverFastPerRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+  int rejected = 0;
+};
 
-// (c) Every combination of 6 out of 49 against the newest 9999 draws with
-// KOMBINATION 2; items per second is the throughput.
-void BM_AllCombinationsAgainst9999Draws(benchmark::State& state) {
-  const DrawHistory history = generatedHistory(9999, 3);
-  const ProgramParameters p = parametersFor(2, static_cast<int>(state.range(0)));
-  const ExclusionTest fast(history, tables(), p, 0, 9999);
-  long rejected = 0;
-  for (auto _ : state) {
-    rejected = 0;
-    // Colex order (largest number slowest): consecutive candidates share
-    // their larger numbers, like neighbouring ranks of the tables.
-    for (int g = 6; g <= 49; ++g)
-      for (int f = 5; f < g; ++f)
-        for (int e = 4; e < f; ++e)
-          for (int d = 3; d < e; ++d)
-            for (int b = 2; b < d; ++b)
-              for (int a = 1; a < b; ++a) {
-                const Game c{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
-                             static_cast<std::int16_t>(d), static_cast<std::int16_t>(e),
-                             static_cast<std::int16_t>(f), static_cast<std::int16_t>(g)};
-                rejected += fast.rejection(c) ? 1 : 0;
-              }
+// Arguments: the factors (see bench::generationParameters) and whether the
+// newest third of the draws carry the gap 99.
+struct Setup {
+  DrawHistory history;
+  ProgramParameters parameters;
+  ExclusionTest fast;
+  Sample sample;
+
+  Setup(int factors, bool gaps)
+      : history(bench::historyForBenchmark(kRange, 3, gaps)), parameters(bench::generationParameters(2, factors)),
+        fast(history, bench::subsetTables(), parameters, 0, kRange) {
+    const std::vector<Game> candidates = randomCandidates(8, 1349);
+    const auto start = std::chrono::steady_clock::now();
+    for (const Game& g : candidates) {
+      const auto literal = oracle::literalExclusionTest(history, bench::subsetTables(), parameters, 0, kRange, g);
+      sample.same = sample.same && literal == fast.rejection(g);
+      sample.rejected += literal ? 1 : 0;
+    }
+    sample.literalSeconds = seconds(std::chrono::steady_clock::now() - start) / static_cast<double>(candidates.size());
   }
-  state.SetItemsProcessed(state.iterations() * 13983816);
-  state.counters["rejected"] = static_cast<double>(rejected);
+};
+
+// One setup per factors and history, shared by the benchmarks.
+const Setup& setupFor(const benchmark::State& state) {
+  static std::map<std::pair<int, bool>, Setup> setups;
+  const int factors = static_cast<int>(state.range(0));
+  const bool gaps = state.range(1) != 0;
+  auto it = setups.find({factors, gaps});
+  if (it == setups.end()) it = setups.try_emplace({factors, gaps}, factors, gaps).first;
+  return it->second;
 }
-BENCHMARK(BM_AllCombinationsAgainst9999Draws)->Arg(1)->Arg(2)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The tables of one run.
+void BM_Build(benchmark::State& state) {
+  const DrawHistory history = bench::historyForBenchmark(kRange, 3, state.range(1) != 0);
+  const ProgramParameters p = bench::generationParameters(2, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const ExclusionTest fast(history, bench::subsetTables(), p, 0, kRange);
+    benchmark::DoNotOptimize(&fast);
+  }
+}
+
+void report(benchmark::State& state, const Sample& sample, std::int64_t tested, std::int64_t rejected, double elapsed) {
+  if (!sample.same) state.SkipWithError("fast and literal tests disagree on the sample");
+  state.SetItemsProcessed(tested);
+  state.counters["rejected_share"] = static_cast<double>(rejected) / static_cast<double>(tested);
+  state.counters["literal_sample_rejected"] = sample.rejected;
+  state.counters["ratio"] = sample.literalSeconds / (elapsed / static_cast<double>(tested));
+}
+
+// Candidates in random order, as the generator draws them.
+void BM_RandomOrder(benchmark::State& state) {
+  const Setup& setup = setupFor(state);
+  const std::vector<Game> candidates = randomCandidates(1 << 16, 11);
+  std::size_t i = 0;
+  std::int64_t rejected = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    const auto r = setup.fast.rejection(candidates[i++ & (candidates.size() - 1)]);
+    rejected += r ? 1 : 0;
+    benchmark::DoNotOptimize(r);
+  }
+  report(state, setup.sample, state.iterations(), rejected, seconds(std::chrono::steady_clock::now() - start));
+}
+
+// All 13,983,816 lines in enumeration order (largest number slowest), where
+// neighbouring candidates share most of their sub-combinations.
+void BM_EnumerationOrder(benchmark::State& state) {
+  const Setup& setup = setupFor(state);
+  std::int64_t rejected = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    bench::forEachLine([&](const Game& line) { rejected += setup.fast.rejection(line) ? 1 : 0; });
+  }
+  report(state, setup.sample, state.iterations() * 13983816, rejected, seconds(std::chrono::steady_clock::now() - start));
+}
+
+void factorsAndGaps(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{1, 2, 3}, {0}})->Args({3, 1})->ArgNames({"factors", "gaps"});
+}
+
+BENCHMARK(BM_Build)->Apply(factorsAndGaps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomOrder)->Apply(factorsAndGaps)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_EnumerationOrder)->Apply(factorsAndGaps)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace lotto49

@@ -7,7 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "frame/program_state.h"
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
 
 namespace lotto49::bench {
 
@@ -25,6 +26,15 @@ inline DrawHistory generatedHistory(int count, unsigned seed) {
     history.rows.push_back(d);
   }
   history.rows.push_back(Draw{});
+  return history;
+}
+
+// The same, but with `gaps` the newest third of the draws carry the gap 99
+// in the seventh field, as every draw since May 2013 does.
+inline DrawHistory historyForBenchmark(int count, unsigned seed, bool gaps) {
+  DrawHistory history = generatedHistory(count, seed);
+  if (gaps)
+    for (int i = count - count / 3; i < count; ++i) history.rows[static_cast<std::size_t>(i)][6] = 99;
   return history;
 }
 

@@ -7,18 +7,16 @@
 
 #include <cerrno>
 
-#include "user_text.h"
+#include "edges/posix_file_system.h"
+#include "formats/io_error.h"
 
 namespace lotto49::importer {
 namespace {
 
-const char* kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "ein Verzeichnis";
-  if (S_ISFIFO(mode)) return "eine benannte Pipe (FIFO)";
-  if (S_ISCHR(mode)) return "ein zeichenorientiertes Gerät";
-  if (S_ISBLK(mode)) return "ein blockorientiertes Gerät";
-  if (S_ISSOCK(mode)) return "ein Socket";
-  return "keine gewöhnliche Datei";
+// "Datei nicht vorhanden [No such file or directory]"
+std::string cannotRead(const std::string& shown, int error) {
+  return shown + " kann nicht gelesen werden: " +
+         germanDescription(IoError(failureKindForErrno(error), "", "", error));
 }
 
 std::string tooLarge(const std::string& shown) {
@@ -46,22 +44,23 @@ class Descriptor {
 ArchiveFile readArchiveFile(const std::string& path) {
   ArchiveFile file;
   const bool standardInput = path == "-";
-  const std::string shown = standardInput ? "die Standardeingabe" : printableText(path);
+  // The caller makes every message printable.
+  const std::string shown = standardInput ? "die Standardeingabe" : path;
   Descriptor fd(standardInput ? STDIN_FILENO
                               : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC),
                 !standardInput);
   if (fd.get() < 0) {
-    file.error = shown + " kann nicht gelesen werden: " + systemErrorText(errno);
+    file.error = cannotRead(shown, errno);
     return file;
   }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) {
-    file.error = shown + " kann nicht gelesen werden: " + systemErrorText(errno);
+    file.error = cannotRead(shown, errno);
     return file;
   }
   // Standard input may be a pipe or a terminal; a named file must be a file.
   if (S_ISDIR(info.st_mode) || (!standardInput && !S_ISREG(info.st_mode))) {
-    file.error = shown + " ist " + kindOf(info.st_mode) + ", keine Archivdatei";
+    file.error = shown + " ist " + fileKindText(info.st_mode) + ", keine Archivdatei";
     return file;
   }
   if (S_ISREG(info.st_mode)) {
@@ -82,7 +81,7 @@ ArchiveFile readArchiveFile(const std::string& path) {
       continue;
     }
     if (got < 0) {
-      file.error = shown + " kann nicht gelesen werden: " + systemErrorText(errno);
+      file.error = cannotRead(shown, errno);
       file.bytes.clear();
       return file;
     }

@@ -13,7 +13,8 @@ inline constexpr std::size_t kMaxArchiveBytes = std::size_t{32} << 20;  // 32 Mi
 
 struct ArchiveFile {
   std::string bytes;
-  // Why it cannot be read, in German, naming the path; empty when read.
+  // Why it cannot be read, in German, naming the path (as it is: the caller
+  // makes it printable); empty when read.
   std::string error;
 };
 

@@ -32,7 +32,7 @@ check "a wrong option exits 2" test $? -eq 2
 "$tool" "$work/missing.csv" >/dev/null 2>"$work/err"
 check "a missing archive exits 1" test $? -eq 1
 check "a missing archive is told in German, the system's words in brackets" \
-  grep -q "kann nicht gelesen werden: Datei nicht gefunden (No such file or directory)" "$work/err"
+  grep -q -F "kann nicht gelesen werden: Datei nicht vorhanden [No such file or directory]" "$work/err"
 
 printf 'Lotto-Archiv\nkeine Zahlen hier\n' >"$work/unknown.csv"
 "$tool" --dir "$work" --replace "$work/unknown.csv" >"$work/out" 2>"$work/err"
@@ -92,12 +92,13 @@ hostile() {  # label, expected message, archive argument [, stdin]
   check "$label: says \"$message\"" grep -q -F -- "$message" "$work/err"
   check "$label: no control byte reaches the terminal" printable "$work/err"
   check "$label: no control byte reaches the terminal (stdout)" printable "$work/out"
-  check "$label: nothing written" test -z "$(ls -A "$work/empty")"
+  # The directory's lock file may stay; no data file may appear.
+  check "$label: nothing written" test -z "$(ls -A "$work/empty" | grep -v -x '.lotto49.lock')"
 }
 hostile "a directory" "ist ein Verzeichnis, keine Archivdatei" "$work"
-hostile "/dev/zero" "/dev/zero ist ein zeichenorientiertes Gerät, keine Archivdatei" /dev/zero
-hostile "a link to /dev/zero" "zero-link.csv ist ein zeichenorientiertes Gerät" "$work/zero-link.csv"
-hostile "a FIFO" "ist eine benannte Pipe (FIFO), keine Archivdatei" "$work/fifo"
+hostile "/dev/zero" "/dev/zero ist eine Gerätedatei, keine Archivdatei" /dev/zero
+hostile "a link to /dev/zero" "zero-link.csv ist eine Gerätedatei" "$work/zero-link.csv"
+hostile "a FIFO" "ist eine FIFO (benannte Pipe), keine Archivdatei" "$work/fifo"
 hostile "an oversized archive" "big.csv ist größer als 32 MB" "$work/big.csv"
 hostile "an endless standard input" "die Standardeingabe ist größer als 32 MB" - /dev/zero
 hostile "a directory as standard input" "die Standardeingabe ist ein Verzeichnis" - "$work"

@@ -6,7 +6,7 @@
 #include "archive_file.h"
 #include "formats/file_names.h"
 #include "formats/io_error.h"
-#include "user_text.h"
+#include "text/printable.h"
 
 namespace lotto49::importer {
 namespace {
@@ -25,25 +25,6 @@ std::string checkFileName(const std::string& name) {
   return {};
 }
 
-// What went wrong with a file, in German, with the system's own words in
-// brackets when the file layer gave them.
-std::string failureText(const IoError& error, bool writing) {
-  std::string text;
-  switch (error.kind) {
-    case FailureKind::driveNotReady: text = "Laufwerk nicht bereit"; break;
-    case FailureKind::diskFull: text = "Datenträger voll"; break;
-    case FailureKind::writeProtected:
-      text = writing ? "schreibgeschützt oder keine Berechtigung" : "kein Zugriff";
-      break;
-    case FailureKind::fileNotFound: text = "Datei nicht gefunden"; break;
-    case FailureKind::malformed: text = "Inhalt beschädigt"; break;
-    case FailureKind::outOfMemory:
-    case FailureKind::outOfTextMemory: text = "zu wenig Speicher"; break;
-    default: text = "Ein-/Ausgabefehler"; break;
-  }
-  return error.detail.empty() ? text : text + " (" + error.detail + ")";
-}
-
 // Every line the import shows goes through here.
 void say(std::ostream& stream, std::string_view line) {
   stream << printableText(line) << '\n';
@@ -60,7 +41,10 @@ std::string drawText(const AddedDraw& added) {
   return text + " ohne Zusatzzahl";
 }
 
-std::string drawsText(long long count) { return countText(count, "Ziehung", "Ziehungen"); }
+// "1 Ziehung", "2 Ziehungen", "0 Ziehungen".
+std::string drawsText(long long count) {
+  return std::to_string(count) + (count == 1 ? " Ziehung" : " Ziehungen");
+}
 
 // "Ergebnis: 1322 Ziehungen gelesen, 661 neu, 0 schon vorhanden,
 // 661 übergangen (661 anderer Wochentag)."
@@ -153,42 +137,29 @@ ExistingFiles readExisting(const CommandLine& command, FileSystem& fs) {
   return existing;
 }
 
-// Writes the planned files in order. When one fails after the evaluation
-// file was written, the files written before it are put back, so the
-// evaluation file, its Superzahl file and "datum.dat" never disagree (a
-// later extension would add the draws twice).
+// Writes the backup pair, then the evaluation file with its Superzahl file
+// and "datum.dat", each group as one step: no failure or kill leaves the
+// draws without their date or their Superzahlen, nor the backup pair torn.
 bool writePlan(const ImportPlan& plan, FileSystem& fs, std::ostream& out, std::ostream& err) {
-  std::vector<const FileWrite*> written;
+  std::vector<FileBytes> backups;
+  std::vector<FileBytes> history;
   for (const FileWrite& write : plan.writes) {
+    (write.backup ? backups : history).push_back({write.name, write.bytes});
+  }
+  std::string written;
+  for (const std::vector<FileBytes>* group : {&backups, &history}) {
+    if (group->empty()) continue;
     try {
-      fs.writeFile(write.name, write.bytes);
-      written.push_back(&write);
-      continue;
+      fs.writeFiles(*group);
     } catch (const IoError& error) {
-      say(err, "Fehler beim Schreiben von " + write.name + ": " + failureText(error, true));
-    }
-    std::string kept, restored;
-    try {
-      for (auto it = written.rbegin(); it != written.rend(); ++it) {
-        if ((*it)->previous) {
-          fs.writeFile((*it)->name, *(*it)->previous);
-          restored += " " + (*it)->name;
-        }
-      }
-    } catch (const IoError&) {
-      say(err, "Der alte Stand konnte nicht zurückgeschrieben werden; \"lotto49 R\" stellt "
-               "den Stand vor dem Import aus den Sicherungskopien her.");
+      say(err, "Fehler beim Schreiben von " + germanDescription(error));
+      say(err, written.empty() ? std::string("Keine Datei wurde geändert.")
+                               : "Geschrieben:" + written + "; die übrigen Dateien sind unverändert.");
       return false;
     }
-    for (const FileWrite* done : written) {
-      if (!done->previous) kept += " " + done->name;
-    }
-    if (!restored.empty()) say(err, "Auf den alten Stand zurückgesetzt:" + restored);
-    say(err, kept.empty() ? std::string("Keine Datei wurde geändert.")
-                          : "Geschrieben:" + kept + "; die übrigen Dateien sind unverändert.");
-    return false;
+    for (const FileBytes& file : *group) written += " " + file.name;
   }
-  say(out, "Geschrieben:" + writtenNames(plan));
+  say(out, "Geschrieben:" + written);
   return true;
 }
 
@@ -331,7 +302,7 @@ int runImport(const CommandLine& command, FileSystem& fs, std::string_view archi
   try {
     existing = readExisting(command, fs);
   } catch (const IoError& error) {
-    say(err, "Fehler beim Lesen von " + error.fileName + ": " + failureText(error, false));
+    say(err, "Fehler beim Lesen von " + germanDescription(error));
     say(out, endLine(read, "Import abgebrochen, nichts geändert"));
     return kExitRefused;
   }

@@ -237,13 +237,16 @@ TEST(ImportRun, AFailedWriteLeavesTheProgramsFilesConsistent) {
     std::string failing;
     std::string told;  // what the error output says about the other files
   };
+  // The backup pair is one group, the evaluation file with its Superzahl
+  // file and its date file another: the draws never stay without their date
+  // or their Superzahlen.
+  const std::string backupsOnly =
+      "Geschrieben: datum.bak fsa49.bak; die übrigen Dateien sind unverändert.";
   const Case cases[] = {
       {"datum.bak", "Keine Datei wurde geändert."},
-      {"fsa49.dat", "Geschrieben: datum.bak fsa49.bak; die übrigen Dateien sind unverändert."},
-      // The draws must not stay without their date, nor the Superzahlen
-      // without their draws: the old files come back.
-      {"fsa49.sz", "Auf den alten Stand zurückgesetzt: fsa49.dat\n"},
-      {"datum.dat", "Auf den alten Stand zurückgesetzt: fsa49.sz fsa49.dat\n"},
+      {"fsa49.dat", backupsOnly},
+      {"fsa49.sz", backupsOnly},
+      {"datum.dat", backupsOnly},
   };
   for (const Case& c : cases) {
     ImportSession run;

@@ -10,7 +10,8 @@
 #include "archive_file.h"
 #include "edges/posix_file_system.h"
 #include "import_command.h"
-#include "user_text.h"
+#include "formats/io_error.h"
+#include "text/printable.h"
 
 #ifndef LOTTO49_VERSION
 #define LOTTO49_VERSION "0"
@@ -21,7 +22,7 @@ namespace {
 using namespace lotto49::importer;
 
 void complain(const std::string& text) {
-  std::cerr << "lotto49-import: " << printableText(text) << "\n";
+  std::cerr << "lotto49-import: " << lotto49::printableText(text) << "\n";
 }
 
 int run(const std::vector<std::string>& args) {
@@ -52,7 +53,10 @@ int run(const std::vector<std::string>& args) {
   if (stat(command.directory.c_str(), &info) != 0) {
     int error = errno;
     complain("Verzeichnis " + command.directory +
-             (error == ENOENT ? " nicht gefunden" : ": " + systemErrorText(error)));
+             (error == ENOENT
+                  ? std::string(" nicht gefunden")
+                  : ": " + lotto49::germanDescription(lotto49::IoError(
+                               lotto49::failureKindForErrno(error), "", "", error))));
     return kExitRefused;
   }
   if (!S_ISDIR(info.st_mode)) {
@@ -60,6 +64,14 @@ int run(const std::vector<std::string>& args) {
     return kExitRefused;
   }
   lotto49::PosixFileSystem fs(command.directory);
+  // One program at a time works on a directory, the import included; what
+  // an interrupted run left half replaced is made whole before any reading.
+  const lotto49::DirectoryLock lock = fs.lockDirectory("lotto49-import");
+  if (!lock.taken) {
+    std::cerr << lotto49::directoryBusyMessage("lotto49-import", lock);
+    return kExitRefused;
+  }
+  fs.recoverInterruptedWrites();
   return runImport(command, fs, archive.bytes, std::cout, std::cerr);
 }
 
@@ -70,6 +82,8 @@ int main(int argc, char** argv) {
   // never with an uncaught exception.
   try {
     return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const lotto49::IoError& error) {
+    complain(lotto49::germanDescription(error));
   } catch (const std::bad_alloc&) {
     complain("zu wenig Speicher; nichts geändert");
   } catch (const std::exception& error) {

@@ -264,11 +264,11 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   // the files as they were before this import.
   if (existing.evaluation) {
     if (existing.dateFile) {
-      plan.writes.push_back({kDateBackupFile, formatDateFile(firstLine(*existing.dateFile)), {}});
+      plan.writes.push_back({kDateBackupFile, formatDateFile(firstLine(*existing.dateFile)), true});
     } else if (options.after) {
-      plan.writes.push_back({kDateBackupFile, dateFileLine(*options.after), {}});
+      plan.writes.push_back({kDateBackupFile, dateFileLine(*options.after), true});
     }
-    plan.writes.push_back({evaluationBackupName(fileName), *existing.evaluation, {}});
+    plan.writes.push_back({evaluationBackupName(fileName), *existing.evaluation, true});
   }
   std::string bytes = extend ? historyBytesBeforeAppend(*existing.evaluation) : std::string();
   bool anySuperzahl = false;
@@ -277,15 +277,13 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
     superzahlen.push_back(added.superzahl);
     anySuperzahl = anySuperzahl || added.superzahl != kGap;
   }
-  plan.writes.push_back({fileName, std::move(bytes), existing.evaluation});
+  plan.writes.push_back({fileName, std::move(bytes), false});
   // The Superzahl file is kept aligned once it exists, and made when a draw
-  // brings a Superzahl; a history of old draws alone gets none. An empty one
-  // is a valid file that knows no Superzahl.
+  // brings a Superzahl; a history of old draws alone gets none.
   if (existing.superzahl || anySuperzahl) {
-    plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(superzahlen),
-                           existing.superzahl.value_or(std::string())});
+    plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(superzahlen), false});
   }
-  plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date), {}});
+  plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date), false});
   return plan;
 }
 

@@ -70,10 +70,9 @@ struct SkippedDraw {
 struct FileWrite {
   std::string name;
   std::string bytes;
-  // What to put back when a later write of the import fails, so that the
-  // evaluation file, its Superzahl file and "datum.dat" stay one state.
-  // Empty for the backups and for a file the import creates.
-  std::optional<std::string> previous;
+  // The backup pair is written as one group, the evaluation file with its
+  // Superzahl file and "datum.dat" as another.
+  bool backup = false;
 };
 
 struct ImportPlan {

@@ -165,13 +165,10 @@ TEST(ImportPlan, ExtendsAfterTheCutAndWritesTheBackupPairFirst) {
   EXPECT_EQ(*written(p, "datum.dat"), "05-05-2012\r\n");
   EXPECT_EQ(p.existingDraws, 2);
   EXPECT_EQ(p.notNewer, 2);  // 21.04. itself is not newer than the cut
-  // A failed import puts back what the files held; the backups need nothing.
+  // The backup pair is written as one group, the rest as another.
   for (const FileWrite& write : p.writes) {
-    bool group = write.name == "fsa49.dat" || write.name == "fsa49.sz";
-    EXPECT_EQ(write.previous.has_value(), group) << write.name;
+    EXPECT_EQ(write.backup, write.name.ends_with(".bak")) << write.name;
   }
-  EXPECT_EQ(p.writes[2].previous, kStored);
-  EXPECT_EQ(p.writes[3].previous, " 4 \r\n");
 }
 
 // Entry i of the Superzahl file belongs to line i of the history: the
@@ -208,7 +205,6 @@ TEST(ImportPlan, WritesTheSuperzahlFileAlignedToTheHistory) {
     }
     ASSERT_FALSE(p.refused()) << c.label << ": " << p.errors.front();
     EXPECT_EQ(*written(p, "fsa49.sz"), c.written) << c.label;
-    EXPECT_EQ(p.writes[3].previous, c.current.value_or("")) << c.label;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "console/screen_elements.h"
 #include "formats/file_names.h"
@@ -75,20 +76,25 @@ void startUp(App& app) {
   con.chooseColourScheme();
   con.setNormal();
   con.screen().setCursorVisible(true);
-  // Temporaries that an interrupted write left behind are of no use to anyone.
-  guarded(app, [&] { app.fs.removeStaleTemporaries(); });
+  // What an interrupted run left: a group of files half replaced is made
+  // whole (old or new), and its temporaries go.
+  guarded(app, [&] { app.fs.recoverInterruptedWrites(); });
+  // One directory holds one edition; the title names it.
+  chooseEditionByFiles(app);
   drawTitleScreen(con, s);
   // The tags name which choice wrote each result file; missing parameter
   // files get the values in memory, so every later read finds one.
   readTags(app);
   ensureParameterFiles(app);
-  // Without its date file the history cannot be trusted: both come back from
-  // the backup pair.
-  if (!existsGuarded(app, kDateFile)) restoreHistory(app, HistorySource::backupPair);
   // "R" and "I" on the command line put back the backup or the initial pair.
+  // Each needs only its own pair, so they come before the date file is
+  // looked at: "I" works in a directory that holds only the initial pair.
   const std::string word = normalisedTail(app.commandTail);
   if (word == "R") restoreHistory(app, HistorySource::backupPair);
   if (word == "I") restoreHistory(app, HistorySource::initialPair);
+  // A missing date file never gives a history away to an older backup: the
+  // history stays, and only its date is looked for.
+  if (!existsGuarded(app, kDateFile)) recoverMissingDateFile(app);
   // The history is checked whole (count and form) before it is kept; from
   // here on memory holds the newest state of the evaluation file.
   s.currentFileName = s.evaluationFileName;

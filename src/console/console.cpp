@@ -136,7 +136,7 @@ void Console::checkAbortPending() {
 void Console::pollAbortKey() {
   if (pollCounter_++ % kPollEvery == 0) {
     pump();
-    presentRateLimited();
+    presentAtMostEvery(kPresentInterval);
   }
   checkAbortPending();
 }
@@ -146,8 +146,8 @@ void Console::present() {
   lastPresent_ = std::chrono::steady_clock::now();
 }
 
-void Console::presentRateLimited() {
-  if (std::chrono::steady_clock::now() - lastPresent_ >= kPresentInterval) present();
+void Console::presentAtMostEvery(std::chrono::milliseconds interval) {
+  if (std::chrono::steady_clock::now() - lastPresent_ >= interval) present();
 }
 
 }  // namespace lotto49

@@ -76,6 +76,9 @@ class Console {
 
   // Shows the screen now.
   void present();
+  // Shows the screen unless it was shown less than `interval` ago (progress
+  // that changes faster than the eye can follow).
+  void presentAtMostEvery(std::chrono::milliseconds interval);
 
  private:
   // Moves every key the terminal holds into the queue, capturing F4.
@@ -83,7 +86,6 @@ class Console {
   // Takes the oldest key a reader may see; false when there is none.
   bool takeKey(Key& key);
   void checkAbortPending();
-  void presentRateLimited();
 
   Terminal& terminal_;
   Screen screen_;

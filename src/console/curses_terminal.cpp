@@ -10,6 +10,7 @@
 #undef columns
 
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -207,7 +208,8 @@ void CursesTerminal::handleResize() {
     // Keys typed at the notice are dropped: nothing of the program is visible.
     timeout(-1);
     wint_t ch = 0;
-    get_wch(&ch);
+    Key dropped;
+    if (get_wch(&ch) == ERR && inputEnded(true, dropped)) throw TerminalGone(terminalGoneReport());
   }
   draw(true);
 }
@@ -291,11 +293,34 @@ void CursesTerminal::drawPlainRow(int row) {
   }
 }
 
+bool CursesTerminal::inputEnded(bool waited, Key& key) {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (::poll(&input, 1, 0) < 0) return false;
+  // A hang-up, or a descriptor that is no terminal any more.
+  if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+  // Readable yet nothing read: the end of the input, unless a key came in
+  // between, which a second read then returns. A read that was not to wait
+  // answers ERR all the time; only a hang-up tells there.
+  if (!waited || (input.revents & POLLIN) == 0) return false;
+  timeout(0);
+  wint_t ch = 0;
+  const int rc = get_wch(&ch);
+  if (rc == ERR) return true;
+  key = keyFromCurses(rc == KEY_CODE_YES, static_cast<std::uint32_t>(ch));
+  return false;
+}
+
 CursesTerminal::ReadResult CursesTerminal::readOne(int timeoutMs, Key& key) {
   timeout(timeoutMs);
   wint_t ch = 0;
   const int rc = get_wch(&ch);
-  if (rc == ERR) return ReadResult::timeout;
+  if (rc == ERR) {
+    // Without a key a blocking read comes back only at the end of the input
+    // (or on a signal); a terminal that is gone would otherwise be asked
+    // for keys for ever, at full speed.
+    if (inputEnded(timeoutMs != 0, key)) throw TerminalGone(terminalGoneReport());
+    return key.empty() ? ReadResult::timeout : ReadResult::key;
+  }
   if (rc == KEY_CODE_YES && ch == KEY_RESIZE) {
     handleResize();
     return ReadResult::nothing;

@@ -53,7 +53,11 @@ class CursesTerminal : public Terminal {
   // One read from curses with the given timeout (-1 for ever): a key in the
   // program's form, or nothing (timeout, unmappable key, resize).
   enum class ReadResult { key, nothing, timeout };
+  // Throws TerminalGone when the input has ended or the terminal was closed.
   ReadResult readOne(int timeoutMs, Key& key);
+  // After get_wch answered ERR: whether that was the end of the input
+  // rather than a timeout (a key that came meanwhile goes to `key`).
+  bool inputEnded(bool waited, Key& key);
   // A resize: while the terminal is too small show the notice and wait.
   void handleResize();
   bool tooSmall() const;

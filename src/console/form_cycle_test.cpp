@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/fake_terminal.h"
+#include "console/screen_elements.h"
 #include "text/cp437.h"
 
 namespace lotto49 {
@@ -83,6 +84,112 @@ TEST(FormCycle, EachAnswerTakesItsStepAndOnlyAnAcceptedJOrMEndsTheCycle) {
     if (c.ended) {
       EXPECT_EQ(r.end, c.end) << c.name;
     }
+  }
+}
+
+// A form of one range of draws, shown at (4, 60); "N" types `typed` into it.
+// With `named`, "J" refuses a range below 8 by name; else it refuses it
+// unnamed, as a form with validate does.
+struct RangeCase {
+  const char* name;
+  int range;
+  int drawCount;
+  std::string keys;
+  int typed;
+  bool named;
+  // Expected:
+  bool accepted;
+  int rangeAfter;        // also the value accept saw, when accepted
+  std::string corner1;   // row 1, columns 62..77
+  std::string corner2;   // row 2, columns 62..77
+  std::string row24;     // trimmed; empty: blank in the normal pair
+  std::size_t beeps;
+};
+
+const std::string kTitle16 = [] {
+  std::string line;
+  for (int i = 0; i < 16; ++i) line += "═";
+  return line;
+}();
+const std::string kBlank16(16, ' ');
+
+TEST(FormCycle, LowersRangesOfDrawsVisiblyAndNamesTheRefusedField) {
+  const std::string refused = " Ungültige Eingabe: AUSWERTEBEREICH (8  - 9999)";
+  const RangeCase cases[] = {
+      {"a range within the draws adds nothing", 20, 20, "", 20, true, false, 20, kTitle16, kBlank16, "", 0},
+      {"a loaded range above the draws is shown lowered, with the notice", 9999, 500, "", 0, true, false, 500,
+       "AUSWERTEBEREICH═", "auf 500 gesenkt ", "", 1},
+      {"the notice comes once: N keeps the lowered value without a second one", 9999, 500, "N", 500, true,
+       false, 500, kTitle16, kBlank16, "", 1},
+      {"a range typed above the draws is lowered and noticed", 20, 500, "N", 9999, true, false, 500,
+       "AUSWERTEBEREICH═", "auf 500 gesenkt ", "", 1},
+      {"J accepts the lowered range and takes the notice away", 9999, 500, "J", 0, true, true, 500, kTitle16,
+       kBlank16, "", 1},
+      {"four digits of draws fill the corner", 9999, 1234, "", 0, true, false, 1234, "AUSWERTEBEREICH═",
+       "auf 1234 gesenkt", "", 1},
+      {"a refusal names its field on row 24", 7, 500, "J", 0, true, false, 7, "bitte Eingabe(n)",
+       "überprüfen!     ", refused, 1},
+      {"N takes the named field away with the warning", 7, 500, "JN", 7, true, false, 7, kTitle16, kBlank16, "",
+       1},
+      {"the warning replaces a notice whole", 9999, 5, "J", 0, true, false, 5, "bitte Eingabe(n)",
+       "überprüfen!     ", refused, 2},
+      {"a refusal without a name leaves row 24 alone", 7, 500, "J", 0, false, false, 7, "bitte Eingabe(n)",
+       "überprüfen!     ", "", 1},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeTerminal terminal;
+    Console console(terminal);
+    console.chooseColourScheme();
+    console.clearRegion();
+    drawTitleLine(console, "         FORMULAR         ");
+    terminal.type(c.keys);
+    auto range = static_cast<std::int16_t>(c.range);
+    int rangeAccepted = -1;
+    FormSteps steps{.show =
+                        [&] {
+                          console.moveCursor(4, 60, false);
+                          console.writeFreeInt(range);
+                        },
+                    .edit =
+                        [&] {
+                          restoreCorner(console);
+                          range = static_cast<std::int16_t>(c.typed);
+                        },
+                    .accept =
+                        [&] {
+                          rangeAccepted = range;
+                          return true;
+                        },
+                    .drawRanges = [&] { return DrawRanges{{&range}, c.drawCount}; }};
+    if (c.named) {
+      steps.check = [&]() -> std::optional<Refusal> {
+        if (range >= 8) return std::nullopt;
+        return Refusal{"AUSWERTEBEREICH (8  - 9999)"};
+      };
+    } else {
+      steps.validate = [&] { return range >= 8; };
+    }
+    bool accepted = false;
+    try {
+      accepted = runFormCycle(console, steps) == FormEnd::accepted;
+    } catch (const SessionEnd&) {
+    }
+    EXPECT_EQ(accepted, c.accepted);
+    EXPECT_EQ(range, c.rangeAfter);
+    if (c.accepted) {
+      EXPECT_EQ(rangeAccepted, c.rangeAfter);
+    }
+    const Screen& screen = console.screen();
+    EXPECT_EQ(toUtf8(screen.rowText(1).substr(61, 16)), c.corner1);
+    EXPECT_EQ(toUtf8(screen.rowText(2).substr(61, 16)), c.corner2);
+    std::string row24 = toUtf8(screen.rowText(24));
+    row24.erase(row24.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row24, c.row24);
+    const ColourPair& pair = c.row24.empty() ? console.scheme().normal : console.scheme().alert;
+    EXPECT_EQ(screen.cell(24, 1).fg, pair.foreground);
+    EXPECT_EQ(screen.cell(24, 80).bg, pair.background % 8);
+    EXPECT_EQ(terminal.beeps().size(), c.beeps);
   }
 }
 

@@ -95,6 +95,17 @@ std::string terminalRefusal(TerminalFault fault, std::string_view term, bool utf
   return localised(text, utf8Locale);
 }
 
+std::string notATerminalRefusal(bool inputIsTerminal) {
+  return std::string(inputIsTerminal ? "Die Ausgabe" : "Die Eingabe") +
+         " ist kein Terminal: lotto49 ist ein Bildschirmprogramm (80 x 25) und braucht ein Terminal für "
+         "Tastatur und Bildschirm. Es wurde nichts geändert.";
+}
+
+std::string terminalGoneReport() {
+  return "Das Terminal ist nicht mehr erreichbar (Ende der Eingabe); das Programm wurde beendet. "
+         "Alle Dateien sind vollständig.";
+}
+
 std::vector<std::string> tooSmallNotice(int columns, int rows, bool utf8Locale) {
   const std::string text = "Das Terminal ist zu klein: mindestens 80 x 25 Zeichen nötig (jetzt " +
                            std::to_string(columns) + " x " + std::to_string(rows) +

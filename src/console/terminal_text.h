@@ -26,6 +26,13 @@ enum class TerminalFault {
 // Why the program does not start on the terminal `term` (the value of TERM).
 std::string terminalRefusal(TerminalFault fault, std::string_view term, bool utf8Locale);
 
+// Why the program does not start when its input or output is no terminal
+// (a pipe, a file, /dev/null): it would wait for keys that never come.
+std::string notATerminalRefusal(bool inputIsTerminal);
+
+// The report after the terminal went away while the program ran.
+std::string terminalGoneReport();
+
 // The notice for a terminal of `columns` x `rows`, in lines of its width.
 std::vector<std::string> tooSmallNotice(int columns, int rows, bool utf8Locale);
 

@@ -1,10 +1,15 @@
 #include "edges/fake_file_system.h"
 
+#include "edges/write_journal.h"
+#include "formats/file_names.h"
+#include "formats/read_limits.h"
+
 namespace lotto49 {
 
 void FakeFileSystem::count(Op op, const std::string& name) {
+  if (beforeEachOperation) beforeEachOperation();
   ++operations_;
-  static constexpr const char* kNames[] = {"read:", "write:", "exists:"};
+  static constexpr const char* kNames[] = {"read:", "write:", "exists:", "journal:", "rename:"};
   log_.push_back(kNames[static_cast<int>(op)] + name);
   for (auto& fault : faults_) {
     if (fault.remaining <= 0) continue;
@@ -19,21 +24,92 @@ void FakeFileSystem::count(Op op, const std::string& name) {
   }
 }
 
+void FakeFileSystem::refuseSpecial(const std::string& name) const {
+  const auto it = special_.find(name);
+  if (it != special_.end()) throw IoError(FailureKind::notRegularFile, name, it->second);
+}
+
 std::string FakeFileSystem::readFile(const std::string& name) {
   count(Op::read, name);
+  refuseSpecial(name);
   auto it = files_.find(name);
   if (it == files_.end()) throw IoError(FailureKind::fileNotFound, name);
+  if (it->second.size() > readLimit(name)) throw IoError(FailureKind::malformed, name, readLimitDetail(readLimit(name)));
   return it->second;
 }
 
 void FakeFileSystem::writeFile(const std::string& name, std::string_view bytes) {
   count(Op::write, name);
+  refuseSpecial(name);
   files_[name] = std::string(bytes);
+}
+
+void FakeFileSystem::writeFiles(const std::vector<FileBytes>& group) {
+  if (group.empty()) return;
+  finishJournal();
+  for (const FileBytes& file : group) refuseSpecial(file.name);
+  std::vector<JournalEntry> entries;
+  try {
+    for (const FileBytes& file : group) {
+      count(Op::write, file.name);
+      const std::string temporary = temporaryFileName(file.name, 0, ++temporaryCounter_);
+      files_[temporary] = file.bytes;
+      entries.push_back({temporary, file.name, file.bytes.size(), contentHash(file.bytes)});
+    }
+    count(Op::journal, kWriteJournalFile);
+  } catch (const IoError&) {
+    for (const JournalEntry& entry : entries) files_.erase(entry.temporary);
+    throw;
+  }
+  files_[kWriteJournalFile] = encodeJournal(entries);
+  // From here on the group counts as written; a failed rename leaves the
+  // journal for the next call or start to complete.
+  for (const JournalEntry& entry : entries) {
+    count(Op::rename, entry.target);
+    files_[entry.target] = std::move(files_[entry.temporary]);
+    files_.erase(entry.temporary);
+  }
+  files_.erase(kWriteJournalFile);
+}
+
+void FakeFileSystem::finishJournal() {
+  const auto journal = files_.find(kWriteJournalFile);
+  if (journal == files_.end()) return;
+  const ParsedJournal parsed = parseJournal(journal->second);
+  const auto lookUp = [&](const std::string& name) {
+    const auto it = files_.find(name);
+    return it == files_.end() ? std::optional<std::string>() : std::optional<std::string>(it->second);
+  };
+  for (const JournalEntry& entry : parsed.entries) {
+    if (!isTemporaryOf(entry.temporary, entry.target)) continue;
+    if (parsed.complete &&
+        entryState(entry, lookUp(entry.temporary), lookUp(entry.target)) == EntryState::pending) {
+      files_[entry.target] = files_[entry.temporary];
+    }
+    files_.erase(entry.temporary);
+  }
+  files_.erase(kWriteJournalFile);
 }
 
 bool FakeFileSystem::exists(const std::string& name) {
   count(Op::exists, name);
-  return files_.count(name) != 0;
+  return files_.count(name) != 0 || special_.count(name) != 0;
+}
+
+DirectoryLock FakeFileSystem::lockDirectory(const std::string& /*program*/) {
+  DirectoryLock lock;
+  lock.directory = "/fake";
+  lock.taken = !lockHolder_;
+  if (lockHolder_) lock.holder = *lockHolder_;
+  return lock;
+}
+
+void FakeFileSystem::recoverInterruptedWrites() {
+  ++recoveries_;
+  finishJournal();
+  for (auto it = files_.begin(); it != files_.end();) {
+    it = isTemporaryFileName(it->first) ? files_.erase(it) : std::next(it);
+  }
 }
 
 }  // namespace lotto49

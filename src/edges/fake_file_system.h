@@ -1,6 +1,14 @@
 #pragma once
 // An in-memory FileSystem for tests. It counts every operation and can fail
 // chosen ones with any FailureKind, to drive every path of the error handler.
+//
+// A group write runs the steps of the real one, each a counted operation
+// that a fault can hit: every new content to its temporary ("write:<name>"),
+// the journal ("journal:.lotto49.journal"), the renames ("rename:<name>").
+// Temporaries and the journal are entries of files() like any file, so a
+// test sees what an interruption leaves, and recoverInterruptedWrites
+// replays it by the rules of edges/write_journal.h.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,7 +21,7 @@ namespace lotto49 {
 
 class FakeFileSystem : public FileSystem {
  public:
-  enum class Op { read, write, exists };
+  enum class Op { read, write, exists, journal, rename };
   struct Fault {
     std::optional<Op> op;           // any operation when empty
     std::optional<std::string> name;  // any file when empty
@@ -24,8 +32,10 @@ class FakeFileSystem : public FileSystem {
 
   std::string readFile(const std::string& name) override;
   void writeFile(const std::string& name, std::string_view bytes) override;
+  void writeFiles(const std::vector<FileBytes>& group) override;
   bool exists(const std::string& name) override;
-  void removeStaleTemporaries() override { ++staleSweeps_; }
+  DirectoryLock lockDirectory(const std::string& program) override;
+  void recoverInterruptedWrites() override;
 
   // Direct access for tests (not counted, never failing).
   std::map<std::string, std::string>& files() { return files_; }
@@ -33,25 +43,40 @@ class FakeFileSystem : public FileSystem {
   void put(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }
   bool has(const std::string& name) const { return files_.count(name) != 0; }
   const std::string& get(const std::string& name) const { return files_.at(name); }
+  // Something that is no plain file stands under `name` (`kind` as the real
+  // file system names it, "eine FIFO (benannte Pipe)"): reading and writing
+  // it fail with notRegularFile.
+  void putSpecial(const std::string& name, std::string kind) { special_[name] = std::move(kind); }
+  // Another process holds the directory's lock.
+  void holdLock(LockHolder holder) { lockHolder_ = std::move(holder); }
 
   void addFault(Fault fault) { faults_.push_back(std::move(fault)); }
   // Fails the n-th operation from now on (1-based), whatever it is.
   void failOperation(int n, FailureKind kind) { faults_.push_back({{}, {}, kind, 1, n - 1}); }
   void clearFaults() { faults_.clear(); }
   int operationCount() const { return operations_; }
-  // How often removeStaleTemporaries was called.
-  int staleSweeps() const { return staleSweeps_; }
-  // Every operation in order, as "read:name", "write:name", "exists:name".
+  // How often recoverInterruptedWrites was called.
+  int recoveries() const { return recoveries_; }
+  // Every operation in order, as "read:name", "write:name", "exists:name",
+  // "journal:name", "rename:name".
   const std::vector<std::string>& log() const { return log_; }
+  // Called before every counted operation (a test's hook).
+  std::function<void()> beforeEachOperation;
 
  private:
   void count(Op op, const std::string& name);
+  void refuseSpecial(const std::string& name) const;
+  // Completes a whole leftover journal, discards a torn one.
+  void finishJournal();
 
   std::map<std::string, std::string> files_;
+  std::map<std::string, std::string> special_;
+  std::optional<LockHolder> lockHolder_;
   std::vector<Fault> faults_;
   std::vector<std::string> log_;
   int operations_ = 0;
-  int staleSweeps_ = 0;
+  int recoveries_ = 0;
+  unsigned long temporaryCounter_ = 0;
 };
 
 }  // namespace lotto49

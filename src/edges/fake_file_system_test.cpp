@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace lotto49 {
@@ -72,6 +73,40 @@ TEST(FakeFileSystem, AFailedWriteChangesNothingAndMissingFilesAreNotFound) {
     EXPECT_EQ(e.fileName, "datum.dat");
   }
   EXPECT_EQ(fs.log(), (std::vector<std::string>{"write:fsa49.dat", "read:datum.dat"}));
+}
+
+// A group write fails at each of its steps: up to the journal nothing
+// changes; from the first rename on the group counts as written, and the
+// next start (or the repeated write) makes every file new.
+TEST(FakeFileSystem, AGroupWriteIsWhollyOldOrWhollyNewAfterAFailureAtAnyStep) {
+  const std::vector<FileBytes> group = {{"fsa49.dat", "new draws"}, {"datum.dat", "new date"}};
+  const std::map<std::string, std::string> oldFiles = {{"fsa49.dat", "old draws"}, {"datum.dat", "old date"}};
+  const std::map<std::string, std::string> newFiles = {{"fsa49.dat", "new draws"}, {"datum.dat", "new date"}};
+  struct Case {
+    int step;
+    const char* operation;
+    bool written;
+  };
+  const Case cases[] = {{1, "write:fsa49.dat", false},
+                        {2, "write:datum.dat", false},
+                        {3, "journal:.lotto49.journal", false},
+                        {4, "rename:fsa49.dat", true},
+                        {5, "rename:datum.dat", true}};
+  for (const Case& c : cases) {
+    for (const bool repeat : {false, true}) {
+      FakeFileSystem fs;
+      fs.files() = oldFiles;
+      fs.failOperation(c.step, FailureKind::driveNotReady);
+      EXPECT_THROW(fs.writeFiles(group), IoError) << c.operation;
+      EXPECT_EQ(fs.log().back(), c.operation);
+      if (repeat) {
+        fs.writeFiles(group);
+      } else {
+        fs.recoverInterruptedWrites();
+      }
+      EXPECT_EQ(fs.files(), c.written || repeat ? newFiles : oldFiles) << c.operation << (repeat ? ", repeated" : "");
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
-// A Printer for tests: keeps the bytes, can fail chosen writes.
+// A Printer for tests: keeps the bytes, can fail chosen operations. A
+// printout whose close fails is lost, as with a print command that ends in
+// an error: its bytes are dropped. As the real printer, a close after a
+// failed write (the output was given up) only releases the printer.
 #include <optional>
 #include <string>
 
@@ -14,15 +17,32 @@ class FakePrinter : public Printer {
     fail();
     open_ = true;
     ++opens_;
+    printoutStart_ = bytes_.size();
   }
   void write(std::string_view bytes) override {
+    writeFailed_ = true;
     fail();
+    writeFailed_ = false;
     bytes_.append(bytes);
   }
-  void close() override { open_ = false; }
+  void close() override {
+    if (!open_) return;
+    open_ = false;
+    if (writeFailed_) {
+      writeFailed_ = false;
+      return;
+    }
+    try {
+      fail();
+    } catch (const IoError&) {
+      bytes_.resize(printoutStart_);
+      throw;
+    }
+  }
   bool isOpen() const override { return open_; }
 
-  // The next `times` operations (open or write), after `skip` passing ones, fail with `kind`.
+  // The next `times` operations (open, write or close of an open printer),
+  // after `skip` passing ones, fail with `kind`.
   void failNext(FailureKind kind, int times = 1, int skip = 0) {
     kind_ = kind;
     times_ = times;
@@ -46,6 +66,8 @@ class FakePrinter : public Printer {
   std::string bytes_;
   bool open_ = false;
   int opens_ = 0;
+  std::size_t printoutStart_ = 0;
+  bool writeFailed_ = false;
   std::optional<FailureKind> kind_;
   int times_ = 0;
   int skip_ = 0;

@@ -3,21 +3,35 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <set>
+#include <thread>
 
+#include "edges/write_journal.h"
 #include "formats/file_names.h"
+#include "formats/read_limits.h"
 
 namespace lotto49 {
 
 namespace {
 
 [[noreturn]] void fail(int error, const std::string& name) {
-  throw IoError(failureKindForErrno(error), name, std::strerror(error));
+  if (error == EISDIR) throw IoError(FailureKind::notRegularFile, name, "ein Verzeichnis", error);
+  throw IoError(failureKindForErrno(error), name, {}, error);
+}
+
+[[noreturn]] void notRegular(mode_t mode, const std::string& name) {
+  throw IoError(FailureKind::notRegularFile, name, fileKindText(mode));
 }
 
 // Closes a descriptor once, on every path out of a scope.
@@ -28,6 +42,15 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  void reset(int fd) {
+    close();
+    fd_ = fd;
+  }
   // Returns 0 or the errno of a failed close (which can report a lost write).
   int close() {
     if (fd_ < 0) return 0;
@@ -40,25 +63,6 @@ class Descriptor {
   int fd_;
 };
 
-constexpr std::string_view kTemporaryMarker = ".tmp-";
-
-// The pid inside a temporary name, or -1 when the name is not one of ours.
-long temporaryOwner(std::string_view name) {
-  if (name.size() < 2 || name[0] != '.') return -1;
-  const std::size_t marker = name.rfind(kTemporaryMarker);
-  if (marker == std::string_view::npos || marker < 2) return -1;
-  const std::string_view tail = name.substr(marker + kTemporaryMarker.size());
-  const std::size_t dash = tail.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == tail.size()) return -1;
-  long pid = 0;
-  unsigned long n = 0;
-  const auto [pidEnd, pidError] = std::from_chars(tail.data(), tail.data() + dash, pid);
-  const auto [nEnd, nError] = std::from_chars(tail.data() + dash + 1, tail.data() + tail.size(), n);
-  if (pidError != std::errc{} || pidEnd != tail.data() + dash) return -1;
-  if (nError != std::errc{} || nEnd != tail.data() + tail.size()) return -1;
-  return pid;
-}
-
 void writeAll(int fd, std::string_view bytes, const std::string& name) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -68,6 +72,96 @@ void writeAll(int fd, std::string_view bytes, const std::string& name) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+std::string parentOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a path names once every symbolic link is followed; it need not
+// exist (a link may point to a file yet to be written).
+std::string followLinks(const std::string& path, const std::string& name) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0) {
+      if (errno == ENOENT) return current;
+      fail(errno, name);
+    }
+    if (!S_ISLNK(info.st_mode)) return current;
+    char link[PATH_MAX];
+    const ssize_t length = ::readlink(current.c_str(), link, sizeof link - 1);
+    if (length < 0) fail(errno, name);
+    const std::string points(link, static_cast<std::size_t>(length));
+    if (!points.empty() && points[0] == '/') {
+      current = points;
+    } else {
+      current = parentOf(current).append("/").append(points);
+    }
+  }
+  fail(ELOOP, name);
+}
+
+// 0, or the errno of a directory sync that failed. Some file systems cannot
+// sync a directory at all (EINVAL, ENOTSUP); their renames are as durable as
+// they get.
+int syncDirectory(const std::string& directory) {
+  Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return errno;
+  if (::fsync(dir.get()) == 0 || errno == EINVAL || errno == ENOTSUP) return 0;
+  return errno;
+}
+
+// After a good rename the new contents are in place: a failing sync is tried
+// a few more times and then let be, never reported as a lost write.
+void syncAfterRename(const std::string& directory) {
+  for (const int pause : {0, 1, 10, 100}) {
+    if (pause > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    if (syncDirectory(directory) == 0) return;
+  }
+}
+
+// The bytes of a plain file of exactly `size` bytes, else nullopt.
+std::optional<std::string> contentOfSize(const std::string& path, std::uint64_t size) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (static_cast<std::uint64_t>(info.st_size) != size) return std::nullopt;
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    got += static_cast<std::size_t>(n);
+  }
+  return bytes;
+}
+
+LockHolder parseLockHolder(std::string_view text) {
+  LockHolder holder;
+  const std::size_t end = std::min(text.find('\n'), text.size());
+  text = text.substr(0, end);
+  const auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), holder.pid);
+  if (error != std::errc{} || holder.pid < 0) return {};
+  const std::size_t consumed = static_cast<std::size_t>(after - text.data());
+  if (consumed < text.size() && text[consumed] == ' ') holder.program = std::string(text.substr(consumed + 1, 64));
+  return holder;
+}
+
+std::string absoluteDirectory(const std::string& directory) {
+  char resolved[PATH_MAX];
+  if (::realpath(directory.c_str(), resolved) != nullptr) return resolved;
+  return directory;
 }
 
 }  // namespace
@@ -80,10 +174,10 @@ FailureKind failureKindForErrno(int error) {
     case EFBIG: return FailureKind::diskFull;
     case EROFS:
     case EACCES:
-    case EPERM:
-    // A directory where the file should be denies access like a protected
-    // disk: the user can move it away and repeat.
-    case EISDIR: return FailureKind::writeProtected;
+    case EPERM: return FailureKind::writeProtected;
+    // A directory where a file should be is no protected disk: it is named
+    // for what it is, and the user can move it away and repeat.
+    case EISDIR: return FailureKind::notRegularFile;
     case EIO:
     case ENXIO:
     case ENODEV:
@@ -93,23 +187,52 @@ FailureKind failureKindForErrno(int error) {
   }
 }
 
-bool isTemporaryFileName(std::string_view fileName) { return temporaryOwner(fileName) >= 0; }
+std::string fileKindText(mode_t mode) {
+  if (S_ISDIR(mode)) return "ein Verzeichnis";
+  if (S_ISFIFO(mode)) return "eine FIFO (benannte Pipe)";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "eine Gerätedatei";
+  if (S_ISSOCK(mode)) return "ein Socket";
+  return "keine normale Datei";
+}
 
 PosixFileSystem::PosixFileSystem(std::string directory) : directory_(std::move(directory)) {
   if (directory_.empty()) directory_ = ".";
 }
 
+PosixFileSystem::~PosixFileSystem() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
 std::string PosixFileSystem::path(const std::string& name) const { return directory_ + "/" + name; }
 
+std::string PosixFileSystem::journalForm(const std::string& path) const {
+  const std::string prefix = directory_ + "/";
+  return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
+}
+
+std::string PosixFileSystem::fromJournalForm(const std::string& stored) const {
+  return !stored.empty() && stored[0] == '/' ? stored : path(stored);
+}
+
 std::string PosixFileSystem::readFile(const std::string& name) {
-  Descriptor fd(::open(path(name).c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) fail(errno, name);
+  // What the name stands for is looked at before anything is opened: a FIFO
+  // or a device would block the open or the read, or never end.
+  const std::string file = path(name);
   struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) fail(errno, name);
+  if (!S_ISREG(info.st_mode)) notRegular(info.st_mode, name);
+  const std::size_t limit = readLimit(name);
+  if (static_cast<std::uint64_t>(info.st_size) > limit) {
+    throw IoError(FailureKind::malformed, name, readLimitDetail(limit));
+  }
+  // Not blocking all the same, should the file be swapped in between.
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) fail(errno, name);
   if (::fstat(fd.get(), &info) != 0) fail(errno, name);
-  if (S_ISDIR(info.st_mode)) fail(EISDIR, name);
+  if (!S_ISREG(info.st_mode)) notRegular(info.st_mode, name);
 
   std::string bytes;
-  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -119,47 +242,192 @@ std::string PosixFileSystem::readFile(const std::string& name) {
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > limit) throw IoError(FailureKind::malformed, name, readLimitDetail(limit));
   }
   return bytes;
 }
 
-void PosixFileSystem::writeFile(const std::string& name, std::string_view bytes) {
-  const std::string target = path(name);
-
-  // A read-only file stays protected: renaming over it would bypass that.
-  mode_t mode = 0666;
+PosixFileSystem::Target PosixFileSystem::targetOf(const std::string& name) {
+  Target target;
+  target.path = followLinks(path(name), name);
+  target.directory = parentOf(target.path);
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) fail(EISDIR, name);
-    if (::access(target.c_str(), W_OK) != 0) fail(errno, name);
-    mode = info.st_mode & 07777;
+  if (::stat(target.path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) notRegular(info.st_mode, name);
+    // A read-only file stays protected: renaming over it would bypass that.
+    if (::access(target.path.c_str(), W_OK) != 0) fail(errno, name);
+    target.mode = info.st_mode & 07777;
   } else if (errno != ENOENT) {
     fail(errno, name);
   }
+  return target;
+}
 
-  const std::string temporaryName =
-      "." + name + std::string(kTemporaryMarker) + std::to_string(::getpid()) + "-" + std::to_string(++temporaryCounter_);
-  const std::string temporary = path(temporaryName);
+std::string PosixFileSystem::writeTemporary(const Target& target, std::string_view bytes, const std::string& name) {
+  std::string temporary =
+      target.directory + "/" + temporaryFileName(baseNameOf(target.path), ::getpid(), ++temporaryCounter_);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.get() < 0) fail(errno, name);
   try {
-    if (mode != 0666 && ::fchmod(fd.get(), mode) != 0) fail(errno, name);
+    if (target.mode != 0666 && ::fchmod(fd.get(), target.mode) != 0) fail(errno, name);
     writeAll(fd.get(), bytes, name);
     if (::fsync(fd.get()) != 0) fail(errno, name);
     if (const int error = fd.close(); error != 0) fail(error, name);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno, name);
   } catch (...) {
     fd.close();
     ::unlink(temporary.c_str());
     throw;
   }
+  return temporary;
+}
 
-  // The rename is durable only once the directory is synced. Some file
-  // systems cannot sync a directory (EINVAL); the data are in place anyway.
-  Descriptor dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-    fail(errno, name);
+void PosixFileSystem::writeFile(const std::string& name, std::string_view bytes) {
+  const Target target = targetOf(name);
+  const std::string temporary = writeTemporary(target, bytes, name);
+  if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    fail(error, name);
   }
+  syncAfterRename(target.directory);
+}
+
+void PosixFileSystem::writeFiles(const std::vector<FileBytes>& group) {
+  if (group.empty()) return;
+  // A group an earlier call could not finish goes first.
+  finishJournal();
+
+  std::vector<Target> targets;
+  targets.reserve(group.size());
+  for (const FileBytes& file : group) targets.push_back(targetOf(file.name));
+  std::vector<std::string> temporaries;
+  std::set<std::string> directories;
+  const std::string journal = path(kWriteJournalFile);
+  const auto discard = [&] {
+    ::unlink(journal.c_str());
+    for (const std::string& temporary : temporaries) ::unlink(temporary.c_str());
+  };
+  try {
+    std::vector<JournalEntry> entries;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      temporaries.push_back(writeTemporary(targets[i], group[i].bytes, group[i].name));
+      directories.insert(targets[i].directory);
+      entries.push_back({journalForm(temporaries.back()), journalForm(targets[i].path), group[i].bytes.size(),
+                         contentHash(group[i].bytes)});
+    }
+    // The temporaries must be found after a crash once the journal names them.
+    for (const std::string& directory : directories) {
+      if (const int error = syncDirectory(directory); error != 0) fail(error, group.front().name);
+    }
+    Descriptor fd(::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (fd.get() < 0) fail(errno, kWriteJournalFile);
+    writeAll(fd.get(), encodeJournal(entries), kWriteJournalFile);
+    if (::fsync(fd.get()) != 0) fail(errno, kWriteJournalFile);
+    if (const int error = fd.close(); error != 0) fail(error, kWriteJournalFile);
+    if (const int error = syncDirectory(directory_); error != 0) fail(error, kWriteJournalFile);
+  } catch (...) {
+    discard();
+    throw;
+  }
+
+  // From here on the group counts as written: a failed rename leaves the
+  // journal for the next call or start to complete.
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (::rename(temporaries[i].c_str(), targets[i].path.c_str()) != 0) fail(errno, group[i].name);
+  }
+  for (const std::string& directory : directories) syncAfterRename(directory);
+  ::unlink(journal.c_str());
+  syncAfterRename(directory_);
+}
+
+void PosixFileSystem::finishJournal() {
+  const std::string journal = path(kWriteJournalFile);
+  struct stat info {};
+  if (::lstat(journal.c_str(), &info) != 0) {
+    if (errno == ENOENT) return;
+    fail(errno, kWriteJournalFile);
+  }
+  // Anything but a plain journal of a sane size is no journal of ours.
+  std::optional<std::string> bytes;
+  if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) <= readLimit(kWriteJournalFile)) {
+    bytes = contentOfSize(journal, static_cast<std::uint64_t>(info.st_size));
+  }
+  const ParsedJournal parsed = parseJournal(bytes ? *bytes : std::string());
+  std::set<std::string> directories{directory_};
+  for (const JournalEntry& entry : parsed.entries) {
+    const std::string temporary = fromJournalForm(entry.temporary);
+    const std::string target = fromJournalForm(entry.target);
+    // The journal renames a file's own temporary onto it and nothing else.
+    if (!isTemporaryOf(temporary, target)) continue;
+    if (!parsed.complete) {
+      ::unlink(temporary.c_str());
+      continue;
+    }
+    const EntryState state =
+        entryState(entry, contentOfSize(temporary, entry.size), contentOfSize(target, entry.size));
+    if (state == EntryState::pending && ::rename(temporary.c_str(), target.c_str()) != 0) {
+      fail(errno, baseNameOf(target));
+    }
+    directories.insert(parentOf(target));
+  }
+  for (const std::string& directory : directories) syncAfterRename(directory);
+  ::unlink(journal.c_str());
+  syncAfterRename(directory_);
+}
+
+void PosixFileSystem::recoverInterruptedWrites() {
+  finishJournal();
+  removeStaleTemporaries();
+}
+
+DirectoryLock PosixFileSystem::lockDirectory(const std::string& program) {
+  DirectoryLock result;
+  result.directory = absoluteDirectory(directory_);
+  if (lockFd_ >= 0) {
+    result.taken = true;
+    return result;
+  }
+  const std::string file = path(kLockFile);
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  bool writable = true;
+  Descriptor fd(::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644));
+  if (fd.get() < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    // A directory this process may not change: a lock file someone else
+    // made is still honoured; without one there is nothing to protect.
+    writable = false;
+    fd.reset(::open(file.c_str(), O_RDONLY | kFlags));
+    if (fd.get() < 0 && errno == ENOENT) {
+      result.taken = true;
+      return result;
+    }
+  }
+  if (fd.get() < 0) {
+    if (errno == ELOOP) throw IoError(FailureKind::notRegularFile, kLockFile, "ein symbolischer Link");
+    fail(errno, kLockFile);
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) fail(errno, kLockFile);
+  if (!S_ISREG(info.st_mode)) notRegular(info.st_mode, kLockFile);
+
+  int rc = 0;
+  while ((rc = ::flock(fd.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (rc != 0 && errno == EWOULDBLOCK) {
+    char text[128];
+    const ssize_t got = ::pread(fd.get(), text, sizeof text, 0);
+    if (got > 0) result.holder = parseLockHolder(std::string_view(text, static_cast<std::size_t>(got)));
+    return result;
+  }
+  // rc != 0 otherwise: a file system without locks (ENOLCK, EOPNOTSUPP) has
+  // nobody to coordinate with; the program works as it did before locks.
+  if (rc == 0 && writable && ::ftruncate(fd.get(), 0) == 0) {
+    const std::string holder = std::to_string(::getpid()) + " " + program + "\n";
+    const ssize_t written = ::pwrite(fd.get(), holder.data(), holder.size(), 0);
+    (void)written;  // only a help for the message of a second instance
+  }
+  lockFd_ = fd.release();
+  result.taken = true;
+  return result;
 }
 
 std::string PosixFileSystem::installedDataDirectory() {
@@ -190,11 +458,11 @@ void PosixFileSystem::removeStaleTemporaries() {
   DIR* dir = ::opendir(directory_.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
-    const long owner = temporaryOwner(entry->d_name);
-    if (owner < 0) continue;
-    // A temporary of a live process (another instance in this directory, or
-    // this one) may be about to be renamed; leave it.
-    if (owner == ::getpid() || (owner > 0 && (::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM))) {
+    const std::optional<long> owner = temporaryOwner(entry->d_name);
+    if (!owner) continue;
+    // A temporary of a live process (this one, or an older program that
+    // takes no lock) may be about to be renamed; leave it.
+    if (*owner == ::getpid() || (*owner > 0 && (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM))) {
       continue;
     }
     ::unlink(path(entry->d_name).c_str());

@@ -1,14 +1,24 @@
 #pragma once
 // The real FileSystem: files in one directory of the POSIX file system.
 //
-// A whole-file write goes to a temporary file in the same directory
-// (".<name>.tmp-<pid>-<n>"), is flushed with fsync, renamed over the old file
-// and the directory is synced, so a crash or a full disk leaves either the
-// old or the new contents, never a torn or empty file. A failed write (fsync
-// included) removes its temporary file; temporaries that a crash left behind
-// are removed by removeStaleTemporaries at start-up.
+// A whole-file write goes to a temporary file beside the file
+// (".<name>.tmp-<pid>-<n>", in the directory a symbolic link points into),
+// is flushed with fsync and renamed over the old file, and the directory is
+// synced, so a crash or a full disk leaves either the old or the new
+// contents, never a torn or empty file. A failed write (fsync included)
+// removes its temporary file. A group write adds the intent journal of
+// edges/write_journal.h between the flushed temporaries and the renames.
+// Once a rename is done, a directory sync that fails is tried again and then
+// let be: the new contents are in place, and the write is not reported as
+// failed.
+//
+// The lock is an flock on ".lotto49.lock" in the directory; the file holds
+// "<pid> <program>" of the holder, for the refusal of a second instance.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "edges/file_system.h"
 #include "formats/io_error.h"
@@ -17,33 +27,56 @@ namespace lotto49 {
 
 // How an errno value is reported: ENOENT file not found, ENOSPC/EDQUOT/EFBIG
 // disk full, EROFS/EACCES/EPERM write-protected, EIO/ENXIO/ENODEV/EBUSY drive
-// not ready, EISDIR access denied (write-protected), ENOMEM out of memory, anything else
+// not ready, EISDIR not a regular file, ENOMEM out of memory, anything else
 // unrecoverable.
 FailureKind failureKindForErrno(int error);
 
-// Whether `fileName` has the form of one of our temporary files.
-bool isTemporaryFileName(std::string_view fileName);
+// What stands in a data file's place, in German ("ein Verzeichnis").
+std::string fileKindText(mode_t mode);
 
 class PosixFileSystem : public FileSystem {
  public:
   // Names are taken relative to `directory`.
   explicit PosixFileSystem(std::string directory = ".");
+  ~PosixFileSystem() override;
+  PosixFileSystem(const PosixFileSystem&) = delete;
+  PosixFileSystem& operator=(const PosixFileSystem&) = delete;
 
   std::string readFile(const std::string& name) override;
   void writeFile(const std::string& name, std::string_view bytes) override;
+  void writeFiles(const std::vector<FileBytes>& group) override;
   bool exists(const std::string& name) override;
-  // Removes the temporaries of processes that no longer run.
-  void removeStaleTemporaries() override;
+  DirectoryLock lockDirectory(const std::string& program) override;
+  void recoverInterruptedWrites() override;
   // share/lotto49 beside the program's bin directory when it holds the
   // initial pair (a package under /usr, a build installed under /usr/local),
   // else the directory the build was configured for.
   std::string installedDataDirectory() override;
 
+  // Removes the temporaries of processes that no longer run (the second
+  // half of recoverInterruptedWrites).
+  void removeStaleTemporaries();
+
  private:
+  // Where a write of a data file lands: the file itself, through any links.
+  struct Target {
+    std::string path;
+    std::string directory;
+    mode_t mode = 0666;
+  };
+  Target targetOf(const std::string& name);
+  // A new temporary beside the target, written and flushed; its path.
+  std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name);
+  // Completes a whole leftover journal, discards a torn one.
+  void finishJournal();
   std::string path(const std::string& name) const;
+  // A path as the journal holds it: relative to the directory inside it.
+  std::string journalForm(const std::string& path) const;
+  std::string fromJournalForm(const std::string& stored) const;
 
   std::string directory_;
   unsigned long temporaryCounter_ = 0;
+  int lockFd_ = -1;
 };
 
 }  // namespace lotto49

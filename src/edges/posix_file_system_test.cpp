@@ -1,6 +1,10 @@
 #include "edges/posix_file_system.h"
 
+#include "edges/write_journal.h"
+#include "formats/file_names.h"
+
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -110,15 +114,6 @@ TEST_F(PosixFileSystemTest, ExistsAndMissingFiles) {
   EXPECT_TRUE(files.exists("refa.dat"));
 }
 
-TEST_F(PosixFileSystemTest, ADirectoryInPlaceOfAFileDeniesAccessAndStaysIntact) {
-  PosixFileSystem files(dir_.string());
-  fs::create_directory(dir_ / "fsa49.dat");
-  put("fsa49.dat/inside", "x");
-  EXPECT_EQ(kindOf([&] { files.readFile("fsa49.dat"); }), FailureKind::writeProtected);
-  EXPECT_EQ(kindOf([&] { files.writeFile("fsa49.dat", "data"); }), FailureKind::writeProtected);
-  EXPECT_EQ(get("fsa49.dat/inside"), "x");
-  EXPECT_EQ(entries(), (std::set<std::string>{"fsa49.dat"}));
-}
 
 TEST_F(PosixFileSystemTest, WorkingDirectoryThatIsAFileIsUnrecoverable) {
   put("plain", "x");
@@ -203,6 +198,211 @@ TEST_F(PosixFileSystemTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewFile) {
   }
 }
 
+
+// Anything but a plain file in a data file's place is refused by what it is,
+// and nothing blocks on it: each case runs in a child that an alarm would
+// end, so a regression fails instead of hanging the suite.
+TEST_F(PosixFileSystemTest, WhatIsNoPlainFileIsRefusedByItsKindWithoutBlocking) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "eine FIFO (benannte Pipe)"},
+      {"directory", [](const fs::path& p) { fs::create_directory(p); }, "ein Verzeichnis"},
+      {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "eine Gerätedatei"},
+      {"link to a fifo",
+       [](const fs::path& p) {
+         ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0644), 0);
+         fs::create_symlink(p.filename().string() + ".fifo", p);
+       },
+       "eine FIFO (benannte Pipe)"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string("datum-") + c.name;
+    c.make(dir_ / name);
+    const std::set<std::string> before = entries();
+    PosixFileSystem files(dir_.string());
+    for (const auto& op : std::vector<std::function<void()>>{[&] { files.readFile(name); },
+                                                             [&] { files.writeFile(name, "x"); },
+                                                             [&] { files.writeFiles({{"a.dat", "a"}, {name, "x"}}); }}) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        ::alarm(5);
+        try {
+          op();
+        } catch (const IoError& e) {
+          _exit(e.kind == FailureKind::notRegularFile && e.fileName == name && e.detail == c.kind ? 0 : 1);
+        }
+        _exit(2);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << ": status " << status;
+    }
+    EXPECT_TRUE(files.exists(name)) << c.name;
+    EXPECT_EQ(entries(), before) << c.name << ": something was written beside it";
+  }
+}
+
+TEST_F(PosixFileSystemTest, AFileBeyondItsReadLimitIsRefusedAsDamaged) {
+  PosixFileSystem files(dir_.string());
+  put("parma.dat", std::string(64 * 1024, ' '));
+  EXPECT_EQ(files.readFile("parma.dat").size(), 64u * 1024);
+  put("parma.dat", std::string(64 * 1024 + 1, ' '));
+  try {
+    files.readFile("parma.dat");
+    ADD_FAILURE() << "read";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.kind, FailureKind::malformed);
+    EXPECT_EQ(e.detail, "größer als 64 KB");
+  }
+}
+
+// The replace happens in the directory of the file a link points to, and the
+// link stays; a link to a file not yet there creates it.
+TEST_F(PosixFileSystemTest, WritesThroughALinkReplaceItsTargetAndKeepTheLink) {
+  fs::create_directory(dir_ / "real");
+  put("real/fsa49.dat", "old");
+  fs::create_symlink("real/fsa49.dat", dir_ / "fsa49.dat");
+  fs::create_symlink(dir_ / "real" / "datum.dat", dir_ / "datum.dat");  // absolute, dangling
+  fs::create_symlink("fsa49.dat", dir_ / "fsa49.bak");                   // a link to a link
+  PosixFileSystem files(dir_.string());
+  files.writeFile("fsa49.dat", "new");
+  files.writeFiles({{"datum.dat", "date"}, {"fsa49.bak", "newer"}});
+  for (const char* link : {"fsa49.dat", "datum.dat", "fsa49.bak"}) {
+    EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
+  }
+  EXPECT_EQ(get("real/fsa49.dat"), "newer");
+  EXPECT_EQ(get("real/datum.dat"), "date");
+  EXPECT_EQ(files.readFile("fsa49.dat"), "newer");
+  EXPECT_EQ(entries(), (std::set<std::string>{"real", "fsa49.dat", "datum.dat", "fsa49.bak"}));
+  std::set<std::string> inReal;
+  for (const auto& e : fs::directory_iterator(dir_ / "real")) inReal.insert(e.path().filename().string());
+  EXPECT_EQ(inReal, (std::set<std::string>{"fsa49.dat", "datum.dat"}));
+}
+
+// Every state a group write passes through, replayed by the next start: a
+// journal that is not whole leaves every file old, a whole one makes every
+// file new, however many renames were done.
+TEST_F(PosixFileSystemTest, TheJournalIsReplayedFromEveryIntermediateState) {
+  const std::vector<FileBytes> group = {{"fsa49.dat", "draws, new"}, {"datum.dat", "date, new"}, {"fsa49.sz", ""}};
+  const pid_t ended = ::fork();
+  if (ended == 0) _exit(0);
+  ::waitpid(ended, nullptr, 0);
+  std::vector<JournalEntry> planned;
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    planned.push_back({temporaryFileName(group[i].name, ended, i + 1), group[i].name, group[i].bytes.size(),
+                       contentHash(group[i].bytes)});
+  }
+  const std::string journal = encodeJournal(planned);
+
+  struct State {
+    std::string label;
+    std::size_t temporaries;    // written before the process died
+    std::size_t journalLength;  // bytes of the journal on disk (npos: none)
+    std::size_t renames;        // renames done
+  };
+  std::vector<State> states;
+  for (std::size_t t = 0; t <= group.size(); ++t) states.push_back({"temporaries " + std::to_string(t), t, std::string::npos, 0});
+  for (std::size_t length = 0; length < journal.size(); ++length)
+    states.push_back({"journal torn at " + std::to_string(length), group.size(), length, 0});
+  for (std::size_t r = 0; r <= group.size(); ++r)
+    states.push_back({"renames " + std::to_string(r), group.size(), journal.size(), r});
+
+  for (const State& state : states) {
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    put("fsa49.dat", "draws, old");
+    put("datum.dat", "date, old");
+    put("parma.dat", "untouched");
+    for (std::size_t i = 0; i < state.temporaries; ++i) put(planned[i].temporary, group[i].bytes);
+    if (state.journalLength != std::string::npos) put(kWriteJournalFile, journal.substr(0, state.journalLength));
+    for (std::size_t i = 0; i < state.renames; ++i) fs::rename(dir_ / planned[i].temporary, dir_ / planned[i].target);
+
+    PosixFileSystem(dir_.string()).recoverInterruptedWrites();
+    const bool whole = state.journalLength == journal.size();
+    EXPECT_EQ(get("fsa49.dat"), whole ? "draws, new" : "draws, old") << state.label;
+    EXPECT_EQ(get("datum.dat"), whole ? "date, new" : "date, old") << state.label;
+    EXPECT_EQ(fs::exists(dir_ / "fsa49.sz"), whole) << state.label;
+    EXPECT_EQ(get("parma.dat"), "untouched") << state.label;
+    std::set<std::string> expected{"fsa49.dat", "datum.dat", "parma.dat"};
+    if (whole) expected.insert("fsa49.sz");
+    EXPECT_EQ(entries(), expected) << state.label;
+  }
+}
+
+// A journal names files of its own directory only by their own temporaries:
+// a planted one can rename nothing else.
+TEST_F(PosixFileSystemTest, AJournalRenamesNothingButAFilesOwnTemporary) {
+  put("fsa49.dat", "old");
+  put("parma.dat", "other");
+  put("elsewhere", "x");
+  const std::string journal = encodeJournal({{"parma.dat", "fsa49.dat", 5, contentHash("other")},
+                                             {"../escape", "fsa49.dat", 1, contentHash("x")}});
+  put(kWriteJournalFile, journal);
+  PosixFileSystem(dir_.string()).recoverInterruptedWrites();
+  EXPECT_EQ(get("fsa49.dat"), "old");
+  EXPECT_EQ(get("parma.dat"), "other");
+  EXPECT_EQ(entries(), (std::set<std::string>{"fsa49.dat", "parma.dat", "elsewhere"}));
+}
+
+// The lock, with two real processes: the second is refused and told who
+// holds it; the lock goes with its holder, however it ends, and a program
+// the holder started does not keep it.
+TEST_F(PosixFileSystemTest, OneProcessAtATimeHoldsTheDirectory) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    PosixFileSystem files(dir_.string());
+    const bool taken = files.lockDirectory("lotto49-import").taken;
+    // A child of the holder (as a print command is) that outlives it; the
+    // holder goes on once the child runs the new program.
+    int started[2];
+    if (::pipe2(started, O_CLOEXEC) != 0) _exit(1);
+    if (::fork() == 0) {
+      ::execlp("sleep", "sleep", "3", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(started[1]);
+    char none = 0;
+    while (::read(started[0], &none, 1) > 0) {
+    }
+    const char answer = taken ? 'y' : 'n';
+    (void)!::write(ready[1], &answer, 1);
+    for (;;) ::pause();
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'y');
+
+  PosixFileSystem second(dir_.string());
+  const DirectoryLock refused = second.lockDirectory("lotto49");
+  EXPECT_FALSE(refused.taken);
+  EXPECT_EQ(refused.holder.pid, holder);
+  EXPECT_EQ(refused.holder.program, "lotto49-import");
+  EXPECT_EQ(refused.directory, fs::canonical(dir_).string());
+  const std::string message = directoryBusyMessage("lotto49", refused);
+  EXPECT_NE(message.find(fs::canonical(dir_).string()), std::string::npos) << message;
+  EXPECT_NE(message.find("lotto49-import, Prozess " + std::to_string(holder)), std::string::npos) << message;
+
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(second.lockDirectory("lotto49").taken);
+  EXPECT_EQ(get(kLockFile), std::to_string(::getpid()) + " lotto49\n");
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+TEST_F(PosixFileSystemTest, ADirectoryNobodyMayChangeNeedsNoLock) {
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  PosixFileSystem files(dir_.string());
+  EXPECT_EQ(kindInChild([&] { _exit(files.lockDirectory("lotto49").taken ? 255 : 1); }, true), -1);
+}
+
 TEST(FailureKindForErrno, MapsErrnoOntoTheHandlersKinds) {
   const std::pair<int, FailureKind> cases[] = {
       {ENOENT, FailureKind::fileNotFound},    {ENOSPC, FailureKind::diskFull},
@@ -210,7 +410,7 @@ TEST(FailureKindForErrno, MapsErrnoOntoTheHandlersKinds) {
       {EACCES, FailureKind::writeProtected},  {EPERM, FailureKind::writeProtected},
       {EIO, FailureKind::driveNotReady},      {ENXIO, FailureKind::driveNotReady},
       {ENODEV, FailureKind::driveNotReady},   {EBUSY, FailureKind::driveNotReady},
-      {ENOMEM, FailureKind::outOfMemory},     {EISDIR, FailureKind::writeProtected},
+      {ENOMEM, FailureKind::outOfMemory},     {EISDIR, FailureKind::notRegularFile},
       {EMFILE, FailureKind::unrecoverable},   {ENOTDIR, FailureKind::unrecoverable},
   };
   for (const auto& [error, kind] : cases) EXPECT_EQ(failureKindForErrno(error), kind) << error;

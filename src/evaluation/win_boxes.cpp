@@ -13,14 +13,16 @@ namespace {
 
 constexpr int kTopRow = 8;
 constexpr int kBottomRow = 18;
+// The nine classes need three rows more than the box of the old classes.
+constexpr int kNineClassTopRow = 6;
 
-// A double frame from `left` to `right` with a single separator on each of
-// `separatorRows`.
-void drawFrame(Console& console, int left, int right, std::initializer_list<int> separatorRows) {
+// A double frame from `left` to `right`, from `top` down to kBottomRow, with
+// a single separator on each of `separatorRows`.
+void drawFrame(Console& console, int top, int left, int right, std::initializer_list<int> separatorRows) {
   const int inner = right - left - 1;
-  console.moveCursor(kTopRow, left, false);
+  console.moveCursor(top, left, false);
   drawFrameLine(console, glyph::kTopLeft, glyph::kDoubleHorizontal, inner, glyph::kTopRight);
-  for (int row = kTopRow + 1; row < kBottomRow; ++row) {
+  for (int row = top + 1; row < kBottomRow; ++row) {
     console.writeAt(row, left, std::string(1, glyph::kDoubleVertical));
     console.writeAt(row, right, std::string(1, glyph::kDoubleVertical));
   }
@@ -50,7 +52,7 @@ void clearResultArea(Console& console) {
 }
 
 void drawGameBox(Console& console, const GameCounts& counts, bool threeSupplementaryClass) {
-  drawFrame(console, 57, 73, {11});
+  drawFrame(console, kTopRow, 57, 73, {11});
   console.writeAt(10, 58, "  G E W I N N  ");
   if (threeSupplementaryClass) {
     writeCount(console, 12, 58, counts.threeHits, 62, "x 3");
@@ -65,8 +67,30 @@ void drawGameBox(Console& console, const GameCounts& counts, bool threeSupplemen
   console.writeAt(kBottomRow, 58, std::string(15, glyph::kDoubleHorizontal));
 }
 
+void drawSuperzahlGameBox(Console& console, const SuperzahlGameCounts& counts) {
+  drawFrame(console, kNineClassTopRow, 57, 73, {kNineClassTopRow + 2});
+  console.writeAt(kNineClassTopRow + 1, 58, "  G E W I N N  ");
+  // Class c: 6 + SZ, 6, 5 + SZ, ... ; the highest at the bottom, as in the old box.
+  for (int c = 1; c <= kSuperzahlClassCount; ++c) {
+    const int hits = 6 - (c - 1) / 2;
+    const std::string label = "x " + std::to_string(hits) + (c % 2 == 1 ? " + SZ" : "");
+    writeCount(console, kBottomRow - c, 58, counts.byClass[static_cast<std::size_t>(c)], 62, label);
+  }
+  console.writeAt(kBottomRow, 58, std::string(15, glyph::kDoubleHorizontal));
+}
+
+void drawHitsGameBox(Console& console, const SuperzahlGameCounts& counts) {
+  drawFrame(console, kTopRow, 57, 73, {11});
+  console.writeAt(10, 58, "  G E W I N N  ");
+  for (int hits = 2; hits <= 6; ++hits) {
+    writeCount(console, 11 + hits, 58, counts.byHits[static_cast<std::size_t>(hits)], 62,
+               "x " + std::to_string(hits));
+  }
+  console.writeAt(kBottomRow, 58, std::string(15, glyph::kDoubleHorizontal));
+}
+
 void drawCombinationBox(Console& console, const CombinationCounts& counts) {
-  drawFrame(console, 25, 54, {11, 13});
+  drawFrame(console, kTopRow, 25, 54, {11, 13});
   console.writeAt(9, 27, "     GEWINN-RELEVANTE");
   console.writeAt(10, 27, "AUSSCHLUSS - KOMBINATIONEN");
   if (counts.anyHit()) {

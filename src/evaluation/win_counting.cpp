@@ -60,6 +60,26 @@ int superzahlClass(int hits, bool superzahlMatches) {
   return 2 * (6 - hits) + (superzahlMatches ? 1 : 2);
 }
 
+Digit storedDigit(int value) { return value >= 0 && value <= 9 ? Digit(value) : std::nullopt; }
+
+ClassScheme classSchemeOf(const Draw& draw, Digit superzahl, Digit ticketDigit) {
+  if (hasSupplementaryNumber(draw)) return ClassScheme::supplementary;
+  return superzahl && ticketDigit ? ClassScheme::superzahl : ClassScheme::hitsOnly;
+}
+
+DrawTimeClass classifyInDrawTime(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass,
+                                 Digit superzahl, Digit ticketDigit) {
+  DrawTimeClass result;
+  result.scheme = classSchemeOf(draw, superzahl, ticketDigit);
+  result.hits = winningNumberHits(game, draw);
+  if (result.scheme == ClassScheme::supplementary) {
+    result.gameClass = classifyGame(game, draw, threeSupplementaryClass);
+  } else if (result.scheme == ClassScheme::superzahl) {
+    result.superzahlClass = superzahlClass(result.hits, *superzahl == *ticketDigit);
+  }
+  return result;
+}
+
 int combinationSize(const ResultRow& row) {
   return static_cast<int>(std::find(row.begin(), row.end(), 0) - row.begin());
 }
@@ -75,6 +95,17 @@ GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, co
   GameCounts counts;
   readResultRows(bytes, fileName, [&](const ResultRow& game) {
     addGame(counts, classifyGame(game, draw, threeSupplementaryClass));
+  });
+  return counts;
+}
+
+SuperzahlGameCounts parseGameFileBySuperzahl(std::string_view bytes, const std::string& fileName,
+                                             const Draw& draw, Digit superzahl, Digit ticketDigit) {
+  SuperzahlGameCounts counts;
+  readResultRows(bytes, fileName, [&](const ResultRow& game) {
+    const DrawTimeClass found = classifyInDrawTime(game, draw, false, superzahl, ticketDigit);
+    ++counts.byClass[static_cast<std::size_t>(found.superzahlClass)];
+    ++counts.byHits[static_cast<std::size_t>(found.hits)];
   });
   return counts;
 }

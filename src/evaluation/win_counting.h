@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,49 @@ int winningNumberHits(const ResultRow& game, const Draw& draw);
 inline constexpr int kSuperzahlClassCount = 9;
 int superzahlClass(int hits, bool superzahlMatches);
 
+// A Superzahl or the last digit of a ticket's number: 0..9, or nullopt when
+// it is not known. 0 is a digit like any other.
+using Digit = std::optional<int>;
+// A stored value (0..9, kGap for none) as a Digit; anything outside 0..9 is
+// unknown.
+Digit storedDigit(int value);
+
+// hasSupplementaryNumber(draw) (formats/draw_history.h) tells the two kinds
+// of draw apart.
+
+// Which classes a draw is counted in: those of its own time.
+enum class ClassScheme {
+  supplementary,  // a draw with a supplementary number: the GameClass
+  superzahl,      // without one, its Superzahl and the ticket digit known: 1..9
+  hitsOnly,       // without one, and the Superzahl or the ticket digit unknown
+};
+ClassScheme classSchemeOf(const Draw& draw, Digit superzahl, Digit ticketDigit);
+
+// One game in one draw under the classes of the draw's own time. The hits
+// are always given; the class only in its scheme.
+struct DrawTimeClass {
+  ClassScheme scheme = ClassScheme::hitsOnly;
+  int hits = 0;                           // winning numbers among the game's
+  GameClass gameClass = GameClass::none;  // scheme supplementary
+  int superzahlClass = 0;                 // scheme superzahl: 1..9, 0 for no win
+  friend bool operator==(const DrawTimeClass&, const DrawTimeClass&) = default;
+};
+
+// `threeSupplementaryClass` as for classifyGame (the Saturday edition);
+// `superzahl` is the draw's, `ticketDigit` the ticket's. Both digits are
+// read only for a draw without a supplementary number.
+DrawTimeClass classifyInDrawTime(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass,
+                                 Digit superzahl, Digit ticketDigit);
+
+// The games against a draw without a supplementary number: byClass[c] the
+// games in class c = 1..9 (all 0 unless the scheme is superzahl), byClass[0]
+// the rest; byHits[h] the games with h = 0..6 hits.
+struct SuperzahlGameCounts {
+  std::array<int, kSuperzahlClassCount + 1> byClass{};
+  std::array<int, 7> byHits{};
+  friend bool operator==(const SuperzahlGameCounts&, const SuperzahlGameCounts&) = default;
+};
+
 // The number of leading entries that are not 0 (6 for a row without 0).
 int combinationSize(const ResultRow& row);
 // All numbers of the combination are winning numbers; the supplementary
@@ -72,6 +116,9 @@ bool combinationHit(const ResultRow& row, const Draw& draw);
 // "resu.dat" bytes -> game counts.
 GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, const Draw& draw,
                          bool threeSupplementaryClass);
+// "resu.dat" bytes -> the counts of a draw without a supplementary number.
+SuperzahlGameCounts parseGameFileBySuperzahl(std::string_view bytes, const std::string& fileName,
+                                             const Draw& draw, Digit superzahl, Digit ticketDigit);
 // "comb.dat" bytes -> combination counts; `beforeRow` is the check point.
 CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName,
                                        const Draw& draw,

@@ -74,6 +74,50 @@ TEST(WinningNumberHits, TheSeventhFieldNeverCounts) {
   EXPECT_EQ(winningNumberHits({1, 2, 4, 5, 6, 7}, today), 0);
 }
 
+TEST(ClassifyInDrawTime, EachDrawIsCountedInTheClassesOfItsOwnTime) {
+  const Draw today{3, 8, 17, 22, 31, 40, kGap};
+  const Digit unknown;
+  using enum ClassScheme;
+  using enum GameClass;
+  struct Case {
+    const char* what;
+    Draw draw;
+    bool saturday;
+    Digit superzahl;
+    Digit ticketDigit;
+    ResultRow game;
+    DrawTimeClass expected;
+  };
+  const Case cases[] = {
+      // A draw with a supplementary number: the old classes, whatever digits are given.
+      {"five and Z", kDraw, true, 4, 4, {3, 8, 12, 17, 22, 31}, {supplementary, 5, fiveHitsSupplementary, 0}},
+      {"three and Z, Saturday", kDraw, true, unknown, unknown, {1, 3, 8, 12, 17, 49},
+       {supplementary, 3, threeHitsSupplementary, 0}},
+      {"three and Z, Wednesday", kDraw, false, 4, 4, {1, 3, 8, 12, 17, 49}, {supplementary, 3, threeHits, 0}},
+      // Without one, both digits known: the nine classes.
+      {"six, digit matches", today, true, 7, 7, {3, 8, 17, 22, 31, 40}, {superzahl, 6, none, 1}},
+      {"six, digit differs", today, true, 7, 2, {3, 8, 17, 22, 31, 40}, {superzahl, 6, none, 2}},
+      {"three, 0 matches 0", today, false, 0, 0, {1, 2, 3, 8, 17, 49}, {superzahl, 3, none, 7}},
+      {"two, digit matches", today, true, 5, 5, {1, 2, 3, 8, 11, 49}, {superzahl, 2, none, 9}},
+      {"two, digit differs", today, true, 5, 0, {1, 2, 3, 8, 11, 49}, {superzahl, 2, none, 0}},
+      // Without one, a digit unknown: only the hits.
+      {"no ticket digit", today, true, 5, unknown, {3, 8, 17, 22, 31, 49}, {hitsOnly, 5, none, 0}},
+      {"no Superzahl", today, true, unknown, 5, {3, 8, 17, 22, 31, 49}, {hitsOnly, 5, none, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(classifyInDrawTime(c.game, c.draw, c.saturday, c.superzahl, c.ticketDigit), c.expected)
+        << c.what;
+  }
+}
+
+TEST(StoredDigit, OnlyZeroToNineIsKnown) {
+  EXPECT_EQ(storedDigit(0), Digit(0));
+  EXPECT_EQ(storedDigit(9), Digit(9));
+  EXPECT_EQ(storedDigit(kGap), std::nullopt);
+  EXPECT_EQ(storedDigit(10), std::nullopt);
+  EXPECT_EQ(storedDigit(-1), std::nullopt);
+}
+
 TEST(CombinationHit, SizeAndHitsIgnoreTheSupplementaryNumber) {
   struct Case {
     const char* what;

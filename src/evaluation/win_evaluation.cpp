@@ -9,6 +9,7 @@
 #include "evaluation/win_boxes.h"
 #include "evaluation/win_counting.h"
 #include "formats/file_names.h"
+#include "formats/ticket_digit_file.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
@@ -21,6 +22,13 @@ namespace lotto49 {
 namespace {
 
 int entryRow(int k) { return 4 + 2 * k; }
+
+// A draw without a supplementary number takes its Superzahl and the ticket
+// digit on row 20, which the form leaves blank for any other draw. The ticket
+// digit stands above the day, where the dates and digits of the form end.
+constexpr int kDigitRow = 20;
+constexpr int kSuperzahlColumn = 19;
+constexpr int kTicketDigitColumn = 68;
 
 void writeStatusRows(Console& console, std::string_view row24, ColourPair pair) {
   writeStatusRow(console, 24, row24, pair);
@@ -63,6 +71,30 @@ void buildScreen(Console& console, const ProgramState& state) {
   console.writeAt(21, 74, state.todayYear);
 }
 
+// ".." for no digit (0 is a digit), else the digit and a blank.
+Bytes digitText(std::optional<int> digit) { return digit ? std::to_string(*digit) + " " : ".."; }
+
+void showDigitRow(Console& console, const ProgramState& state) {
+  if (!withoutSupplementary(state.entryFields)) {
+    console.writeAt(kDigitRow, 1, std::string(80, ' '));
+    return;
+  }
+  console.writeAt(kDigitRow, 4, "SUPERZAHL --->");
+  console.writeAt(kDigitRow, kSuperzahlColumn, digitText(state.superzahl));
+  console.writeAt(kDigitRow, 45, " LOSNR.-ENDZIFFER --->");
+  console.writeAt(kDigitRow, kTicketDigitColumn, digitText(state.ticketDigit));
+}
+
+// A field of one digit that may be left empty: Enter keeps the digit shown,
+// Backspace empties the field, a digit replaces the one there.
+std::optional<int> editDigit(Console& console, int row, int column, std::optional<int> digit) {
+  console.writeAt(row, column, digitText(digit));
+  console.moveCursor(row, column, true);
+  const Bytes text = fieldEditor(console, digit ? std::to_string(*digit) : Bytes{}, 1);
+  if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
+  return text[0] - '0';
+}
+
 // The values and the evaluation file line.
 void showEntries(Console& console, const ProgramState& state) {
   const EntryFields& fields = state.entryFields;
@@ -71,6 +103,7 @@ void showEntries(Console& console, const ProgramState& state) {
     console.moveCursor(entryRow(k), 14, false);
     console.writeLine(formatFreeInt(fields.values[k]));
   }
+  showDigitRow(console, state);
   if (hasDate(fields)) {
     console.writeAt(21, 68, twoDigits(fields.values[kDayEntry]));
     console.writeAt(21, 71, twoDigits(fields.values[kMonthEntry]));
@@ -86,11 +119,19 @@ void clearDate(EntryFields& fields) {
   fields.values[kMonthEntry] = 0;
 }
 
-void editEntries(Console& console, EntryFields& fields) {
+// Entries 1 to 7; the Superzahl and the ticket digit only for a draw without
+// a supplementary number; then the date.
+void editEntries(Console& console, ProgramState& state) {
+  EntryFields& fields = state.entryFields;
   clearDate(fields);
   clearResultArea(console);
   restoreCorner(console);
   for (int k = 1; k <= 7; ++k) editEntryField(console, fields, k, entryRow(k), 15);
+  showDigitRow(console, state);
+  if (withoutSupplementary(fields)) {
+    state.superzahl = editDigit(console, kDigitRow, kSuperzahlColumn, state.superzahl);
+    state.ticketDigit = editDigit(console, kDigitRow, kTicketDigitColumn, state.ticketDigit);
+  }
   console.writeAt(21, 68, "..");
   editEntryField(console, fields, kDayEntry, 21, 68);
   console.writeAt(21, 71, "..");
@@ -118,7 +159,7 @@ bool confirmStoring(Console& console, EntryFields& fields) {
 
 // The backup pair keeps the history as it was before the first draw stored in
 // this run, so it is written once per run only.
-void storeDraw(App& app, const Draw& draw) {
+void storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
   const EntryFields& fields = app.state.entryFields;
   // A full evaluation file refuses the draw (appendDraw says so); the backup
   // of an earlier run must then not be replaced for a draw never stored.
@@ -128,26 +169,56 @@ void storeDraw(App& app, const Draw& draw) {
   } else {
     blankStatusRows(app.console);
   }
-  appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry]);
+  appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry], superzahl);
   blankStatusRows(app.console);
 }
 
+// The six winning numbers, then the supplementary number or the gap.
 Draw enteredDraw(const EntryFields& fields) {
   Draw draw{};
   for (int k = 1; k <= 7; ++k) draw[static_cast<std::size_t>(k - 1)] = fields.values[k];
+  if (withoutSupplementary(fields)) draw[6] = kGap;
   return draw;
+}
+
+// The ticket digit kept from earlier runs; none without the file. A damaged
+// file has been reported by the handler and counts as none: accepting a digit
+// writes it anew.
+void readTicketDigit(App& app) {
+  ProgramState& s = app.state;
+  try {
+    s.ticketDigitStored = guarded(app, [&]() -> std::optional<int> {
+      if (!app.fs.exists(kTicketDigitFile)) return std::nullopt;
+      return parseTicketDigitFile(readFileGuarded(app, kTicketDigitFile), kTicketDigitFile);
+    });
+  } catch (const OperationGivenUp&) {
+    s.ticketDigitStored = std::nullopt;
+  }
+  s.ticketDigit = s.ticketDigitStored;
+}
+
+// A standing ticket keeps its number: an accepted digit that differs from the
+// stored one is written for the next runs.
+void keepTicketDigit(App& app) {
+  ProgramState& s = app.state;
+  if (s.ticketDigit == s.ticketDigitStored) return;
+  writeFileGuarded(app, kTicketDigitFile, formatTicketDigitFile(s.ticketDigit));
+  s.ticketDigitStored = s.ticketDigit;
 }
 
 // "J" with entries that passed the checks: maybe store, then determine the
 // wins. The form stays for the next draw.
 void acceptEntries(App& app) {
-  EntryFields& fields = app.state.entryFields;
+  ProgramState& s = app.state;
+  EntryFields& fields = s.entryFields;
   const Draw draw = enteredDraw(fields);
+  if (!hasSupplementaryNumber(draw)) keepTicketDigit(app);
   if (hasDate(fields)) {
     if (!confirmStoring(app.console, fields)) return;
-    storeDraw(app, draw);
+    const int superzahl = hasSupplementaryNumber(draw) ? kGap : s.superzahl.value_or(kGap);
+    storeDraw(app, draw, static_cast<std::int16_t>(superzahl));
   }
-  determineWins(app, draw);
+  determineWins(app, draw, s.superzahl, s.ticketDigit);
 }
 
 // Reads and parses a result file as one operation under the error handler,
@@ -164,7 +235,7 @@ auto readResultFile(App& app, const std::string& name, Parse parse) {
 
 }  // namespace
 
-void determineWins(App& app, const Draw& draw) {
+void determineWins(App& app, const Draw& draw, std::optional<int> superzahl, std::optional<int> ticketDigit) {
   Console& console = app.console;
   const bool threeSupplementary = hasThreeSupplementaryClass(app.state.evaluationFileName);
 
@@ -172,10 +243,21 @@ void determineWins(App& app, const Draw& draw) {
   clearResultArea(console);
   app.state.currentFileName = kGamesFile;
   showActiveMark(app.console, app.state.outputSettings);
-  const GameCounts games = readResultFile(app, kGamesFile, [&](const std::string& bytes) {
-    return parseGameFile(bytes, kGamesFile, draw, threeSupplementary);
-  });
-  drawGameBox(console, games, threeSupplementary);
+  if (hasSupplementaryNumber(draw)) {
+    const GameCounts games = readResultFile(app, kGamesFile, [&](const std::string& bytes) {
+      return parseGameFile(bytes, kGamesFile, draw, threeSupplementary);
+    });
+    drawGameBox(console, games, threeSupplementary);
+  } else {
+    const SuperzahlGameCounts games = readResultFile(app, kGamesFile, [&](const std::string& bytes) {
+      return parseGameFileBySuperzahl(bytes, kGamesFile, draw, superzahl, ticketDigit);
+    });
+    if (classSchemeOf(draw, superzahl, ticketDigit) == ClassScheme::superzahl) {
+      drawSuperzahlGameBox(console, games);
+    } else {
+      drawHitsGameBox(console, games);
+    }
+  }
 
   showProgress(console, cp437(u8" Kombinationsbearbeitung wird durchgeführt !"));
   const CombinationCounts combinations =
@@ -192,12 +274,14 @@ void determineWins(App& app, const Draw& draw) {
 void runWinEvaluation(App& app) {
   Console& console = app.console;
   buildScreen(console, app.state);
+  readTicketDigit(app);
   const FormSteps steps{.show = [&] { showEntries(console, app.state); },
-                        .edit = [&] { editEntries(console, app.state.entryFields); },
-                        .validate =
+                        .edit = [&] { editEntries(console, app.state); },
+                        .check =
                             [&] {
                               console.moveCursor(1, 1, false);
-                              return checkDrawEntry(app.state.entryFields);
+                              return refusedDrawEntryField(app.state.entryFields, app.state.superzahl,
+                                                           app.state.ticketDigit);
                             },
                         .accept =
                             [&] {

@@ -38,8 +38,13 @@ class SpyFileSystem : public FileSystem {
     writes.emplace_back(name, t_.row(24));
     files_.writeFile(name, bytes);
   }
+  void writeFiles(const std::vector<FileBytes>& group) override {
+    for (const FileBytes& file : group) writes.emplace_back(file.name, t_.row(24));
+    files_.writeFiles(group);
+  }
   bool exists(const std::string& name) override { return files_.exists(name); }
-  void removeStaleTemporaries() override {}
+  DirectoryLock lockDirectory(const std::string& program) override { return files_.lockDirectory(program); }
+  void recoverInterruptedWrites() override {}
 
   std::vector<std::pair<std::string, std::string>> writes;  // name, row 24
   std::function<void(const std::string&)> onRead;
@@ -57,14 +62,28 @@ std::string entryKeys(const std::vector<int>& numbers, int day, int month) {
   return keys;
 }
 
+// "N", six numbers, an empty seventh field (a draw without a supplementary
+// number), the Superzahl and the ticket digit (each as typed: a digit, "" to
+// keep what is there, "\b" to empty it), then the date.
+std::string todayKeys(const std::vector<int>& numbers, const std::string& superzahl,
+                      const std::string& ticketDigit, int day = 0, int month = 0) {
+  std::string keys = "N";
+  for (int n : numbers) keys += std::to_string(n) + "\r";
+  keys += "\b\r" + superzahl + "\r" + ticketDigit + "\r";
+  return keys + std::to_string(day) + "\r" + std::to_string(month) + "\r";
+}
+
 std::string repeat(const std::string& s, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += s;
   return out;
 }
 
+// Blanks up to `width` characters (the rows are compared as UTF-8).
 std::string padded(std::string text, std::size_t width = 80) {
-  text.append(width - text.size(), ' ');
+  std::size_t characters = 0;
+  for (const char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) == 0x80 ? 0 : 1;
+  text.append(width - characters, ' ');
   return text;
 }
 
@@ -86,6 +105,8 @@ class WinEvaluationForm : public ::testing::Test {
     s.evaluationFileDate = "01-12-2026";
     s.evaluationFileDateRead = true;
     s.history = parseHistory(kHistory, "fsa49.dat");
+    s.historyOnDisk = kHistory;
+    s.dateOnDisk = kDate;
     s.historyLoaded = true;
     t.console.enableAbortKey();
   }
@@ -179,6 +200,81 @@ TEST_F(WinEvaluationForm, RejectedInputKeepsTheSortedNumbersAndAClearedMonth) {
   EXPECT_TRUE(spy.writes.empty());
 
   EXPECT_EQ(run("N"), End::keysUsedUp);
+  EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
+}
+
+TEST_F(WinEvaluationForm, ARefusalNamesTheFieldOnRowTwentyFourUntilTheNextN) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::string refused;
+    std::string date;  // row 21, columns 68..72, after the refusal
+  };
+  const std::vector<int> valid{1, 2, 3, 4, 5, 6, 7};
+  const Case cases[] = {
+      {"the zeros of the first visit", "J", "1. GEWINNZAHL (1 - 49)", "..-.."},
+      {"a winning number of 50, as typed", entryKeys({40, 3, 17, 22, 50, 31, 12}, 0, 0) + "J",
+       "5. GEWINNZAHL (1 - 49)", "..-.."},
+      {"a supplementary number of 55", entryKeys({40, 3, 17, 22, 8, 31, 55}, 7, 3) + "J",
+       "7. Z-ZAHL (1 - 49)", "07-03"},
+      {"a winning number twice", entryKeys({5, 9, 5, 1, 2, 3, 7}, 0, 0) + "J", "GEWINNZAHL 5 doppelt",
+       "..-.."},
+      {"the supplementary number among the winning numbers",
+       entryKeys({40, 3, 17, 22, 8, 31, 17}, 0, 0) + "J", "Z-ZAHL 17 ist auch GEWINNZAHL", "..-.."},
+      {"day 32", entryKeys(valid, 32, 3) + "J", "TAG (1 - 31)", "32-03"},
+      {"month 13", entryKeys(valid, 7, 13) + "J", "MONAT (1 - 12)", "07-13"},
+      {"30 February: the date is gone, the month named", entryKeys(valid, 30, 2) + "J",
+       "TAG (1 - 29) im Februar", "..-.."},
+      {"31 April", entryKeys(valid, 31, 4) + "J", "TAG (1 - 30) im April", "..-.."},
+  };
+  // One run after the other, as a user corrects them; the first case needs
+  // the zeros of the first visit.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t beepsBefore = t.terminal.beeps().size();
+    EXPECT_EQ(run(c.keys), End::keysUsedUp);
+    EXPECT_EQ(t.text(1, 62, 16), "bitte Eingabe(n)");
+    EXPECT_EQ(t.text(2, 62, 16), "überprüfen!     ");
+    EXPECT_EQ(t.row(24), padded(" Ungültige Eingabe: " + c.refused));
+    EXPECT_EQ(t.console.screen().cell(24, 1).fg, t.console.scheme().alert.foreground);
+    EXPECT_EQ(t.console.screen().cell(24, 80).bg, t.console.scheme().alert.background % 8);
+    EXPECT_EQ(t.row(25), std::string(80, ' '));
+    EXPECT_EQ(t.text(21, 68, 5), c.date);
+    EXPECT_EQ(t.text(23, 23, 3), "   ");
+    EXPECT_EQ(t.terminal.beeps().size() - beepsBefore, 1U);
+    EXPECT_FALSE(gameBoxShown());
+
+    // "N" takes the name away with the warning, before the first field.
+    EXPECT_EQ(run("N"), End::keysUsedUp);
+    EXPECT_EQ(t.row(24), std::string(80, ' '));
+    EXPECT_EQ(t.console.screen().cell(24, 1).bg, t.console.scheme().normal.background % 8);
+    EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
+  }
+  EXPECT_FALSE(readAny("resu.dat"));
+  EXPECT_TRUE(spy.writes.empty());
+}
+
+TEST_F(WinEvaluationForm, AfterARefusalRowTwentyFourCarriesTheStoringQuestionAndTheProgressAsBefore) {
+  // 30 February clears the month, so a second "J" evaluates the numbers
+  // without a date: the progress message replaces the refusal, and the row is
+  // blank afterwards.
+  std::string rowWhileCounting;
+  spy.onRead = [&](const std::string& name) {
+    if (name == "resu.dat") rowWhileCounting = t.row(24);
+  };
+  EXPECT_EQ(run(entryKeys({1, 2, 3, 4, 5, 6, 7}, 30, 2) + "J" + "J"), End::keysUsedUp);
+  EXPECT_EQ(rowWhileCounting, padded(" Gewinnermittlung wird durchgeführt !"));
+  EXPECT_EQ(t.row(24), std::string(80, ' '));
+  EXPECT_EQ(t.row(25), std::string(80, ' '));
+  EXPECT_TRUE(gameBoxShown());
+  EXPECT_TRUE(combinationBoxShown());
+
+  // A refusal, then "N" with a date and "J": the storing question as ever.
+  EXPECT_EQ(run(entryKeys({1, 2, 3, 4, 5, 6, 50}, 0, 0) + "J" + entryKeys({1, 2, 3, 4, 5, 6, 7}, 7, 3) + "J"),
+            End::keysUsedUp);
+  EXPECT_EQ(t.row(24), padded(" Sind Gewinnzahlen richtig eingegeben...? "));
+  EXPECT_EQ(t.row(25), padded(" <ESC> = Abbruch / <RETURN> = Speichern ! "));
+  EXPECT_EQ(t.console.screen().cell(24, 1).bg, t.console.scheme().highlight.background % 8);
   EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
 }
 
@@ -335,6 +431,109 @@ TEST_F(WinEvaluationForm, WednesdayEditionCountsThreeWithSupplementaryAsThree) {
   EXPECT_EQ(t.text(13, 57, 17), "║  1 x 3        ║");
 }
 
+// Games against the draw 3 8 17 22 31 40 without a supplementary number.
+const std::string kTodayGames =
+    "  1  2  3  8 11 49 \r\n"   // two hits
+    "  1  2  3  8 17 49 \r\n"   // three
+    "  1  3  8 17 22 49 \r\n"   // four
+    "  1  3  8 17 22 49 \r\n"   // four
+    "  3  8 17 22 31 40 \r\n"   // six
+    "  4  5  6  7  9 10 \r\n"   // none
+    + kNoGames;
+
+TEST_F(WinEvaluationForm, ADrawWithoutSupplementaryNumberCountsItsGamesByTheDigitsGiven) {
+  t.fs.put("resu.dat", kTodayGames);
+  const std::vector<int> numbers{40, 3, 17, 22, 8, 31};
+  struct Case {
+    const char* what;
+    std::string superzahl;
+    std::string ticketDigit;
+    std::vector<std::string> box;  // rows 6..18, columns 57..73
+  };
+  const std::string none = "║               ║";
+  const std::string blank(17, ' ');
+  const Case cases[] = {
+      {"ticket digit matches: the classes with SZ", "4", "4",
+       {"╔═══════════════╗", "║  G E W I N N  ║", "╟───────────────╢", "║  1 x 2 + SZ   ║",
+        "║  0 x 3        ║", "║  1 x 3 + SZ   ║", "║  0 x 4        ║", "║  2 x 4 + SZ   ║",
+        "║  0 x 5        ║", "║  0 x 5 + SZ   ║", "║  0 x 6        ║", "║  1 x 6 + SZ   ║",
+        "╚═══════════════╝"}},
+      {"0 is a digit and differs from 4", "4", "0",
+       {"╔═══════════════╗", "║  G E W I N N  ║", "╟───────────────╢", "║  0 x 2 + SZ   ║",
+        "║  1 x 3        ║", "║  0 x 3 + SZ   ║", "║  2 x 4        ║", "║  0 x 4 + SZ   ║",
+        "║  0 x 5        ║", "║  0 x 5 + SZ   ║", "║  1 x 6        ║", "║  0 x 6 + SZ   ║",
+        "╚═══════════════╝"}},
+      {"no ticket digit: the games by hits", "4", "\b",
+       {blank, blank, "╔═══════════════╗", "║               ║", "║  G E W I N N  ║", "╟───────────────╢",
+        none, "║  1 x 2        ║", "║  1 x 3        ║", "║  2 x 4        ║", "║  0 x 5        ║",
+        "║  1 x 6        ║", "╚═══════════════╝"}},
+      {"no Superzahl: the games by hits", "\b", "4",
+       {blank, blank, "╔═══════════════╗", "║               ║", "║  G E W I N N  ║", "╟───────────────╢",
+        none, "║  1 x 2        ║", "║  1 x 3        ║", "║  2 x 4        ║", "║  0 x 5        ║",
+        "║  1 x 6        ║", "╚═══════════════╝"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(todayKeys(numbers, c.superzahl, c.ticketDigit) + "J"), End::keysUsedUp) << c.what;
+    EXPECT_FALSE(warningShown()) << c.what;
+    std::vector<std::string> box;
+    for (int r = 6; r <= 18; ++r) box.push_back(t.text(r, 57, 17));
+    EXPECT_EQ(box, c.box) << c.what;
+    EXPECT_TRUE(combinationBoxShown()) << c.what;
+  }
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory) << "evaluated only, without a date";
+}
+
+TEST_F(WinEvaluationForm, TheDigitsStandOnRowTwentyOnlyForADrawWithoutSupplementaryNumber) {
+  // The first visit: every entry 0, no Superzahl, no ticket digit yet.
+  EXPECT_EQ(run(), End::keysUsedUp);
+  EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> ..                         LOSNR.-ENDZIFFER ---> .."));
+  EXPECT_EQ(run(todayKeys({1, 2, 3, 4, 5, 6}, "0", "7")), End::keysUsedUp);
+  EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> 0                          LOSNR.-ENDZIFFER ---> 7"));
+  EXPECT_EQ(t.row(18), padded("    7.  --->  0 "));
+  // A supplementary number: the old form, row 20 blank again.
+  const std::string withSupplementary = entryKeys({1, 2, 3, 4, 5, 6, 7}, 0, 0);
+  EXPECT_EQ(run(todayKeys({1, 2, 3, 4, 5, 6}, "0", "7") + withSupplementary), End::keysUsedUp);
+  EXPECT_EQ(t.row(20), std::string(80, ' '));
+  // Both digits stay for the next draw without one; Enter keeps them.
+  const std::string keepBoth = todayKeys({1, 2, 3, 4, 5, 6}, "", "");
+  EXPECT_EQ(run(todayKeys({1, 2, 3, 4, 5, 6}, "0", "7") + withSupplementary + keepBoth), End::keysUsedUp);
+  EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> 0                          LOSNR.-ENDZIFFER ---> 7"));
+}
+
+TEST_F(WinEvaluationForm, StoringADrawWithoutSupplementaryNumberWritesTheGapAndItsSuperzahl) {
+  t.fs.put("resu.dat", kTodayGames);
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "4", 7, 3) + "J\r"), End::keysUsedUp);
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory + " 3  8 17 22 31 40 99 \r\n");
+  EXPECT_EQ(t.fs.get("fsa49.sz"), "99 \r\n99 \r\n 4 \r\n");
+  EXPECT_EQ(t.fs.get("datum.dat"), "07-03-2026\r\n");
+  EXPECT_EQ(t.fs.get("losnr.dat"), " 4 \r\n");
+  EXPECT_EQ(app.state.history.at(3, 7), kGap);
+  EXPECT_EQ(t.text(17, 57, 17), "║  1 x 6 + SZ   ║");
+  // The same digit accepted again is not written again; an emptied one is.
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "") + "J"), End::keysUsedUp);
+  EXPECT_EQ(writesOf("losnr.dat"), 1);
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "\b") + "J"), End::keysUsedUp);
+  EXPECT_EQ(writesOf("losnr.dat"), 2);
+  EXPECT_EQ(t.fs.get("losnr.dat"), " 99 \r\n");
+}
+
+TEST_F(WinEvaluationForm, TheTicketDigitOfEarlierRunsIsOfferedAndADamagedFileIsReported) {
+  t.fs.put("resu.dat", kTodayGames);
+  t.fs.put("losnr.dat", " 4 \r\n");
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "") + "J"), End::keysUsedUp);
+  EXPECT_EQ(t.text(17, 57, 17), "║  1 x 6 + SZ   ║") << "the kept digit 4 matches";
+  EXPECT_EQ(writesOf("losnr.dat"), 0);
+
+  // A damaged file is named and counts as no digit; an accepted digit
+  // replaces it.
+  t.fs.put("losnr.dat", "12\r\n");
+  EXPECT_EQ(run(), End::keysUsedUp);
+  EXPECT_NE(t.row(24).find("losnr.dat"), std::string::npos) << t.row(24);
+  EXPECT_EQ(t.text(20, 68, 2), "..");
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "4") + "J"), End::keysUsedUp);
+  EXPECT_EQ(t.fs.get("losnr.dat"), " 4 \r\n");
+}
+
 TEST_F(WinEvaluationForm, MissingGameFileReturnsToThePromptWithoutBoxes) {
   t.fs.files().erase("resu.dat");
   EXPECT_EQ(run(entryKeys({1, 2, 3, 4, 5, 6, 7}, 0, 0) + "JM"), End::menu);
@@ -392,9 +591,9 @@ TEST_F(WinEvaluationForm, WriteProtectedAppendCompletesOnceAfterEnter) {
   EXPECT_TRUE(gameBoxShown());
 }
 
-TEST_F(WinEvaluationForm, FullDiskEndsTheProgramWithTheHistoryUnchanged) {
+TEST_F(WinEvaluationForm, FullDiskGivenUpEndsTheProgramWithTheHistoryUnchanged) {
   t.fs.addFault({FakeFileSystem::Op::write, std::string("fsa49.dat"), FailureKind::diskFull});
-  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r"), End::programEnd);
+  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r\x1b"), End::programEnd);
   EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory);
   EXPECT_EQ(t.fs.get("datum.dat"), kDate);
   EXPECT_EQ(t.fs.get("fsa49.bak"), kHistory);

@@ -20,6 +20,10 @@ using Draw = std::array<std::int16_t, 7>;
 // displays show it blank.
 inline constexpr std::int16_t kGap = 99;
 
+// A draw with a supplementary number holds 1..49 in its seventh field; a
+// draw since 4 May 2013 holds kGap there instead.
+inline bool hasSupplementaryNumber(const Draw& draw) { return draw[6] >= 1 && draw[6] <= 49; }
+
 // The most lines an evaluation file may have.
 inline constexpr int kMaxDrawLines = 9999;
 

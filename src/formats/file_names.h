@@ -6,9 +6,9 @@
 
 namespace lotto49 {
 
-// The evaluation file of each edition (one draw per line). This program
-// works on the Saturday edition; the Wednesday name is recognised where the
-// two differ.
+// The evaluation file of each edition (one draw per line). One directory
+// holds one edition: the date, parameter and result files have one name for
+// both. The program works on either (lotto49 --edition sa|mi).
 inline constexpr const char* kSaturdayEvaluationFile = "fsa49.dat";
 inline constexpr const char* kWednesdayEvaluationFile = "fmi49.dat";
 // The evaluation file's backup and initial copies: its name with ".bak" or
@@ -22,7 +22,7 @@ std::string superzahlFileName(const std::string& evaluationFileName);
 
 // The last digit of the player's ticket number (Losnummer), which wins with
 // the Superzahl. A standing ticket keeps its number, so the digit is kept
-// between runs.
+// between runs. Its format is in ticket_digit_file.h.
 inline constexpr const char* kTicketDigitFile = "losnr.dat";
 
 // The date of the newest draw, with its backup and initial copies.
@@ -43,5 +43,12 @@ inline constexpr const char* kReductionListFile = "redu.dat";
 inline constexpr const char* kInfoFile = "refe.dat";
 inline constexpr const char* kGamesFile = "resu.dat";
 inline constexpr const char* kCombinationsFile = "comb.dat";
+
+// The lock of a directory's data: while a program or the import works on
+// the directory it holds an flock on this file (which names the process).
+inline constexpr const char* kLockFile = ".lotto49.lock";
+// The intent journal of a group of files being replaced together; its
+// format is in doc/write-journal.md.
+inline constexpr const char* kWriteJournalFile = ".lotto49.journal";
 
 }  // namespace lotto49

@@ -1,5 +1,6 @@
 #include "formats/io_error.h"
 
+#include <cstring>
 #include <utility>
 
 namespace lotto49 {
@@ -17,15 +18,45 @@ const char* failureKindName(FailureKind kind) {
     case FailureKind::outOfMemory: return "out of memory";
     case FailureKind::outOfTextMemory: return "out of text memory";
     case FailureKind::malformed: return "malformed file";
+    case FailureKind::notRegularFile: return "not a regular file";
     case FailureKind::unrecoverable: return "unrecoverable";
   }
   return "unknown";
 }
 
-IoError::IoError(FailureKind k, std::string name, std::string d)
-    : std::runtime_error(std::string(failureKindName(k)) + ": " + name + (d.empty() ? "" : " (" + d + ")")),
+const char* failureKindText(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::driveNotReady: return "Laufwerk nicht bereit";
+    case FailureKind::diskFull: return "Datenträger voll";
+    case FailureKind::deviceUnavailable: return "Gerät nicht verfügbar";
+    case FailureKind::writeProtected: return "schreibgeschützt oder keine Berechtigung";
+    case FailureKind::printerOutOfPaper: return "Drucker ohne Papier";
+    case FailureKind::deviceFault: return "Gerätefehler";
+    case FailureKind::deviceTimeout: return "Gerät antwortet nicht";
+    case FailureKind::fileNotFound: return "Datei nicht vorhanden";
+    case FailureKind::outOfMemory:
+    case FailureKind::outOfTextMemory: return "zu wenig Arbeitsspeicher";
+    case FailureKind::malformed: return "Inhalt fehlerhaft";
+    case FailureKind::notRegularFile: return "keine normale Datei";
+    case FailureKind::unrecoverable: return "Ein-/Ausgabefehler";
+  }
+  return "Ein-/Ausgabefehler";
+}
+
+std::string germanDescription(const IoError& error) {
+  std::string text = error.fileName.empty() ? std::string() : error.fileName + ": ";
+  text += failureKindText(error.kind);
+  if (!error.detail.empty()) text += " (" + error.detail + ")";
+  if (error.errorNumber != 0) text += std::string(" [") + std::strerror(error.errorNumber) + "]";
+  return text;
+}
+
+IoError::IoError(FailureKind k, std::string name, std::string d, int error)
+    : std::runtime_error(std::string(failureKindName(k)) + ": " + name + (d.empty() ? "" : " (" + d + ")") +
+                         (error != 0 ? std::string(" [") + std::strerror(error) + "]" : std::string())),
       kind(k),
       fileName(std::move(name)),
-      detail(std::move(d)) {}
+      detail(std::move(d)),
+      errorNumber(error) {}
 
 }  // namespace lotto49

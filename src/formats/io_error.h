@@ -20,16 +20,27 @@ enum class FailureKind {
   // A file whose contents cannot be read as its format says (a damaged or
   // hand-edited file); `detail` says where.
   malformed,
+  // Something that is no plain file stands where a data file belongs (a
+  // directory, a FIFO, a device); `detail` says what it is, in German.
+  notRegularFile,
   unrecoverable,
 };
 
 const char* failureKindName(FailureKind kind);
+// The same in German, for the user ("Datenträger voll").
+const char* failureKindText(FailureKind kind);
 
 struct IoError : std::runtime_error {
-  IoError(FailureKind kind, std::string fileName, std::string detail = {});
+  IoError(FailureKind kind, std::string fileName, std::string detail = {}, int errorNumber = 0);
   FailureKind kind;
   std::string fileName;
-  std::string detail;  // e.g. "Zeile 17"; may be empty
+  std::string detail;   // German, e.g. "Zeile 17"; may be empty
+  int errorNumber = 0;  // the system's errno, when the system reported it
 };
+
+// A failure as the user reads it: German, naming the file, with the system's
+// own (English) text only as a detail in brackets:
+// "fsa49.dat: Datenträger voll [No space left on device]".
+std::string germanDescription(const IoError& error);
 
 }  // namespace lotto49

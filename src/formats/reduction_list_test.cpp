@@ -10,6 +10,20 @@
 namespace lotto49 {
 namespace {
 
+TEST(ReductionList, EveryItemTakesThreeBytesAndEndsWith99AndTheError) {
+  struct Case {
+    std::vector<std::int16_t> set;
+    int error;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {{7, 36, 37}, 0, " 7 36 37 99  0 \r\n"},
+      {{4, 7, 8}, 2, " 4  7  8 99  2 \r\n"},
+      {{}, 3, "99  3 \r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(encodeReductionList(c.set, c.error), c.bytes);
+}
+
 TEST(ParseReductionList, ReadsNumbersUpToTheEndMarkerAndTheErrorAfterIt) {
   struct Case {
     const char* bytes;

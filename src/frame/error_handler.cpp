@@ -128,6 +128,7 @@ void rewriteHistoryFromMemory(App& app) {
   const Bytes bytes = formatHistory(app.state.history);
   app.state.currentFileName = app.state.evaluationFileName;
   guarded(app, [&] { app.fs.writeFile(app.state.evaluationFileName, bytes); });
+  app.state.historyOnDisk = bytes;
 }
 
 void handleFileNotFound(App& app, const std::string& name) {
@@ -152,11 +153,12 @@ void handleFileNotFound(App& app, const std::string& name) {
   if (name == kDateFile) {
     if (s.evaluationFileDateRead) {
       // The date is known: write it back rather than restoring an older history.
-      guarded(app, [&] { app.fs.writeFile(kDateFile, formatDateFile(s.evaluationFileDate)); });
+      const Bytes bytes = formatDateFile(s.evaluationFileDate);
+      guarded(app, [&] { app.fs.writeFile(kDateFile, bytes); });
+      s.dateOnDisk = bytes;
     } else {
-      restoreHistory(app, HistorySource::backupPair);
-      // Once loaded, the history in memory may be newer than the backup.
-      if (s.historyLoaded) rewriteHistoryFromMemory(app);
+      // The history stays; only its date is looked for.
+      recoverMissingDateFile(app);
     }
     s.currentFileName = name;
     return;
@@ -172,8 +174,9 @@ void handleFileNotFound(App& app, const std::string& name) {
 void handleMalformed(App& app, const IoError& error) {
   ProgramState& s = app.state;
   const std::string& name = error.fileName;
-  // The detail ("Zeile 17") is plain ASCII.
-  const Bytes where = error.detail.empty() ? Bytes{} : ", " + error.detail;
+  // "Zeile 17" follows the name; any other detail stands in brackets.
+  const Bytes detail = cp437FromUtf8(error.detail);
+  const Bytes where = detail.empty() ? Bytes{} : detail.rfind("Zeile", 0) == 0 ? ", " + detail : " (" + detail + ")";
   if (isHistoryFile(s, name)) {
     Console& con = app.console;
     con.beep();
@@ -211,11 +214,16 @@ void handleMalformed(App& app, const IoError& error) {
   Console& con = app.console;
   con.setAlert();
   con.beep();
-  con.writeAt(24, 1, padded(" Fehler bei " + error.fileName + ": " + failureKindName(error.kind)));
+  con.writeAt(24, 1, padded(" Fehler bei " + error.fileName + ": " + cp437FromUtf8(failureKindText(error.kind))));
   con.writeAt(25, 1, padded(cp437(u8" Programm wird beendet !")));
   con.setNormal();
   con.timedWait(5);
-  throw ProgramEnd{1, "lotto49: Fehler während der Berechnung: " + std::string(error.what()) + "\n"};
+  throw ProgramEnd{1, "lotto49: Fehler während der Berechnung, " + germanDescription(error) + "\n"};
+}
+
+Bytes notRegularFileMessage(const IoError& error) {
+  const Bytes what = error.detail.empty() ? Bytes("keine normale Datei") : cp437FromUtf8(error.detail) + ", keine normale Datei";
+  return " Datei " + error.fileName + " ist " + what + " !";
 }
 
 }  // namespace
@@ -232,14 +240,11 @@ void handleIoError(App& app, const IoError& error) {
         endProgram(app, 1);
       return;
     case FailureKind::diskFull:
-      // No prompt: the program ends. The message stays a moment so the user
-      // knows why.
-      app.console.setAlert();
-      app.console.beep();
-      app.console.writeAt(24, 1, padded(cp437(u8" Angeforderter Datenträger ist voll ! ")));
-      app.console.setNormal();
-      app.console.timedWait(3);
-      endProgram(app, 1);
+      // Like the other failures of a disk: room can be made and the write
+      // repeated; nothing was replaced by the failed write.
+      if (errorPrompt(app, cp437(u8" Angeforderter Datenträger ist voll ! ")) == PromptAnswer::escape)
+        endProgram(app, 1);
+      return;
     case FailureKind::deviceUnavailable:
       if (errorPrompt(app, cp437(u8" Angefordertes Gerät nicht verfügbar ! ")) == PromptAnswer::escape)
         giveUp(error);
@@ -267,6 +272,11 @@ void handleIoError(App& app, const IoError& error) {
     case FailureKind::malformed:
       handleMalformed(app, error);
       return;
+    case FailureKind::notRegularFile:
+      // A directory, a FIFO or a device where a data file belongs: named for
+      // what it is; Enter repeats once the user has put it away.
+      if (errorPrompt(app, notRegularFileMessage(error)) == PromptAnswer::escape) endProgram(app, 1);
+      return;
     case FailureKind::unrecoverable:
       break;
   }
@@ -284,6 +294,13 @@ void writeFileGuarded(App& app, const std::string& name, std::string_view bytes)
   guarded(app, [&] {
     app.state.currentFileName = name;
     app.fs.writeFile(name, bytes);
+  });
+}
+
+void writeFilesGuarded(App& app, const std::vector<FileBytes>& group) {
+  guarded(app, [&] {
+    if (!group.empty()) app.state.currentFileName = group.front().name;
+    app.fs.writeFiles(group);
   });
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "formats/io_error.h"
 #include "frame/app.h"
@@ -38,6 +39,9 @@ decltype(auto) guarded(App& app, Op&& op) {
 // Whole-file operations under the handler; each sets currentFileName first.
 std::string readFileGuarded(App& app, const std::string& name);
 void writeFileGuarded(App& app, const std::string& name, std::string_view bytes);
+// Files that belong together, replaced as one group (FileSystem::writeFiles);
+// a repeat after a failure writes the whole group again.
+void writeFilesGuarded(App& app, const std::vector<FileBytes>& group);
 bool existsGuarded(App& app, const std::string& name);
 
 // Switches the handler off for a computation and on again at the end of scope.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "console/fake_terminal.h"
 #include "formats/io_error.h"
+#include "frame/control.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -38,6 +41,22 @@ TEST(ErrorPrompt, WaitsWithTheCursorBehindItsKeyLine) {
     EXPECT_EQ(t.console.cursorColumn(), c.cursorColumn);
     EXPECT_TRUE(t.console.screen().cursorVisible());
   }
+}
+
+// A failure while the handler is off ends the program; the user reads it in
+// German, the system's own text only in brackets.
+TEST(HandlerSwitchedOff, ReportsAFailureInGermanWithTheSystemTextInBrackets) {
+  TestApp t;
+  t.app.state.errorHandlerEnabled = false;
+  try {
+    handleIoError(t.app, IoError(FailureKind::diskFull, "resu.dat", {}, ENOSPC));
+    ADD_FAILURE() << "the program went on";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_EQ(end.report, "lotto49: Fehler während der Berechnung, resu.dat: Datenträger voll [" +
+                              std::string(std::strerror(ENOSPC)) + "]\n");
+  }
+  EXPECT_EQ(t.row(24).rfind(" Fehler bei resu.dat: Datenträger voll  ", 0), 0u) << t.row(24);
 }
 
 }  // namespace

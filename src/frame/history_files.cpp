@@ -1,22 +1,72 @@
 #include "frame/history_files.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/screen_elements.h"
-#include "formats/draw_history.h"
 #include "formats/file_names.h"
+#include "formats/superzahl_file.h"
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
+#include "frame/history_questions.h"
 
 namespace lotto49 {
 
 namespace {
 
+// A history file as read, and what it holds.
+struct ReadHistory {
+  std::string bytes;
+  DrawHistory history;
+};
+
 // Reads a history file whole and parses it, under the handler: a missing file
 // is the handler's (it restores or ends), and a damaged one is reported by
 // it. Should the handler let the operation repeat, the file is read again.
-DrawHistory readHistoryFile(App& app, const std::string& name) {
-  return guarded(app, [&] { return parseHistory(readFileGuarded(app, name), name); });
+ReadHistory readHistoryFile(App& app, const std::string& name) {
+  return guarded(app, [&] {
+    std::string bytes = readFileGuarded(app, name);
+    DrawHistory history = parseHistory(bytes, name);
+    return ReadHistory{std::move(bytes), std::move(history)};
+  });
+}
+
+// A file whose absence or damage is an answer here, not a failure: nullopt
+// then. Any other failure goes to the handler as usual.
+template <class Parse>
+auto readIfUsable(App& app, const std::string& name, Parse parse) -> std::optional<decltype(parse(std::string()))> {
+  return guarded(app, [&]() -> std::optional<decltype(parse(std::string()))> {
+    app.state.currentFileName = name;
+    if (!app.fs.exists(name)) return std::nullopt;
+    try {
+      return parse(app.fs.readFile(name));
+    } catch (const IoError& error) {
+      if (error.kind == FailureKind::malformed || error.kind == FailureKind::fileNotFound) return std::nullopt;
+      throw;
+    }
+  });
+}
+
+std::optional<DrawHistory> usableHistory(App& app, const std::string& name) {
+  return readIfUsable(app, name, [&](const std::string& bytes) { return parseHistory(bytes, name); });
+}
+
+// The Superzahl file as it stands. It follows the history loosely: a
+// damaged one is no one's to rewrite and is left as it is.
+struct SuperzahlFile {
+  bool present = false;
+  std::optional<SuperzahlList> entries;  // empty when the file is damaged
+};
+
+SuperzahlFile currentSuperzahlen(App& app) {
+  const std::string name = superzahlFileName(app.state.evaluationFileName);
+  SuperzahlFile file;
+  file.present = existsGuarded(app, name);
+  if (file.present) {
+    file.entries = readIfUsable(app, name, [&](const std::string& bytes) { return parseSuperzahlFile(bytes, name); });
+  }
+  return file;
 }
 
 [[noreturn]] void tooManyLines(App& app) {
@@ -38,6 +88,24 @@ void showWaitBox(Console& con) {
   drawNoticeBox(con, 13, 24, 32, {" ...bitte einen Moment warten ! "});
 }
 
+void showRefusal(Console& con, std::u8string_view row24, std::u8string_view row25) {
+  con.beep();
+  writeStatusRow(con, 24, cp437(row24), con.scheme().alert);
+  writeStatusRow(con, 25, cp437(row25), con.scheme().alert);
+  con.setNormal();
+  con.timedWait(5);
+}
+
+// The number of leading draws two histories share.
+int sharedDraws(const DrawHistory& a, const DrawHistory& b) {
+  int shared = 0;
+  while (shared < a.drawCount() && shared < b.drawCount() &&
+         a.rows[static_cast<std::size_t>(shared)] == b.rows[static_cast<std::size_t>(shared)]) {
+    ++shared;
+  }
+  return shared;
+}
+
 }  // namespace
 
 void countDraws(App& app) {
@@ -51,70 +119,98 @@ void countDraws(App& app) {
   app.state.history.reset(history.drawCount());
 }
 
-void loadHistory(App& app) { app.state.history = readHistoryFile(app, app.state.evaluationFileName); }
+void loadHistory(App& app) {
+  ReadHistory read = readHistoryFile(app, app.state.evaluationFileName);
+  app.state.history = std::move(read.history);
+  app.state.historyOnDisk = std::move(read.bytes);
+}
 
 void readEvaluationFileDate(App& app) {
-  app.state.evaluationFileDate = parseDateFile(readFileGuarded(app, kDateFile), kDateFile);
+  std::string bytes = readFileGuarded(app, kDateFile);
+  app.state.evaluationFileDate = parseDateFile(bytes, kDateFile);
+  app.state.dateOnDisk = std::move(bytes);
 }
 
 void makeBackup(App& app) {
   Console& con = app.console;
+  ProgramState& s = app.state;
   const ColourPair highlight = con.scheme().highlight;
   writeStatusRow(con, 24, " Sicherungskopie der Auswertedatei wird erstellt !", highlight);
   writeStatusRow(con, 25, "", highlight);
-  showActiveMark(app.console, app.state.outputSettings);
+  showActiveMark(app.console, s.outputSettings);
   con.setNormal();
 
-  readEvaluationFileDate(app);
-  writeFileGuarded(app, kDateBackupFile, formatDateFile(app.state.evaluationFileDate));
-  writeFileGuarded(app, evaluationBackupName(app.state.evaluationFileName), formatHistory(app.state.history));
-  app.state.backupMade = true;
+  // One source for both copies: the pair as it is on disk, whatever the
+  // history in memory holds.
+  const ReadHistory history = readHistoryFile(app, s.evaluationFileName);
+  const Bytes date = parseDateFile(readFileGuarded(app, kDateFile), kDateFile);
+  writeFilesGuarded(app, {{kDateBackupFile, formatDateFile(date)},
+                          {evaluationBackupName(s.evaluationFileName), history.bytes}});
+  s.backupMade = true;
   con.setHighlight();
 }
 
-void appendDraw(App& app, const Draw& draw, int day, int month) {
+bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t superzahl) {
   Console& con = app.console;
   ProgramState& s = app.state;
   if (s.drawCount() >= kMaxDrawLines) {
     // One more line would make a file that no start-up accepts.
-    con.beep();
-    writeStatusRow(con, 24, cp437(u8" Auswertedatei ist voll (9999 Ziehungen): die Ziehung wird nicht gespeichert !"),
-                   con.scheme().alert);
-    writeStatusRow(con, 25, "", con.scheme().alert);
-    con.setNormal();
-    con.timedWait(5);
-    return;
+    showRefusal(con, u8" Auswertedatei ist voll (9999 Ziehungen): die Ziehung wird nicht gespeichert !", u8"");
+    return false;
   }
   con.beep();
   con.setHighlight();
   writeStatusRow(con, 24, " Auswertedatei wird aktualisiert !", con.scheme().highlight);
   writeStatusRow(con, 25, "", con.scheme().highlight);
 
+  // The files on disk are the truth. Changed since they were loaded (by
+  // hand, or by a program that takes no lock), they are reloaded and
+  // nothing is written over them: the draw may be in them already.
+  const ReadHistory current = readHistoryFile(app, s.evaluationFileName);
+  const std::string dateBytes = readFileGuarded(app, kDateFile);
+  if (current.bytes != s.historyOnDisk || dateBytes != s.dateOnDisk) {
+    s.history = current.history;
+    s.historyOnDisk = current.bytes;
+    s.evaluationFileDate = parseDateFile(dateBytes, kDateFile);
+    s.dateOnDisk = dateBytes;
+    showRefusal(con, u8" Auswertedatei von außen geändert und neu geladen: Ziehung nicht gespeichert !",
+                u8" Bitte prüfen, ob die Ziehung schon enthalten ist, und neu speichern.");
+    return false;
+  }
+  showActiveMark(app.console, s.outputSettings, false);
+  con.setNormal();
+
   // An in-place append is not crash-safe, so the file is rewritten whole:
   // the old bytes, a line end when the last line lacks one, the new line.
-  // A missing file is the handler's to recover, and a damaged one is refused,
-  // before anything is added.
-  const std::string old = guarded(app, [&] {
-    std::string current = readFileGuarded(app, s.evaluationFileName);
-    parseHistory(current, s.evaluationFileName);
-    return current;
-  });
-  showActiveMark(app.console, app.state.outputSettings, false);
-  con.setNormal();
-  const Bytes bytes = historyBytesBeforeAppend(old) + formatDrawLine(draw);
-  // Memory holds the new draw and date before the files do: should a file be
-  // missing when it is read back below, the handler rewrites it from memory,
-  // and that must not undo the draw just stored.
-  s.history = parseHistory(bytes, s.evaluationFileName);
-  s.evaluationFileDate = twoDigits(day) + "-" + twoDigits(month) + "-" + s.todayYear;
-  writeFileGuarded(app, s.evaluationFileName, bytes);
+  const Bytes bytes = historyBytesBeforeAppend(current.bytes) + formatDrawLine(draw);
+  const Bytes date = twoDigits(day) + "-" + twoDigits(month) + "-" + s.todayYear;
+  std::vector<FileBytes> group = {{s.evaluationFileName, bytes}, {kDateFile, formatDateFile(date)}};
+  // The Superzahl file is written anew, aligned to the history, whenever
+  // there is one; without one it is made for the first draw that has a
+  // Superzahl.
+  const SuperzahlFile superzahlen = currentSuperzahlen(app);
+  if (superzahlen.present ? superzahlen.entries.has_value() : superzahl != kGap) {
+    SuperzahlList list = alignedSuperzahlen(superzahlen.entries.value_or(SuperzahlList{}), current.history.drawCount());
+    list.push_back(superzahl);
+    group.push_back({superzahlFileName(s.evaluationFileName), formatSuperzahlFile(list)});
+  }
+  writeFilesGuarded(app, group);
+  if (superzahlen.present && !superzahlen.entries && superzahl != kGap) {
+    // The draw is stored; its Superzahl could not be, and the user should
+    // know why before the statistics miss it.
+    const std::string name = superzahlFileName(s.evaluationFileName);
+    showCornerMessage(app.console, "Datei:  " + (name.size() <= 8 ? name : name.substr(name.size() - 8)),
+                      cp437(u8"beschädigt!"));
+  }
 
-  writeFileGuarded(app, kDateFile, formatDateFile(s.evaluationFileDate));
-  readEvaluationFileDate(app);
-  loadHistory(app);
+  s.history = parseHistory(bytes, s.evaluationFileName);
+  s.historyOnDisk = bytes;
+  s.evaluationFileDate = date;
+  s.dateOnDisk = formatDateFile(date);
+  return true;
 }
 
-void restoreHistory(App& app, HistorySource source) {
+bool restoreHistory(App& app, HistorySource source) {
   ProgramState& s = app.state;
   const bool backup = source == HistorySource::backupPair;
   const std::string dateSource = backup ? kDateBackupFile : kDateInitialFile;
@@ -125,10 +221,13 @@ void restoreHistory(App& app, HistorySource source) {
   // written, so a missing or damaged copy leaves the current files as they
   // are.
   const Bytes date = parseDateFile(readFileGuarded(app, dateSource), dateSource);
-  const DrawHistory restored = readHistoryFile(app, drawSource);
-
-  s.evaluationFileDate = date;
-  writeFileGuarded(app, kDateFile, formatDateFile(date));
+  const DrawHistory restored = readHistoryFile(app, drawSource).history;
+  // A backup that would lose draws replaces nothing unasked.
+  const std::optional<DrawHistory> current = usableHistory(app, s.evaluationFileName);
+  if (backup && current && restored.drawCount() < current->drawCount() &&
+      !askReplaceByBackup(app.console, date, restored.drawCount(), s.evaluationFileName, current->drawCount())) {
+    return false;
+  }
 
   Bytes notice = "  Backupdatei vom " + date + " !  ";
   notice.resize(32, ' ');
@@ -136,7 +235,45 @@ void restoreHistory(App& app, HistorySource source) {
   drawNoticeBox(app.console, 13, 24, 32, {notice});
 
   // A copy without any draw restores an empty history: an empty file.
-  writeFileGuarded(app, s.evaluationFileName, formatHistory(restored));
+  const Bytes history = formatHistory(restored);
+  std::vector<FileBytes> group = {{kDateFile, formatDateFile(date)}, {s.evaluationFileName, history}};
+  // The Superzahlen of the draws the restored history shares with the
+  // current one stay; for the others none is known.
+  if (current) {
+    if (const std::optional<SuperzahlList> superzahlen = currentSuperzahlen(app).entries) {
+      SuperzahlList list = alignedSuperzahlen(*superzahlen, sharedDraws(*current, restored));
+      list = alignedSuperzahlen(list, restored.drawCount());
+      group.push_back({superzahlFileName(s.evaluationFileName), formatSuperzahlFile(list)});
+    }
+  }
+  writeFilesGuarded(app, group);
+  s.evaluationFileDate = date;
+  s.historyOnDisk = history;
+  s.dateOnDisk = formatDateFile(date);
+  return true;
+}
+
+void recoverMissingDateFile(App& app) {
+  ProgramState& s = app.state;
+  // Without its evaluation file there is no history to keep: both come back
+  // from the backup pair.
+  if (!existsGuarded(app, s.evaluationFileName)) {
+    restoreHistory(app, HistorySource::backupPair);
+    return;
+  }
+  // The history stays, even when the backup is shorter or older.
+  const DrawHistory history = readHistoryFile(app, s.evaluationFileName).history;
+  std::optional<Bytes> date;
+  const std::optional<DrawHistory> backup = usableHistory(app, evaluationBackupName(s.evaluationFileName));
+  if (backup && backup->rows == history.rows) {
+    date = readIfUsable(app, kDateBackupFile, [](const std::string& bytes) { return parseDateFile(bytes, kDateBackupFile); });
+    if (date && date->empty()) date.reset();
+  }
+  if (!date) date = askNewestDrawDate(app.console, s.evaluationFileName, history.drawCount());
+  if (!date) endProgram(app, 1);
+  writeFileGuarded(app, kDateFile, formatDateFile(*date));
+  s.evaluationFileDate = *date;
+  s.dateOnDisk = formatDateFile(*date);
 }
 
 }  // namespace lotto49

@@ -2,6 +2,7 @@
 // The program-wide values that live for the whole run. One instance, owned by
 // main (inside App), passed by reference; no mutable globals.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ struct ProgramState {
   ProgramParameters programParameters;
   ResultTags resultTags;
 
+  // The edition: its evaluation file names every file of the history
+  // (backup, initial copy, Superzahl file). Given on the command line, or
+  // chosen by the start-up from the files present.
   std::string evaluationFileName = kSaturdayEvaluationFile;
+  bool editionGiven = false;
   std::string currentFileName = kSaturdayEvaluationFile;
   Bytes versionText = "V1.01";
   std::string todayDay = "01";
@@ -39,10 +44,20 @@ struct ProgramState {
   int reducedCount() const { return static_cast<int>(reducedSet.size()); }
   DrawHistory history;
   int drawCount() const { return history.drawCount(); }
+  // The evaluation file and "datum.dat" as this run last read or wrote them:
+  // bytes that differ on disk were changed from outside.
+  std::string historyOnDisk;
+  std::string dateOnDisk;
 
   OutputSettings outputSettings;
 
   EntryFields entryFields;  // the draw entry form's nine fields
+  // The same form's Superzahl of a draw without a supplementary number, and
+  // the last digit of the player's ticket number (0..9, or none). The digit
+  // lives in "losnr.dat": ticketDigitStored is what the file holds.
+  std::optional<int> superzahl;
+  std::optional<int> ticketDigit;
+  std::optional<int> ticketDigitStored;
   bool backupMade = false;
   bool errorHandlerEnabled = true;
   // Set once the start-up has loaded the history: from then on the history in

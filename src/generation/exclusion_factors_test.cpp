@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/history_files.h"
+#include "formats/draw_history.h"
 #include "generation/factor_computation.h"
+#include "support/real_mixed_history.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -152,13 +153,18 @@ TEST(ComputeExclusionFactorsScreen, TurnsTheProgressTextIntoDotsAndLeavesTheHist
 }
 
 // An independent count on the real history: after sorting, the longest run of
-// equal k-prefixes is the largest group of draws with the same k smallest numbers.
+// equal k-prefixes is the largest group of draws with the same k smallest
+// numbers. Only the numbers 1..49 of a draw take part: the gap 99 of a draw
+// without a supplementary number is none.
 int largestPrefixGroup(const DrawHistory& history, int range, int k) {
   std::map<std::vector<int>, int> groups;
   int largest = 0;
   for (int row = history.drawCount() - range + 1; row <= history.drawCount(); ++row) {
     std::vector<int> numbers;
-    for (int column = 1; column <= 7; ++column) numbers.push_back(history.at(row, column));
+    for (int column = 1; column <= 7; ++column) {
+      const int n = history.at(row, column);
+      if (n >= 1 && n <= 49) numbers.push_back(n);
+    }
     std::sort(numbers.begin(), numbers.end());
     numbers.resize(static_cast<std::size_t>(k));
     largest = std::max(largest, ++groups[numbers]);
@@ -185,6 +191,27 @@ TEST(ComputeExclusionFactorsRealHistory, AgreesWithAGroupCountOfTheSaturdayDraws
     }
   }
   EXPECT_EQ(t.app.state.history.rows, before.rows);
+}
+
+// The Saturday draws up to April 2013 followed by those since May 2013,
+// whose seventh field is the gap 99: ranges of the newer draws alone and
+// across the change.
+TEST(ComputeExclusionFactorsRealHistory, TheGapOfTheNewerDrawsJoinsNoGroup) {
+  const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
+  if (!mixed) GTEST_SKIP() << "shared draw histories not available";
+  TestApp t;
+  t.app.state.history = *mixed;
+  for (const int range : {661, 700, 1200, mixed->drawCount()}) {
+    ProgramParameters& p = t.app.state.programParameters;
+    p.exclusionRange = static_cast<std::int16_t>(range);
+    p.smallestCombination = 2;
+    computeExclusionFactors(t.console, t.app.state.history, t.app.state.programParameters, 9);
+    for (int k = 2; k <= 6; ++k) {
+      EXPECT_EQ(exclusionFactorValue(p, k), exclusionFactorForRun(k, largestPrefixGroup(*mixed, range, k)))
+          << "range " << range << " size " << k;
+    }
+  }
+  EXPECT_EQ(t.app.state.history.rows, mixed->rows);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "console/form_cycle.h"
@@ -109,14 +110,14 @@ void showGenerationValues(Console& con, const Block& b, const ProgramParameters&
 
 std::int16_t edited(int value) { return static_cast<std::int16_t>(value); }
 
-// SPIELE, STEUERUNG, KOMBINATION and AUSWERTEBEREICH, in this order.
-void editGenerationFields(Console& con, ProgramState& state, const Block& b) {
-  ProgramParameters& p = state.programParameters;
+// SPIELE, STEUERUNG, KOMBINATION and AUSWERTEBEREICH, in this order. The
+// form cycle lowers a range above drawCount before the values are shown
+// again; a factor computation in between reads no further than the history.
+void editGenerationFields(Console& con, ProgramParameters& p, const Block& b) {
   p.gameCount = edited(editNumberField(con, b.games(), 19, 3, p.gameCount, "1"));
   p.controlMode = edited(editNumberField(con, b.control(), 19, 1, p.controlMode, "0"));
   setSmallestCombination(p, editNumberField(con, b.games(), 61, 1, p.smallestCombination, "6"));
   p.exclusionRange = edited(editNumberField(con, b.control(), 61, 4, p.exclusionRange, "1"));
-  if (p.exclusionRange > state.drawCount()) p.exclusionRange = edited(state.drawCount());
 }
 
 void editFactors(Console& con, ProgramParameters& p, const Block& b) {
@@ -158,8 +159,8 @@ void editFactorsOrCompute(App& app, const Block& b, char& answer) {
 // computed ones.
 void editMenu1(App& app, const Block& b, char& answer) {
   restoreCorner(app.console);
-  editReductionHead(app.console, app.state);
-  editGenerationFields(app.console, app.state, b);
+  editReductionHead(app.console, app.state.programParameters);
+  editGenerationFields(app.console, app.state.programParameters, b);
   editFactorsOrCompute(app, b, answer);
   answer = 'N';
 }
@@ -168,7 +169,7 @@ void editMenu2(App& app, const Block& b, char& answer) {
   answer = 'N';
   app.console.writeAt(b.computation(), 60, "N");
   restoreCorner(app.console);
-  editGenerationFields(app.console, app.state, b);
+  editGenerationFields(app.console, app.state.programParameters, b);
   editFactorsOrCompute(app, b, answer);
   if (askReducedNumbers(app.console, app.state.reducedSet) != 'J') answer = 'N';
 }
@@ -199,13 +200,20 @@ void setSmallestCombination(ProgramParameters& p, int value) {
   }
 }
 
-bool generationParametersValid(const ProgramParameters& p, int drawCount, char computeAnswer) {
+std::optional<Refusal> refusedGenerationField(const ProgramParameters& p, char computeAnswer) {
   auto within = [](int value, int low, int high) { return value >= low && value <= high; };
-  bool ok = within(p.gameCount, 1, 999) && within(p.smallestCombination, 2, 6) &&
-            within(p.controlMode, 0, 1) && within(p.exclusionRange, 1, 9999) &&
-            p.exclusionRange <= drawCount && (computeAnswer == 'J' || computeAnswer == 'N');
-  for (int size = 2; size <= 6; ++size) ok = ok && within(exclusionFactorValue(p, size), 1, 999);
-  return ok;
+  if (!within(p.gameCount, 1, 999)) return Refusal{"SPIELE (1  - 999)"};
+  if (!within(p.controlMode, 0, 1)) return Refusal{"STEUERUNG (0 oder 1)"};
+  if (!within(p.smallestCombination, 2, 6)) return Refusal{"KOMBINATION (6/5/4/3/2)"};
+  if (!within(p.exclusionRange, 1, 9999)) return Refusal{"AUSWERTEBEREICH (1  - 9999)"};
+  if (computeAnswer != 'J' && computeAnswer != 'N') return Refusal{"BERECHNUNG? (J  oder N)"};
+  // A factor below KOMBINATION is not shown, so its name says which one.
+  for (int size = 6; size >= 2; --size) {
+    if (!within(exclusionFactorValue(p, size), 1, 999)) {
+      return Refusal{std::to_string(size) + "-er AUSSCHLUSS-FAKTOR (1  - 999)"};
+    }
+  }
+  return std::nullopt;
 }
 
 void runMenu1Form(App& app) {
@@ -229,17 +237,22 @@ void runMenu1Form(App& app) {
                   });
                 },
             .edit = [&] { editMenu1(app, block, answer); },
-            .validate =
+            .check =
                 [&] {
                   con.moveCursor(1, 1, false);
-                  // The reduction needs its range inside the history, like the generation.
-                  return reductionHeadValid(s) && s.programParameters.reductionRange <= s.drawCount() &&
-                         generationParametersValid(s.programParameters, s.drawCount(), answer);
+                  std::optional<Refusal> refusal = refusedReductionField(s);
+                  if (!refusal) refusal = refusedGenerationField(s.programParameters, answer);
+                  return refusal;
                 },
             .accept =
                 [&] {
                   writeCombinedParameters(app);
                   return true;
+                },
+            .drawRanges =
+                [&] {
+                  ProgramParameters& p = s.programParameters;
+                  return DrawRanges{{&p.reductionRange, &p.exclusionRange}, s.drawCount()};
                 }});
   if (end == FormEnd::menu) throw MenuReentry{};
 }
@@ -263,17 +276,21 @@ void runMenu2Form(App& app) {
                   });
                 },
             .edit = [&] { editMenu2(app, block, answer); },
-            .validate =
+            .check =
                 [&] {
                   con.moveCursor(1, 1, false);
-                  return generationParametersValid(s.programParameters, s.drawCount(), answer) &&
-                         s.reducedCount() <= kMaxReducedCount;
+                  std::optional<Refusal> refusal = refusedGenerationField(s.programParameters, answer);
+                  if (!refusal && s.reducedCount() > kMaxReducedCount) {
+                    refusal = Refusal{cp437(u8"REDUKTIONSZAHLEN (höchstens 43)")};
+                  }
+                  return refusal;
                 },
             .accept =
                 [&] {
                   saveGenerationParameters(app);
                   return true;
-                }});
+                },
+            .drawRanges = [&] { return DrawRanges{{&s.programParameters.exclusionRange}, s.drawCount()}; }});
   if (end == FormEnd::menu) throw MenuReentry{};
 }
 

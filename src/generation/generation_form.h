@@ -5,6 +5,9 @@
 // number picker and writes "parmb.dat". Both follow the common form cycle:
 // values, "PARAMETER OK?", then "J" validates and accepts, "N" edits the
 // fields in their fixed order, "M" goes back to the main menu.
+#include <optional>
+
+#include "console/form_cycle.h"
 #include "frame/app.h"
 
 namespace lotto49 {
@@ -25,10 +28,11 @@ void runMenu2Form(App& app);
 // (such a value is refused when the form is confirmed).
 void setSmallestCombination(ProgramParameters& p, int value);
 
-// The range test of both forms' generation fields: gameCount 1..999,
-// smallestCombination 2..6, controlMode 0 or 1, exclusionRange 1..9999 and at
-// most drawCount, all five factors 1..999 (also those below
-// smallestCombination), the computation answer "J" or "N".
-bool generationParametersValid(const ProgramParameters& p, int drawCount, char computeAnswer);
+// The range test of both forms' generation fields, in the order they are
+// edited: gameCount 1..999, controlMode 0 or 1, smallestCombination 2..6,
+// exclusionRange 1..9999 (the form cycle has lowered it to drawCount), the
+// computation answer "J" or "N", all five factors 1..999 (also those below
+// smallestCombination). Gives the first field out of its bounds.
+std::optional<Refusal> refusedGenerationField(const ProgramParameters& p, char computeAnswer);
 
 }  // namespace lotto49

@@ -185,64 +185,88 @@ TEST(SetSmallestCombination, ChoosesTheSubsetRowsOfTheSize) {
   }
 }
 
+// A change to the loaded values and the field "J" then refuses (empty: the
+// values are accepted).
 struct ValidationCase {
   const char* name;
   std::function<void(ProgramState&)> change;
-  bool valid;
+  std::string refused;
 };
 
+const std::string kGames = "SPIELE (1  - 999)";
+const std::string kFactor = "AUSSCHLUSS-FAKTOR (1  - 999)";
+
 const ValidationCase kMenu2Cases[] = {
-    {"defaults", [](ProgramState&) {}, true},
-    {"999 games", [](ProgramState& s) { s.programParameters.gameCount = 999; }, true},
-    {"no game", [](ProgramState& s) { s.programParameters.gameCount = 0; }, false},
-    {"1000 games", [](ProgramState& s) { s.programParameters.gameCount = 1000; }, false},
-    {"STEUERUNG 2", [](ProgramState& s) { s.programParameters.controlMode = 2; }, false},
-    {"KOMBINATION 2", [](ProgramState& s) { setSmallestCombination(s.programParameters, 2); }, true},
-    {"KOMBINATION 1", [](ProgramState& s) { s.programParameters.smallestCombination = 1; }, false},
-    {"KOMBINATION 7", [](ProgramState& s) { s.programParameters.smallestCombination = 7; }, false},
-    {"range 0", [](ProgramState& s) { s.programParameters.exclusionRange = 0; }, false},
-    {"range of all draws", [](ProgramState& s) { s.programParameters.exclusionRange = 20; }, true},
-    {"range beyond the draws, loaded unedited",
-     [](ProgramState& s) { s.programParameters.exclusionRange = 21; }, false},
-    {"hidden 2-er factor 0", [](ProgramState& s) { s.programParameters.exclusionFactor2 = 0; }, false},
-    {"6-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactor6 = 1000; }, false},
-    {"5-er factor 999", [](ProgramState& s) { s.programParameters.exclusionFactor5 = 999; }, true},
+    {"defaults", [](ProgramState&) {}, ""},
+    {"999 games", [](ProgramState& s) { s.programParameters.gameCount = 999; }, ""},
+    {"no game", [](ProgramState& s) { s.programParameters.gameCount = 0; }, kGames},
+    {"1000 games", [](ProgramState& s) { s.programParameters.gameCount = 1000; }, kGames},
+    {"STEUERUNG 2", [](ProgramState& s) { s.programParameters.controlMode = 2; }, "STEUERUNG (0 oder 1)"},
+    {"KOMBINATION 2", [](ProgramState& s) { setSmallestCombination(s.programParameters, 2); }, ""},
+    {"KOMBINATION 1", [](ProgramState& s) { s.programParameters.smallestCombination = 1; },
+     "KOMBINATION (6/5/4/3/2)"},
+    {"KOMBINATION 7", [](ProgramState& s) { s.programParameters.smallestCombination = 7; },
+     "KOMBINATION (6/5/4/3/2)"},
+    {"range 0", [](ProgramState& s) { s.programParameters.exclusionRange = 0; }, "AUSWERTEBEREICH (1  - 9999)"},
+    {"range of all draws", [](ProgramState& s) { s.programParameters.exclusionRange = 20; }, ""},
+    {"hidden 2-er factor 0", [](ProgramState& s) { s.programParameters.exclusionFactor2 = 0; }, "2-er " + kFactor},
+    {"6-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactor6 = 1000; }, "6-er " + kFactor},
+    {"5-er factor 999", [](ProgramState& s) { s.programParameters.exclusionFactor5 = 999; }, ""},
+    {"the first field in edit order is named",
+     [](ProgramState& s) {
+       s.programParameters.exclusionFactor6 = 0;
+       s.programParameters.smallestCombination = 9;
+       s.programParameters.controlMode = 5;
+     },
+     "STEUERUNG (0 oder 1)"},
     {"43 reduced numbers",
      [](ProgramState& s) {
        for (std::int16_t n = 1; n <= 43; ++n) s.reducedSet.push_back(n);
      },
-     true},
+     ""},
     {"44 reduced numbers",
      [](ProgramState& s) {
        for (std::int16_t n = 1; n <= 44; ++n) s.reducedSet.push_back(n);
      },
-     false},
+     "REDUKTIONSZAHLEN (höchstens 43)"},
 };
 
-TEST_F(GenerationForm, Menu2AcceptsOnlyValuesInRange) {
-  for (const ValidationCase& c : kMenu2Cases) {
-    TestApp fresh;
-    fresh.app.state.history = state().history;
-    c.change(fresh.app.state);
-    fresh.terminal.type("J");
-    bool accepted = false;
-    EXPECT_NO_THROW({
-      try {
-        runMenu2Form(fresh.app);
-        accepted = true;
-      } catch (const SessionEnd&) {
-      }
-    }) << c.name;
-    EXPECT_EQ(accepted, c.valid) << c.name;
-    EXPECT_EQ(fresh.fs.has("parmb.dat"), c.valid) << c.name;
-    if (!c.valid) {
-      EXPECT_EQ(fresh.text(1, 62, 16), "bitte Eingabe(n)") << c.name;
-      EXPECT_EQ(fresh.text(2, 62, 11), "überprüfen!") << c.name;
-      EXPECT_EQ(fresh.terminal.beeps().size(), 1U) << c.name;
-      // The values are shown again and the prompt waits with its echo erased.
-      EXPECT_EQ(fresh.text(23, 23, 3), "   ") << c.name;
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// Runs `form` on fresh fakes with the values `c` changes and a single "J".
+void expectVerdict(const ValidationCase& c, const DrawHistory& history, void (*form)(App&), const char* file) {
+  SCOPED_TRACE(c.name);
+  TestApp fresh;
+  fresh.console.clearRegion();
+  fresh.app.state.history = history;
+  c.change(fresh.app.state);
+  fresh.terminal.type("J");
+  bool accepted = false;
+  EXPECT_NO_THROW({
+    try {
+      form(fresh.app);
+      accepted = true;
+    } catch (const SessionEnd&) {
     }
+  });
+  const bool valid = c.refused.empty();
+  EXPECT_EQ(accepted, valid);
+  EXPECT_EQ(fresh.fs.has(file), valid);
+  EXPECT_EQ(trimmed(fresh.row(24)), valid ? "" : " Ungültige Eingabe: " + c.refused);
+  if (!valid) {
+    EXPECT_EQ(fresh.text(1, 62, 16), "bitte Eingabe(n)");
+    EXPECT_EQ(fresh.text(2, 62, 11), "überprüfen!");
+    EXPECT_EQ(fresh.terminal.beeps().size(), 1U);
+    // The values are shown again and the prompt waits with its echo erased.
+    EXPECT_EQ(fresh.text(23, 23, 3), "   ");
   }
+}
+
+TEST_F(GenerationForm, Menu2AcceptsOnlyValuesInRangeAndNamesTheFirstRefused) {
+  for (const ValidationCase& c : kMenu2Cases) expectVerdict(c, state().history, runMenu2Form, "parmb.dat");
 }
 
 TEST_F(GenerationForm, NewEntryAfterTheWarningRemovesIt) {
@@ -438,41 +462,86 @@ TEST_F(GenerationForm, Menu1DefaultsWriteTheDefaultParmab) {
   EXPECT_EQ(t.fs.get("parmab.dat"), " 0  8  1  7  6  0  1  1  1  1  1  1 \r\n");
 }
 
-TEST_F(GenerationForm, Menu1RefusesBadHeadValues) {
+TEST_F(GenerationForm, Menu1NamesTheFirstRefusedFieldFromTheHeadOn) {
   const ValidationCase cases[] = {
-      {"REDUKTIONSFEHLER 4", [](ProgramState& s) { s.programParameters.reductionError = 4; }, false},
-      {"reduction range 7", [](ProgramState& s) { s.programParameters.reductionRange = 7; }, false},
-      {"reduction range of all draws", [](ProgramState& s) { s.programParameters.reductionRange = 20; },
-       true},
-      {"reduction range beyond the draws, loaded unedited",
-       [](ProgramState& s) { s.programParameters.reductionRange = 21; }, false},
-      {"exclusion range beyond the draws",
-       [](ProgramState& s) { s.programParameters.exclusionRange = 21; }, false},
+      {"REDUKTIONSFEHLER 4", [](ProgramState& s) { s.programParameters.reductionError = 4; },
+       "REDUKTIONSFEHLER (0 - 3)"},
+      {"reduction range 7", [](ProgramState& s) { s.programParameters.reductionRange = 7; },
+       "AUSWERTEBEREICH (8  - 9999)"},
+      {"reduction range of all draws", [](ProgramState& s) { s.programParameters.reductionRange = 20; }, ""},
+      {"the head comes before the generation block",
+       [](ProgramState& s) {
+         s.programParameters.gameCount = 0;
+         s.programParameters.reductionRange = 7;
+       },
+       "AUSWERTEBEREICH (8  - 9999)"},
+      {"exclusion range 0", [](ProgramState& s) { s.programParameters.exclusionRange = 0; },
+       "AUSWERTEBEREICH (1  - 9999)"},
       {"hidden 3-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactor3 = 1000; },
-       false},
+       "3-er AUSSCHLUSS-FAKTOR (1  - 999)"},
       // The menu-2 limit on removed numbers does not apply before a reduction.
       {"44 reduced numbers in memory",
        [](ProgramState& s) {
          for (std::int16_t n = 1; n <= 44; ++n) s.reducedSet.push_back(n);
        },
-       true},
+       ""},
   };
-  for (const ValidationCase& c : cases) {
-    TestApp fresh;
-    fresh.app.state.history = state().history;
-    c.change(fresh.app.state);
-    fresh.terminal.type("J");
-    bool accepted = false;
-    try {
-      runMenu1Form(fresh.app);
-      accepted = true;
-    } catch (const SessionEnd&) {
-    }
-    EXPECT_EQ(accepted, c.valid) << c.name;
-    EXPECT_EQ(fresh.fs.has("parmab.dat"), c.valid) << c.name;
-    if (!c.valid) {
-      EXPECT_EQ(fresh.text(1, 62, 16), "bitte Eingabe(n)") << c.name;
-    }
+  for (const ValidationCase& c : cases) expectVerdict(c, state().history, runMenu1Form, "parmab.dat");
+}
+
+// A range above the 20 draws, loaded from the parameter file, is shown
+// lowered with the notice in the corner; "J" accepts it and the file stores
+// the lowered value. Within the draws the screen shows nothing more.
+TEST_F(GenerationForm, BothFormsShowARangeAboveTheDrawsLoweredAndStoreIt) {
+  struct Case {
+    const char* name;
+    void (*form)(App&);
+    int reductionRange;
+    int exclusionRange;
+    std::vector<std::pair<int, std::string>> shown;  // (row, columns 60..66) at the prompt
+    bool notice;
+    const char* file;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"menu 2, exclusion range above", runMenu2Form, 8, 9999, {{6, " 20    "}}, true, "parmb.dat",
+       " 1  7  6  0  20  1  1  1  1  1  0 "},
+      {"menu 2, exclusion range of all draws", runMenu2Form, 8, 20, {{6, " 20    "}}, false, "parmb.dat",
+       " 1  7  6  0  20  1  1  1  1  1  0 "},
+      {"menu 1, reduction range above", runMenu1Form, 21, 5, {{4, " 20    "}, {12, " 5     "}},
+       true, "parmab.dat", " 0  20  1  7  6  0  5  1  1  1  1  1 \r\n"},
+      {"menu 1, both ranges above", runMenu1Form, 500, 32000,
+       {{4, " 20    "}, {12, " 20    "}}, true, "parmab.dat",
+       " 0  20  1  7  6  0  20  1  1  1  1  1 \r\n"},
+      {"menu 1, both ranges within", runMenu1Form, 20, 20, {{4, " 20    "}, {12, " 20    "}},
+       false, "parmab.dat", " 0  20  1  7  6  0  20  1  1  1  1  1 \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto loaded = [&](TestApp& fresh) {
+      fresh.app.state.history = state().history;
+      fresh.app.state.programParameters.reductionRange = static_cast<std::int16_t>(c.reductionRange);
+      fresh.app.state.programParameters.exclusionRange = static_cast<std::int16_t>(c.exclusionRange);
+    };
+    TestApp atPrompt;
+    loaded(atPrompt);
+    EXPECT_THROW(c.form(atPrompt.app), SessionEnd);
+    for (const auto& [row, text] : c.shown) EXPECT_EQ(atPrompt.text(row, 60, 7), text) << row;
+    const std::string title27 = toUtf8(Bytes(27, '\xCD'));
+    EXPECT_EQ(atPrompt.text(1, 54, 27),
+              c.notice ? toUtf8(Bytes(8, '\xCD')) + "AUSWERTEBEREICH" + toUtf8(Bytes(4, '\xCD')) : title27);
+    EXPECT_EQ(atPrompt.text(2, 54, 26),
+              c.notice ? std::string(8, ' ') + "auf 20 gesenkt" + std::string(4, ' ') : std::string(26, ' '));
+    EXPECT_EQ(atPrompt.terminal.beeps().size(), c.notice ? 1U : 0U);
+
+    TestApp accepted;
+    loaded(accepted);
+    accepted.terminal.type("J");
+    EXPECT_NO_THROW(c.form(accepted.app));
+    EXPECT_EQ(accepted.fs.get(c.file), c.stored);
+    // Once accepted, the corner is the title line's again.
+    EXPECT_EQ(accepted.text(1, 54, 27), title27);
+    EXPECT_EQ(accepted.text(2, 54, 26), std::string(26, ' '));
   }
 }
 

@@ -55,7 +55,10 @@ void runGenerationJob(App& app, const GenerationPlan& plan, const DateTime& runS
   sortWithDots(con, row, 25, run.games(), true);
   handlerOff.reset();
 
-  writeFileGuarded(app, kGamesFile, recordFileBytes(run.games()));
+  // The games, their combinations and the report of the run are one result
+  // set: menu 4 evaluates the games and combinations together, so they are
+  // replaced as one group once all three are made.
+  const Bytes games = recordFileBytes(run.games());
   con.setHighlight();
   con.writeAt(row, 25, "  OK!     ");
 
@@ -65,18 +68,16 @@ void runGenerationJob(App& app, const GenerationPlan& plan, const DateTime& runS
   sortWithDots(con, row, 67, combinations, several);
   if (several) con.writeAt(row, 67, "..reduziere");
   const int unique = markRepeatedRows(combinations);
-  writeFileGuarded(app, kCombinationsFile, recordFileBytes(combinations));
-
-  writeFileGuarded(app, kInfoFile,
-                   generationReportBytes({.choice = plan.choice,
-                                          .start = runStart,
-                                          .end = app.clock.now(),
-                                          .parameters = run.parameters(),
-                                          .reducedCount = s.reducedCount(),
-                                          .gameCount = static_cast<int>(run.games().size()),
-                                          .combinationCount = static_cast<int>(combinations.size()),
-                                          .uniqueCombinationCount = unique,
-                                          .distribution = distribution}));
+  const Bytes report = generationReportBytes({.choice = plan.choice,
+                                              .start = runStart,
+                                              .end = app.clock.now(),
+                                              .parameters = run.parameters(),
+                                              .reducedCount = s.reducedCount(),
+                                              .gameCount = static_cast<int>(run.games().size()),
+                                              .combinationCount = static_cast<int>(combinations.size()),
+                                              .uniqueCombinationCount = unique,
+                                              .distribution = distribution});
+  writeFilesGuarded(app, {{kGamesFile, games}, {kCombinationsFile, recordFileBytes(combinations)}, {kInfoFile, report}});
 
   // The run is over: its removed numbers are of no further use.
   s.reducedSet.clear();

@@ -1,5 +1,6 @@
 #include "output/output_viewer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,9 +125,16 @@ constexpr char kStroke = glyph::kSingleVertical;
 
 bool isYesNo(char value) { return value == 'J' || value == 'N'; }
 
-bool settingsValid(const OutputSettings& o) {
-  return isYesNo(o.toScreen) && isYesNo(o.toPrinter) && isYesNo(o.formFeedAtStart) &&
-         isYesNo(o.formFeedAtEnd) && o.linesPerPage >= 1 && o.linesPerPage <= 60;
+// The first refused setting in the order of the form, named with its label
+// and the hint beside it. The yes/no fields only take "J" and "N"; the page
+// length can be typed up to 99.
+std::optional<Refusal> refusedSetting(const OutputSettings& o) {
+  if (!isYesNo(o.toScreen)) return Refusal{"BILDSCHIRM (J/N)"};
+  if (!isYesNo(o.toPrinter)) return Refusal{"DRUCKER (J/N)"};
+  if (o.linesPerPage < 1 || o.linesPerPage > 60) return Refusal{"ZEILEN/SEITE (1-60)"};
+  if (!isYesNo(o.formFeedAtStart)) return Refusal{"VORSCHUB ANFANG (J/N)"};
+  if (!isYesNo(o.formFeedAtEnd)) return Refusal{"VORSCHUB ENDE (J/N)"};
+  return std::nullopt;
 }
 
 void drawSettingsForm(Console& con, const ProgramState& state, const OutputTarget& target) {
@@ -214,7 +222,7 @@ void runSettingsForm(App& app, const OutputTarget& target) {
                                                  }
                                                },
                                            .edit = [&] { editSettings(con, s.outputSettings); },
-                                           .validate = [&] { return settingsValid(s.outputSettings); },
+                                           .check = [&] { return refusedSetting(s.outputSettings); },
                                            .accept =
                                                [&] {
                                                  restoreCorner(con);

@@ -23,6 +23,12 @@ const std::string kGames = "  3  7 13 16 36 45 \r\n 11 20 24 35 37 42 \r\n  0  0
 const std::vector<ResultRow> kGameRows{{3, 7, 13, 16, 36, 45}, {11, 20, 24, 35, 37, 42}};
 const Bytes kGamesTitle = "  S P I E L - ZAHLEN  (A) ";
 
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 enum class Ended { keysUsedUp, mainMenu };
 
 // Runs the viewer on the scripted keys; it ends at the main menu or when the
@@ -110,6 +116,64 @@ TEST(SettingsForm, PageLengthDefaultsAndBounds) {
     EXPECT_EQ(warned, c.refused) << c.typed;
     EXPECT_EQ(t.text(1, 28, 25) == "     DATEN - AUSGABE     ", !c.refused) << c.typed;
   }
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+TEST(SettingsForm, ARefusalNamesTheFirstRefusedSettingOnRowTwentyFour) {
+  // The yes/no fields take only "J" and "N"; a value outside them can only
+  // come from the program state, and is named all the same, in the order of
+  // the form.
+  struct Case {
+    const char* what;
+    OutputSettings settings;
+    std::string keys;  // after "S"
+    std::string refused;
+  };
+  const Case cases[] = {
+      {"61 lines", {}, "N\r\r61\r\r\rJ", "ZEILEN/SEITE (1-60)"},
+      {"99 lines", {}, "N\r\r99\r\r\rJ", "ZEILEN/SEITE (1-60)"},
+      {"screen", {.toScreen = 'X'}, "J", "BILDSCHIRM (J/N)"},
+      {"printer before the lines", {.toPrinter = 'X', .linesPerPage = 61}, "J", "DRUCKER (J/N)"},
+      {"the lines before the form feeds", {.linesPerPage = 0, .formFeedAtStart = 'X'}, "J",
+       "ZEILEN/SEITE (1-60)"},
+      {"form feed at the start", {.formFeedAtStart = 'X'}, "J", "VORSCHUB ANFANG (J/N)"},
+      {"form feed at the end", {.formFeedAtEnd = 'X'}, "J", "VORSCHUB ENDE (J/N)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestApp t;
+    t.fs.put("resu.dat", kGames);
+    t.app.state.outputSettings = c.settings;
+    runViewer(t, "S" + c.keys);
+    EXPECT_EQ(t.text(1, 62, 16), "bitte Eingabe(n)");
+    EXPECT_EQ(t.text(2, 62, 16), "überprüfen!     ");
+    EXPECT_EQ(trimmed(t.row(24)), " Ungültige Eingabe: " + c.refused);
+    EXPECT_EQ(t.console.screen().cell(24, 1).fg, t.console.scheme().alert.foreground);
+    EXPECT_EQ(t.console.screen().cell(24, 80).bg, t.console.scheme().alert.background % 8);
+    EXPECT_EQ(t.text(23, 1, 21), "   PARAMETER OK? --->");
+    EXPECT_TRUE(t.printer.bytes().empty());
+
+    // "N" takes both away before the first field.
+    runViewer(t, "N");
+    EXPECT_EQ(t.row(24), std::string(80, ' '));
+    EXPECT_EQ(t.console.screen().cell(24, 1).bg, t.console.scheme().normal.background % 8);
+    EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
+  }
+}
+
+TEST(SettingsForm, ACorrectedPageLengthIsAcceptedWithRowTwentyFourBlank) {
+  TestApp t;
+  t.fs.put("resu.dat", kGames);
+  runViewer(t, "SN\r\r61\r\r\rJ" "N\r\r30\r\r\rJE");
+  EXPECT_EQ(t.app.state.outputSettings.linesPerPage, 30);
+  expectSettingsShown(t, "J", "N", " 30 ", "N", "J");
+  EXPECT_EQ(t.row(24), std::string(80, ' '));
+  EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
+  EXPECT_EQ(t.text(23, 1, 21), "   PARAMETER OK? --->");
 }
 
 TEST(SettingsForm, MenuKeyPutsTheStartUpValuesBack) {

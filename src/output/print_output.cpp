@@ -34,18 +34,23 @@ void printOutput(App& app, OutputKind kind, const Bytes& title) {
     });
   }
 
+  // A failed open or write is repeated where it stopped. A failure the
+  // printer reports only at the end (a print command's exit status, a
+  // device that takes the last bytes but never answers) may have lost the
+  // whole printout: Enter sends it again from its start.
   guarded(app, [&] {
+    guarded(app, [&] {
+      s.currentFileName = kPrinterDevice;
+      if (!app.printer.isOpen()) app.printer.open();
+    });
+    showActiveMark(app.console, app.state.outputSettings);
+    if (kind != OutputKind::history && kind != OutputKind::reduction) con.moveCursor(1, 1, false);
+    con.present();
+    for (std::string_view line : printLines(printout)) {
+      guarded(app, [&] { app.printer.write(line); });
+    }
+    clearActiveMark(app.console);
     s.currentFileName = kPrinterDevice;
-    if (!app.printer.isOpen()) app.printer.open();
-  });
-  showActiveMark(app.console, app.state.outputSettings);
-  if (kind != OutputKind::history && kind != OutputKind::reduction) con.moveCursor(1, 1, false);
-  con.present();
-  for (std::string_view line : printLines(printout)) {
-    guarded(app, [&] { app.printer.write(line); });
-  }
-  clearActiveMark(app.console);
-  guarded(app, [&] {
     if (app.printer.isOpen()) app.printer.close();
   });
   s.currentFileName = fileName;

@@ -7,6 +7,7 @@
 // numbers of the following draw through; the rounded mean of those thresholds
 // is the size's learned threshold, and every number that reaches it in the
 // newest window of that size is removed.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,10 +34,14 @@ using ReductionTrace = std::vector<WindowSizeTrace>;
 // last, spread evenly over the work; it may throw (the F4 abort) to stop.
 using ReductionProgress = std::function<void(int windowSize, int lastWindowSize)>;
 
-// REQUIRES: 8 <= range <= history.drawCount(). A smaller range (possible only
-// with a history of fewer than eight draws) removes nothing; a larger one is
-// lowered to drawCount. Values outside 1..49 in the history (gaps) count as
-// no number. Pure and allocation-light; per-run tables are locals.
+// REQUIRES: 8 <= range <= history.drawCount() <= 32767 (counts are 16 bits;
+// a history holds at most 9999 draws). A smaller range (possible only with a
+// history of fewer than eight draws) removes nothing; a larger one is
+// lowered to drawCount. Values outside 1..49 in the history (the gap 99 of a
+// draw without a supplementary number) count as no number, so such a next
+// draw has six numbers. Any error is taken as the threshold test reads it
+// (the form allows 0..3). Pure; the per-run tables (about 1 MB at range
+// 9999) are locals.
 ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int reductionRange,
                              const ReductionProgress& progress = {}, ReductionTrace* trace = nullptr);
 

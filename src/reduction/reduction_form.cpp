@@ -1,7 +1,5 @@
 #include "reduction/reduction_form.h"
 
-#include <algorithm>
-
 #include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
@@ -36,43 +34,51 @@ void showReductionValues(Console& console, const ProgramParameters& p) {
   console.writeAt(4, 67, "(8  - 9999)");
 }
 
-void editReductionHead(Console& console, ProgramState& state) {
-  ProgramParameters& p = state.programParameters;
+void editReductionHead(Console& console, ProgramParameters& p) {
   p.reductionError = static_cast<std::int16_t>(editNumberField(console, 4, 26, 1, p.reductionError, "0"));
-  int range = editNumberField(console, 4, 61, 4, p.reductionRange, "8");
-  p.reductionRange = static_cast<std::int16_t>(std::min(range, state.drawCount()));
+  p.reductionRange = static_cast<std::int16_t>(editNumberField(console, 4, 61, 4, p.reductionRange, "8"));
 }
 
-bool reductionHeadValid(const ProgramState& state) {
+std::optional<Refusal> refusedReductionField(const ProgramState& state) {
   const ProgramParameters& p = state.programParameters;
-  return p.reductionError >= 0 && p.reductionError <= 3 && p.reductionRange >= kMinRange &&
-         p.reductionRange <= kMaxRange && state.drawCount() >= kMinRange;
+  if (p.reductionError < 0 || p.reductionError > 3) return Refusal{"REDUKTIONSFEHLER (0 - 3)"};
+  // The range is lowered to the draws, so no value can help then.
+  if (state.drawCount() < kMinRange) {
+    return Refusal{cp437(u8"AUSWERTEBEREICH (8  - 9999), mindestens 8 Ziehungen nötig")};
+  }
+  if (p.reductionRange < kMinRange || p.reductionRange > kMaxRange) return Refusal{"AUSWERTEBEREICH (8  - 9999)"};
+  return std::nullopt;
 }
 
 void runReductionForm(App& app) {
   Console& console = app.console;
   console.pollAbortKey();
   drawReductionHead(console, app.state);
+  ProgramParameters& p = app.state.programParameters;
   const FormEnd end = runFormCycle(console, {.show =
                                                  [&] {
                                                    console.pollAbortKey();
-                                                   showReductionValues(console, app.state.programParameters);
+                                                   showReductionValues(console, p);
                                                    showEvaluationFileLine(console, app.state);
                                                  },
                                              .edit =
                                                  [&] {
                                                    restoreCorner(console);
-                                                   editReductionHead(console, app.state);
+                                                   editReductionHead(console, p);
                                                  },
-                                             .validate =
+                                             .check =
                                                  [&] {
                                                    console.moveCursor(1, 1, false);
-                                                   return reductionHeadValid(app.state);
+                                                   return refusedReductionField(app.state);
                                                  },
                                              .accept =
                                                  [&] {
                                                    writeReductionParameters(app);
                                                    return true;
+                                                 },
+                                             .drawRanges =
+                                                 [&] {
+                                                   return DrawRanges{{&p.reductionRange}, app.state.drawCount()};
                                                  }});
   if (end == FormEnd::menu) throw MenuReentry{};
 }

@@ -2,7 +2,10 @@
 // The reduction parameter form "ZAHLEN-REDUKTION": reductionError (0..3) and
 // reductionRange (8..9999) on row 4. Choice 3 runs it whole; the menu-1 form
 // of the generation uses its head, value display, edits and test.
+#include <optional>
+
 #include "console/console.h"
+#include "console/form_cycle.h"
 #include "frame/app.h"
 #include "frame/program_state.h"
 
@@ -14,11 +17,13 @@ void drawReductionHead(Console& console, const ProgramState& state);
 // The two values with their hints on row 4 (cursor hidden).
 void showReductionValues(Console& console, const ProgramParameters& p);
 // Edits reductionError at (4, 26), width 1, empty gives 0; then
-// reductionRange at (4, 61), width 4, empty gives 8, lowered to drawCount.
-void editReductionHead(Console& console, ProgramState& state);
-// 0 <= reductionError <= 3 and 8 <= reductionRange <= 9999. A history of
-// fewer than eight draws allows no reduction at all, so it always fails then.
-bool reductionHeadValid(const ProgramState& state);
+// reductionRange at (4, 61), width 4, empty gives 8. The form cycle lowers a
+// range above drawCount before the values are shown again.
+void editReductionHead(Console& console, ProgramParameters& p);
+// The first of the two fields out of its bounds: 0 <= reductionError <= 3,
+// 8 <= reductionRange <= 9999. A history of fewer than eight draws allows no
+// reduction at all, so the range is always refused then.
+std::optional<Refusal> refusedReductionField(const ProgramState& state);
 
 // Choice 3: head, values, prompt; "J" with valid values writes "parma.dat"
 // and returns, "N" edits, "M" throws MenuReentry.

@@ -56,11 +56,11 @@ TEST_F(ChoiceThree, MenuAnswerLeavesWithoutWritingOrTagging) {
   EXPECT_EQ(t.app.state.resultTags, ResultTags{});
 }
 
-TEST_F(ChoiceThree, RangeFromTheFileAboveTheHistoryIsLoweredForTheRun) {
+TEST_F(ChoiceThree, RangeFromTheFileAboveTheHistoryIsLoweredForTheRunAndStored) {
   t.app.state.programParameters.reductionRange = 9999;
   t.terminal.type("J");
   runReductionJob(t.app);
-  EXPECT_EQ(t.fs.get("parma.dat"), " 0  9999 \r\n");
+  EXPECT_EQ(t.fs.get("parma.dat"), " 0  8 \r\n");
   EXPECT_EQ(t.fs.get("redu.dat"), " 7 36 37 99  0 \r\n");
   EXPECT_NE(t.fs.get("refe.dat").find("   AUSWERTEBEREICH      --->    8\r\n"), std::string::npos);
 }
@@ -92,6 +92,18 @@ TEST(ChoiceOne, ReductionWritesTheMenuOneReportAndKeepsTheSet) {
   EXPECT_NE(info.find(" SPIEL-ZAHLEN-REDUKTION (MENUE 1)\r\n"), std::string::npos);
   EXPECT_EQ(info.substr(info.size() - 6), " \r\n \r\n");
   EXPECT_TRUE(t.terminal.beeps().empty());
+}
+
+// A caller without the form (a run from outside the menu) gets the same
+// lowering: the run and its report use the number of draws.
+TEST(ChoiceOne, ARangeAboveTheHistoryIsLoweredWithoutTheForm) {
+  testing::TestApp t;
+  t.app.state.history = eightDrawHistory();
+  t.app.state.programParameters.reductionRange = 9999;
+  runReductionForChoice1(t.app, DateTime{2026, 12, 22, 14, 29, 0});
+  EXPECT_EQ(t.app.state.programParameters.reductionRange, 8);
+  EXPECT_EQ(t.fs.get("redu.dat"), " 7 36 37 99  0 \r\n");
+  EXPECT_NE(t.fs.get("refe.dat").find("   AUSWERTEBEREICH      --->    8\r\n"), std::string::npos);
 }
 
 }  // namespace

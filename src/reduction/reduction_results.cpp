@@ -1,30 +1,29 @@
 #include "reduction/reduction_results.h"
 
 #include "formats/file_names.h"
+#include "formats/program_parameters.h"
 #include "formats/reduction_list.h"
 #include "frame/error_handler.h"
-#include "frame/parameter_files.h"
 
 namespace lotto49 {
 
-void writeReductionList(App& app) {
-  app.console.pollAbortKey();
-  writeFileGuarded(app, kReductionListFile,
-                   encodeReductionList(app.state.reducedSet, app.state.programParameters.reductionError));
-}
-
 void storeReductionResults(App& app, ReductionChoice choice, const DateTime& runStart) {
-  writeReductionList(app);
+  ProgramState& s = app.state;
+  // The removed numbers, the set kept for a later choice 2 and the report
+  // belong together: an abort at one of the check points writes none of
+  // them, and the three are replaced as one group.
   app.console.pollAbortKey();
-  saveGenerationParameters(app);
+  const Bytes list = encodeReductionList(s.reducedSet, s.programParameters.reductionError);
+  app.console.pollAbortKey();
+  const Bytes parameters = encodeGenerationParameters(s.programParameters, s.reducedSet);
   app.console.pollAbortKey();
   RecordWriter info;
   writeInfoHeader(info, runStart, app.clock.now());
-  writeReductionBlock(info, app.state.programParameters, app.state.reducedCount(), choice);
-  writeFileGuarded(app, kInfoFile, info.bytes());
+  writeReductionBlock(info, s.programParameters, s.reducedCount(), choice);
+  writeFilesGuarded(app, {{kReductionListFile, list}, {kGenerationParameterFile, parameters}, {kInfoFile, info.bytes()}});
   if (choice == ReductionChoice::menu3) {
     // Choice 3 ends here; its set is kept in "parmb.dat" for a later choice 2.
-    app.state.reducedSet.clear();
+    s.reducedSet.clear();
     app.console.beep();
   }
 }

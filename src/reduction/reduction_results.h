@@ -8,13 +8,11 @@
 
 namespace lotto49 {
 
-// After runReduction, with the handler on: "redu.dat", "parmb.dat",
-// "refe.dat" (header from `runStart` to now, and the block of the choice).
+// After runReduction, with the handler on: "redu.dat" (every removed number,
+// 99, reductionError), "parmb.dat", "refe.dat" (header from `runStart` to
+// now, and the block of the choice), written as one group.
 // Choice 3 then clears the reduced set and beeps; choice 1 keeps the set for
 // the generation.
 void storeReductionResults(App& app, ReductionChoice choice, const DateTime& runStart);
-
-// "redu.dat": every removed number, 99, reductionError, each as "## ", CR LF.
-void writeReductionList(App& app);
 
 }  // namespace lotto49

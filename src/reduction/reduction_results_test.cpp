@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/keys.h"
 #include "formats/io_error.h"
 #include "frame/control.h"
 #include "support/test_app.h"
@@ -12,26 +13,6 @@ namespace lotto49 {
 namespace {
 
 const std::string kEndLine = std::string(80, ' ') + "\r\n";
-
-TEST(ReductionList, EveryItemTakesThreeBytesAndEndsWith99AndTheError) {
-  struct Case {
-    ReducedSet set;
-    int error;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {{7, 36, 37}, 0, " 7 36 37 99  0 \r\n"},
-      {{4, 7, 8}, 2, " 4  7  8 99  2 \r\n"},
-      {{}, 3, "99  3 \r\n"},
-  };
-  for (const Case& c : cases) {
-    testing::TestApp t;
-    t.app.state.reducedSet = c.set;
-    t.app.state.programParameters.reductionError = static_cast<std::int16_t>(c.error);
-    writeReductionList(t.app);
-    EXPECT_EQ(t.fs.get("redu.dat"), c.bytes);
-  }
-}
 
 // A run that started at 09:02:05 and ends, by the clock, at 09:04:59.
 struct StoreFixture : ::testing::Test {
@@ -90,12 +71,21 @@ TEST_F(StoreFixture, ResultFilesReplaceOldOnes) {
   EXPECT_EQ(t.fs.get("refe.dat"), header() + block('3', "    3") + kEndLine);
 }
 
-TEST_F(StoreFixture, AFailureInTheReportLeavesTheEarlierFilesWritten) {
-  t.fs.addFault({FakeFileSystem::Op::write, "refe.dat", FailureKind::diskFull});
-  EXPECT_THROW(storeReductionResults(t.app, ReductionChoice::menu3, runStart), ProgramEnd);
-  EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 99  2 \r\n");
-  EXPECT_TRUE(t.fs.has("parmb.dat"));
-  EXPECT_FALSE(t.fs.has("refe.dat"));
+// The three files are one group: a failure of any of them, given up with
+// Esc, leaves all three as they were.
+TEST_F(StoreFixture, AFailureOfAnyFileGivenUpLeavesAllThreeOld) {
+  for (const char* failing : {"redu.dat", "parmb.dat", "refe.dat"}) {
+    testing::TestApp t(false, DateTime{2026, 3, 7, 9, 4, 59});
+    t.app.state.reducedSet = {4, 7, 8};
+    t.fs.put("redu.dat", "old list");
+    t.fs.put("parmb.dat", "old parameters");
+    t.fs.put("refe.dat", "old report");
+    const auto before = t.fs.files();
+    t.fs.addFault({FakeFileSystem::Op::write, std::string(failing), FailureKind::diskFull});
+    t.terminal.press(keys::kEscape);
+    EXPECT_THROW(storeReductionResults(t.app, ReductionChoice::menu3, runStart), ProgramEnd) << failing;
+    EXPECT_EQ(t.fs.files(), before) << failing;
+  }
 }
 
 }  // namespace

@@ -19,12 +19,13 @@ void runReduction(Console& console, ProgramState& state) {
 
   console.setHighlight();
   // The check point opens the window size, before its progress is shown: an
-  // abort leaves the last size that was worked on. The progress is the
-  // user's only feedback on a long run, so it is shown at once.
+  // abort leaves the last size that was worked on. Every size is written
+  // into the screen, but the terminal is shown it only now and then: a
+  // redraw costs more than many window sizes, and the eye sees no more.
   auto showProgress = [&console](int windowSize, int lastWindowSize) {
     console.pollAbortKey();
     console.writeAt(4, 67, reductionProgressText(windowSize, lastWindowSize));
-    console.present();
+    console.presentAtMostEvery(kReductionProgressInterval);
   };
   ReducedSet result;
   try {
@@ -34,6 +35,7 @@ void runReduction(Console& console, ProgramState& state) {
     console.setNormal();
     throw;
   }
+  console.present();  // the last window size
   console.setNormal();
   state.reducedSet = std::move(result);
 }

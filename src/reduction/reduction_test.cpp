@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -113,6 +116,53 @@ TEST(RunReduction, F4PressAbortsAtACheckPointAndKeepsTheOldSet) {
   EXPECT_EQ(t.text(4, 72, 6), "- 301 ");
   EXPECT_EQ(t.app.state.reducedSet, (ReducedSet{5}));
   EXPECT_EQ(t.console.screen().colours(), t.console.scheme().normal);
+}
+
+// A terminal that notes the progress text and the time of every redraw, on
+// which every look for keys takes a while, as on a busy machine: a long
+// reduction then lasts several progress intervals.
+class ProgressWatchingTerminal : public FakeTerminal {
+ public:
+  struct Shown {
+    std::chrono::steady_clock::time_point at;
+    std::string progress;
+  };
+  std::vector<Shown> shown;
+
+  void present(const Screen& screen) override {
+    shown.push_back({std::chrono::steady_clock::now(), screen.rowText(4).substr(66, 11)});
+    FakeTerminal::present(screen);
+  }
+  Key pollKey() override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(12));
+    return FakeTerminal::pollKey();
+  }
+};
+
+TEST(RunReduction, ProgressReachesTheTerminalAtMostEveryIntervalAndOnceMoreAtTheEnd) {
+  ProgressWatchingTerminal terminal;
+  Console console(terminal);
+  ProgramState state;
+  console.chooseColourScheme();
+  console.enableAbortKey();
+  state.history = rotatingHistory(1200);
+  state.programParameters.reductionRange = 1200;  // sizes 300 to 901: ten looks for keys
+
+  runReduction(console, state);
+
+  // Every redraw counts for the interval, also those of the check points
+  // (the first comes before any size is written).
+  const auto& shown = terminal.shown;
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().progress, reductionProgressText(901, 901));
+  for (std::size_t i = 1; i + 1 < shown.size(); ++i) {
+    EXPECT_GE(shown[i].at - shown[i - 1].at, kReductionProgressInterval) << i;
+  }
+  std::vector<int> sizes;
+  for (const auto& s : shown)
+    if (s.progress != std::string(11, ' ')) sizes.push_back(std::stoi(s.progress.substr(0, 5)));
+  EXPECT_GE(sizes.size(), 2U) << "no progress between the start and the end";
+  EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()));
 }
 
 // An F4 press made while the form waited is still pending when the reduction

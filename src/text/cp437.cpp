@@ -151,6 +151,10 @@ Bytes cp437(std::u8string_view utf8) {
   return out;
 }
 
+Bytes cp437FromUtf8(std::string_view utf8) {
+  return cp437(std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
 std::string toUtf8(std::string_view cp437Bytes) {
   std::string out;
   out.reserve(cp437Bytes.size() * 2);

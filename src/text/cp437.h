@@ -12,6 +12,8 @@ using Bytes = std::string;
 
 // Converts UTF-8 text to CP437. Characters without a CP437 form become '?'.
 Bytes cp437(std::u8string_view utf8);
+// The same for UTF-8 text held in a plain string (a message detail).
+Bytes cp437FromUtf8(std::string_view utf8);
 
 // The Unicode character that shows the CP437 byte (box drawing, umlauts, ...).
 // Bytes 0..31 map to the CP437 glyphs as well (0 shows as a blank).

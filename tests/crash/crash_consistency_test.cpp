@@ -1,20 +1,28 @@
 // Crash consistency on the real file system: each session of the program is
 // run once to learn every point where it changes a file, then once more per
-// point, killed there with SIGKILL. After each kill every data file must hold
-// exactly what the completed renames gave it: its old or its new content,
-// byte for byte, never empty or torn; the evaluation file holds every draw
-// whose append had completed. The next start-up removes the leftovers and
-// reads the files.
+// point, killed there with SIGKILL. Right after each kill no data file is
+// torn (it holds its old content or one its writes gave it). After the next
+// start has replayed what the kill left, every data file holds what the
+// writes committed before the kill gave it: a single file once its rename is
+// done, every file of a group once the group's journal is written. So the
+// history with its date file, the backup pair and the result set of a run
+// are each wholly old or wholly new. The next start-up then reads the files.
+//
+// The same harness checks the directory's lock with real processes, and
+// that a directory sync failing after a good rename is never reported.
 #include <gtest/gtest.h>
 
 #ifndef LOTTO49_CRASH_UNSUPPORTED
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +34,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -34,10 +43,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kDataFiles = {"parma.dat", "parmab.dat", "parmb.dat", "refa.dat",
-                                             "redu.dat",  "resu.dat",   "comb.dat",  "refe.dat",
-                                             "fsa49.dat", "fsa49.bak",  "datum.dat", "datum.bak"};
+const std::vector<std::string> kDataFiles = {"parma.dat", "parmab.dat", "parmb.dat", "refa.dat",  "redu.dat",
+                                             "resu.dat",  "comb.dat",   "refe.dat",  "fsa49.dat", "fsa49.bak",
+                                             "datum.dat", "datum.bak",  "fsa49.sz"};
 const std::set<std::string> kReadOnlyFiles = {"fsa49.ini", "datum.ini"};
+const std::string kJournal = ".lotto49.journal";
+const std::string kLock = ".lotto49.lock";
 
 using Files = std::map<std::string, std::string>;  // name -> bytes; absent files are missing
 
@@ -57,9 +68,9 @@ Files dataFilesIn(const fs::path& dir) {
   return files;
 }
 
-// The name of a temporary of a whole-file write: ".<data file>.tmp-<pid>-<n>".
+// The name of a temporary of a write: ".<data file>.tmp-<pid>-<n>".
 bool isTemporaryOf(const std::string& entry) {
-  static const std::regex pattern(R"(\.([a-z0-9]+\.(dat|bak))\.tmp-[0-9]+-[0-9]+)");
+  static const std::regex pattern(R"(\.([a-z0-9]+\.(dat|bak|sz))\.tmp-[0-9]+-[0-9]+)");
   std::smatch match;
   return std::regex_match(entry, match, pattern) &&
          std::find(kDataFiles.begin(), kDataFiles.end(), match[1].str()) != kDataFiles.end();
@@ -86,29 +97,66 @@ struct DriverRun {
   std::string output;   // stdout and stderr
 };
 
-// Runs one driver session in `dir`; with `killAt` the process kills itself at
-// that point. The points met are traced to `trace` when given.
-DriverRun runDriver(const fs::path& dir, const std::string& session, std::optional<long> killAt,
-                    const std::optional<fs::path>& trace, const std::optional<fs::path>& snapshots = std::nullopt) {
-  const fs::path outputFile = dir.parent_path() / (dir.filename().string() + ".out");
+struct DriverOptions {
+  std::optional<long> killAt;      // the process kills itself at this point
+  std::optional<long> failSyncAt;  // the sync call at this point fails with EIO
+  std::optional<fs::path> trace;   // every point met is traced here
+  std::optional<fs::path> snapshots;
+};
+
+DriverOptions traced(const fs::path& trace, std::optional<fs::path> snapshots = std::nullopt) {
+  DriverOptions options;
+  options.trace = trace;
+  options.snapshots = std::move(snapshots);
+  return options;
+}
+
+DriverOptions killedAt(long point, const fs::path& trace) {
+  DriverOptions options = traced(trace);
+  options.killAt = point;
+  return options;
+}
+
+DriverOptions syncFailingAt(long point) {
+  DriverOptions options;
+  options.failSyncAt = point;
+  return options;
+}
+
+struct StartedDriver {
+  pid_t pid = -1;
+  fs::path output;
+};
+
+// The import of an archive of ten draws of 2012, into the directory it runs in.
+const std::string kImport = "import";
+
+fs::path importArchive();
+
+// Starts one driver session in `dir` (or the import, for kImport).
+StartedDriver startDriver(const fs::path& dir, const std::string& session, const DriverOptions& options = {}) {
+  static int runs = 0;
+  StartedDriver started;
+  started.output = dir.parent_path() / (dir.filename().string() + "." + std::to_string(++runs) + ".out");
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e)
     if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "LOTTO49_", 8) != 0) env.emplace_back(*e);
   env.emplace_back(std::string("LD_PRELOAD=") + LOTTO49_KILL_POINTS);
-  if (killAt) env.push_back("LOTTO49_KILL_AT=" + std::to_string(*killAt));
-  if (trace) env.push_back("LOTTO49_TRACE_FILE=" + trace->string());
-  if (snapshots) env.push_back("LOTTO49_SNAPSHOT_DIR=" + snapshots->string());
+  if (options.killAt) env.push_back("LOTTO49_KILL_AT=" + std::to_string(*options.killAt));
+  if (options.failSyncAt) env.push_back("LOTTO49_FAIL_AT=" + std::to_string(*options.failSyncAt));
+  if (options.trace) env.push_back("LOTTO49_TRACE_FILE=" + options.trace->string());
+  if (options.snapshots) env.push_back("LOTTO49_SNAPSHOT_DIR=" + options.snapshots->string());
   std::vector<char*> envp;
   envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string program = LOTTO49_CRASH_DRIVER;
-  std::string argument = session;
+  std::string program = session == kImport ? LOTTO49_IMPORT : LOTTO49_CRASH_DRIVER;
+  std::string argument = session == kImport ? importArchive().string() : session;
   char* argv[] = {program.data(), argument.data(), nullptr};
 
-  const pid_t child = fork();
-  if (child == 0) {
-    const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  started.pid = fork();
+  if (started.pid == 0) {
+    const int out = ::open(started.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || ::chdir(dir.c_str()) != 0) _exit(126);
     ::dup2(out, 1);
     ::dup2(out, 2);
@@ -116,17 +164,25 @@ DriverRun runDriver(const fs::path& dir, const std::string& session, std::option
     ::execve(argv[0], argv, envp.data());
     _exit(127);
   }
+  return started;
+}
+
+DriverRun finishDriver(const StartedDriver& started) {
   DriverRun run;
   int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) {
+  if (started.pid < 0 || ::waitpid(started.pid, &status, 0) != started.pid) {
     run.output = std::string("fork/wait failed: ") + std::strerror(errno);
     return run;
   }
   run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.output = readBytes(outputFile);
-  fs::remove(outputFile);
+  run.output = readBytes(started.output);
+  fs::remove(started.output);
   return run;
+}
+
+DriverRun runDriver(const fs::path& dir, const std::string& session, const DriverOptions& options = {}) {
+  return finishDriver(startDriver(dir, session, options));
 }
 
 // One traced point: "n before|after call name", the pid in temporary names
@@ -134,7 +190,7 @@ DriverRun runDriver(const fs::path& dir, const std::string& session, std::option
 struct Point {
   bool after = false;
   std::string call;
-  std::string name;  // file name without its directory
+  std::string name;  // file name without its directory; "." for the directory
 };
 
 std::vector<Point> readTrace(const fs::path& trace, const fs::path& dir) {
@@ -159,6 +215,80 @@ std::vector<Point> readTrace(const fs::path& trace, const fs::path& dir) {
 
 std::string describe(const Point& p) { return (p.after ? "after " : "before ") + p.call + " " + p.name; }
 
+// The base directory: a history of 590 draws, a backup pair of 595, the
+// initial pair of 600 (all from the shipped demo history), parameter and
+// result files from an earlier run of choice 1 with other values.
+fs::path root() {
+  static const fs::path dir = [] {
+    char pattern[] = "/tmp/lotto49-crash-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) std::abort();
+    return fs::path(pattern);
+  }();
+  return dir;
+}
+
+fs::path baseDirectory() {
+  static const fs::path base = [] {
+    const fs::path dir = root() / "base";
+    fs::create_directory(dir);
+    const std::string initial = readBytes(fs::path(LOTTO49_FIXTURE_DIR) / "fsa49.ini");
+    EXPECT_EQ(lineCount(initial), 600);
+    writeBytes(dir / "fsa49.ini", initial);
+    writeBytes(dir / "datum.ini", readBytes(fs::path(LOTTO49_FIXTURE_DIR) / "datum.ini"));
+    writeBytes(dir / "fsa49.dat", firstLines(initial, 590));
+    writeBytes(dir / "datum.dat", "20-12-2026\r\n");
+    writeBytes(dir / "fsa49.bak", firstLines(initial, 595));
+    writeBytes(dir / "datum.bak", "13-12-2026\r\n");
+    for (const char* session : {"startup-only", "prepare"}) {
+      const DriverRun run = runDriver(dir, session);
+      EXPECT_EQ(run.exitCode, 0) << session << ": " << run.output;
+    }
+    for (const char* name : {"parma.dat", "parmab.dat", "parmb.dat", "refa.dat", "redu.dat", "resu.dat", "comb.dat",
+                             "refe.dat"})
+      EXPECT_TRUE(fs::exists(dir / name)) << name;
+    return dir;
+  }();
+  return base;
+}
+
+fs::path importArchive() {
+  static const fs::path archive = [] {
+    const fs::path path = root() / "archive.csv";
+    std::string csv = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n";
+    for (int week = 0; week < 10; ++week) {
+      const int day = 14 + 7 * week;  // Saturdays from 14 January 2012
+      const int month = day > 31 + 29 ? 3 : day > 31 ? 2 : 1;
+      const int inMonth = day > 31 + 29 ? day - 60 : day > 31 ? day - 31 : day;
+      csv += (inMonth < 10 ? "0" : "") + std::to_string(inMonth) + ".0" + std::to_string(month) + ".2012";
+      for (int k = 0; k < 7; ++k) csv += ";" + std::to_string((week * 5 + k * 7) % 49 + 1);
+      csv += "\n";
+    }
+    writeBytes(path, csv);
+    return path;
+  }();
+  return archive;
+}
+
+// A fresh copy of the base directory for one run.
+fs::path freshCopy(const std::string& name, const std::vector<std::string>& removed = {},
+                   const std::optional<std::string>& date = std::nullopt) {
+  fs::path dir = root() / name;
+  fs::remove_all(dir);
+  fs::copy(baseDirectory(), dir);
+  for (const std::string& file : removed) fs::remove(dir / file);
+  if (date) writeBytes(dir / "datum.dat", *date);
+  return dir;
+}
+
+class CrashEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(root(), ignored);
+  }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CrashEnvironment);
+
 struct Scenario {
   const char* session;
   const char* name;
@@ -168,59 +298,12 @@ struct Scenario {
   // The session stores the driver's two draws: the stages of the evaluation
   // and date files are checked against the draws and dates typed.
   bool twoDraws = false;
+  // The history as it was before the session: for the import, a date before
+  // the archive's draws, so that it extends the history.
+  std::optional<std::string> date = std::nullopt;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.session; }
-
-// The base directory: a history of 590 draws, a backup pair of 595, the
-// initial pair of 600 (all from the shipped demo history), parameter and
-// result files from an earlier run of choice 1 with other values.
-class CrashConsistency : public ::testing::TestWithParam<Scenario> {
- protected:
-  static void SetUpTestSuite() {
-    char pattern[] = "/tmp/lotto49-crash-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    const fs::path base = root_ / "base";
-    fs::create_directory(base);
-    const std::string initial = readBytes(fs::path(LOTTO49_FIXTURE_DIR) / "fsa49.ini");
-    ASSERT_EQ(lineCount(initial), 600);
-    writeBytes(base / "fsa49.ini", initial);
-    writeBytes(base / "datum.ini", readBytes(fs::path(LOTTO49_FIXTURE_DIR) / "datum.ini"));
-    writeBytes(base / "fsa49.dat", firstLines(initial, 590));
-    writeBytes(base / "datum.dat", "20-12-2026\r\n");
-    writeBytes(base / "fsa49.bak", firstLines(initial, 595));
-    writeBytes(base / "datum.bak", "13-12-2026\r\n");
-    for (const char* session : {"startup-only", "prepare"}) {
-      const DriverRun run = runDriver(base, session, std::nullopt, std::nullopt);
-      ASSERT_EQ(run.exitCode, 0) << session << ": " << run.output;
-    }
-    for (const char* name : {"parma.dat", "parmab.dat", "parmb.dat", "refa.dat", "redu.dat", "resu.dat", "comb.dat",
-                             "refe.dat"})
-      ASSERT_TRUE(fs::exists(base / name)) << name;
-  }
-
-  static void TearDownTestSuite() {
-    std::printf("kill points tried: %ld (all sessions of this run)\n", totalPoints_);
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
-  // A fresh copy of the base directory for one run.
-  fs::path freshCopy(const std::string& name, const Scenario& scenario) {
-    fs::path dir = root_ / name;
-    fs::remove_all(dir);
-    fs::copy(root_ / "base", dir);
-    for (const std::string& removed : scenario.removedFromFixture) fs::remove(dir / removed);
-    return dir;
-  }
-
-  static fs::path root_;
-  static long totalPoints_;
-};
-
-fs::path CrashConsistency::root_;
-long CrashConsistency::totalPoints_ = 0;
 
 std::optional<std::string> lookUp(const Files& files, const std::string& name) {
   const auto it = files.find(name);
@@ -232,72 +315,100 @@ std::string shown(const std::optional<std::string>& bytes) {
   return std::to_string(bytes->size()) + " bytes";
 }
 
-using Stages = std::map<std::string, std::vector<std::optional<std::string>>>;
+// A content a data file gets, and the point from which it counts as written.
+struct Stage {
+  long committedAt = 0;  // 0 for the old content
+  std::optional<std::string> content;
+};
+using Stages = std::map<std::string, std::vector<Stage>>;
 
-// The contents each data file goes through in the unkilled run: its old
-// state, then its bytes after each completed rename, from the snapshots.
+// The stages of every data file in the unkilled run: its old content, then
+// the content of each rename onto it (from the snapshots), committed at the
+// rename, or for a rename of a group, once the group's journal is written.
 Stages stagesOf(const std::vector<Point>& trace, const Files& old, const fs::path& snapshots) {
   Stages stages;
-  for (const std::string& name : kDataFiles) stages[name] = {lookUp(old, name)};
+  for (const std::string& name : kDataFiles) stages[name] = {{0, lookUp(old, name)}};
+  bool inGroup = false;
+  long groupCommit = LONG_MAX;
   for (std::size_t i = 0; i < trace.size(); ++i) {
     const Point& p = trace[i];
+    const long number = static_cast<long>(i) + 1;
+    if (p.name == kJournal) {
+      if (p.call == "open" && !p.after) {
+        inGroup = true;
+        groupCommit = LONG_MAX;
+      }
+      if (p.call == "write" && p.after) groupCommit = number;
+      if (p.call == "unlink") inGroup = false;
+      continue;
+    }
     if (p.call != "rename" || !p.after || stages.count(p.name) == 0) continue;
-    const fs::path snapshot = snapshots / std::to_string(i + 1);
-    stages[p.name].push_back(fs::exists(snapshot) ? std::optional<std::string>(readBytes(snapshot)) : std::nullopt);
+    const fs::path snapshot = snapshots / std::to_string(number);
+    stages[p.name].push_back({inGroup ? groupCommit : number,
+                              fs::exists(snapshot) ? std::optional<std::string>(readBytes(snapshot)) : std::nullopt});
   }
   return stages;
 }
 
-// How many renames onto `name` had completed when the run was killed at
-// point `killedAt` (a kill after a rename comes once it is done).
-std::size_t renamesDone(const std::vector<Point>& trace, const std::string& name, long killedAt) {
-  std::size_t done = 0;
-  for (long i = 0; i < killedAt && i < static_cast<long>(trace.size()); ++i) {
-    const Point& p = trace[static_cast<std::size_t>(i)];
-    done += p.call == "rename" && p.after && p.name == name ? 1 : 0;
-  }
-  return done;
+// The content a file holds, after the replay, when the run died at point
+// `killedAt` (a kill at an "after" point comes once its call is done).
+const std::optional<std::string>& committedContent(const std::vector<Stage>& stages, long killedAt) {
+  const Stage* last = &stages.front();
+  for (const Stage& stage : stages)
+    if (stage.committedAt <= killedAt) last = &stage;
+  return last->content;
 }
 
-// Every data file holds exactly the content its completed renames gave it.
-void expectWholeFiles(const Stages& stages, const std::vector<Point>& trace, long killedAt, const Files& after,
-                      const std::string& where) {
+void expectCommittedFiles(const Stages& stages, long killedAt, const Files& after, const std::string& where) {
   for (const auto& [name, contents] : stages) {
-    const std::size_t done = renamesDone(trace, name, killedAt);
-    const std::optional<std::string>& expected = contents.at(done);
+    const std::optional<std::string>& expected = committedContent(contents, killedAt);
     const std::optional<std::string> got = lookUp(after, name);
-    if (contents.size() == 1 && got != expected) {
-      ADD_FAILURE() << where << ": " << name << " changed (" << shown(contents.front()) << " -> " << shown(got)
-                    << ") without a new file renamed into its place";
-      continue;
-    }
-    EXPECT_TRUE(got == expected) << where << ": " << name << " is " << shown(got) << ", expected "
-                                 << shown(expected) << " (" << done << " of " << contents.size() - 1
-                                 << " renames done, old " << shown(contents.front()) << ")";
+    EXPECT_TRUE(got == expected) << where << ": " << name << " is " << shown(got) << ", expected " << shown(expected)
+                                 << " (old " << shown(contents.front().content) << ", " << contents.size() - 1
+                                 << " writes in the run)";
   }
+}
+
+// Right after a kill: every data file holds one of its contents, none torn.
+void expectNoTornFile(const Stages& stages, const Files& after, const std::string& where) {
+  for (const auto& [name, contents] : stages) {
+    const std::optional<std::string> got = lookUp(after, name);
+    const bool known = std::any_of(contents.begin(), contents.end(),
+                                   [&](const Stage& stage) { return stage.content == got; });
+    EXPECT_TRUE(known) << where << ": " << name << " is " << shown(got) << ", no content any write gave it";
+  }
+}
+
+std::vector<std::optional<std::string>> contentsOf(const std::vector<Stage>& stages) {
+  std::vector<std::optional<std::string>> contents;
+  for (const Stage& stage : stages) contents.push_back(stage.content);
+  return contents;
 }
 
 // The draws and dates the "draws" session stores, in order.
 void expectTheTwoDraws(const Stages& stages, const Files& old) {
   const std::string history = old.at("fsa49.dat");
   const std::string first = history + " 3  8 17 22 31 40 12 \r\n";
-  EXPECT_EQ(stages.at("fsa49.dat"),
+  EXPECT_EQ(contentsOf(stages.at("fsa49.dat")),
             (std::vector<std::optional<std::string>>{history, first, first + " 1  9 14 27 33 45  2 \r\n"}));
-  EXPECT_EQ(stages.at("datum.dat"), (std::vector<std::optional<std::string>>{
-                                        old.at("datum.dat"), "23-12-2026\r\n", "30-12-2026\r\n"}));
-  // The backup pair is made once, from the state before the first draw.
-  EXPECT_EQ(stages.at("fsa49.bak").back(), history);
-  EXPECT_EQ(stages.at("datum.bak").back(), old.at("datum.dat"));
+  EXPECT_EQ(contentsOf(stages.at("datum.dat")), (std::vector<std::optional<std::string>>{
+                                                    old.at("datum.dat"), "23-12-2026\r\n", "30-12-2026\r\n"}));
+  // The backup pair is made once, from the pair on disk before the first draw.
+  EXPECT_EQ(stages.at("fsa49.bak").back().content, history);
+  EXPECT_EQ(stages.at("datum.bak").back().content, old.at("datum.dat"));
 }
 
-TEST_P(CrashConsistency, EveryDataFileIsWholeAfterAKillAtAnyPoint) {
+class CrashConsistency : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
   const Scenario& scenario = GetParam();
-  const fs::path reference = freshCopy(std::string(scenario.name) + "-reference", scenario);
+  const fs::path reference =
+      freshCopy(std::string(scenario.name) + "-reference", scenario.removedFromFixture, scenario.date);
   const Files old = dataFilesIn(reference);
-  const fs::path traceFile = root_ / (std::string(scenario.name) + ".trace");
-  const fs::path snapshots = root_ / (std::string(scenario.name) + ".snapshots");
+  const fs::path traceFile = root() / (std::string(scenario.name) + ".trace");
+  const fs::path snapshots = root() / (std::string(scenario.name) + ".snapshots");
   fs::create_directory(snapshots);
-  const DriverRun clean = runDriver(reference, scenario.session, std::nullopt, traceFile, snapshots);
+  const DriverRun clean = runDriver(reference, scenario.session, traced(traceFile, snapshots));
   ASSERT_EQ(clean.exitCode, 0) << clean.output;
   const std::vector<Point> trace = readTrace(traceFile, reference);
   const Files fresh = dataFilesIn(reference);
@@ -305,48 +416,71 @@ TEST_P(CrashConsistency, EveryDataFileIsWholeAfterAKillAtAnyPoint) {
     ASSERT_NE(lookUp(fresh, name), lookUp(old, name)) << "the session did not change " << name;
   const Stages stages = stagesOf(trace, old, snapshots);
   // Unkilled, each file ends in its last stage; files never renamed keep their old bytes.
-  expectWholeFiles(stages, trace, static_cast<long>(trace.size()), fresh, "unkilled");
+  expectCommittedFiles(stages, static_cast<long>(trace.size()), fresh, "unkilled");
   // No rename ever puts an empty or missing file in place: every data file has at least its end record.
   for (const auto& [name, contents] : stages)
     for (std::size_t k = 1; k < contents.size(); ++k)
-      EXPECT_TRUE(contents[k] && !contents[k]->empty()) << name << " after rename " << k << " is " << shown(contents[k]);
+      EXPECT_TRUE(contents[k].content && !contents[k].content->empty())
+          << name << " after write " << k << " is " << shown(contents[k].content);
   if (scenario.twoDraws) expectTheTwoDraws(stages, old);
-  for (const std::string& entry : entriesOf(reference)) EXPECT_FALSE(isTemporaryOf(entry)) << entry;
+  for (const std::string& entry : entriesOf(reference)) {
+    EXPECT_FALSE(isTemporaryOf(entry)) << entry;
+    EXPECT_NE(entry, kJournal);
+  }
   ASSERT_FALSE(trace.empty());
 
   int leftovers = 0;
+  int journalsLeft = 0;
   for (long n = 1; n <= static_cast<long>(trace.size()); ++n) {
     const std::string where = "killed " + describe(trace[static_cast<std::size_t>(n - 1)]) + " (point " +
                               std::to_string(n) + ")";
-    const fs::path dir = freshCopy(scenario.name, scenario);
-    const fs::path killedTrace = root_ / (std::string(scenario.name) + ".killed-trace");
-    const DriverRun run = runDriver(dir, scenario.session, n, killedTrace);
+    const fs::path dir = freshCopy(scenario.name, scenario.removedFromFixture, scenario.date);
+    const fs::path killedTrace = root() / (std::string(scenario.name) + ".killed-trace");
+    const DriverRun run = runDriver(dir, scenario.session, killedAt(n, killedTrace));
     ASSERT_TRUE(run.killed) << where << ": exit " << run.exitCode << "\n" << run.output;
     // The same calls in the same order as unkilled: point n is the call named.
     const std::vector<Point> met = readTrace(killedTrace, dir);
     ASSERT_EQ(met.size(), static_cast<std::size_t>(n)) << where;
     ASSERT_EQ(describe(met.back()), describe(trace[static_cast<std::size_t>(n - 1)])) << where;
 
-    expectWholeFiles(stages, trace, n, dataFilesIn(dir), where);
+    expectNoTornFile(stages, dataFilesIn(dir), where);
     for (const std::string& entry : entriesOf(dir)) {
-      const bool known = isTemporaryOf(entry) || kReadOnlyFiles.count(entry) > 0 ||
+      const bool known = isTemporaryOf(entry) || kReadOnlyFiles.count(entry) > 0 || entry == kJournal ||
+                         entry == kLock ||
                          std::find(kDataFiles.begin(), kDataFiles.end(), entry) != kDataFiles.end();
       EXPECT_TRUE(known) << where << ": stray file " << entry;
       leftovers += isTemporaryOf(entry) ? 1 : 0;
+      journalsLeft += entry == kJournal ? 1 : 0;
     }
 
-    // The next start-up removes the leftovers and reads the whole history.
-    const DriverRun next = runDriver(dir, "startup-only", std::nullopt, std::nullopt);
+    // The next start replays what was left: each group wholly old or new.
+    const DriverRun recovered = runDriver(dir, "recover-only");
+    ASSERT_EQ(recovered.exitCode, 0) << where << ": the replay failed\n" << recovered.output;
+    expectCommittedFiles(stages, n, dataFilesIn(dir), where + ", then replayed");
+    for (const std::string& entry : entriesOf(dir)) {
+      EXPECT_FALSE(isTemporaryOf(entry)) << where << ": " << entry;
+      EXPECT_NE(entry, kJournal) << where;
+    }
+    // An import run again after the kill adds each draw once: it ends as
+    // the unkilled import did.
+    if (scenario.session == kImport) {
+      const DriverRun again = runDriver(dir, kImport);
+      ASSERT_EQ(again.exitCode, 0) << where << ": the import run again failed\n" << again.output;
+      for (const char* name : {"fsa49.dat", "datum.dat"})
+        EXPECT_TRUE(lookUp(dataFilesIn(dir), name) == lookUp(fresh, name)) << where << ", run again: " << name;
+    }
+    // And the program starts on them and reads the whole history.
+    const DriverRun next = runDriver(dir, "startup-only");
     ASSERT_EQ(next.exitCode, 0) << where << ": the next start-up failed\n" << next.output;
     const int draws = lineCount(readBytes(dir / "fsa49.dat"));
     EXPECT_NE(next.output.find("draws " + std::to_string(draws) + "\n"), std::string::npos)
         << where << ": " << next.output;
-    for (const std::string& entry : entriesOf(dir)) EXPECT_FALSE(isTemporaryOf(entry)) << where << ": " << entry;
     if (::testing::Test::HasFailure()) return;  // the first broken point tells enough
   }
-  // Kills between a temporary's creation and its rename leave one behind.
+  // Kills between a temporary's creation and its rename leave one behind,
+  // and kills inside a group leave its journal.
   EXPECT_GT(leftovers, 0);
-  totalPoints_ += static_cast<long>(trace.size());
+  EXPECT_GT(journalsLeft, 0);
   std::printf("kill points tried: %zu (%s)\n", trace.size(), scenario.name);
 }
 
@@ -362,8 +496,112 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"draws", "TwoDrawsStored", {}, {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"}, true},
         Scenario{"restore-backup", "RestoreFromBackup", {}, {"fsa49.dat", "datum.dat"}},
         Scenario{"restore-initial", "RestoreFromInitialPair", {}, {"fsa49.dat", "datum.dat"}},
-        Scenario{"startup-only", "MissingEvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}}),
+        Scenario{"startup-only", "MissingEvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}},
+        Scenario{kImport.c_str(),
+                 "ImportExtendingTheHistory",
+                 {},
+                 {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"},
+                 false,
+                 "07-01-2012\r\n"}),
     [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+// Whether the last call that changed something before point `at` was a
+// rename (or the removal of a journal after its renames).
+bool followsARename(const std::vector<Point>& trace, std::size_t at) {
+  for (std::size_t i = at; i-- > 0;) {
+    const Point& p = trace[i];
+    if (!p.after) continue;
+    if (p.call == "rename" || (p.call == "unlink" && p.name == kJournal)) return true;
+    if (p.call == "write" || p.call == "open" || p.call == "unlink") return false;
+  }
+  return false;
+}
+
+// A directory sync that fails after a good rename is tried again and never
+// reported: the session runs exactly as without the failure, with no prompt
+// taking its keys.
+TEST(DirectorySync, AFailureAfterAGoodRenameIsNeverReportedAsALostWrite) {
+  for (const char* session : {"draws", "combined", "restore-backup"}) {
+    const fs::path reference = freshCopy(std::string("sync-") + session + "-reference");
+    const fs::path traceFile = root() / (std::string("sync-") + session + ".trace");
+    const DriverRun clean = runDriver(reference, session, traced(traceFile));
+    ASSERT_EQ(clean.exitCode, 0) << clean.output;
+    const std::vector<Point> trace = readTrace(traceFile, reference);
+    const Files fresh = dataFilesIn(reference);
+    int tried = 0;
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+      const Point& p = trace[i];
+      if (p.after || p.call != "fsync" || p.name != "." || !followsARename(trace, i)) continue;
+      ++tried;
+      const std::string where = std::string(session) + ", sync failing at point " + std::to_string(i + 1);
+      const fs::path dir = freshCopy(std::string("sync-") + session);
+      const DriverRun run = runDriver(dir, session, syncFailingAt(static_cast<long>(i) + 1));
+      EXPECT_EQ(run.exitCode, 0) << where << "\n" << run.output;
+      EXPECT_EQ(run.output, clean.output) << where;
+      EXPECT_TRUE(dataFilesIn(dir) == fresh) << where;
+    }
+    EXPECT_GT(tried, 0) << session;
+  }
+}
+
+bool waitForLockHolder(const fs::path& dir, pid_t holder) {
+  for (int i = 0; i < 200; ++i) {
+    if (readBytes(dir / kLock).rfind(std::to_string(holder) + " ", 0) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Two real processes on one directory: the second is refused while the first
+// holds it, names the directory and the holder, and changes nothing; once the
+// holder is gone (killed: the system releases the lock) a new one works.
+TEST(DirectoryLock, ASecondInstanceIsRefusedAndChangesNothing) {
+  const fs::path dir = freshCopy("lock");
+  const Files before = dataFilesIn(dir);
+  const StartedDriver holder = startDriver(dir, "hold");
+  ASSERT_TRUE(waitForLockHolder(dir, holder.pid));
+  const DriverRun refused = runDriver(dir, "draws");
+  EXPECT_EQ(refused.exitCode, 4) << refused.output;
+  EXPECT_NE(refused.output.find("Im Verzeichnis " + fs::canonical(dir).string() + " arbeitet schon"),
+            std::string::npos)
+      << refused.output;
+  EXPECT_NE(refused.output.find("(crash_driver, Prozess " + std::to_string(holder.pid) + ")"), std::string::npos)
+      << refused.output;
+  EXPECT_TRUE(dataFilesIn(dir) == before);
+  ::kill(holder.pid, SIGKILL);
+  EXPECT_TRUE(finishDriver(holder).killed);
+  const DriverRun next = runDriver(dir, "draws");
+  EXPECT_EQ(next.exitCode, 0) << next.output;
+  EXPECT_EQ(lineCount(readBytes(dir / "fsa49.dat")), lineCount(before.at("fsa49.dat")) + 2);
+}
+
+// Two instances started together, twenty times: whichever comes second is
+// refused or finds the first one's draws; no draw is ever lost.
+TEST(DirectoryLock, TwoInstancesRacingToStoreLoseNoDraw) {
+  const std::string base = dataFilesIn(baseDirectory()).at("fsa49.dat");
+  const std::string twoDraws = " 3  8 17 22 31 40 12 \r\n 1  9 14 27 33 45  2 \r\n";
+  int refusals = 0;
+  for (int round = 0; round < 20; ++round) {
+    const fs::path dir = freshCopy("race");
+    const StartedDriver first = startDriver(dir, "draws");
+    const StartedDriver second = startDriver(dir, "draws");
+    int stored = 0;
+    for (const DriverRun& run : {finishDriver(first), finishDriver(second)}) {
+      if (run.exitCode == 0) {
+        ++stored;
+      } else {
+        EXPECT_EQ(run.exitCode, 4) << "round " << round << ": " << run.output;
+        EXPECT_NE(run.output.find("arbeitet schon ein anderes Programm"), std::string::npos) << run.output;
+        ++refusals;
+      }
+    }
+    std::string expected = base;
+    for (int i = 0; i < stored; ++i) expected += twoDraws;
+    EXPECT_GE(stored, 1) << "round " << round;
+    EXPECT_TRUE(readBytes(dir / "fsa49.dat") == expected) << "round " << round << ": " << stored << " stored";
+  }
+  std::printf("refused in 20 rounds: %d\n", refusals);
+}
 
 }  // namespace
 

@@ -1,10 +1,15 @@
 // One scripted session of the whole program on the real file system in the
 // current directory, for the crash-consistency test: argv[1] names the
-// session, the keys are fixed, the clock stands still. Prints the number of
-// draws the program holds at its end; exits with the program's status, or 3
-// when the keys ran out before the program ended (a wrong script).
+// session, the keys are fixed, the clock stands still. It takes the
+// directory's lock as the program does. Prints the number of draws the
+// program holds at its end; exits with the program's status, 3 when the keys
+// ran out before the program ended (a wrong script), 4 when another process
+// holds the directory. Two sessions are no program: "recover-only" does what
+// a start does first (take the lock, replay a leftover journal) and ends;
+// "hold" takes the lock and keeps it until it is killed.
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +56,8 @@ const std::map<std::string, Session>& sessions() {
       {"restore-initial", {"I", "x6"}},
       // No evaluation file: start-up restores it from the backup pair.
       {"startup-only", {"", "x6"}},
+      {"recover-only", {"", ""}},
+      {"hold", {"", ""}},
   };
   return all;
 }
@@ -64,9 +71,22 @@ int main(int argc, char** argv) {
   }
   const Session& session = sessions().at(argv[1]);
 
+  lotto49::PosixFileSystem fs(".");
+  const lotto49::DirectoryLock lock = fs.lockDirectory("crash_driver");
+  if (!lock.taken) {
+    std::fputs(lotto49::directoryBusyMessage("crash_driver", lock).c_str(), stderr);
+    return 4;
+  }
+  if (std::string(argv[1]) == "recover-only") {
+    fs.recoverInterruptedWrites();
+    return 0;
+  }
+  if (std::string(argv[1]) == "hold") {
+    for (;;) ::pause();
+  }
+
   lotto49::FakeTerminal terminal;
   lotto49::Console console(terminal);
-  lotto49::PosixFileSystem fs(".");
   lotto49::FixedClock clock({2026, 12, 22, 14, 30, 5});
   lotto49::FakePrinter printer;
   lotto49::FixedMemoryProbe memory(1LL << 30);

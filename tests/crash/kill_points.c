@@ -5,9 +5,12 @@
 // one line per point ("n before|after call name"), so a test can tell which
 // calls had completed when the process died. With LOTTO49_SNAPSHOT_DIR each
 // renamed file is copied there after its rename, named by the point number,
-// so the test knows every content a file goes through.
+// so the test knows every content a file goes through. With
+// LOTTO49_FAIL_AT=n a sync call at point n (a "before" point) is not made
+// and fails with EIO, as a disk that cannot sync would.
 #define _GNU_SOURCE  // NOLINT(bugprone-reserved-identifier): RTLD_NEXT and O_TMPFILE need it
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdarg.h>
@@ -19,6 +22,7 @@
 #include <unistd.h>
 
 static long killAt = -1;
+static long failAt = -1;
 static long points = 0;
 static int traceFd = -1;
 static int ready = 0;
@@ -29,6 +33,8 @@ static void *real(const char *name) { return dlsym(RTLD_NEXT, name); }
 __attribute__((constructor)) static void setUp(void) {
   const char *at = getenv("LOTTO49_KILL_AT");
   if (at != NULL && *at != '\0') killAt = strtol(at, NULL, 10);
+  const char *fail = getenv("LOTTO49_FAIL_AT");
+  if (fail != NULL && *fail != '\0') failAt = strtol(fail, NULL, 10);
   const char *trace = getenv("LOTTO49_TRACE_FILE");
   // The raw system call: the trace itself must not be a kill point.
   if (trace != NULL && *trace != '\0')
@@ -106,6 +112,11 @@ static int syncCall(const char *call, int fd) {
   char name[4096];
   fdName(fd, name, sizeof name);
   point("before", call, name);
+  if (points == failAt) {
+    point("after", call, name);
+    errno = EIO;
+    return -1;
+  }
   int result = next(fd);
   point("after", call, name);
   return result;

@@ -150,3 +150,16 @@ seed_long_history() {
 
 # The integers of a data file, one a line (CR LF and blanks dropped).
 numbers_of() { tr -s ' \r\n' '\n\n\n' < "$1" | sed '/^$/d'; }
+
+# From the output settings form back to the main menu, then the program end
+# with choice 6 and exit status 0.
+quit_from_output_settings() {
+  keys M
+  wait_for "(K) O M B I N A T I O N E N"
+  keys M
+  wait_menu
+  keys 6
+  local status
+  status=$(wait_exit 10)
+  [ "$status" = "0" ] || fail "exit status $status"
+}

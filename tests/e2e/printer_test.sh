@@ -64,11 +64,5 @@ done
 wait_for "PARAMETER OK?"
 cmp "$WORK/expected.prn" "$PRN" >&2 || fail "second printout not appended after the first"
 
-keys M
-wait_for "(K) O M B I N A T I O N E N"
-keys M
-wait_menu
-keys 6
-status=$(wait_exit 10)
-[ "$status" = "0" ] || fail "exit status $status"
+quit_from_output_settings
 echo "PASS printer"

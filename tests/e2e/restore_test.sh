@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up recovery of the draw history in a real directory: a missing
-# evaluation file (or date file) is restored from the backups and the menu
-# shows the backup's date; the word "r" restores on request; without the
-# backup the program explains and ends without creating anything.
+# evaluation file is restored from the backups and the menu shows the
+# backup's date; the word "r" restores on request, after asking when the
+# backup holds fewer draws; a missing date file keeps the longer history and
+# asks for its date; without the backup the program explains and ends
+# without creating anything.
 source "$(dirname "$0")/lib.sh"
 
 BACKUP_DATE="05-06-2026"
@@ -18,10 +20,14 @@ seed_distinct_backups() {
 }
 
 restored_case() {
-  local name=$1 remove=$2 word=$3
+  local name=$1 remove=$2 word=$3 answer=${4:-}
   seed_distinct_backups
   for f in $remove; do rm "$WORK/$f"; done
   start -- $word
+  if [ -n "$answer" ]; then
+    wait_for "Beim Wiederherstellen gingen 100 Ziehungen verloren !"
+    keys "$answer"
+  fi
   wait_menu
   row 22 | grep -qF "AUSWERTEDATEI vom $BACKUP_DATE" || fail "$name: menu date: $(row 22)"
   cmp -s "$WORK/fsa49.bak" "$WORK/fsa49.dat" || fail "$name: fsa49.dat not restored from its backup"
@@ -40,10 +46,41 @@ restored_case() {
   SOCK="${SOCK}x"
 }
 
-#              name                 files removed          command word
+#              name                 files removed          command word  answer
 restored_case  "no evaluation file" "fsa49.dat"            ""
 restored_case  "no files at all"    "fsa49.dat datum.dat"  ""
-restored_case  "word r"             ""                     "r"
+restored_case  "word r"             ""                     "r"           Enter
+
+# "r" with a shorter backup, answered with Esc: nothing is replaced.
+seed_distinct_backups
+start -- r
+wait_for "Auswertedatei wirklich durch die Sicherungskopie ersetzen ?"
+keys Escape
+wait_menu
+cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "Esc: fsa49.dat replaced"
+cmp -s "$SRC/data/datum.ini" "$WORK/datum.dat" || fail "Esc: datum.dat replaced"
+keys 6
+[ "$(wait_exit 10)" = "0" ] || fail "Esc: exit status"
+tmux -L "$SOCK" kill-server
+SOCK="${SOCK}e"
+
+# datum.dat deleted beside a history longer than its backup: the history
+# stays, and the date of its newest draw is asked for.
+seed_distinct_backups
+rm "$WORK/datum.dat"
+start --
+wait_for "Datum der neuesten Ziehung in fsa49.dat (600 Ziehungen):"
+keys 1 Enter 12 Enter 2026 Enter
+wait_for "Ist das Datum richtig eingegeben"
+keys Enter
+wait_menu
+row 22 | grep -qF "AUSWERTEDATEI vom 01-12-2026" || fail "missing date: menu date: $(row 22)"
+cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "missing date: the history gave way to its backup"
+printf '01-12-2026\r\n' | cmp -s - "$WORK/datum.dat" || fail "missing date: datum.dat $(od -c "$WORK/datum.dat")"
+keys 6
+[ "$(wait_exit 10)" = "0" ] || fail "missing date: exit status"
+tmux -L "$SOCK" kill-server
+SOCK="${SOCK}d"
 
 # No evaluation file and no backup of it: the no-recovery notice, then the
 # end (a key cuts the 15-second wait short); nothing is created.

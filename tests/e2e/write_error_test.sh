@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # A result or parameter file that cannot be written (a directory stands in its
-# place): the error prompt on rows 24 and 25; Enter after the cause is gone
-# completes the job, Esc ends the program.
+# place): the error prompt on rows 24 and 25 names the file and what stands
+# there; Enter after the cause is gone completes the job, Esc ends the
+# program.
 source "$(dirname "$0")/lib.sh"
 
-MESSAGE=" Angeforderter Datenträger ist schreibgeschützt !"
 KEYLINE=" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !"
 
 # Both messages start in column 1, in the alert pair (yellow on red).
 prompt_shown() {
+  MESSAGE=" Datei $1 ist ein Verzeichnis, keine normale Datei !"
   wait_for "$MESSAGE" 15
   [ "$(row 24 | sed 's/ *$//')" = "$MESSAGE" ] || fail "row 24: [$(row 24)]"
   [ "$(row 25 | sed 's/ *$//')" = "$KEYLINE" ] || fail "row 25: [$(row 25)]"
@@ -24,7 +25,7 @@ wait_menu
 keys 3
 wait_for "PARAMETER OK?"
 keys J
-prompt_shown
+prompt_shown redu.dat
 keys Enter
 sleep 0.5
 screen_text | grep -qF "$MESSAGE" || fail "Enter with the directory still there did not ask again"
@@ -52,7 +53,7 @@ wait_for "PARAMETER OK?"
 rm "$WORK/parma.dat"
 mkdir "$WORK/parma.dat"
 keys J
-prompt_shown
+prompt_shown parma.dat
 keys Escape
 wait_for "P r o g r a m m  wird beendet..!!!" 10
 status=$(wait_exit 15)

@@ -1,9 +1,9 @@
 #pragma once
-// The exclusion test written out step by step, exactly in the loop order of
-// its definition: rows of subsetsOfSeven first, then the draws of the range
-// oldest first, then the candidate's position sets in table order, and for
-// every match a follow-up through the later draws. Slow on purpose; the fast
-// test of src/generation is proven equal to it.
+// The exclusion test written out literally, in the test's own loop order:
+// rows of subsetsOfSeven first, then the draws of the range oldest first,
+// then the candidate's position sets in table order, and for every match a
+// follow-up through the later draws. Slow on purpose; the fast test of
+// src/generation is proven equal to it.
 #include <optional>
 
 #include "formats/draw_history.h"

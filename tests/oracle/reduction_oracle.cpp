@@ -8,7 +8,8 @@ namespace lotto49::oracle {
 
 namespace {
 
-// A draw contains a number when the number is one of its seven values.
+// A draw contains a number when the number is one of its seven values. Only
+// the numbers 1..49 are asked for, so a gap (99) or a 0 counts as none.
 bool contains(const DrawHistory& history, int row, int number) {
   const Draw& draw = history.rows[static_cast<std::size_t>(row - 1)];
   for (std::int16_t value : draw)
@@ -34,15 +35,15 @@ ReducedSet literalReducedSet(const DrawHistory& history, int error, int range, R
   const int R = range;
   const int E = error;
 
-  // Step 1.
+  // The range is the R newest rows; window sizes run from R / 4 to R - R / 4 + 1.
   const int historyBase = drawCount - R;
   const int firstWindowSize = R / 4;
   const int lastWindowSize = R - firstWindowSize + 1;
   std::array<bool, 50> removedMark{};
 
-  // Step 2: every window size in ascending order.
+  // Every window size in ascending order.
   for (int w = firstWindowSize; w <= lastWindowSize; ++w) {
-    // 2.2
+    // The positions of this size and the sum of their thresholds.
     const int positionCount = R - w + 1;
     std::int64_t thresholdSum = 0;  // wider than 16 bits: see the fast reduction
     WindowSizeTrace* size = nullptr;
@@ -51,23 +52,23 @@ ReducedSet literalReducedSet(const DrawHistory& history, int error, int range, R
       size->windowSize = w;
     }
 
-    // 2.3: positions 1 .. P - 1.
+    // Every position that has a next draw: 1 .. P - 1.
     for (int j = 1; j <= positionCount - 1; ++j) {
       const int firstRow = historyBase + j;
       const int lastRow = historyBase + j + w - 1;
       const int nextRow = historyBase + j + w;
-      // 2.3.1
+      // How often each number occurs in the window.
       const std::array<int, 50> occurrenceCount = countOccurrences(history, firstRow, lastRow);
-      // 2.3.2
+      // Which numbers the next draw holds.
       std::array<int, 50> inNextDraw{};
       for (int number = 1; number <= 49; ++number)
         inNextDraw[static_cast<std::size_t>(number)] = contains(history, nextRow, number) ? 1 : 0;
-      // 2.3.3
+      // The largest count of the window.
       int maxOccurrence = 0;
       for (int number = 1; number <= 49; ++number)
         if (occurrenceCount[static_cast<std::size_t>(number)] > maxOccurrence)
           maxOccurrence = occurrenceCount[static_cast<std::size_t>(number)];
-      // 2.3.4: candidates t = 1 .. M; the first with nextDrawHits <= E, else M.
+      // The threshold: of t = 1 .. M the first with nextDrawHits <= E, else M.
       for (int t = 1; t <= maxOccurrence; ++t) {
         int nextDrawHits = 0;
         for (int number = 1; number <= 49; ++number)
@@ -83,7 +84,8 @@ ReducedSet literalReducedSet(const DrawHistory& history, int error, int range, R
       if (maxOccurrence == 0 && size) size->thresholds.push_back(0);  // nothing added
     }
 
-    // 2.4: the mean of the P - 1 thresholds, halves going up, by real division.
+    // The learned threshold: the mean of the P - 1 thresholds, halves going
+    // up, by real division.
     const int learnedThreshold =
         static_cast<int>(std::floor(static_cast<double>(thresholdSum) / (positionCount - 1) + 0.5));
     if (size) {
@@ -91,7 +93,8 @@ ReducedSet literalReducedSet(const DrawHistory& history, int error, int range, R
       size->learnedThreshold = learnedThreshold;
     }
 
-    // 2.5: the last position, the w most recent draws.
+    // The last position, the w most recent draws: every number that reaches
+    // the learned threshold is removed.
     const std::array<int, 50> occurrenceCount = countOccurrences(history, drawCount - w + 1, drawCount);
     if (learnedThreshold > 0) {
       for (int number = 1; number <= 49; ++number) {
@@ -103,7 +106,7 @@ ReducedSet literalReducedSet(const DrawHistory& history, int error, int range, R
     }
   }
 
-  // Step 3.
+  // The removed numbers, ascending.
   ReducedSet reducedSet;
   for (int number = 1; number <= 49; ++number)
     if (removedMark[static_cast<std::size_t>(number)]) reducedSet.push_back(static_cast<std::int16_t>(number));

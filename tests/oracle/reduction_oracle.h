@@ -1,9 +1,11 @@
 #pragma once
-// The number reduction exactly as its steps read: every window of every size
-// counted from scratch, every candidate threshold tried in turn. Slow (about
-// the cube of the range); the fast reduction must match it in every learned
-// threshold and every removed number.
-#include "frame/program_state.h"
+// The number reduction written out literally: every window of every size
+// counted from scratch, number by number and row by row, and every candidate
+// threshold tried in turn. Slow (about the cube of the range); the fast
+// reduction must match it in every learned threshold and every removed
+// number.
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
 #include "reduction/reduction.h"
 
 namespace lotto49::oracle {

@@ -1,5 +1,6 @@
-// The fast reduction against the step-by-step one: an eight-draw history with
-// its per-position thresholds, then many random histories, then a real one.
+// The fast reduction against the literal one: eight hand-checked draws with
+// their per-position thresholds, then many random histories, then the real
+// ones, also those that run on past May 2013 into draws with the gap 99.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/history_files.h"
+#include "formats/draw_history.h"
 #include "oracle/reduction_oracle.h"
 #include "reduction/reduction_test_histories.h"
 #include "reduction/reduction.h"
+#include "support/real_mixed_history.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -166,6 +168,66 @@ TEST(ReductionDifferential, RealHistoryMatchesTheLiteralSteps) {
   const DrawHistory history = parseHistory(*bytes, "fsa49-real.dat");
   for (int error = 0; error <= 3; ++error) expectSameAsLiteral(history, error, 60 + 30 * error);
   expectSameAsLiteral(history, 1, 180);
+}
+
+// The first `count` draws of a history.
+DrawHistory firstDraws(const DrawHistory& history, int count) {
+  std::vector<Draw> draws(history.rows.begin(), history.rows.begin() + count);
+  return historyOf(draws);
+}
+
+// The row of the first draw without a supplementary number.
+int firstGapRow(const DrawHistory& history) {
+  for (int row = 1; row <= history.drawCount(); ++row)
+    if (history.at(row, 7) == 99) return row;
+  return 0;
+}
+
+// The real Saturday draws up to April 2013 and those since May 2013, which
+// hold the gap 99 in place of the supplementary number, cut so that the
+// windows span the change or lie wholly after it.
+TEST(ReductionDifferential, MixedRealHistoryMatchesTheLiteralSteps) {
+  const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
+  if (!mixed) GTEST_SKIP() << "shared draw histories not available";
+  const int gaps = firstGapRow(*mixed);
+  ASSERT_GT(gaps, 1000);
+  struct Case {
+    int cut;  // draws kept after the first gap draw
+    int range;
+    int error;
+  };
+  const Case cases[] = {{20, 80, 0}, {40, 100, 1}, {60, 90, 2}, {90, 120, 3}, {500, 150, 1}};
+  for (const Case& c : cases) expectSameAsLiteral(firstDraws(*mixed, gaps + c.cut), c.error, c.range);
+}
+
+// A draw without a supplementary number has six numbers: with an error of 6
+// every window before it learns 1 (no t = 1 can see seven hits), while a
+// window before a draw of seven numbers that all occurred in it learns more.
+TEST(ReductionDifferential, ADrawWithTheGapIsANextDrawOfSixNumbers) {
+  const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
+  if (!mixed) GTEST_SKIP() << "shared draw histories not available";
+  const int range = 100;
+  const DrawHistory history = firstDraws(*mixed, firstGapRow(*mixed) + 50);
+  ReductionTrace fastTrace, literalTrace;
+  computeReducedSet(history, 6, range, {}, &fastTrace);
+  oracle::literalReducedSet(history, 6, range, &literalTrace);
+  EXPECT_EQ(fastTrace, literalTrace);
+  const int historyBase = history.drawCount() - range;
+  int beforeGaps = 0;
+  int aboveOneBeforeSeven = 0;
+  for (const WindowSizeTrace& size : literalTrace) {
+    for (std::size_t j = 1; j <= size.thresholds.size(); ++j) {
+      const int next = historyBase + static_cast<int>(j) + size.windowSize;
+      if (history.at(next, 7) == 99) {
+        ++beforeGaps;
+        EXPECT_EQ(size.thresholds[j - 1], 1) << "size " << size.windowSize << " position " << j;
+      } else if (size.thresholds[j - 1] > 1) {
+        ++aboveOneBeforeSeven;
+      }
+    }
+  }
+  EXPECT_GT(beforeGaps, 100);
+  EXPECT_GT(aboveOneBeforeSeven, 100);
 }
 
 }  // namespace

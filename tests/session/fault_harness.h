@@ -82,35 +82,38 @@ class ScriptTerminal : public FakeTerminal {
 };
 
 // Calls `onFault` just before the operation that failOperation makes fail.
+// Keeps the files after every whole write (the states a run passes through).
 class HookedFileSystem : public FakeFileSystem {
  public:
   void failAt(int n, FailureKind kind, std::function<void()> onFault) {
-    failAt_ = n;
-    onFault_ = std::move(onFault);
     failOperation(n, kind);
-  }
-  std::string readFile(const std::string& name) override {
-    hook();
-    return FakeFileSystem::readFile(name);
+    beforeEachOperation = [this, n, onFault = std::move(onFault)] {
+      if (operationCount() + 1 == n && onFault) onFault();
+    };
   }
   void writeFile(const std::string& name, std::string_view bytes) override {
-    hook();
     FakeFileSystem::writeFile(name, bytes);
+    states_.push_back(files());
   }
-  bool exists(const std::string& name) override {
-    hook();
-    return FakeFileSystem::exists(name);
+  void writeFiles(const std::vector<FileBytes>& group) override {
+    FakeFileSystem::writeFiles(group);
+    states_.push_back(files());
   }
+  // The files as they were before the first write and after each one.
+  std::vector<Files> states() const {
+    std::vector<Files> all = states_;
+    all.insert(all.begin(), initial_);
+    return all;
+  }
+  void seeded() { initial_ = files(); }
 
  private:
-  void hook() {
-    if (operationCount() + 1 == failAt_ && onFault_) onFault_();
-  }
-  int failAt_ = 0;
-  std::function<void()> onFault_;
+  Files initial_;
+  std::vector<Files> states_;
 };
 
-// Counts opens and writes; calls `onFault` before the one failNext fails.
+// Counts opens, writes and closes; calls `onFault` before the one failNext
+// fails.
 class HookedPrinter : public FakePrinter {
  public:
   void failAt(int n, FailureKind kind, std::function<void()> onFault) {
@@ -125,6 +128,11 @@ class HookedPrinter : public FakePrinter {
   void write(std::string_view bytes) override {
     hook();
     FakePrinter::write(bytes);
+  }
+  void close() override {
+    if (!isOpen()) return;
+    hook();
+    FakePrinter::close();
   }
   int operationCount() const { return operations_; }
 

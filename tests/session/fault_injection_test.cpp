@@ -2,9 +2,14 @@
 // each failure kind its edge can raise. A fault-free run of the same key script
 // on the same directory is the reference: a failure the user clears with Enter
 // must end in exactly the reference's files; Esc and the failures that end the
-// program must leave every file as it was when the failing operation started.
+// program must leave every file as it was when the failing operation started,
+// and once the next start has replayed an interrupted group write, the files
+// must be a state the reference passed through (no group half written). The
+// steps of a group write (temporaries, journal, renames) are operations of
+// their own here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -119,11 +124,14 @@ struct Reference {
   Run run;
   std::vector<std::string> fileLog;
   int printerOperations = 0;
+  // The files before the first write and after each whole write.
+  std::vector<Files> states;
 };
 
 Reference referenceRun(const std::string& keys) {
   FaultApp t;
   seedDirectory(t);
+  t.fs.seeded();
   t.terminal.script(keys);
   Reference ref;
   const testing::SessionOutcome o = testing::runSession(t.app);
@@ -133,6 +141,7 @@ Reference referenceRun(const std::string& keys) {
   ref.run.printed = t.printer.bytes();
   ref.fileLog = t.fs.log();
   ref.printerOperations = t.printer.operationCount();
+  ref.states = t.fs.states();
   return ref;
 }
 
@@ -157,13 +166,17 @@ std::string statusRow(const std::string& text) {
 const std::string kContinueKeys =
     statusRow(" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !");
 
-// The row-24 message of a kind that asks Enter or Esc.
-std::optional<std::string> promptMessage(FailureKind kind) {
+// The row-24 message of a kind that asks Enter or Esc, for a failure of `name`.
+std::optional<std::string> promptMessage(FailureKind kind, const std::string& name) {
   switch (kind) {
+    case FailureKind::notRegularFile:
+      return statusRow(" Datei " + name + " ist keine normale Datei !");
     case FailureKind::driveNotReady:
       return statusRow(" Angefordertes Laufwerk (Diskette/Festplatte) nicht bereit ! ");
     case FailureKind::writeProtected:
       return statusRow(" Angeforderter Datenträger ist schreibgeschützt ! ");
+    case FailureKind::diskFull:
+      return statusRow(" Angeforderter Datenträger ist voll ! ");
     case FailureKind::deviceUnavailable:
       return statusRow(" Angefordertes Gerät nicht verfügbar ! ");
     case FailureKind::printerOutOfPaper:
@@ -211,6 +224,15 @@ std::string fileDifferences(const Files& actual, const Files& expected) {
   return out;
 }
 
+// What the next start makes of the files a run left: the journal replayed,
+// the temporaries gone.
+Files afterNextStart(const Files& files) {
+  FakeFileSystem next;
+  next.files() = files;
+  next.recoverInterruptedWrites();
+  return next.files();
+}
+
 Files withoutEndTags(Files files) {
   files.erase("refa.dat");  // written by choice 6 at the end of every script
   return files;
@@ -241,7 +263,8 @@ std::vector<FailureKind> kindsFor(const Operation& op) {
   if (op.device == Device::printer)
     return {FailureKind::deviceUnavailable, FailureKind::printerOutOfPaper, FailureKind::deviceFault,
             FailureKind::deviceTimeout};
-  std::vector<FailureKind> kinds{FailureKind::driveNotReady, FailureKind::diskFull, FailureKind::writeProtected,
+  std::vector<FailureKind> kinds{FailureKind::driveNotReady, FailureKind::diskFull,
+                                 FailureKind::writeProtected, FailureKind::notRegularFile,
                                  FailureKind::outOfMemory,   FailureKind::outOfTextMemory,
                                  FailureKind::unrecoverable};
   if (op.isRead()) {
@@ -273,12 +296,17 @@ class FaultCheck {
     return run;
   }
 
-  // The program ended at once and changed nothing after the failure began.
+  // The program ended at once and changed nothing after the failure began;
+  // once the next start has replayed what it left, the files are as the
+  // fault-free run had them at some point: no group is half written.
   void expectEndedUntouched(const Run& run, const std::string& how) {
     EXPECT_TRUE(run.ended) << context_ << how;
     EXPECT_NE(run.exitCode, 0) << context_ << how;
-    EXPECT_EQ(run.files, run.filesAtFault)
-        << context_ << how << ":" << fileDifferences(run.files, run.filesAtFault);
+    const Files next = afterNextStart(run.files);
+    EXPECT_EQ(next, afterNextStart(run.filesAtFault))
+        << context_ << how << ":" << fileDifferences(next, afterNextStart(run.filesAtFault));
+    EXPECT_NE(std::find(ref_.states.begin(), ref_.states.end(), next), ref_.states.end())
+        << context_ << how << ": the files are in no state of the fault-free run";
     EXPECT_FALSE(run.printerOpen) << context_ << how;
   }
 
@@ -297,7 +325,7 @@ class FaultCheck {
 
   void tryOne(const Operation& op, FailureKind kind) {
     const std::string name = op.name();
-    const std::optional<std::string> message = promptMessage(kind);
+    const std::optional<std::string> message = promptMessage(kind, name);
 
     // The computations run with the handler switched off: any failure ends
     // the program with a short report and no prompt.
@@ -332,13 +360,6 @@ class FaultCheck {
     }
 
     switch (kind) {
-      case FailureKind::diskFull: {
-        const Run run = faulted(op, kind, std::nullopt);
-        expectEndedUntouched(run, "");
-        EXPECT_TRUE(shownAnywhere(run.presented, statusRow(" Angeforderter Datenträger ist voll ! "))) << context_;
-        EXPECT_TRUE(shownAnywhere(run.presented, kClosingNotice)) << context_;
-        return;
-      }
       case FailureKind::outOfMemory:
       case FailureKind::outOfTextMemory:
       case FailureKind::unrecoverable: {

@@ -4,6 +4,7 @@
 // user asks to be written anew with Enter at its prompt.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,9 +80,10 @@ struct Session {
   std::vector<Screen> screens;  // every screen presented
 };
 
-Session runWith(const Files& files, const std::string& keys) {
+Session runWith(const Files& files, const std::string& keys, const std::function<void(FaultApp&)>& prepare = {}) {
   FaultApp t;
   for (const auto& [name, bytes] : files) t.fs.put(name, bytes);
+  if (prepare) prepare(t);
   t.terminal.script(keys);
   t.terminal.watchFromHere(std::nullopt);
   Session s;
@@ -265,6 +267,57 @@ TEST_P(HostileFile, IsNamedInAGermanMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EveryReader, HostileFile, ::testing::ValuesIn(hostileCases()),
                          [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Something that is no plain file in a data file's place, met where the
+// program first reads or writes that file: the prompt names the file and what
+// stands there (never a write-protected disk), and Esc ends the program with
+// every file as it was.
+
+struct NoPlainFileCase {
+  const char* file;
+  std::string keys;  // up to the point where the file is read or written
+};
+
+void PrintTo(const NoPlainFileCase& c, std::ostream* out) { *out << c.file; }
+
+class NoPlainFile : public ::testing::TestWithParam<NoPlainFileCase> {};
+
+TEST_P(NoPlainFile, IsNamedForWhatItIsAndEscEndsWithNothingChanged) {
+  const NoPlainFileCase& c = GetParam();
+  for (const char* kind : {"eine FIFO (benannte Pipe)", "ein Verzeichnis"}) {
+    Files files = goodDirectory();
+    files.erase(c.file);
+    const Session s = runWith(files, c.keys + "\x1b", [&](FaultApp& t) { t.fs.putSpecial(c.file, kind); });
+    ASSERT_FALSE(s.strayException) << c.file << ", " << kind;
+    EXPECT_TRUE(s.ended) << c.file << ", " << kind;
+    EXPECT_NE(s.exitCode, 0) << c.file << ", " << kind;
+    EXPECT_TRUE(shown(s, 24, statusRow(" Datei " + std::string(c.file) + " ist " + kind + ", keine normale Datei !")))
+        << c.file << ", " << kind;
+    EXPECT_TRUE(shown(s, 25, statusRow(" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !")))
+        << c.file << ", " << kind;
+    for (const Screen& screen : s.screens)
+      for (int r = 1; r <= 25; ++r) EXPECT_EQ(screen.rowUtf8(r).find("schreibgeschützt"), std::string::npos);
+    EXPECT_EQ(differences(s.files, files), "") << c.file << ", " << kind;
+  }
+}
+
+// A dated draw is stored: the backup pair is written first.
+const std::string kStoredDraw = "4N40\r3\r17\r22\r8\r31\r12\r7\r3\rJ\r";
+
+INSTANTIATE_TEST_SUITE_P(EveryDataFile, NoPlainFile,
+                         ::testing::Values(NoPlainFileCase{"fsa49.dat", ""}, NoPlainFileCase{"datum.dat", ""},
+                                           NoPlainFileCase{"refa.dat", ""}, NoPlainFileCase{"parma.dat", "3"},
+                                           NoPlainFileCase{"parmab.dat", "1"}, NoPlainFileCase{"parmb.dat", "2"},
+                                           NoPlainFileCase{"resu.dat", "5SJ"}, NoPlainFileCase{"comb.dat", "5KJ"},
+                                           NoPlainFileCase{"redu.dat", "5RJ"}, NoPlainFileCase{"refe.dat", "5PJ"},
+                                           NoPlainFileCase{"fsa49.bak", kStoredDraw},
+                                           NoPlainFileCase{"datum.bak", kStoredDraw}),
+                         [](const ::testing::TestParamInfo<NoPlainFileCase>& info) {
+                           std::string name = info.param.file;
+                           name[name.find('.')] = '_';
+                           return name;
+                         });
 
 // ---------------------------------------------------------------------------
 // Files that the readers accept as they are: a lone CR ends a line, and a

@@ -1,6 +1,7 @@
 // Whole-program sessions on fakes: start-up, the main menu and the program end.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/program.h"
@@ -97,6 +98,9 @@ TEST_P(CommandTail, OnlyTheWholeWordRestores) {
   t.fs.put("fsa49.bak", kDrawLine);
   t.fs.put("datum.bak", "01-02-2003\r\n");
   t.app.commandTail = GetParam().tail;
+  // The backup has fewer draws: Enter answers the question before it
+  // replaces them (without a restore the start-up discards the key).
+  t.terminal.type("\r");
   run(t);
   if (GetParam().restores) {
     EXPECT_EQ(t.fs.get("fsa49.dat"), kDrawLine);
@@ -135,6 +139,85 @@ TEST(StartUp, MissingEvaluationFileIsRestoredFromItsBackup) {
   ASSERT_FALSE(o.ended);
   EXPECT_EQ(t.fs.get("fsa49.dat"), kDrawLine + kDrawLine);
   EXPECT_EQ(t.app.state.drawCount(), 2);
+}
+
+// Each word needs only its own pair: "I" in a directory with just the
+// initial pair, "R" with just the backup pair, as the README's example and
+// the no-history hint have it.
+TEST(StartUp, EachWordWorksWithNothingButItsOwnPair) {
+  struct Case {
+    const char* word;
+    const char* drawFile;
+    const char* dateFile;
+  };
+  for (const Case& c : {Case{"I", "fsa49.ini", "datum.ini"}, Case{"R", "fsa49.bak", "datum.bak"}}) {
+    TestApp t;
+    t.fs.put(c.drawFile, kDrawLine + kDrawLine);
+    t.fs.put(c.dateFile, "05-05-2005\r\n");
+    t.app.commandTail = c.word;
+    Outcome o = run(t);
+    ASSERT_FALSE(o.ended) << c.word << ": " << o.report;
+    EXPECT_EQ(t.text(23, 11, 9), "AUSWAHL >") << c.word;
+    EXPECT_EQ(t.fs.get("fsa49.dat"), kDrawLine + kDrawLine) << c.word;
+    EXPECT_EQ(t.fs.get("datum.dat"), "05-05-2005\r\n") << c.word;
+    EXPECT_EQ(t.app.state.drawCount(), 2) << c.word;
+  }
+}
+
+// A missing date file never lets a longer history give way to a shorter
+// backup: the history stays, the backup's date is taken only when the backup
+// holds the same draws, and otherwise the user is asked for the date.
+TEST(StartUp, AMissingDateFileKeepsTheHistoryAndLooksOnlyForItsDate) {
+  const std::string three = kDrawLine + kDrawLine + " 8  9 10 11 12 13 14 \r\n";
+  struct Case {
+    const char* name;
+    std::optional<std::string> backup;
+    std::string keys;
+    std::optional<std::string> date;  // none: the program ends
+    bool asked;
+  };
+  const Case cases[] = {
+      {"the same draws in the backup", three, "", "07-07-2007\r\n", false},
+      {"a shorter backup", kDrawLine + kDrawLine, "27\r4\r2013\r\r", "27-04-2013\r\n", true},
+      {"another backup of as many draws", kDrawLine + kDrawLine + kDrawLine, "27\r4\r2013\r\r", "27-04-2013\r\n", true},
+      {"no backup", std::nullopt, "27\r4\r2013\r\r", "27-04-2013\r\n", true},
+      {"a date typed anew", std::nullopt, "27\r4\r2013\rN3\r5\r2013\r\r", "03-05-2013\r\n", true},
+      {"a date out of range, then a good one", std::nullopt, "32\r4\r2013\r1\r4\r2013\r\r", "01-04-2013\r\n", true},
+      {"Esc", std::nullopt, "27\r4\r2013\r\x1b", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    t.fs.put("fsa49.dat", three);
+    if (c.backup) t.fs.put("fsa49.bak", *c.backup);
+    t.fs.put("datum.bak", "07-07-2007\r\n");
+    t.terminal.type(c.keys);
+    Outcome o = run(t);
+    EXPECT_EQ(t.fs.get("fsa49.dat"), three) << c.name;
+    EXPECT_EQ(t.fs.has("fsa49.bak") ? t.fs.get("fsa49.bak") : "", c.backup.value_or("")) << c.name;
+    if (!c.date) {
+      EXPECT_TRUE(o.ended) << c.name;
+      EXPECT_NE(o.exitCode, 0) << c.name;
+      EXPECT_FALSE(t.fs.has("datum.dat")) << c.name;
+      continue;
+    }
+    ASSERT_FALSE(o.ended) << c.name;
+    EXPECT_EQ(t.fs.get("datum.dat"), *c.date) << c.name;
+    EXPECT_EQ(t.text(22, 71, 10), c.date->substr(0, 10)) << c.name;
+    EXPECT_EQ(t.app.state.drawCount(), 3) << c.name;
+    EXPECT_EQ(t.terminal.beeps().size() > 1, c.asked) << c.name;
+  }
+}
+
+TEST(StartUp, TheDateQuestionNamesTheFileAndItsDraws) {
+  TestApp t;
+  t.fs.put("fsa49.dat", kDrawLine + kDrawLine);
+  Outcome o = run(t);  // no key: the session ends at the question
+  ASSERT_FALSE(o.ended);
+  EXPECT_EQ(t.text(13, 9, 64), "║ Die Datumsdatei datum.dat fehlt; die Auswertedatei bleibt.   ║");
+  EXPECT_EQ(t.text(14, 9, 64), "║ Datum der neuesten Ziehung in fsa49.dat (2 Ziehungen):       ║");
+  EXPECT_EQ(t.text(15, 9, 64), "║                                            ..-..-....        ║");
+  EXPECT_EQ(t.text(24, 1, 53), " Tag, Monat und Jahr eingeben, jeweils mit <RETURN> !");
+  EXPECT_FALSE(t.fs.has("datum.dat"));
 }
 
 TEST(StartUp, MissingDateFileIsRestoredFromTheBackupPair) {

@@ -7,8 +7,11 @@
 
 #include "app/program.h"
 #include "console/fake_terminal.h"
+#include "formats/superzahl_file.h"
 #include "session/session_runner.h"
+#include "support/real_mixed_history.h"
 #include "support/test_app.h"
+#include "text/number_format.h"
 
 namespace lotto49 {
 namespace {
@@ -115,6 +118,45 @@ TEST(WinEvaluationSession, MenuShowsTheDateOfTheStoredDraw) {
   EXPECT_EQ(t.text(22, 53, 28), "AUSWERTEDATEI vom 07-03-2026");
   EXPECT_EQ(t.app.state.entryFields.values[8], 0);
   EXPECT_EQ(t.app.state.entryFields.values[1], 3);
+}
+
+TEST(WinEvaluationSession, TodaysDrawIsStoredWithItsSuperzahlAndTheTicketDigitOutlivesTheRun) {
+  // The real history up to its last Saturday draw, which is then entered.
+  const auto full = testing::realMixedHistory();
+  const auto before = testing::realMixedHistory(false, 660);
+  if (!full || !before) GTEST_SKIP() << "shared draw histories absent";
+  const DrawHistory all = parseHistory(full->evaluationFile, "fsa49.dat");
+  const Draw last = all.rows[static_cast<std::size_t>(all.drawCount() - 1)];
+  const std::string superzahl = std::to_string(full->superzahlen.back());
+  std::string numbers = "N";
+  for (int k = 5; k >= 0; --k) numbers += std::to_string(last[static_cast<std::size_t>(k)]) + "\r";
+  numbers += "\b\r" + superzahl + "\r";  // entry 7 emptied, the Superzahl
+
+  TestApp first;
+  first.fs.put("fsa49.dat", before->evaluationFile);
+  first.fs.put("datum.dat", before->dateFile);
+  first.fs.put("fsa49.sz", formatSuperzahlFile(before->superzahlen));
+  std::string games;
+  for (int k = 0; k < 6; ++k) games += formatMaskedInt(" ##", last[static_cast<std::size_t>(k)]);
+  first.fs.put("resu.dat", games + " \r\n" + kNoGames);
+  first.fs.put("comb.dat", kNoGames);
+  // The ticket digit equals the Superzahl; stored on 27 December.
+  first.terminal.type("x4" + numbers + superzahl + "\r27\r12\rJ\r");
+  ASSERT_FALSE(testing::runSession(first.app).ended);
+  EXPECT_EQ(first.text(17, 57, 17), "║  1 x 6 + SZ   ║");
+  EXPECT_EQ(first.fs.get("fsa49.dat"), full->evaluationFile) << "the last line as the archive gives it";
+  EXPECT_EQ(first.fs.get("fsa49.sz"), formatSuperzahlFile(full->superzahlen));
+  EXPECT_EQ(first.fs.get("fsa49.bak"), before->evaluationFile);
+  EXPECT_EQ(first.fs.get("losnr.dat"), " " + superzahl + " \r\n");
+
+  // The next run offers the digit; Enter keeps it.
+  TestApp next;
+  next.fs.files() = first.fs.files();
+  next.terminal.type("x4" + numbers + "\r0\r0\rJ");
+  ASSERT_FALSE(testing::runSession(next.app).ended);
+  EXPECT_EQ(next.text(20, 45, 25), " LOSNR.-ENDZIFFER ---> " + superzahl + " ");
+  EXPECT_EQ(next.text(17, 57, 17), "║  1 x 6 + SZ   ║");
+  EXPECT_EQ(next.fs.get("fsa49.dat"), full->evaluationFile) << "evaluated only";
 }
 
 }  // namespace

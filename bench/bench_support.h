@@ -1,0 +1,58 @@
+#pragma once
+// Generation parameters, tables and the walk over all lines, shared by the
+// benchmarks.
+#include <cstdint>
+
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
+#include "formats/result_rows.h"
+#include "generation/subset_tables.h"
+
+namespace lotto49::bench {
+
+inline const SubsetTables& subsetTables() {
+  static const SubsetTables tables = [] {
+    SubsetTables t;
+    t.fill();
+    return t;
+  }();
+  return tables;
+}
+
+// KOMBINATION, AUSWERTEBEREICH 9999 and the factors by number: 1 and 2 all
+// alike, 3 the set 2, 2, 5, 28, 180 (sizes 6 to 2), under which some lines
+// pass.
+inline ProgramParameters generationParameters(int smallest, int factors) {
+  static const int rowCounts[] = {0, 0, 119, 98, 63, 28, 7};
+  ProgramParameters p;
+  p.smallestCombination = static_cast<std::int16_t>(smallest);
+  p.subsetRowCount = static_cast<std::int16_t>(rowCounts[smallest]);
+  p.exclusionRange = 9999;
+  if (factors == 3) {
+    p.exclusionFactor6 = 2;
+    p.exclusionFactor5 = 2;
+    p.exclusionFactor4 = 5;
+    p.exclusionFactor3 = 28;
+    p.exclusionFactor2 = 180;
+  } else {
+    const auto f = static_cast<std::int16_t>(factors);
+    p.exclusionFactor6 = p.exclusionFactor5 = p.exclusionFactor4 = p.exclusionFactor3 = p.exclusionFactor2 = f;
+  }
+  return p;
+}
+
+// Calls visit(line) for every line of 6 out of 49 in enumeration order
+// (largest number slowest), as neighbouring ranks of the tables follow.
+template <class Visit>
+void forEachLine(Visit visit) {
+  for (int f = 6; f <= 49; ++f)
+    for (int e = 5; e < f; ++e)
+      for (int d = 4; d < e; ++d)
+        for (int c = 3; c < d; ++c)
+          for (int b = 2; b < c; ++b)
+            for (int a = 1; a < b; ++a)
+              visit(Game{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<std::int16_t>(c),
+                         static_cast<std::int16_t>(d), static_cast<std::int16_t>(e), static_cast<std::int16_t>(f)});
+}
+
+}  // namespace lotto49::bench

@@ -1,0 +1,96 @@
+// The count of the whole line space (all 13,983,816 lines of 6 out of 49)
+// against the straightforward way, ExclusionTest::rejection line by line,
+// on a 9999-draw range. Both results must agree; "ratio" is the time of the
+// line-by-line count over that of the whole-space count (tables included).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench_support.h"
+#include "generated_history.h"
+#include "generation/exclusion_check.h"
+#include "generation/line_space.h"
+
+namespace lotto49 {
+namespace {
+
+const ReducedSet kRemoved = {3, 17, 44};
+
+// The straightforward count: every line through ExclusionTest::rejection.
+LineSpaceCounts lineByLine(const ExclusionTest& test, const ReducedSet& removed) {
+  std::array<bool, 50> isRemoved{};
+  for (const std::int16_t n : removed) isRemoved[static_cast<std::size_t>(n)] = true;
+  LineSpaceCounts counts;
+  bench::forEachLine([&](const Game& line) {
+    for (const std::int16_t n : line) {
+      if (isRemoved[static_cast<std::size_t>(n)]) {
+        ++counts.removed;
+        return;
+      }
+    }
+    const auto rejection = test.rejection(line);
+    if (!rejection) {
+      ++counts.passed;
+      return;
+    }
+    int size = 0;
+    for (const std::int16_t n : *rejection) size += n != 0 ? 1 : 0;
+    ++counts.rejectedAtSize[static_cast<std::size_t>(size)];
+    ++counts.rejected;
+  });
+  return counts;
+}
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Arguments: KOMBINATION, factors (see bench::generationParameters), whether the newer
+// draws carry the gap 99 instead of a supplementary number.
+void BM_WholeSpaceCount(benchmark::State& state) {
+  const DrawHistory history = bench::historyForBenchmark(9999, 3, state.range(2) != 0);
+  const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+
+  auto start = std::chrono::steady_clock::now();
+  const ExclusionTest test(history, bench::subsetTables(), p, 0, 9999);
+  const LineSpaceCounts expected = lineByLine(test, kRemoved);
+  const double straightforward = seconds(std::chrono::steady_clock::now() - start);
+
+  LineSpaceCounts counts;
+  double total = 0;
+  for (auto _ : state) {
+    start = std::chrono::steady_clock::now();
+    const LineSpace space(history, bench::subsetTables(), p, 0, 9999);
+    counts = space.count(kRemoved);
+    benchmark::DoNotOptimize(counts);
+    total += seconds(std::chrono::steady_clock::now() - start);
+  }
+  if (!(counts == expected)) state.SkipWithError("the whole-space count differs from the line-by-line count");
+  const double each = total / static_cast<double>(state.iterations());
+  state.counters["lines_per_s"] = static_cast<double>(kLineCount) / each;
+  state.counters["ratio"] = straightforward / each;
+  state.counters["passed"] = static_cast<double>(counts.passed);
+  state.counters["rejected"] = static_cast<double>(counts.rejected);
+}
+BENCHMARK(BM_WholeSpaceCount)
+    ->ArgsProduct({{2, 4, 6}, {1, 3}, {0}})
+    ->Args({2, 3, 1})
+    ->ArgNames({"kombination", "factors", "gaps"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The walk over the lines alone, its tables built once.
+void BM_WholeSpaceWalk(benchmark::State& state) {
+  const DrawHistory history = bench::historyForBenchmark(9999, 3, false);
+  const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const LineSpace space(history, bench::subsetTables(), p, 0, 9999);
+  for (auto _ : state) {
+    const LineSpaceCounts counts = space.count({});
+    benchmark::DoNotOptimize(counts);
+  }
+  state.SetItemsProcessed(state.iterations() * kLineCount);
+}
+BENCHMARK(BM_WholeSpaceWalk)->ArgsProduct({{2, 6}, {1, 3}})->ArgNames({"kombination", "factors"})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lotto49
+
+BENCHMARK_MAIN();

@@ -1,0 +1,80 @@
+#include "app/command_line.h"
+
+#include "formats/file_names.h"
+#include "frame/error_handler.h"
+
+namespace lotto49 {
+
+namespace {
+
+std::optional<std::string> editionFile(const std::string& word) {
+  if (word == "sa") return kSaturdayEvaluationFile;
+  if (word == "mi") return kWednesdayEvaluationFile;
+  return std::nullopt;
+}
+
+bool anyFileOf(App& app, const std::string& evaluationFileName) {
+  for (const std::string& name : {evaluationFileName, evaluationBackupName(evaluationFileName),
+                                  evaluationInitialName(evaluationFileName)}) {
+    if (existsGuarded(app, name)) return true;
+  }
+  return false;
+}
+
+void useEdition(ProgramState& s, const std::string& evaluationFileName) {
+  s.evaluationFileName = evaluationFileName;
+  s.currentFileName = evaluationFileName;
+}
+
+}  // namespace
+
+ProgramArguments parseProgramArguments(const std::vector<std::string>& words) {
+  ProgramArguments arguments;
+  std::vector<std::string> tail;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "--help") {
+      arguments.help = true;
+    } else if (word == "--version") {
+      arguments.version = true;
+    } else if (word == "--edition" || word.starts_with("--edition=")) {
+      std::optional<std::string> value;
+      if (word != "--edition") {
+        value = word.substr(word.find('=') + 1);
+      } else if (i + 1 < words.size()) {
+        value = words[++i];
+      }
+      if (!value) {
+        arguments.error = "--edition erwartet einen Wert (sa oder mi)";
+        return arguments;
+      }
+      arguments.evaluationFileName = editionFile(*value);
+      if (!arguments.evaluationFileName) {
+        arguments.error = "--edition: \"" + *value + "\" ist weder sa noch mi";
+        return arguments;
+      }
+    } else {
+      tail.push_back(word);
+    }
+  }
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    if (i > 0) arguments.commandTail += ' ';
+    arguments.commandTail += tail[i];
+  }
+  return arguments;
+}
+
+void applyProgramArguments(App& app, const ProgramArguments& arguments) {
+  app.commandTail = arguments.commandTail;
+  app.state.editionGiven = arguments.evaluationFileName.has_value();
+  if (arguments.evaluationFileName) useEdition(app.state, *arguments.evaluationFileName);
+}
+
+void chooseEditionByFiles(App& app) {
+  if (app.state.editionGiven) return;
+  const bool wednesdayOnly =
+      !anyFileOf(app, kSaturdayEvaluationFile) && anyFileOf(app, kWednesdayEvaluationFile);
+  useEdition(app.state, wednesdayOnly ? kWednesdayEvaluationFile : kSaturdayEvaluationFile);
+}
+
+}  // namespace lotto49

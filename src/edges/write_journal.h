@@ -1,0 +1,63 @@
+#pragma once
+// The intent journal of a group write, and the names of the temporary files
+// that every write leaves while it runs. Shared by the real and the fake
+// file system, so both replay a journal by the same rules. The byte format
+// is written down in doc/write-journal.md.
+//
+// A group of files is replaced in this order: every new content to its
+// temporary file (flushed), then the journal naming each temporary and its
+// target (flushed: from here on the group counts as written), then the
+// renames, then the journal is removed. Whoever finds a journal later
+// completes a whole one and discards a torn one, so each group is wholly old
+// or wholly new.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lotto49 {
+
+// ".<name>.tmp-<pid>-<n>": the temporary of a write of `name`, in the
+// directory of `name`.
+std::string temporaryFileName(std::string_view name, long pid, unsigned long n);
+// The pid in a temporary's name, or nullopt when `name` is no temporary.
+std::optional<long> temporaryOwner(std::string_view name);
+bool isTemporaryFileName(std::string_view name);
+// Whether `temporary` (a bare file name) is a temporary of `target` (a bare
+// file name): the journal renames nothing else.
+bool isTemporaryOf(std::string_view temporary, std::string_view target);
+
+// FNV-1a, 64 bits: tells a complete new content from anything else.
+std::uint64_t contentHash(std::string_view bytes);
+
+struct JournalEntry {
+  std::string temporary;  // path of the new content
+  std::string target;     // path of the file it replaces
+  std::uint64_t size = 0;
+  std::uint64_t hash = 0;
+  friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
+};
+
+std::string encodeJournal(const std::vector<JournalEntry>& entries);
+
+struct ParsedJournal {
+  // The journal was written to its end: the group counts as written.
+  bool complete = false;
+  // The entries read; for a torn journal, those before the tear (their
+  // temporaries are to be removed).
+  std::vector<JournalEntry> entries;
+};
+ParsedJournal parseJournal(std::string_view bytes);
+
+// What a replay does with one entry of a complete journal, given the bytes
+// of its temporary and of its target (nullopt when missing).
+enum class EntryState {
+  pending,  // the temporary holds the new content: rename it
+  done,     // the target holds it already
+  lost,     // neither: the content is gone, nothing to do
+};
+EntryState entryState(const JournalEntry& entry, const std::optional<std::string>& temporaryBytes,
+                      const std::optional<std::string>& targetBytes);
+
+}  // namespace lotto49

@@ -1,0 +1,64 @@
+#pragma once
+// What the generation settings leave of the 13,983,816 lines of 6 out of 49:
+// how many hold a removed number, how many the exclusion test rejects (by
+// the size of the combination it would record), and how many pass.
+//
+// The rejecting combinations are those of the exclusion test
+// (rejecting_combinations.h); a line is rejected at the largest tested size
+// of which it holds a rejecting combination, which is the size that
+// ExclusionTest::rejection records, since its size blocks run from six down
+// to two.
+//
+// The lines are walked with their five larger numbers in nested loops, and
+// the smallest number is decided for all its values at once, as bits of one
+// 64-bit word: for every combination U of k - 1 numbers, a word holds the
+// numbers x below U for which x with U rejects. A line's words are the OR of
+// those of its sub-combinations, and the loops build them up one number at
+// a time, so that each line costs a few operations.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "formats/draw_history.h"
+#include "formats/program_parameters.h"
+#include "generation/subset_tables.h"
+
+namespace lotto49 {
+
+struct LineSpaceCounts {
+  std::int64_t removed = 0;                   // lines holding a removed number
+  std::array<std::int64_t, 7> rejectedAtSize{};  // index 2..6: the size of the recorded combination
+  std::int64_t rejected = 0;                  // all rejected lines
+  std::int64_t passed = 0;                    // lines that the generation may give
+  std::int64_t total() const { return removed + rejected + passed; }
+  friend bool operator==(const LineSpaceCounts&, const LineSpaceCounts&) = default;
+};
+
+inline constexpr std::int64_t kLineCount = 13983816;  // C(49, 6)
+
+class LineSpace {
+ public:
+  // The range and rows as for ExclusionTest: the draws historyOffset + 1 ..
+  // historyOffset + range, rows 1..subsetRowCount of subsetsOfSeven, the
+  // factors of `parameters`.
+  // REQUIRES: 0 <= historyOffset, 0 <= range < 65536,
+  // historyOffset + range <= drawCount.
+  LineSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
+            int historyOffset, int range);
+
+  // Classifies every line. A removed number outside 1..49 removes nothing;
+  // a line with a removed number counts as removed whether or not the test
+  // would reject it (the generation never draws it).
+  LineSpaceCounts count(const ReducedSet& removed) const;
+
+ private:
+  // Per size k = 2..5, for each combination U of k - 1 numbers (by colex
+  // rank), bit x for each number x below U such that x with U rejects.
+  std::array<std::vector<std::uint64_t>, 6> smaller_;
+  // Six numbers: the rank of the five larger and the word of the smallest,
+  // by ascending rank, closed by a rank no line has.
+  std::vector<std::uint32_t> sixRanks_;
+  std::vector<std::uint64_t> sixWords_;
+};
+
+}  // namespace lotto49

@@ -1,0 +1,96 @@
+// The count of the whole line space on histories small enough to count by
+// hand. Its agreement with the exclusion test line by line and with the
+// literal test over every line is proven in tests/oracle.
+#include "generation/line_space.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lotto49 {
+namespace {
+
+struct LineSpaceCase {
+  const char* name;
+  std::vector<Draw> draws;
+  int smallestCombination;
+  std::array<int, 7> factors;  // index 2..6
+  ReducedSet removed;
+  int rejectedSize;           // the one size at which lines are rejected
+  std::int64_t rejected;
+  std::int64_t removedLines;
+};
+
+// C(49, 6) = 13983816 lines; C(48, 5) = 1712304 hold a given number;
+// C(42, 6) + 7 C(42, 5) = 11200462 hold at most one of seven given numbers,
+// C(43, 6) + 6 C(43, 5) = 11872042 at most one of six.
+const LineSpaceCase kCases[] = {
+    {"sixes of one draw: the winning six and five with the supplementary number",
+     {{1, 2, 3, 4, 5, 6, 7}}, 6, {0, 0, 1, 1, 1, 1, 1}, {}, 6, 7, 0},
+    {"a removed number takes its lines out before the test",
+     {{1, 2, 3, 4, 5, 6, 7}}, 6, {0, 0, 1, 1, 1, 1, 1}, {7}, 6, 1, 1712304},
+    {"the gap 99 completes no six", {{1, 2, 3, 4, 5, 6, 99}}, 6, {0, 0, 1, 1, 1, 1, 1}, {}, 6, 1, 0},
+    {"pairs of one draw, the larger sizes out of reach",
+     {{1, 2, 3, 4, 5, 6, 7}}, 2, {0, 0, 1, 2, 2, 2, 2}, {}, 2, 13983816 - 11200462, 0},
+    {"the gap 99 forms no pair", {{1, 2, 3, 4, 5, 6, 99}}, 2, {0, 0, 1, 2, 2, 2, 2}, {}, 2, 13983816 - 11872042, 0},
+    {"a removed number outside 1..49 removes nothing",
+     {{1, 2, 3, 4, 5, 6, 99}}, 6, {0, 0, 1, 1, 1, 1, 1}, {0, 99}, 6, 1, 0},
+};
+
+void PrintTo(const LineSpaceCase& c, std::ostream* out) { *out << c.name; }
+
+class LineSpaceCount : public ::testing::TestWithParam<LineSpaceCase> {};
+
+TEST_P(LineSpaceCount, CountsTheLinesOfOneSizeByHand) {
+  const LineSpaceCase& c = GetParam();
+  DrawHistory history;
+  history.rows = c.draws;
+  history.rows.push_back(Draw{});
+  SubsetTables tables;
+  tables.fill();
+  static const int rowCounts[] = {0, 0, 119, 98, 63, 28, 7};
+  ProgramParameters p;
+  p.smallestCombination = static_cast<std::int16_t>(c.smallestCombination);
+  p.subsetRowCount = static_cast<std::int16_t>(rowCounts[c.smallestCombination]);
+  p.exclusionFactor2 = static_cast<std::int16_t>(c.factors[2]);
+  p.exclusionFactor3 = static_cast<std::int16_t>(c.factors[3]);
+  p.exclusionFactor4 = static_cast<std::int16_t>(c.factors[4]);
+  p.exclusionFactor5 = static_cast<std::int16_t>(c.factors[5]);
+  p.exclusionFactor6 = static_cast<std::int16_t>(c.factors[6]);
+
+  const LineSpaceCounts counts = LineSpace(history, tables, p, 0, history.drawCount()).count(c.removed);
+
+  LineSpaceCounts expected;
+  expected.rejectedAtSize[static_cast<std::size_t>(c.rejectedSize)] = c.rejected;
+  expected.rejected = c.rejected;
+  expected.removed = c.removedLines;
+  expected.passed = kLineCount - c.rejected - c.removedLines;
+  EXPECT_EQ(counts, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneDraw, LineSpaceCount, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
+
+TEST(LineSpaceCount, AnEmptyRangeLetsEveryLinePass) {
+  DrawHistory history;
+  history.rows = {{1, 2, 3, 4, 5, 6, 7}, {}};
+  SubsetTables tables;
+  tables.fill();
+  ProgramParameters p;
+  p.smallestCombination = 2;
+  p.subsetRowCount = 119;
+  const LineSpaceCounts counts = LineSpace(history, tables, p, 1, 0).count({});
+  EXPECT_EQ(counts.passed, kLineCount);
+  EXPECT_EQ(counts.rejected, 0);
+}
+
+}  // namespace
+}  // namespace lotto49

@@ -1,0 +1,57 @@
+#include "generation/rejecting_keys.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "generation/combination_rank.h"
+
+namespace lotto49 {
+
+void RejectingKeys::assign(RejectingSet& combinations) {
+  present_.clear();
+  keysBefore_.clear();
+  keys_.clear();
+  sorted_.clear();
+  if (combinations.size <= 4) {
+    keys_ = std::move(combinations.keyOfRank);
+    return;
+  }
+  const std::vector<RankedKey>& sorted = combinations.byRank;
+  const std::uint32_t rankCount = combinationCount(combinations.size);
+  if (combinations.size == 6) {
+    // A bit per rank would take 1.7 MB for at most seven combinations per
+    // draw. About sixteen filter bits per combination keep the searches for
+    // misses few.
+    const int bits = std::max(6, static_cast<int>(std::bit_width(sorted.size())) + 4);
+    hashShift_ = 32 - bits;
+    present_.assign((std::size_t{1} << bits) / 64, 0);
+    for (const RankedKey& c : sorted) {
+      const std::uint32_t h = hashed(c.rank);
+      present_[h >> 6] |= std::uint64_t{1} << (h & 63);
+    }
+    sorted_ = std::move(combinations.byRank);
+    return;
+  }
+  const std::size_t words = (rankCount + 63) / 64;
+  present_.assign(words, 0);
+  keysBefore_.assign(words, 0);
+  keys_.reserve(sorted.size() + 1);
+  for (const RankedKey& c : sorted) {
+    present_[c.rank >> 6] |= std::uint64_t{1} << (c.rank & 63);
+    keys_.push_back(c.key);
+  }
+  keys_.push_back(kNoKey);
+  std::uint32_t before = 0;
+  for (std::size_t w = 0; w < words; ++w) {
+    keysBefore_[w] = before;
+    before += static_cast<std::uint32_t>(std::popcount(present_[w]));
+  }
+}
+
+std::uint32_t RejectingKeys::searchedKey(std::uint32_t rank) const {
+  const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), rank,
+                                   [](const RankedKey& c, std::uint32_t r) { return c.rank < r; });
+  return it != sorted_.end() && it->rank == rank ? it->key : kNoKey;
+}
+
+}  // namespace lotto49
