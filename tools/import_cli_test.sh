@@ -106,6 +106,21 @@ hostile "a binary archive" "binary.csv ist ein ZIP-Archiv" "$work/binary.csv"
 hostile "control bytes in a text archive" 'keine Ziehung: "Archiv \x1B[2J\x1B]0;x\x07"' \
   "$work/controls.csv"
 
+# Hostile data files in the directory: refused at once, not read or waited on.
+hostile_data() {  # label, expected message, data file, how to make it
+  local label="$1" message="$2" name="$3"
+  shift 3
+  rm -rf "$work/data" && mkdir "$work/data" && "$@" "$work/data/$name"
+  timeout 10 "$tool" --dir "$work/data" "$fixtures/saturday-header.csv" >"$work/out" 2>"$work/err"
+  local status=$?
+  check "$label: exits 1 at once (not $status)" test "$status" -eq 1
+  check "$label: says \"$message\"" grep -q -F -- "$message" "$work/err"
+}
+hostile_data "fsa49.dat a link to /dev/zero" "fsa49.dat: keine normale Datei (eine Gerätedatei)" \
+  fsa49.dat ln -s /dev/zero
+hostile_data "datum.dat a FIFO" "datum.dat: keine normale Datei (eine FIFO (benannte Pipe))" \
+  datum.dat mkfifo
+
 if [ "$failures" -ne 0 ]; then
   cat "$work/out" "$work/err"
   exit 1
