@@ -98,7 +98,7 @@ hostile() {  # label, expected message, archive argument [, stdin]
 hostile "a directory" "ist ein Verzeichnis, keine Archivdatei" "$work"
 hostile "/dev/zero" "/dev/zero ist eine Gerätedatei, keine Archivdatei" /dev/zero
 hostile "a link to /dev/zero" "zero-link.csv ist eine Gerätedatei" "$work/zero-link.csv"
-hostile "a FIFO" "ist eine FIFO (benannte Pipe), keine Archivdatei" "$work/fifo"
+hostile "a FIFO" "ist eine benannte Pipe (FIFO), keine Archivdatei" "$work/fifo"
 hostile "an oversized archive" "big.csv ist größer als 32 MB" "$work/big.csv"
 hostile "an endless standard input" "die Standardeingabe ist größer als 32 MB" - /dev/zero
 hostile "a directory as standard input" "die Standardeingabe ist ein Verzeichnis" - "$work"
@@ -116,9 +116,9 @@ hostile_data() {  # label, expected message, data file, how to make it
   check "$label: exits 1 at once (not $status)" test "$status" -eq 1
   check "$label: says \"$message\"" grep -q -F -- "$message" "$work/err"
 }
-hostile_data "fsa49.dat a link to /dev/zero" "fsa49.dat: keine normale Datei (eine Gerätedatei)" \
+hostile_data "fsa49.dat a link to /dev/zero" "fsa49.dat: eine Gerätedatei, keine normale Datei" \
   fsa49.dat ln -s /dev/zero
-hostile_data "datum.dat a FIFO" "datum.dat: keine normale Datei (eine FIFO (benannte Pipe))" \
+hostile_data "datum.dat a FIFO" "datum.dat: eine benannte Pipe (FIFO), keine normale Datei" \
   datum.dat mkfifo
 
 if [ "$failures" -ne 0 ]; then
