@@ -1,9 +1,11 @@
 #pragma once
 // Draw archives as players download them, read into plain draws. Reading is
 // strict about everything that identifies a draw (date, six winning numbers)
-// and lenient about the supplementary number, which many archives leave out
-// for some draws: that is judged later, when draws are selected.
+// and lenient about the supplementary number and the Superzahl, which many
+// archives leave out for some draws: what they mean depends on the draw's
+// date and is judged later, when draws are selected.
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,12 @@ struct ArchiveDraw {
   ArchiveDate date;
   std::array<int, 6> numbers{};  // 1..49, distinct, in the archive's order
   // The supplementary number as the archive writes it, trimmed; empty when
-  // the archive has none for this draw.
+  // the archive has none for this draw. This is the column or key named for
+  // it, one named for both it and the Superzahl ("ZZ/SZ"), or the seventh
+  // number by position.
   std::string supplementary;
+  // The value of a column or key named for the Superzahl alone, trimmed.
+  std::string superzahl{};
 };
 
 struct LineProblem {
@@ -26,14 +32,26 @@ struct LineProblem {
   std::string text;  // German, UTF-8
 };
 
+// How many problems and passed-over lines an archive keeps to show; the rest
+// are only counted, so that a large damaged archive costs no memory for them.
+inline constexpr std::size_t kKeptLines = 20;
+
 struct ArchiveContents {
-  std::vector<ArchiveDraw> draws;  // in archive order
-  // Lines that are not a readable draw. Any problem refuses the whole import.
+  // In archive order. A deque grows without moving what it holds, so a large
+  // archive never needs its draws twice in memory.
+  std::deque<ArchiveDraw> draws;
+  // Lines that are not a readable draw, the first kKeptLines of them. Any
+  // problem refuses the whole import.
   std::vector<LineProblem> problems;
+  int problemsLeftOut = 0;
   // Lines passed over without a draw: title lines above the header, the
   // header itself. They only matter when no draw was read at all, to show
   // the user what the archive looked like.
   std::vector<LineProblem> unread;
+  int unreadLeftOut = 0;
+
+  void addProblem(int line, std::string text);
+  void addUnread(int line, std::string text);
 };
 
 // `currentYear` decides the century of two-digit years (see
@@ -48,6 +66,10 @@ ArchiveContents parseCsvArchive(std::string_view bytes, int currentYear = 0);
 ArchiveContents parseJsonArchive(std::string_view bytes, int currentYear = 0);
 // JSON when the first character that is not white space is '[' or '{'.
 ArchiveContents parseArchive(std::string_view bytes, int currentYear = 0);
+
+// The longest line a CSV archive may have; a longer one is a problem of its
+// own and is not split into fields.
+inline constexpr std::size_t kMaxLineLength = 4096;
 
 // Shared by both readers: a winning number field and the six as a set.
 // Each returns an empty text when valid, else the German reason.

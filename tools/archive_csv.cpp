@@ -6,29 +6,32 @@
 #include <optional>
 
 #include "archive.h"
+#include "archive_names.h"
 
 namespace lotto49::importer {
 namespace {
 
-struct Line {
-  int number = 0;
-  std::string_view text;
-};
-
-std::vector<Line> splitLines(std::string_view bytes) {
-  std::vector<Line> lines;
-  int number = 0;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view text = bytes.substr(start, end - start);
+// The lines of the archive one at a time, without their line end (LF or
+// CR LF), numbered from 1.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+  bool next(int& number, std::string_view& text) {
+    if (pos_ >= bytes_.size()) return false;
+    std::size_t end = bytes_.find('\n', pos_);
+    if (end == std::string_view::npos) end = bytes_.size();
+    text = bytes_.substr(pos_, end - pos_);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    lines.push_back({++number, text});
-    start = end + 1;
+    number = ++number_;
+    pos_ = end + 1;
+    return true;
   }
-  return lines;
-}
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  int number_ = 0;
+};
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -86,37 +89,6 @@ std::vector<std::string> splitFields(std::string_view line, char separator) {
   return fields;
 }
 
-// Lower case ASCII without blanks, '_', '-' and '.', so that "Zahl 1",
-// "zahl_1" and "ZAHL1" compare equal.
-std::string normalised(std::string_view name) {
-  std::string out;
-  for (char c : name) {
-    if (c == ' ' || c == '_' || c == '-' || c == '.') continue;
-    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return out;
-}
-
-bool contains(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
-
-bool isDateName(const std::string& n) { return contains(n, "datum") || contains(n, "date"); }
-
-// The later lotteries of the same ticket. Their numbers are never a
-// supplementary number, whatever else the column name says.
-bool isLaterLotteryName(const std::string& n) {
-  static constexpr std::string_view kWhole[] = {"sz", "s6", "s77", "sp6", "sp77"};
-  return contains(n, "super") || contains(n, "spiel") ||
-         std::find(std::begin(kWhole), std::end(kWhole), n) != std::end(kWhole);
-}
-
-bool isSupplementaryName(const std::string& n) {
-  if (isLaterLotteryName(n)) return false;
-  return n == "zz" || contains(n, "zusatz") || contains(n, "bonus") ||
-         contains(n, "supplement") || contains(n, "additional") || contains(n, "extra");
-}
-
 // Columns that archives add beside the draw: running numbers, weekday, the
 // later lotteries and the prize tables. They never hold a winning number.
 bool isOtherName(const std::string& n) {
@@ -126,9 +98,9 @@ bool isOtherName(const std::string& n) {
   static constexpr std::string_view kWhole[] = {"nr", "no", "id", "nummer", "lfdnr", "ziehung",
                                                 "ziehungsnr", "ziehungsnummer", "index"};
   for (auto part : kParts) {
-    if (contains(n, part)) return true;
+    if (n.find(part) != std::string::npos) return true;
   }
-  if (isLaterLotteryName(n)) return true;
+  if (isLaterLotteryName(n) || isSuperzahlName(n)) return true;
   return std::find(std::begin(kWhole), std::end(kWhole), n) != std::end(kWhole);
 }
 
@@ -138,6 +110,7 @@ struct Columns {
   std::optional<std::array<std::size_t, 3>> dayMonthYear;
   std::array<std::size_t, 6> numbers{};
   std::optional<std::size_t> supplementary;
+  std::optional<std::size_t> superzahl;
   std::size_t headerFields = 0;  // 0 without a header
 };
 
@@ -148,7 +121,7 @@ std::optional<std::array<std::size_t, 3>> dayMonthYearColumns(
       {"tag", "day"}, {"monat", "month"}, {"jahr", "year"}};
   std::array<std::optional<std::size_t>, 3> found;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    std::string n = normalised(header[i]);
+    std::string n = normalisedName(header[i]);
     for (std::size_t part = 0; part < 3; ++part) {
       if (!found[part] && (n == kNames[part][0] || n == kNames[part][1])) found[part] = i;
     }
@@ -163,12 +136,15 @@ std::optional<Columns> columnsFromHeader(const std::vector<std::string>& header)
   std::optional<std::size_t> date;
   std::vector<std::size_t> candidates;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    std::string n = normalised(header[i]);
+    std::string n = normalisedName(header[i]);
+    bool supplementary = isCombinedName(header[i]) || isSupplementaryName(n);
     if (!date && isDateName(n)) {
       date = i;
-    } else if (!columns.supplementary && isSupplementaryName(n)) {
-      columns.supplementary = i;
-    } else if (!isOtherName(n) && !isDateName(n) && !isSupplementaryName(n)) {
+    } else if (supplementary) {
+      if (!columns.supplementary) columns.supplementary = i;
+    } else if (isSuperzahlName(n)) {
+      if (!columns.superzahl) columns.superzahl = i;
+    } else if (!isOtherName(n) && !isDateName(n)) {
       candidates.push_back(i);
     }
   }
@@ -210,7 +186,7 @@ std::optional<Columns> columnsFromPosition(const std::vector<std::string>& field
 // other columns do not fit; a title line names none.
 bool namesADate(const std::vector<std::string>& fields) {
   return std::any_of(fields.begin(), fields.end(),
-                     [](const std::string& f) { return isDateName(normalised(f)); });
+                     [](const std::string& f) { return isDateName(normalisedName(f)); });
 }
 
 bool anyDate(const std::vector<std::string>& fields, int currentYear) {
@@ -297,6 +273,9 @@ std::string readDraw(const std::vector<std::string>& fields, const Columns& colu
   if (columns.supplementary && *columns.supplementary < fields.size()) {
     draw.supplementary = fields[*columns.supplementary];
   }
+  if (columns.superzahl && *columns.superzahl < fields.size()) {
+    draw.superzahl = fields[*columns.superzahl];
+  }
   return {};
 }
 
@@ -304,62 +283,83 @@ std::string readDraw(const std::vector<std::string>& fields, const Columns& colu
 
 ArchiveContents parseCsvArchive(std::string_view bytes, int currentYear) {
   ArchiveContents contents;
-  std::vector<Line> lines = splitLines(withoutByteOrderMark(bytes));
+  LineReader lines(withoutByteOrderMark(bytes));
   std::optional<char> separator;  // chosen by the header or the first draw line
   std::optional<Columns> columns;
-  std::string_view headerText;
-  for (const Line& line : lines) {
-    if (isBlank(line.text)) continue;
+  std::string headerText;
+  int number = 0;
+  std::string_view text;
+  while (lines.next(number, text)) {
+    if (isBlank(text)) continue;
+    if (text.size() > kMaxLineLength) {
+      contents.addProblem(number, "Zeile länger als " + std::to_string(kMaxLineLength) +
+                                      " Zeichen: keine Ziehung");
+      continue;
+    }
     if (!separator) {
-      char candidate = chooseSeparator(line.text);
-      auto fields = splitFields(line.text, candidate);
+      char candidate = chooseSeparator(text);
+      auto fields = splitFields(text, candidate);
       if (isHeaderOrTitle(fields, currentYear)) {
         columns = columnsFromHeader(fields);
         if (columns) {
           separator = candidate;
-          headerText = line.text;
-          contents.unread.push_back({line.number, "Kopfzeile " + quoted(shownLine(line.text))});
+          headerText = std::string(text);
+          contents.addUnread(number, "Kopfzeile " + quoted(shownLine(text)));
           continue;
         }
         if (namesADate(fields)) {
-          contents.problems.push_back(
-              {line.number, "Kopfzeile ohne Spalten für Datum und sechs Gewinnzahlen"});
+          contents.addProblem(number, "Kopfzeile ohne Spalten für Datum und sechs Gewinnzahlen");
           return contents;
         }
-        contents.unread.push_back({line.number, "keine Ziehung: " + quoted(shownLine(line.text))});
+        contents.addUnread(number, "keine Ziehung: " + quoted(shownLine(text)));
         continue;
       }
       separator = candidate;
     }
-    auto fields = splitFields(line.text, *separator);
+    auto fields = splitFields(text, *separator);
     // Spreadsheet exports end with lines of empty cells, repeat the header
     // or add a remark without any number; none of them is a damaged draw.
     bool allEmpty = std::all_of(fields.begin(), fields.end(),
                                 [](const std::string& f) { return f.empty(); });
     if (allEmpty) continue;
     if (isHeaderOrTitle(fields, currentYear) &&
-        (line.text == headerText ||
-         line.text.find_first_of("0123456789") == std::string_view::npos)) {
-      contents.unread.push_back({line.number, "keine Ziehung: " + quoted(shownLine(line.text))});
+        (text == headerText || text.find_first_of("0123456789") == std::string_view::npos)) {
+      contents.addUnread(number, "keine Ziehung: " + quoted(shownLine(text)));
       continue;
     }
     if (*separator == ',') joinSplitWeekday(fields, columns ? &*columns : nullptr, currentYear);
     if (!columns) {
       columns = columnsFromPosition(fields, currentYear);
       if (!columns) {
-        contents.problems.push_back({line.number, "kein Datum in der Zeile"});
+        contents.addProblem(number, "kein Datum in der Zeile");
         continue;
       }
     }
     ArchiveDraw draw;
-    draw.line = line.number;
+    draw.line = number;
     if (auto reason = readDraw(fields, *columns, currentYear, draw); !reason.empty()) {
-      contents.problems.push_back({line.number, reason});
+      contents.addProblem(number, reason);
     } else {
       contents.draws.push_back(std::move(draw));
     }
   }
   return contents;
+}
+
+void ArchiveContents::addProblem(int line, std::string text) {
+  if (problems.size() < kKeptLines) {
+    problems.push_back({line, std::move(text)});
+  } else {
+    ++problemsLeftOut;
+  }
+}
+
+void ArchiveContents::addUnread(int line, std::string text) {
+  if (unread.size() < kKeptLines) {
+    unread.push_back({line, std::move(text)});
+  } else {
+    ++unreadLeftOut;
+  }
 }
 
 std::string checkWinningNumbers(const std::array<int, 6>& numbers) {

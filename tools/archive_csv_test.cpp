@@ -9,11 +9,13 @@
 namespace lotto49::importer {
 namespace {
 
-// A draw as the tests write it: date DD.MM.YYYY, six numbers, supplementary.
+// A draw as the tests write it: date DD.MM.YYYY, six numbers, the
+// supplementary column and the Superzahl column.
 struct Expected {
   const char* date;
   std::array<int, 6> numbers;
   const char* supplementary;
+  const char* superzahl = "";
 };
 
 void expectDraws(const ArchiveContents& contents, const std::vector<Expected>& expected,
@@ -26,6 +28,7 @@ void expectDraws(const ArchiveContents& contents, const std::vector<Expected>& e
     EXPECT_EQ(germanDate(contents.draws[i].date), expected[i].date) << label << " #" << i;
     EXPECT_EQ(contents.draws[i].numbers, expected[i].numbers) << label << " #" << i;
     EXPECT_EQ(contents.draws[i].supplementary, expected[i].supplementary) << label << " #" << i;
+    EXPECT_EQ(contents.draws[i].superzahl, expected[i].superzahl) << label << " #" << i;
   }
 }
 
@@ -38,10 +41,10 @@ TEST(CsvArchive, ReadsEachShapeOfArchive) {
   const std::vector<Case> cases = {
       {"semicolon, header, German dates, drawing order, Superzahl beside",
        fixture("saturday-header.csv"),
-       {{"04.05.2013", {41, 7, 18, 3, 29, 35}, "12"},
-        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"},
-        {"27.04.2013", {16, 5, 33, 48, 21, 10}, ""},
-        {"20.04.2013", {1, 11, 22, 33, 44, 49}, "40"}}},
+       {{"04.05.2013", {41, 7, 18, 3, 29, 35}, "12", "5"},
+        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8", "1"},
+        {"27.04.2013", {16, 5, 33, 48, 21, 10}, "", "3"},
+        {"20.04.2013", {1, 11, 22, 33, 44, 49}, "40", "0"}}},
       {"comma, no header, ISO dates, blank line between",
        fixture("positional-iso.csv"),
        {{"07.12.1991", {6, 16, 17, 41, 42, 49}, "45"},
@@ -56,7 +59,14 @@ TEST(CsvArchive, ReadsEachShapeOfArchive) {
        {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
       {"header with only a Superzahl: no supplementary number",
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;Superzahl\n04.05.2013;3;7;18;29;35;41;5\n",
-       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, ""}}},
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "", "5"}}},
+      {"a column for both the supplementary number and the Superzahl",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ / SZ;Spiel 77;Super 6\n04.05.2013;3;7;18;29;35;41;5;1234567;"
+       "123456\n",
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "5"}}},
+      {"both named in words, before the numbers",
+       "Datum;Zusatzzahl oder Superzahl;a;b;c;d;e;f\n27.04.2013;12;3;7;18;29;35;41\n",
+       {{"27.04.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
       {"lower-case zusatz column and a weekday column",
        "Wochentag,Datum,zusatz,a,b,c,d,e,f\nSa,04.05.2013,12,3,7,18,29,35,41\n",
        {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
@@ -105,8 +115,8 @@ TEST(CsvArchive, ReadsTheShapesOfDownloadedArchives) {
        {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}}},
       {"title line, byte order mark, tabs, CRLF, weekday column, trailing empty cells",
        fixture("title-tab-weekday.csv"),
-       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
-        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28", "5"},
+        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8", "1"}}},
       {"two title lines, one with separators, above the header",
        "Gewinnzahlen;Lotto 6 aus 49\nStand: Mai 2013\n"
        "Datum;1;2;3;4;5;6;Zusatzzahl\n04.05.2013;3;14;15;22;33;46;28\n",
@@ -125,7 +135,7 @@ TEST(CsvArchive, ReadsTheShapesOfDownloadedArchives) {
         {"07.12.1991", {6, 16, 17, 41, 42, 49}, "45"}}},
       {"a Superzahl abbreviated SZ is never the supplementary number",
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ\n04.05.2013;3;14;15;22;33;46;5\n",
-       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, ""}}},
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "", "5"}}},
       {"repeated header, remark and empty cells between the draws",
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n04.05.2013;3;14;15;22;33;46;28\n;;;;;;;\n"
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nAlle Angaben ohne Gewähr\n01.05.2013;2;9;17;22;30;44;8\n",
@@ -210,6 +220,16 @@ TEST(CsvArchive, AFirstLineWithADamagedDateIsADrawLineNotAHeader) {
   EXPECT_EQ(contents.problems[0].line, 1);
   ASSERT_EQ(contents.draws.size(), 1u);
   EXPECT_EQ(contents.draws[0].line, 2);
+}
+
+TEST(CsvArchive, NeverSplitsAnOverlongLine) {
+  const std::string draw = "04.05.2013;3;7;18;29;35;41;5\n";
+  ArchiveContents contents =
+      parseCsvArchive(draw + "11.05.2013;3;7;18;29;35;41;5" + std::string(kMaxLineLength, ';') + "\n");
+  ASSERT_EQ(contents.problems.size(), 1u);
+  EXPECT_EQ(contents.problems[0].line, 2);
+  EXPECT_EQ(contents.problems[0].text, "Zeile länger als 4096 Zeichen: keine Ziehung");
+  EXPECT_EQ(contents.draws.size(), 1u);
 }
 
 TEST(CsvArchive, RefusesAHeaderWithoutSixNumberColumns) {

@@ -8,6 +8,8 @@
 
 #include "archive.h"
 #include "formats/draw_history.h"
+#include "formats/file_names.h"
+#include "formats/superzahl_file.h"
 #include "import_plan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -24,13 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlanOptions options;
     options.edition = edition;
     ImportPlan plan = planImport(archive, {" 1  2  3  4  5  6  7 \r\n", "01-01-1990\r\n"}, options);
+    const int drawCount = plan.existingDraws + static_cast<int>(plan.added.size());
     for (const FileWrite& write : plan.writes) {
-      if (write.name == options.evaluationFileName) {
-        // What is written must read back as a history of the right size.
-        auto history = lotto49::parseHistory(write.bytes, write.name);
-        if (history.drawCount() != plan.existingDraws + static_cast<int>(plan.added.size())) {
-          std::abort();
-        }
+      // What is written must read back as a history of the right size, and
+      // its Superzahl file with one entry per draw.
+      if (write.name == options.evaluationFileName &&
+          lotto49::parseHistory(write.bytes, write.name).drawCount() != drawCount) {
+        std::abort();
+      }
+      if (write.name == lotto49::superzahlFileName(options.evaluationFileName) &&
+          lotto49::parseSuperzahlFile(write.bytes, write.name).size() !=
+              static_cast<std::size_t>(drawCount)) {
+        std::abort();
       }
     }
   }

@@ -15,6 +15,7 @@ struct Expected {
   std::array<int, 6> numbers;
   const char* supplementary;
   int line;
+  const char* superzahl = "";
 };
 
 TEST(JsonArchive, ReadsListsOfDrawObjects) {
@@ -24,22 +25,29 @@ TEST(JsonArchive, ReadsListsOfDrawObjects) {
     std::vector<Expected> draws;
   };
   const std::vector<Case> cases = {
-      {"top-level list, bonus as list, number or empty list; Superzahl ignored",
+      {"top-level list, bonus as list, number or empty list, a Superzahl",
        fixture("draws.json"),
        {{"07.12.1991", {42, 6, 49, 16, 41, 17}, "45", 2},
         {"14.12.1991", {1, 37, 39, 43, 44, 47}, "", 3},
-        {"21.12.1991", {8, 12, 30, 32, 45, 49}, "9", 4}}},
+        {"21.12.1991", {8, 12, 30, 32, 45, 49}, "9", 4, "3"}}},
       {"list inside an object, German keys",
        fixture("wrapped.json"),
-       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12", 4},
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12", 4, "5"},
         {"24.04.2013", {5, 10, 16, 21, 33, 48}, "16", 6}}},
       {"the only list of an object, bonus numbers as an object, null bonus",
        R"({"count": 2, "list": [
             {"drawDate": "2013-05-04", "winningNumbers": [3,7,18,29,35,41],
              "bonusNumbers": {"superzahl": 5, "zusatzzahl": 12}},
             {"drawDate": "2013-04-27", "winningNumbers": [5,10,16,21,33,48], "bonus": null}]})",
-       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12", 2},
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12", 2, "5"},
         {"27.04.2013", {5, 10, 16, 21, 33, 48}, "", 4}}},
+      {"only a Superzahl, under a key for both, or in a list",
+       R"([{"date": "2013-05-04", "numbers": [3,7,18,29,35,41], "superzahl": 0},
+           {"date": "2013-05-08", "numbers": [3,7,18,29,35,41], "zz_sz": "7"},
+           {"date": "2013-05-11", "numbers": [3,7,18,29,35,41], "superNumbers": [9]}])",
+       {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "", 1, "0"},
+        {"08.05.2013", {3, 7, 18, 29, 35, 41}, "7", 2},
+        {"11.05.2013", {3, 7, 18, 29, 35, 41}, "", 3, "9"}}},
       {"escapes in strings and a missing bonus key",
        "[{\"note\": \"\\u00dcbertrag \\\"x\\\"\", \"date\": \"2013\\u002d05\\u002d04\","
        " \"numbers\": [3,7,18,29,35,41]}]",
@@ -57,6 +65,7 @@ TEST(JsonArchive, ReadsListsOfDrawObjects) {
       EXPECT_EQ(germanDate(draw.date), c.draws[i].date) << c.label << " #" << i;
       EXPECT_EQ(draw.numbers, c.draws[i].numbers) << c.label << " #" << i;
       EXPECT_EQ(draw.supplementary, c.draws[i].supplementary) << c.label << " #" << i;
+      EXPECT_EQ(draw.superzahl, c.draws[i].superzahl) << c.label << " #" << i;
       EXPECT_EQ(draw.line, c.draws[i].line) << c.label << " #" << i;
     }
   }
@@ -70,18 +79,21 @@ std::string drawObject(const std::string& members) {
 TEST(JsonArchive, FindsTheSupplementaryNumberUnderItsManyNames) {
   struct Case {
     const char* key;
-    const char* supplementary;  // "" = the key must not be taken
+    const char* supplementary;  // "" = the key must not be taken for it
+    const char* superzahl = "";
   };
   const Case cases[] = {
       {"additionalNumbers", "28"}, {"extraNumbers", "28"},   {"bonusNumbers", "28"},
       {"bonus_numbers", "28"},     {"supplementary", "28"},  {"supplementaryNumber", "28"},
       {"supplementaryNumbers", "28"}, {"zusatzZahl", "28"},  {"Zusatzzahl", "28"},
       {"zz", "28"},                {"ZZ", "28"},             {"extra", "28"},
-      {"EXTRA_NUMBERS", "28"},
-      // The later lotteries of the ticket are never the supplementary number.
-      {"superNumber", ""},         {"superzahl", ""},        {"Super_Zahl", ""},
+      {"EXTRA_NUMBERS", "28"},     {"zusatzzahl_superzahl", "28"}, {"ZZ/SZ", "28"},
+      // The Superzahl and the later lotteries of the ticket are never the
+      // supplementary number.
+      {"superNumber", "", "28"},   {"superzahl", "", "28"},  {"Super_Zahl", "", "28"},
+      {"bonusSuperzahl", "", "28"}, {"sz", "", "28"},
       {"super6", ""},              {"spiel77", ""},          {"Spiel_77", ""},
-      {"bonusSuperzahl", ""},      {"extraSpiel77", ""},     {"sz", ""},
+      {"extraSpiel77", ""},
   };
   for (const Case& c : cases) {
     std::string bytes = drawObject(R"("drawDate":"2013-05-04T00:00:00",)"
@@ -92,6 +104,7 @@ TEST(JsonArchive, FindsTheSupplementaryNumberUnderItsManyNames) {
     ASSERT_EQ(contents.draws.size(), 1u) << c.key;
     EXPECT_EQ(contents.draws[0].numbers, (std::array<int, 6>{3, 14, 15, 22, 33, 46})) << c.key;
     EXPECT_EQ(contents.draws[0].supplementary, c.supplementary) << c.key;
+    EXPECT_EQ(contents.draws[0].superzahl, c.superzahl) << c.key;
   }
 }
 
@@ -229,11 +242,11 @@ TEST(JsonArchive, RefusesAnObjectWhoseListIsNotClear) {
 }
 
 TEST(JsonValue, DecodesUnicodeEscapesToUtf8) {
-  auto [value, error] = parseJson(R"(["\u00fc\u20ac\ud83c\udfb1", "\ud83c"])");
-  EXPECT_FALSE(value.has_value());  // a lone surrogate is refused
-  auto [good, noError] = parseJson(R"(["\u00fc\u20ac\ud83c\udfb1"])");
-  ASSERT_TRUE(good.has_value()) << noError.text;
-  EXPECT_EQ(good->items.at(0).text, "\xC3\xBC\xE2\x82\xAC\xF0\x9F\x8E\xB1");
+  JsonDocument lone(R"(["\u00fc\u20ac\ud83c\udfb1", "\ud83c"])");
+  EXPECT_FALSE(lone.ok());  // a lone surrogate is refused
+  JsonDocument good(R"(["\u00fc\u20ac\ud83c\udfb1"])");
+  ASSERT_TRUE(good.ok()) << good.error().text;
+  EXPECT_EQ((*good.root().items().begin()).text(), "\xC3\xBC\xE2\x82\xAC\xF0\x9F\x8E\xB1");
 }
 
 }  // namespace

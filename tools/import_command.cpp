@@ -1,9 +1,12 @@
 #include "import_command.h"
 
+#include <algorithm>
 #include <ostream>
 
+#include "archive_file.h"
 #include "formats/file_names.h"
 #include "formats/io_error.h"
+#include "text/printable.h"
 
 namespace lotto49::importer {
 namespace {
@@ -22,17 +25,9 @@ std::string checkFileName(const std::string& name) {
   return {};
 }
 
-std::string kindText(FailureKind kind) {
-  switch (kind) {
-    case FailureKind::driveNotReady: return "Laufwerk nicht bereit";
-    case FailureKind::diskFull: return "Datenträger voll";
-    case FailureKind::writeProtected: return "schreibgeschützt oder keine Berechtigung";
-    case FailureKind::fileNotFound: return "Datei nicht gefunden";
-    case FailureKind::malformed: return "Inhalt beschädigt";
-    case FailureKind::outOfMemory:
-    case FailureKind::outOfTextMemory: return "zu wenig Speicher";
-    default: return "Ein-/Ausgabefehler";
-  }
+// Every line the import shows goes through here.
+void say(std::ostream& stream, std::string_view line) {
+  stream << printableText(line) << '\n';
 }
 
 std::string drawText(const AddedDraw& added) {
@@ -41,34 +36,131 @@ std::string drawText(const AddedDraw& added) {
     std::string n = std::to_string(added.draw[k]);
     text += (n.size() < 2 ? " " : "") + n + " ";
   }
-  return text + " Zusatzzahl " + std::to_string(added.draw[6]);
+  if (added.draw[6] != kGap) return text + " Zusatzzahl " + std::to_string(added.draw[6]);
+  if (added.superzahl != kGap) return text + " Superzahl " + std::to_string(added.superzahl);
+  return text + " ohne Zusatzzahl";
 }
 
-void report(const ImportPlan& plan, const ArchiveContents& archive, const CommandLine& command,
-            std::ostream& out) {
-  out << "Archiv: " << archive.draws.size() << " Ziehungen gelesen\n";
-  if (plan.otherWeekday) out << "  anderer Wochentag: " << plan.otherWeekday << "\n";
-  if (plan.outsideRange) out << "  außerhalb von --from/--to: " << plan.outsideRange << "\n";
-  if (plan.notNewer) {
-    out << "  nicht neuer als " << germanDate(*plan.cut) << ": " << plan.notNewer << "\n";
+// "1 Ziehung", "2 Ziehungen", "0 Ziehungen".
+std::string drawsText(long long count) {
+  return std::to_string(count) + (count == 1 ? " Ziehung" : " Ziehungen");
+}
+
+// "Ergebnis: 1322 Ziehungen gelesen, 661 neu, 0 schon vorhanden,
+// 661 übergangen (661 anderer Wochentag)."
+std::string summaryLine(const ImportPlan& plan, int added) {
+  struct Reason {
+    int count;
+    const char* text;
+  };
+  const Reason reasons[] = {
+      {plan.otherWeekday, "anderer Wochentag"},
+      {plan.outsideRange, "außerhalb von --from/--to"},
+      {plan.duplicates, "doppelt im Archiv"},
+      {plan.skippedFor(SkipReason::noZusatzzahl), "ohne Zusatzzahl"},
+      {plan.skippedFor(SkipReason::invalidZusatzzahl), "Zusatzzahl ungültig"},
+      {plan.skippedFor(SkipReason::zusatzzahlIsWinning), "Zusatzzahl zugleich Gewinnzahl"},
+      {plan.skippedFor(SkipReason::invalidSuperzahl), "Superzahl ungültig"},
+  };
+  int skipped = 0;
+  std::string detail;
+  for (const Reason& reason : reasons) {
+    if (reason.count == 0) continue;
+    skipped += reason.count;
+    detail += (detail.empty() ? " (" : ", ") + std::to_string(reason.count) + " " + reason.text;
   }
-  if (plan.duplicates) out << "  doppelt im Archiv: " << plan.duplicates << "\n";
+  if (!detail.empty()) detail += ")";
+  return "Ergebnis: " + drawsText(plan.read) + " gelesen, " + std::to_string(added) + " neu, " +
+         std::to_string(plan.notNewer) + " schon vorhanden, " + std::to_string(skipped) +
+         " übergangen" + detail + ".";
+}
+
+std::string endLine(int read, std::string_view how) {
+  return "Ergebnis: " + drawsText(read) + " gelesen, " + std::string(how) + ".";
+}
+
+void report(const ImportPlan& plan, const CommandLine& command, std::ostream& out) {
+  constexpr std::size_t kListed = 20;
+  std::size_t listed = 0;
   for (const SkippedDraw& skipped : plan.skipped) {
-    out << "Übergangen: Ziehung vom " << germanDate(skipped.date) << " (Zeile " << skipped.line
-        << "): " << skipped.reason << "\n";
+    // Without a supplementary number is what the user asked to leave out:
+    // the summary counts those.
+    if (skipped.kind == SkipReason::noZusatzzahl) continue;
+    if (++listed > kListed) continue;
+    say(out, "Übergangen: Ziehung vom " + germanDate(skipped.date) + " (Zeile " +
+                 std::to_string(skipped.line) + "): " + skipped.reason);
   }
-  const std::string& fileName = command.plan.evaluationFileName;
-  if (plan.added.empty()) {
-    out << "Keine neuen Ziehungen; " << fileName << " bleibt unverändert.\n";
-    return;
+  if (listed > kListed) {
+    say(out, "Übergangen: und " + drawsText(static_cast<long long>(listed - kListed)) + " mehr");
   }
-  out << "Neu: " << plan.added.size() << " Ziehungen vom " << germanDate(plan.added.front().date)
-      << " bis " << germanDate(plan.added.back().date) << "\n";
-  out << fileName << ": " << plan.existingDraws << " vorhandene + " << plan.added.size()
-      << " neue Ziehungen\n";
+  if (plan.added.empty()) return;
+  long long withoutZusatzzahl = std::count_if(
+      plan.added.begin(), plan.added.end(), [](const AddedDraw& a) { return a.draw[6] == kGap; });
+  long long withSuperzahl = std::count_if(plan.added.begin(), plan.added.end(),
+                                          [](const AddedDraw& a) { return a.superzahl != kGap; });
+  std::string line = "Neu: " + drawsText(static_cast<long long>(plan.added.size())) + " vom " +
+                     germanDate(plan.added.front().date);
+  if (plan.added.size() > 1) line += " bis " + germanDate(plan.added.back().date);
+  if (withoutZusatzzahl > 0) {
+    line += "; " + std::to_string(withoutZusatzzahl) + " ohne Zusatzzahl (99), " +
+            std::to_string(withSuperzahl) + " mit Superzahl";
+  }
+  say(out, line);
+  say(out, command.plan.evaluationFileName + ": jetzt " +
+               drawsText(plan.existingDraws + static_cast<long long>(plan.added.size())) + " (" +
+               std::to_string(plan.existingDraws) + " vorhanden, " +
+               std::to_string(plan.added.size()) + " neu)");
   if (command.dryRun) {
-    for (const AddedDraw& added : plan.added) out << "  + " << drawText(added) << "\n";
+    for (const AddedDraw& added : plan.added) say(out, "  + " + drawText(added));
   }
+}
+
+// " datum.bak fsa49.bak ..."
+std::string writtenNames(const ImportPlan& plan) {
+  std::string names;
+  for (const FileWrite& write : plan.writes) names += " " + write.name;
+  return names;
+}
+
+// Reads what the plan needs to know of the directory. IoError passes.
+ExistingFiles readExisting(const CommandLine& command, FileSystem& fs) {
+  const std::string& fileName = command.plan.evaluationFileName;
+  ExistingFiles existing;
+  for (const std::string& name : otherHistoryNames(fileName)) {
+    if (fs.exists(name)) existing.otherHistoryFiles.push_back(name);
+  }
+  if (!existing.otherHistoryFiles.empty()) return existing;
+  if (fs.exists(fileName)) existing.evaluation = fs.readFile(fileName);
+  if (fs.exists(kDateFile)) existing.dateFile = fs.readFile(kDateFile);
+  const std::string superzahlName = superzahlFileName(fileName);
+  if (fs.exists(superzahlName)) existing.superzahl = fs.readFile(superzahlName);
+  return existing;
+}
+
+// Writes the backup pair, then the evaluation file with its Superzahl file
+// and "datum.dat", each group as one step: no failure or kill leaves the
+// draws without their date or their Superzahlen, nor the backup pair torn.
+bool writePlan(const ImportPlan& plan, FileSystem& fs, std::ostream& out, std::ostream& err) {
+  std::vector<FileBytes> backups;
+  std::vector<FileBytes> history;
+  for (const FileWrite& write : plan.writes) {
+    (write.backup ? backups : history).push_back({write.name, write.bytes});
+  }
+  std::string written;
+  for (const std::vector<FileBytes>* group : {&backups, &history}) {
+    if (group->empty()) continue;
+    try {
+      fs.writeFiles(*group);
+    } catch (const IoError& error) {
+      say(err, "Fehler beim Schreiben von " + germanDescription(error));
+      say(err, written.empty() ? std::string("Keine Datei wurde geändert.")
+                               : "Geschrieben:" + written + "; die übrigen Dateien sind unverändert.");
+      return false;
+    }
+    for (const FileBytes& file : *group) written += " " + file.name;
+  }
+  say(out, "Geschrieben:" + written);
+  return true;
 }
 
 }  // namespace
@@ -104,6 +196,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!flag(command.dryRun)) return fail(arg + " erwartet keinen Wert");
     } else if (arg == "--replace") {
       if (!flag(command.plan.replace)) return fail(arg + " erwartet keinen Wert");
+    } else if (arg == "--only-zusatzzahl") {
+      if (!flag(command.plan.onlyZusatzzahl)) return fail(arg + " erwartet keinen Wert");
     } else if (arg == "--edition" || arg == "--file" || arg == "--dir" || arg == "--from" ||
                arg == "--to" || arg == "--after") {
       auto v = value();
@@ -165,8 +259,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
   return "Aufruf: lotto49-import [OPTIONEN] ARCHIV\n"
          "\n"
-         "Baut die Auswertedatei von lotto49 aus einem Ziehungsarchiv (CSV oder JSON)\n"
-         "auf oder erweitert sie. ARCHIV - liest von der Standardeingabe.\n"
+         "Baut die Auswertedatei von lotto49 aus einem Ziehungsarchiv (CSV oder JSON,\n"
+         "höchstens " + std::to_string(kMaxArchiveBytes >> 20) + " MB) auf oder erweitert sie.\n"
+         "ARCHIV - liest von der Standardeingabe.\n"
+         "Ziehungen ohne Zusatzzahl (seit dem 04.05.2013) erhalten 99 als siebte Zahl;\n"
+         "ihre Superzahl steht in fsa49.sz bzw. fmi49.sz.\n"
          "\n"
          "  --edition sa|mi    Samstag (fsa49.dat) oder Mittwoch (fmi49.dat);\n"
          "                     Vorgabe: nach --file, sonst sa\n"
@@ -177,69 +274,67 @@ std::string usageText() {
          "  --after DATUM      beim Erweitern: nur Ziehungen nach diesem Tag\n"
          "                     (Vorgabe: das Datum in datum.dat)\n"
          "  --replace          die Auswertedatei neu aufbauen statt zu erweitern\n"
+         "  --only-zusatzzahl  nur Ziehungen mit Zusatzzahl (bis Mai 2013) übernehmen\n"
          "  -n, --dry-run      nur zeigen, was sich ändern würde\n"
          "  -h, --help         diese Hilfe zeigen\n"
          "  -V, --version      die Version zeigen\n"
          "\n"
          "DATUM: TT.MM.JJJJ oder JJJJ-MM-TT. Vor dem Schreiben werden datum.bak und die\n"
          "Sicherungskopie der Auswertedatei (.bak) geschrieben; alle Dateien werden\n"
-         "vollständig ersetzt, nie teilweise.\n"
-         "Ende: 0 in Ordnung, 1 abgelehnt oder Schreibfehler, 2 falscher Aufruf.\n";
+         "vollständig ersetzt, nie teilweise. Die letzte Zeile fasst zusammen: gelesen,\n"
+         "neu, schon vorhanden, übergangen (mit Gründen).\n"
+         "Ende: 0 vollständig oder schon auf dem Stand, 1 abgelehnt, keine verwendbare\n"
+         "Ziehung, Lese- oder Schreibfehler, 2 falscher Aufruf.\n";
 }
 
 int runImport(const CommandLine& command, FileSystem& fs, std::string_view archiveBytes,
               std::ostream& out, std::ostream& err) {
-  const std::string& fileName = command.plan.evaluationFileName;
-  ExistingFiles existing;
-  ImportPlan plan;
+  if (std::string reason = binaryArchiveReason(archiveBytes); !reason.empty()) {
+    // Not one byte of it is shown: the reason says what the file is.
+    std::string shown = command.archivePath == "-" ? "Die Standardeingabe" : command.archivePath;
+    say(err, "Import abgelehnt, nichts geändert: " + shown + " " + reason + ".");
+    say(out, endLine(0, "Import abgelehnt, nichts geändert"));
+    return kExitRefused;
+  }
   ArchiveContents archive = parseArchive(archiveBytes, command.currentYear);
+  const int read = static_cast<int>(archive.draws.size());
+  ExistingFiles existing;
   try {
-    if (fs.exists(fileName)) existing.evaluation = fs.readFile(fileName);
-    if (fs.exists(kDateFile)) existing.dateFile = fs.readFile(kDateFile);
+    existing = readExisting(command, fs);
   } catch (const IoError& error) {
-    err << "Fehler beim Lesen von " << error.fileName << ": " << kindText(error.kind) << "\n";
+    say(err, "Fehler beim Lesen von " + germanDescription(error));
+    say(out, endLine(read, "Import abgebrochen, nichts geändert"));
     return kExitRefused;
   }
-  plan = planImport(archive, existing, command.plan);
+  ImportPlan plan = planImport(archive, existing, command.plan);
   if (plan.refused()) {
-    err << "Import abgelehnt, nichts geändert:\n";
-    for (const std::string& error : plan.errors) err << "  " << error << "\n";
+    say(err, "Import abgelehnt, nichts geändert:");
+    for (const std::string& error : plan.errors) say(err, "  " + error);
+    say(out, endLine(read, "Import abgelehnt, nichts geändert"));
     return kExitRefused;
   }
-  report(plan, archive, command, out);
-  if (plan.writes.empty()) return kExitOk;
-
-  if (command.dryRun) {
-    out << "Probelauf: nichts geschrieben. Geschrieben würden:";
-    for (const FileWrite& write : plan.writes) out << " " << write.name;
-    out << "\n";
-    return kExitOk;
+  report(plan, command, out);
+  const int added = static_cast<int>(plan.added.size());
+  if (!plan.usable()) {
+    // The evaluation file may not exist: the message names the edition.
+    say(err, std::string("Das Archiv enthält keine verwendbare Ziehung der ") +
+                 (command.plan.edition == Edition::wednesday ? "Mittwochsausgabe"
+                                                             : "Samstagsausgabe") +
+                 "; nichts geändert.");
+    say(out, summaryLine(plan, 0));
+    return kExitRefused;
   }
-  // The backup pair first, then the evaluation file with "datum.dat" (and
-  // whatever else belongs to the history): each group is replaced as one
-  // step, so no failure or kill leaves the draws without their date.
-  std::vector<FileBytes> backups;
-  std::vector<FileBytes> history;
-  for (const FileWrite& write : plan.writes) {
-    const bool backup = write.name == kDateBackupFile || write.name == evaluationBackupName(fileName);
-    (backup ? backups : history).push_back({write.name, write.bytes});
+  if (plan.writes.empty()) {
+    // Draws already stored make the plan usable, so the file exists.
+    say(out, "Keine neuen Ziehungen: " + command.plan.evaluationFileName +
+                 " ist auf dem neuesten Stand.");
+  } else if (command.dryRun) {
+    say(out, "Probelauf: nichts geschrieben. Geschrieben würden:" + writtenNames(plan));
+  } else if (!writePlan(plan, fs, out, err)) {
+    say(out, endLine(read, "Import wegen eines Schreibfehlers abgebrochen"));
+    return kExitRefused;
   }
-  std::string written;
-  for (const std::vector<FileBytes>* group : {&backups, &history}) {
-    if (group->empty()) continue;
-    try {
-      fs.writeFiles(*group);
-    } catch (const IoError& error) {
-      err << "Fehler beim Schreiben von " << error.fileName << ": " << kindText(error.kind) << "\n";
-      err << (written.empty() ? std::string("Keine Datei wurde geändert.")
-                              : "Bereits geschrieben:" + written +
-                                    "; die übrigen Dateien sind unverändert.")
-          << "\n";
-      return kExitRefused;
-    }
-    for (const FileBytes& file : *group) written += " " + file.name;
-  }
-  out << "Geschrieben:" << written << "\n";
+  say(out, summaryLine(plan, plan.writes.empty() ? 0 : added));
   return kExitOk;
 }
 

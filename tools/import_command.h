@@ -35,12 +35,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 // The German text of --help (UTF-8).
 std::string usageText();
 
+// 0: the history is complete or up to date (a dry run: it would be).
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitRefused = 1;  // bad archive, bad files, write failure
+// 1: refused (bad archive, bad files, no usable draw), or a read or write
+// failure; nothing is half-changed.
+inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
 
 // Reads the current files through `fs`, plans, reports on `out` (errors on
 // `err`) and, unless it is a dry run, writes the planned files in order.
+// The run ends with one summary line on `out`. Every line passes through printableText, so no byte of
+// the archive or of a file reaches the terminal raw.
 int runImport(const CommandLine& commandLine, FileSystem& fs, std::string_view archiveBytes,
               std::ostream& out, std::ostream& err);
 

@@ -39,6 +39,10 @@ TEST(ImportCommandLine, ReadsOptionsAndDerivesTheEdition) {
   EXPECT_EQ(all.commandLine->plan.after, (ArchiveDate{2000, 5, 5}));
   EXPECT_TRUE(all.commandLine->dryRun);
   EXPECT_FALSE(all.commandLine->plan.replace);
+  EXPECT_FALSE(all.commandLine->plan.onlyZusatzzahl);
+  ParsedCommandLine only = parseCommandLine({"--only-zusatzzahl", "a.csv"});
+  ASSERT_TRUE(only.commandLine) << only.error;
+  EXPECT_TRUE(only.commandLine->plan.onlyZusatzzahl);
   EXPECT_EQ(all.commandLine->archivePath, "-");
 
   for (const char* word : {"--help", "-h", "--version", "-V"}) {
@@ -64,6 +68,7 @@ TEST(ImportCommandLine, RefusesWrongCalls) {
       {"--file", "probe.dat", "a.csv"},  // edition unknown
       {"--file", "fsa49.dat", "--edition", "mi", "a.csv"},
       {"--dry-run=yes", "a.csv"},
+      {"--only-zusatzzahl=ja", "a.csv"},
       {"--frobnicate", "a.csv"},
   };
   for (const auto& args : cases) {
@@ -78,9 +83,10 @@ TEST(ImportCommandLine, RefusesWrongCalls) {
 const std::string kStored = " 1 11 22 33 44 49 40 \r\n";
 const std::string kArchive =
     "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n"
-    "04.05.2013;41;7;18;3;29;35;12\n"
-    "27.04.2013;16;5;33;48;21;10;\n"
-    "20.04.2013;1;11;22;33;44;49;40\n";
+    "05.05.2012;41;7;18;3;29;35;12\n"
+    "28.04.2012;16;5;33;48;21;10;\n"
+    "21.04.2012;1;11;22;33;44;49;40\n";
+const std::string kExtended = kStored + " 5 10 16 21 33 48 99 \r\n 3  7 18 29 35 41 12 \r\n";
 
 struct ImportSession {
   FakeFileSystem fs;
@@ -88,7 +94,7 @@ struct ImportSession {
 
   ImportSession() {
     fs.put("fsa49.dat", kStored);
-    fs.put("datum.dat", "20-04-2013\r\n");
+    fs.put("datum.dat", "21-04-2012\r\n");
     fs.put("datum.bak", "old\r\n");
   }
   int operator()(std::vector<std::string> args, const std::string& archive = kArchive) {
@@ -97,75 +103,208 @@ struct ImportSession {
     EXPECT_TRUE(parsed.commandLine) << parsed.error;
     return runImport(*parsed.commandLine, fs, archive, out, err);
   }
+  std::vector<std::string> writes() const {
+    std::vector<std::string> names;
+    for (const std::string& entry : fs.log()) {
+      if (entry.starts_with("write:")) names.push_back(entry.substr(6));
+    }
+    return names;
+  }
+  std::string lastLine() const {
+    std::string text = out.str();
+    if (text.empty() || text.back() != '\n') return "(no line end) " + text;
+    text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+  }
 };
 
-TEST(ImportRun, WritesBackupsBeforeTheFilesAndReportsSkippedDraws) {
+TEST(ImportRun, WritesBackupsBeforeTheFilesAndTheSuperzahlFileBesideTheHistory) {
   ImportSession run;
+  run.fs.put("fsa49.sz", " 7 \r\n");
   EXPECT_EQ(run({}), kExitOk) << run.err.str();
-  std::vector<std::string> writes;
-  for (const std::string& entry : run.fs.log()) {
-    if (entry.starts_with("write:")) writes.push_back(entry.substr(6));
-  }
-  EXPECT_EQ(writes,
-            (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat", "datum.dat"}));
-  EXPECT_EQ(run.fs.get("fsa49.dat"), kStored + " 3  7 18 29 35 41 12 \r\n");
-  EXPECT_EQ(run.fs.get("datum.dat"), "04-05-2013\r\n");
-  EXPECT_EQ(run.fs.get("datum.bak"), "20-04-2013\r\n");
-  EXPECT_NE(run.out.str().find("Übergangen: Ziehung vom 27.04.2013 (Zeile 3): keine Zusatzzahl"),
-            std::string::npos)
-      << run.out.str();
+  EXPECT_EQ(run.writes(), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat",
+                                                    "fsa49.sz", "datum.dat"}));
+  EXPECT_EQ(run.fs.get("fsa49.dat"), kExtended);
+  EXPECT_EQ(run.fs.get("fsa49.sz"), " 7 \r\n99 \r\n99 \r\n");
+  EXPECT_EQ(run.fs.get("datum.dat"), "05-05-2012\r\n");
+  EXPECT_EQ(run.fs.get("datum.bak"), "21-04-2012\r\n");
+  EXPECT_EQ(run.out.str(),
+            "Neu: 2 Ziehungen vom 28.04.2012 bis 05.05.2012; 1 ohne Zusatzzahl (99), 0 mit "
+            "Superzahl\n"
+            "fsa49.dat: jetzt 3 Ziehungen (1 vorhanden, 2 neu)\n"
+            "Geschrieben: datum.bak fsa49.bak fsa49.dat fsa49.sz datum.dat\n"
+            "Ergebnis: 3 Ziehungen gelesen, 2 neu, 1 schon vorhanden, 0 übergangen.\n");
+  EXPECT_EQ(run.err.str(), "");
 }
 
 TEST(ImportRun, ADryRunShowsTheNewLinesAndWritesNothing) {
   ImportSession run;
   EXPECT_EQ(run({"--dry-run"}), kExitOk);
-  for (const std::string& entry : run.fs.log()) EXPECT_FALSE(entry.starts_with("write:")) << entry;
+  EXPECT_TRUE(run.writes().empty());
   EXPECT_EQ(run.fs.get("fsa49.dat"), kStored);
-  EXPECT_NE(run.out.str().find("+ 04.05.2013   3  7 18 29 35 41  Zusatzzahl 12"),
-            std::string::npos)
-      << run.out.str();
-  EXPECT_NE(run.out.str().find("Probelauf"), std::string::npos);
+  const std::string out = run.out.str();
+  EXPECT_NE(out.find("+ 28.04.2012   5 10 16 21 33 48  ohne Zusatzzahl\n"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("+ 05.05.2012   3  7 18 29 35 41  Zusatzzahl 12\n"), std::string::npos);
+  EXPECT_NE(out.find("Probelauf: nichts geschrieben."), std::string::npos);
 }
 
 TEST(ImportRun, ARefusedImportChangesNothingAndNamesTheLine) {
   ImportSession run;
-  EXPECT_EQ(run({}, kArchive + "11.05.2013;1;2;3;4;5\n"), kExitRefused);
+  EXPECT_EQ(run({}, kArchive + "12.05.2012;1;2;3;4;5\n"), kExitRefused);
   EXPECT_NE(run.err.str().find("Zeile 5: nur 5 Gewinnzahlen"), std::string::npos)
       << run.err.str();
-  EXPECT_EQ(run.fs.get("fsa49.dat"), kStored);
-  EXPECT_EQ(run.fs.get("datum.bak"), "old\r\n");
+  EXPECT_TRUE(run.writes().empty());
+}
+
+// The run ends with one line that sums it up; the exit status is 0 when the
+// history is complete or up to date, 1 when the archive gave nothing usable
+// or was refused.
+TEST(ImportRun, EndsWithOneSummaryLineAndTheExitStatus) {
+  struct Case {
+    std::string label;
+    std::vector<std::string> args;
+    std::string archive;
+    int exit;
+    std::string summary;
+    std::string err = "";            // a part of the error output
+    bool withHistory = true;         // else the directory is empty
+    std::string otherFile = "";      // another edition's file beside it
+  };
+  const std::string header = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n";
+  const std::string wednesday = header + "02.05.2012;2;9;17;22;30;44;8\n";
+  const Case cases[] = {
+      {"new draws", {}, kArchive + wednesday.substr(header.size()), kExitOk,
+       "Ergebnis: 4 Ziehungen gelesen, 2 neu, 1 schon vorhanden, 1 übergangen (1 anderer "
+       "Wochentag)."},
+      {"one new draw", {}, header + "05.05.2012;41;7;18;3;29;35;12\n", kExitOk,
+       "Ergebnis: 1 Ziehung gelesen, 1 neu, 0 schon vorhanden, 0 übergangen."},
+      {"up to date", {"--after", "05.05.2012"}, kArchive, kExitOk,
+       "Ergebnis: 3 Ziehungen gelesen, 0 neu, 3 schon vorhanden, 0 übergangen."},
+      {"a dry run", {"-n"}, kArchive, kExitOk,
+       "Ergebnis: 3 Ziehungen gelesen, 2 neu, 1 schon vorhanden, 0 übergangen."},
+      {"skipped for their reasons", {},
+       header + "05.05.2012;41;7;18;3;29;35;50\n28.04.2012;16;5;33;48;21;10;16\n"
+                "04.05.2013;1;2;3;4;5;6;12\n" + wednesday.substr(header.size()),
+       kExitRefused,
+       "Ergebnis: 4 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 4 übergangen (1 anderer "
+       "Wochentag, 1 Zusatzzahl ungültig, 1 Zusatzzahl zugleich Gewinnzahl, 1 Superzahl "
+       "ungültig).",
+       "keine verwendbare Ziehung der Samstagsausgabe"},
+      {"only the other weekday", {}, wednesday, kExitRefused,
+       "Ergebnis: 1 Ziehung gelesen, 0 neu, 0 schon vorhanden, 1 übergangen (1 anderer "
+       "Wochentag).",
+       "Das Archiv enthält keine verwendbare Ziehung der Samstagsausgabe; nichts geändert."},
+      {"nothing usable and no history", {}, wednesday, kExitRefused,
+       "Ergebnis: 1 Ziehung gelesen, 0 neu, 0 schon vorhanden, 1 übergangen (1 anderer "
+       "Wochentag).",
+       "keine verwendbare Ziehung", false},
+      {"only with a supplementary number, and none has one", {"--only-zusatzzahl"},
+       header + "04.05.2013;1;2;3;4;5;6;7\n", kExitRefused,
+       "Ergebnis: 1 Ziehung gelesen, 0 neu, 0 schon vorhanden, 1 übergangen (1 ohne "
+       "Zusatzzahl).",
+       "keine verwendbare Ziehung"},
+      {"refused", {}, kArchive + "12.05.2012;1;2;3;4;5\n", kExitRefused,
+       "Ergebnis: 3 Ziehungen gelesen, Import abgelehnt, nichts geändert.", "Zeile 5:"},
+      {"another edition's history", {"--edition", "mi"}, wednesday, kExitRefused,
+       "Ergebnis: 1 Ziehung gelesen, Import abgelehnt, nichts geändert.",
+       "hier liegt schon die Samstagsausgabe (fsa49.dat)", true},
+      {"another edition's initial copy", {}, kArchive, kExitRefused,
+       "Ergebnis: 3 Ziehungen gelesen, Import abgelehnt, nichts geändert.",
+       "hier liegt schon die Mittwochsausgabe (fmi49.ini)", false, "fmi49.ini"},
+  };
+  for (const Case& c : cases) {
+    ImportSession run;
+    if (!c.withHistory) run.fs.files().clear();
+    if (!c.otherFile.empty()) run.fs.put(c.otherFile, "");
+    const auto before = run.fs.files();
+    EXPECT_EQ(run(c.args, c.archive), c.exit) << c.label << "\n" << run.err.str();
+    EXPECT_EQ(run.lastLine(), c.summary) << c.label;
+    EXPECT_NE(run.err.str().find(c.err), std::string::npos) << c.label << "\n" << run.err.str();
+    if (c.exit != kExitOk || c.args == std::vector<std::string>{"-n"}) {
+      EXPECT_EQ(run.fs.files(), before) << c.label;
+    }
+    // No message speaks of a file that is not there.
+    const std::string all = run.out.str() + run.err.str();
+    if (!c.withHistory) {
+      EXPECT_EQ(all.find("fsa49.dat"), std::string::npos) << c.label << all;
+    }
+  }
 }
 
 TEST(ImportRun, AFailedWriteLeavesTheProgramsFilesConsistent) {
   struct Case {
     std::string failing;
-    std::string expectedDat;
-    std::string expectedDatum;
+    std::string told;  // what the error output says about the other files
   };
-  const std::string extended = kStored + " 3  7 18 29 35 41 12 \r\n";
-  // The evaluation file and its date file are one group: the draws never
-  // stay without their date.
+  // The backup pair is one group, the evaluation file with its Superzahl
+  // file and its date file another: the draws never stay without their date
+  // or their Superzahlen.
+  const std::string backupsOnly =
+      "Geschrieben: datum.bak fsa49.bak; die übrigen Dateien sind unverändert.";
   const Case cases[] = {
-      {"datum.bak", kStored, "20-04-2013\r\n"},
-      {"fsa49.dat", kStored, "20-04-2013\r\n"},
-      {"datum.dat", kStored, "20-04-2013\r\n"},
+      {"datum.bak", "Keine Datei wurde geändert."},
+      {"fsa49.dat", backupsOnly},
+      {"fsa49.sz", backupsOnly},
+      {"datum.dat", backupsOnly},
   };
   for (const Case& c : cases) {
     ImportSession run;
+    run.fs.put("fsa49.sz", "99 \r\n");
     run.fs.addFault({FakeFileSystem::Op::write, c.failing, FailureKind::diskFull});
     EXPECT_EQ(run({}), kExitRefused) << c.failing;
-    EXPECT_EQ(run.fs.get("fsa49.dat"), c.expectedDat) << c.failing;
-    EXPECT_EQ(run.fs.get("datum.dat"), c.expectedDatum) << c.failing;
-    EXPECT_NE(run.err.str().find("Datenträger voll"), std::string::npos) << run.err.str();
+    EXPECT_EQ(run.fs.get("fsa49.dat"), kStored) << c.failing;
+    EXPECT_EQ(run.fs.get("fsa49.sz"), "99 \r\n") << c.failing;
+    EXPECT_EQ(run.fs.get("datum.dat"), "21-04-2012\r\n") << c.failing;
+    EXPECT_NE(run.err.str().find("Fehler beim Schreiben von " + c.failing + ": Datenträger voll"),
+              std::string::npos)
+        << run.err.str();
+    EXPECT_NE(run.err.str().find(c.told), std::string::npos) << c.failing << "\n" << run.err.str();
+    EXPECT_EQ(run.lastLine(),
+              "Ergebnis: 3 Ziehungen gelesen, Import wegen eines Schreibfehlers abgebrochen.");
   }
 }
 
-TEST(ImportRun, NothingNewIsNoError) {
-  ImportSession run;
-  run.fs.put("datum.dat", "04-05-2013\r\n");
-  EXPECT_EQ(run({}), kExitOk);
-  EXPECT_NE(run.out.str().find("Keine neuen Ziehungen"), std::string::npos);
-  EXPECT_EQ(run.fs.get("datum.bak"), "old\r\n");
+// Archives and files from outside may hold anything; the terminal gets it
+// only as printable text.
+TEST(ImportRun, NoControlByteOfAnArchiveOrAFileReachesTheTerminal) {
+  struct Case {
+    std::string label;
+    std::string archive;
+    std::string shown;             // how the hostile part appears, escaped
+    std::string dateFile = "21-04-2012\r\n";
+  };
+  const Case cases[] = {
+      {"a title line", "\x1b]0;x\x07\x1b[2J Archiv\nkeine Zahlen\n",
+       "keine Ziehung: \"\\x1B]0;x\\x07\\x1B[2J Archiv\""},
+      {"a field", "05.05.2012;1;2;3;4;5;\x1b[31m\n", "Gewinnzahl \"\\x1B[31m\" ungültig"},
+      {"a JSON key escaped as \\u001b",
+       R"({"\u001b[2J": {"numbers": [1,2,3,4,5,6]}, "2012-05-05": [1,2,3,4,5,6]})",
+       "Schlüssel \"\\x1B[2J\" ist kein Datum"},
+      {"a C1 control in UTF-8 and a stray byte",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n05.05.2012;41;7;18;3;29;35;\xc2\x9b\xff\n",
+       "Zusatzzahl \"\\xC2\\x9B\\xFF\" ungültig"},
+      {"the date file", kArchive, "(\"\\x1B[2J\\x07\")", "\x1b[2J\x07\r\n"},
+      {"a binary archive", "PK\x03\x04\x1b[2J\x07\x9b" + std::string("\0\0", 2),
+       "archive.csv ist ein ZIP-Archiv"},
+      {"NUL bytes", std::string("\x1b[2J\0\x07", 6), "archive.csv enthält Nullbytes"},
+  };
+  for (const Case& c : cases) {
+    ImportSession run;
+    run.fs.put("datum.dat", c.dateFile);
+    EXPECT_EQ(run({}, c.archive), kExitRefused) << c.label;
+    const std::string all = run.out.str() + run.err.str();
+    EXPECT_NE(all.find(c.shown), std::string::npos) << c.label << "\n" << all;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      auto byte = static_cast<unsigned char>(all[i]);
+      bool control = (byte < 0x20 && byte != '\n') || byte == 0x7F ||
+                     (byte == 0xC2 && i + 1 < all.size() &&
+                      static_cast<unsigned char>(all[i + 1]) >= 0x80 &&
+                      static_cast<unsigned char>(all[i + 1]) <= 0x9F);
+      EXPECT_FALSE(control) << c.label << ": byte " << int(byte) << " at " << i;
+    }
+    EXPECT_NE(all.find("Ergebnis:"), std::string::npos) << c.label;
+  }
 }
 
 TEST(ImportRun, AnArchiveWithoutAnyDrawIsRefusedNotNothingNew) {
@@ -208,11 +347,11 @@ TEST(ImportRun, ReadsTwoDigitYearsInTheCurrentCentury) {
   ParsedCommandLine parsed = parseCommandLine({"a.csv"});
   ASSERT_TRUE(parsed.commandLine);
   parsed.commandLine->currentYear = 2026;
-  EXPECT_EQ(runImport(*parsed.commandLine, run.fs, "Sa, 04.05.13;3;14;15;22;33;46;28\n", run.out,
+  EXPECT_EQ(runImport(*parsed.commandLine, run.fs, "Sa, 05.05.12;3;14;15;22;33;46;28\n", run.out,
                       run.err),
             kExitOk)
       << run.err.str();
-  EXPECT_EQ(run.fs.get("datum.dat"), "04-05-2013\r\n");
+  EXPECT_EQ(run.fs.get("datum.dat"), "05-05-2012\r\n");
   EXPECT_EQ(run.fs.get("fsa49.dat"), kStored + " 3 14 15 22 33 46 28 \r\n");
 }
 
@@ -221,9 +360,11 @@ TEST(ImportRun, StartsANewFileWhenThereIsNone) {
   std::ostringstream out, err;
   ParsedCommandLine parsed = parseCommandLine({"a.json"});
   const std::string json =
-      R"([{"date": "2013-05-04", "numbers": [41,7,18,3,29,35], "bonus": [12]}])";
+      R"([{"date": "2012-05-05", "numbers": [41,7,18,3,29,35], "bonus": [12]},)"
+      R"( {"date": "2013-05-04", "numbers": [5,7,11,21,22,48], "superzahl": 8}])";
   EXPECT_EQ(runImport(*parsed.commandLine, fs, json, out, err), kExitOk) << err.str();
-  EXPECT_EQ(fs.get("fsa49.dat"), " 3  7 18 29 35 41 12 \r\n");
+  EXPECT_EQ(fs.get("fsa49.dat"), " 3  7 18 29 35 41 12 \r\n 5  7 11 21 22 48 99 \r\n");
+  EXPECT_EQ(fs.get("fsa49.sz"), "99 \r\n 8 \r\n");
   EXPECT_EQ(fs.get("datum.dat"), "04-05-2013\r\n");
   EXPECT_FALSE(fs.has("fsa49.bak"));
 }

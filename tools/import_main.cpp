@@ -1,16 +1,17 @@
 // lotto49-import: builds or extends the evaluation file from a draw archive.
-#include <cerrno>
-#include <cstring>
-#include <ctime>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
-
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <new>
+
+#include "archive_file.h"
 #include "edges/posix_file_system.h"
 #include "import_command.h"
+#include "formats/io_error.h"
+#include "text/printable.h"
 
 #ifndef LOTTO49_VERSION
 #define LOTTO49_VERSION "0"
@@ -18,28 +19,17 @@
 
 namespace {
 
-bool readArchive(const std::string& path, std::string& bytes) {
-  if (path == "-") {
-    std::ostringstream buffer;
-    buffer << std::cin.rdbuf();
-    bytes = buffer.str();
-    return !std::cin.bad();
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
+using namespace lotto49::importer;
+
+void complain(const std::string& text) {
+  std::cerr << "lotto49-import: " << lotto49::printableText(text) << "\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace lotto49::importer;
-  std::vector<std::string> args(argv + 1, argv + argc);
+int run(const std::vector<std::string>& args) {
   ParsedCommandLine parsed = parseCommandLine(args);
   if (!parsed.commandLine) {
-    std::cerr << "lotto49-import: " << parsed.error << "\n"
-              << "Hilfe: lotto49-import --help\n";
+    complain(parsed.error);
+    std::cerr << "Hilfe: lotto49-import --help\n";
     return kExitUsage;
   }
   CommandLine& command = *parsed.commandLine;
@@ -54,30 +44,50 @@ int main(int argc, char** argv) {
     std::cout << "lotto49-import " << LOTTO49_VERSION << "\n";
     return kExitOk;
   }
-  std::string archive;
-  if (!readArchive(command.archivePath, archive)) {
-    std::cerr << "lotto49-import: " << command.archivePath
-              << " kann nicht gelesen werden: " << std::strerror(errno) << "\n";
+  ArchiveFile archive = readArchiveFile(command.archivePath);
+  if (!archive.error.empty()) {
+    complain(archive.error);
     return kExitRefused;
   }
   struct stat info {};
-  if (stat(command.directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    std::cerr << "lotto49-import: Verzeichnis " << command.directory << " nicht gefunden\n";
+  if (stat(command.directory.c_str(), &info) != 0) {
+    int error = errno;
+    complain("Verzeichnis " + command.directory +
+             (error == ENOENT
+                  ? std::string(" nicht gefunden")
+                  : ": " + lotto49::germanDescription(lotto49::IoError(
+                               lotto49::failureKindForErrno(error), "", "", error))));
+    return kExitRefused;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    complain(command.directory + " ist kein Verzeichnis");
     return kExitRefused;
   }
   lotto49::PosixFileSystem fs(command.directory);
   // One program at a time works on a directory, the import included; what
   // an interrupted run left half replaced is made whole before any reading.
-  try {
-    const lotto49::DirectoryLock lock = fs.lockDirectory("lotto49-import");
-    if (!lock.taken) {
-      std::cerr << lotto49::directoryBusyMessage("lotto49-import", lock);
-      return kExitRefused;
-    }
-    fs.recoverInterruptedWrites();
-  } catch (const lotto49::IoError& error) {
-    std::cerr << "lotto49-import: " << lotto49::germanDescription(error) << "\n";
+  const lotto49::DirectoryLock lock = fs.lockDirectory("lotto49-import");
+  if (!lock.taken) {
+    std::cerr << lotto49::directoryBusyMessage("lotto49-import", lock);
     return kExitRefused;
   }
-  return runImport(command, fs, archive, std::cout, std::cerr);
+  fs.recoverInterruptedWrites();
+  return runImport(command, fs, archive.bytes, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong ends the program with a German message and status 1,
+  // never with an uncaught exception.
+  try {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const lotto49::IoError& error) {
+    complain(lotto49::germanDescription(error));
+  } catch (const std::bad_alloc&) {
+    complain("zu wenig Speicher; nichts geändert");
+  } catch (const std::exception& error) {
+    complain(std::string("unerwarteter Fehler (") + error.what() + ")");
+  }
+  return kExitRefused;
 }

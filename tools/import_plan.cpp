@@ -3,73 +3,183 @@
 #include <algorithm>
 #include <map>
 
-#include "formats/draw_history.h"
 #include "formats/file_names.h"
 #include "formats/io_error.h"
+#include "formats/superzahl_file.h"
 
 namespace lotto49::importer {
 namespace {
 
 std::string firstLine(const std::string& bytes) { return parseDateFile(bytes, kDateFile); }
 
-// The supplementary number, or the reason why the draw cannot be stored.
-int supplementaryOf(const ArchiveDraw& draw, std::string& reason) {
-  if (draw.supplementary.empty()) {
-    reason = "keine Zusatzzahl";
-    return 0;
+std::string lineText(int line) { return "Zeile " + std::to_string(line); }
+
+// What becomes of one draw of the archive that belongs to the history.
+struct Verdict {
+  Draw draw{};  // six winning numbers ascending, then the seventh field
+  std::int16_t superzahl = kGap;
+  std::optional<SkipReason> skip;
+  std::string reason;    // why it is skipped
+  std::string refusal;   // why it refuses the import
+
+  bool sameAs(const Verdict& other) const {
+    return draw == other.draw && superzahl == other.superzahl && skip == other.skip &&
+           refusal.empty() == other.refusal.empty();
   }
-  int value = parseSmallNumber(draw.supplementary);
-  if (value < 1 || value > 49) {
-    reason = "Zusatzzahl \"" + draw.supplementary + "\" ungültig";
-    return 0;
-  }
-  if (std::find(draw.numbers.begin(), draw.numbers.end(), value) != draw.numbers.end()) {
-    reason = "Zusatzzahl " + std::to_string(value) + " ist zugleich Gewinnzahl";
-    return 0;
-  }
-  return value;
+};
+
+Verdict skipped(SkipReason kind, std::string reason) {
+  Verdict verdict;
+  verdict.skip = kind;
+  verdict.reason = std::move(reason);
+  return verdict;
 }
 
-Draw storedDraw(const ArchiveDraw& draw, int supplementary) {
-  Draw stored{};
+// The seventh field of a draw up to 1 May 2013: its supplementary number,
+// or kGap when the archive has none. The Superzahl is not kept for these
+// draws: the Superzahl file holds it for today's game only.
+Verdict judgeWithZusatzzahl(const ArchiveDraw& draw, const PlanOptions& options, Verdict verdict) {
+  if (draw.supplementary.empty()) {
+    if (options.onlyZusatzzahl) return skipped(SkipReason::noZusatzzahl, "keine Zusatzzahl");
+    verdict.draw[6] = kGap;
+    return verdict;
+  }
+  int value = parseSmallNumber(draw.supplementary);
+  if (value == 0) {
+    // No archive writes 0 for a missing supplementary number that it could
+    // not leave empty; a 0 here is a Superzahl in the wrong column, and so
+    // may be every other value of that column.
+    verdict.refusal = lineText(draw.line) + ": Zusatzzahl 0 am " + germanDate(draw.date) +
+                      "; vor dem " + germanDate(kFirstSuperzahlDraw) +
+                      " ist sie 1 bis 49 (steht in der Spalte die Superzahl?)";
+    return verdict;
+  }
+  if (value < 1 || value > 49) {
+    return skipped(SkipReason::invalidZusatzzahl,
+                   "Zusatzzahl \"" + draw.supplementary + "\" ungültig");
+  }
+  if (std::find(draw.numbers.begin(), draw.numbers.end(), value) != draw.numbers.end()) {
+    return skipped(SkipReason::zusatzzahlIsWinning,
+                   "Zusatzzahl " + std::to_string(value) + " ist zugleich Gewinnzahl");
+  }
+  verdict.draw[6] = static_cast<std::int16_t>(value);
+  return verdict;
+}
+
+// A draw since 4 May 2013: kGap in the seventh field and its Superzahl,
+// from the column named for it or else from the supplementary column.
+Verdict judgeWithSuperzahl(const ArchiveDraw& draw, const PlanOptions& options, Verdict verdict) {
+  if (options.onlyZusatzzahl) {
+    return skipped(SkipReason::noZusatzzahl,
+                   "keine Zusatzzahl seit dem " + germanDate(kFirstSuperzahlDraw));
+  }
+  verdict.draw[6] = kGap;
+  bool named = !draw.superzahl.empty();
+  const std::string& text = named ? draw.superzahl : draw.supplementary;
+  if (text.empty()) return verdict;  // not known
+  int value = parseSmallNumber(text);
+  if (value < 0 || value > 9) {
+    return skipped(SkipReason::invalidSuperzahl,
+                   named ? "Superzahl \"" + text + "\" ungültig"
+                         : "\"" + text + "\" ist keine Superzahl (seit dem " +
+                               germanDate(kFirstSuperzahlDraw) + " gibt es keine Zusatzzahl)");
+  }
+  verdict.superzahl = static_cast<std::int16_t>(value);
+  return verdict;
+}
+
+Verdict judge(const ArchiveDraw& draw, const PlanOptions& options) {
+  Verdict verdict;
   std::array<int, 6> sorted = draw.numbers;
   std::sort(sorted.begin(), sorted.end());
-  for (std::size_t k = 0; k < 6; ++k) stored[k] = static_cast<std::int16_t>(sorted[k]);
-  stored[6] = static_cast<std::int16_t>(supplementary);
-  return stored;
+  for (std::size_t k = 0; k < 6; ++k) verdict.draw[k] = static_cast<std::int16_t>(sorted[k]);
+  return draw.date < kFirstSuperzahlDraw ? judgeWithZusatzzahl(draw, options, verdict)
+                                         : judgeWithSuperzahl(draw, options, verdict);
+}
+
+// The lines shown when the archive gave no draw at all: the first few that
+// could not be read or were passed over, in line order.
+void explainEmptyArchive(const ArchiveContents& archive, ImportPlan& plan) {
+  constexpr std::size_t kShown = 5;
+  std::vector<LineProblem> lines = archive.problems;
+  lines.insert(lines.end(), archive.unread.begin(), archive.unread.end());
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+  std::size_t total = lines.size() + static_cast<std::size_t>(archive.problemsLeftOut) +
+                      static_cast<std::size_t>(archive.unreadLeftOut);
+  plan.errors.push_back(total == 0 ? "im Archiv wurde keine Ziehung erkannt; es ist leer"
+                                   : "im Archiv wurde keine Ziehung erkannt");
+  for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+    plan.errors.push_back(lineText(lines[i].line) + ": " + lines[i].text);
+  }
+  if (total > kShown) {
+    plan.errors.push_back("und " + std::to_string(total - kShown) + " weitere Zeilen");
+  }
+}
+
+// "fmi49.bak" -> "fmi49"
+std::string stem(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
+
+std::string editionName(const std::string& fileName) {
+  return stem(fileName) == stem(kWednesdayEvaluationFile) ? "Mittwochsausgabe"
+                                                          : "Samstagsausgabe";
 }
 
 }  // namespace
 
+std::vector<std::string> otherHistoryNames(const std::string& evaluationFileName) {
+  std::vector<std::string> names;
+  for (const char* edition : {kSaturdayEvaluationFile, kWednesdayEvaluationFile}) {
+    if (edition == evaluationFileName) continue;
+    names.emplace_back(edition);
+    names.push_back(evaluationBackupName(edition));
+    names.push_back(evaluationInitialName(edition));
+    names.push_back(superzahlFileName(edition));
+  }
+  return names;
+}
+
+int ImportPlan::skippedFor(SkipReason reason) const {
+  return static_cast<int>(std::count_if(skipped.begin(), skipped.end(),
+                                        [&](const SkippedDraw& s) { return s.kind == reason; }));
+}
+
 ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& existing,
                       const PlanOptions& options) {
   ImportPlan plan;
+  plan.read = static_cast<int>(archive.draws.size());
+  const std::string& fileName = options.evaluationFileName;
+  if (!existing.otherHistoryFiles.empty()) {
+    std::string names;
+    for (const std::string& name : existing.otherHistoryFiles) {
+      names += (names.empty() ? "" : ", ") + name;
+    }
+    plan.errors.push_back("hier liegt schon die " + editionName(existing.otherHistoryFiles.front()) +
+                          " (" + names + "); ein Verzeichnis hält nur eine Ausgabe, weil " +
+                          kDateFile + " und die Parameterdateien für beide gelten. Bitte für die " +
+                          (options.edition == Edition::wednesday ? "Mittwochsausgabe"
+                                                                 : "Samstagsausgabe") +
+                          " ein eigenes Verzeichnis nehmen (--dir)");
+    return plan;
+  }
   if (archive.draws.empty()) {
     // Nothing read is never "nothing new": the archive has a shape this
     // program does not know, and the user must see what it looked like.
-    constexpr std::size_t kShown = 5;
-    std::vector<LineProblem> lines = archive.problems;
-    lines.insert(lines.end(), archive.unread.begin(), archive.unread.end());
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
-    plan.errors.push_back(lines.empty() ? "im Archiv wurde keine Ziehung erkannt; es ist leer"
-                                        : "im Archiv wurde keine Ziehung erkannt");
-    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
-      plan.errors.push_back("Zeile " + std::to_string(lines[i].line) + ": " + lines[i].text);
-    }
-    if (lines.size() > kShown) {
-      plan.errors.push_back("und " + std::to_string(lines.size() - kShown) + " weitere Zeilen");
-    }
+    explainEmptyArchive(archive, plan);
     return plan;
   }
   for (const auto& problem : archive.problems) {
-    plan.errors.push_back("Zeile " + std::to_string(problem.line) + ": " + problem.text);
+    plan.errors.push_back(lineText(problem.line) + ": " + problem.text);
+  }
+  if (archive.problemsLeftOut > 0) {
+    plan.errors.push_back("und " + std::to_string(archive.problemsLeftOut) +
+                          " weitere fehlerhafte Zeilen");
   }
 
-  const std::string& fileName = options.evaluationFileName;
   bool extend = !options.replace && existing.evaluation.has_value();
-  // A new build does not read the current file (it may be the damaged one
-  // that is being replaced); it is only backed up.
+  // A new build does not read the current files (they may be the damaged
+  // ones that are being replaced); they are only backed up.
+  SuperzahlList superzahlen;
   if (extend) {
     try {
       plan.existingDraws = parseHistory(*existing.evaluation, fileName).drawCount();
@@ -78,9 +188,15 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
       plan.errors.push_back(fileName + " ist beschädigt" + where +
                             "; mit --replace neu aufbauen oder zuerst reparieren");
     }
-  }
+    const std::string superzahlName = superzahlFileName(fileName);
+    try {
+      if (existing.superzahl) superzahlen = parseSuperzahlFile(*existing.superzahl, superzahlName);
+    } catch (const IoError& error) {
+      plan.errors.push_back(superzahlName + " ist beschädigt (" + error.detail +
+                            "); mit --replace neu aufbauen oder zuerst reparieren");
+    }
+    superzahlen = alignedSuperzahlen(std::move(superzahlen), plan.existingDraws);
 
-  if (extend) {
     if (options.after) {
       plan.cut = options.after;
     } else if (existing.dateFile) {
@@ -113,31 +229,27 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   std::stable_sort(selected.begin(), selected.end(),
                    [](const ArchiveDraw* a, const ArchiveDraw* b) { return a->date < b->date; });
 
-  std::map<ArchiveDate, const ArchiveDraw*> byDate;
+  struct Seen {
+    const ArchiveDraw* draw;
+    Verdict verdict;
+  };
+  std::map<ArchiveDate, Seen> byDate;
   for (const ArchiveDraw* draw : selected) {
-    auto [it, inserted] = byDate.emplace(draw->date, draw);
-    if (inserted) {
-      std::string reason;
-      int supplementary = supplementaryOf(*draw, reason);
-      if (reason.empty()) {
-        plan.added.push_back({draw->date, storedDraw(*draw, supplementary)});
+    Verdict verdict = judge(*draw, options);
+    auto [it, inserted] = byDate.emplace(draw->date, Seen{draw, verdict});
+    if (!inserted) {
+      if (it->second.verdict.sameAs(verdict)) {
+        ++plan.duplicates;
       } else {
-        plan.skipped.push_back({draw->date, draw->line, reason});
+        plan.errors.push_back(lineText(draw->line) + ": Ziehung vom " + germanDate(draw->date) +
+                              " widerspricht " + lineText(it->second.draw->line));
       }
-      continue;
-    }
-    const ArchiveDraw& first = *it->second;
-    auto sortedNumbers = [](std::array<int, 6> n) {
-      std::sort(n.begin(), n.end());
-      return n;
-    };
-    if (sortedNumbers(first.numbers) == sortedNumbers(draw->numbers) &&
-        first.supplementary == draw->supplementary) {
-      ++plan.duplicates;
+    } else if (!verdict.refusal.empty()) {
+      plan.errors.push_back(verdict.refusal);
+    } else if (verdict.skip) {
+      plan.skipped.push_back({draw->date, draw->line, *verdict.skip, verdict.reason});
     } else {
-      plan.errors.push_back("Zeile " + std::to_string(draw->line) + ": Ziehung vom " +
-                            germanDate(draw->date) + " widerspricht Zeile " +
-                            std::to_string(first.line));
+      plan.added.push_back({draw->date, verdict.draw, verdict.superzahl});
     }
   }
 
@@ -146,25 +258,32 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
     plan.errors.push_back(fileName + " hätte " + std::to_string(total) + " Zeilen; erlaubt sind " +
                           std::to_string(kMaxDrawLines));
   }
-  if (options.replace && plan.added.empty() && plan.errors.empty()) {
-    plan.errors.push_back("keine Ziehung ausgewählt; " + fileName + " bleibt unverändert");
-  }
   if (plan.refused() || plan.added.empty()) return plan;
 
   // The backup pair first, so that the main program's "R" gets back exactly
   // the files as they were before this import.
   if (existing.evaluation) {
     if (existing.dateFile) {
-      plan.writes.push_back({kDateBackupFile, formatDateFile(firstLine(*existing.dateFile))});
+      plan.writes.push_back({kDateBackupFile, formatDateFile(firstLine(*existing.dateFile)), true});
     } else if (options.after) {
-      plan.writes.push_back({kDateBackupFile, dateFileLine(*options.after)});
+      plan.writes.push_back({kDateBackupFile, dateFileLine(*options.after), true});
     }
-    plan.writes.push_back({evaluationBackupName(fileName), *existing.evaluation});
+    plan.writes.push_back({evaluationBackupName(fileName), *existing.evaluation, true});
   }
   std::string bytes = extend ? historyBytesBeforeAppend(*existing.evaluation) : std::string();
-  for (const AddedDraw& added : plan.added) bytes += formatDrawLine(added.draw);
-  plan.writes.push_back({fileName, std::move(bytes)});
-  plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date)});
+  bool anySuperzahl = false;
+  for (const AddedDraw& added : plan.added) {
+    bytes += formatDrawLine(added.draw);
+    superzahlen.push_back(added.superzahl);
+    anySuperzahl = anySuperzahl || added.superzahl != kGap;
+  }
+  plan.writes.push_back({fileName, std::move(bytes), false});
+  // The Superzahl file is kept aligned once it exists, and made when a draw
+  // brings a Superzahl; a history of old draws alone gets none.
+  if (existing.superzahl || anySuperzahl) {
+    plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(superzahlen), false});
+  }
+  plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date), false});
   return plan;
 }
 

@@ -44,7 +44,7 @@ class FakeFileSystem : public FileSystem {
   bool has(const std::string& name) const { return files_.count(name) != 0; }
   const std::string& get(const std::string& name) const { return files_.at(name); }
   // Something that is no plain file stands under `name` (`kind` as the real
-  // file system names it, "eine FIFO (benannte Pipe)"): reading and writing
+  // file system names it, "eine benannte Pipe (FIFO)"): reading and writing
   // it fail with notRegularFile.
   void putSpecial(const std::string& name, std::string kind) { special_[name] = std::move(kind); }
   // Another process holds the directory's lock.

@@ -189,7 +189,7 @@ FailureKind failureKindForErrno(int error) {
 
 std::string fileKindText(mode_t mode) {
   if (S_ISDIR(mode)) return "ein Verzeichnis";
-  if (S_ISFIFO(mode)) return "eine FIFO (benannte Pipe)";
+  if (S_ISFIFO(mode)) return "eine benannte Pipe (FIFO)";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "eine Gerätedatei";
   if (S_ISSOCK(mode)) return "ein Socket";
   return "keine normale Datei";

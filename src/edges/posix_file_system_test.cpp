@@ -209,7 +209,7 @@ TEST_F(PosixFileSystemTest, WhatIsNoPlainFileIsRefusedByItsKindWithoutBlocking) 
     const char* kind;
   };
   const Case cases[] = {
-      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "eine FIFO (benannte Pipe)"},
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "eine benannte Pipe (FIFO)"},
       {"directory", [](const fs::path& p) { fs::create_directory(p); }, "ein Verzeichnis"},
       {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "eine Gerätedatei"},
       {"link to a fifo",
@@ -217,7 +217,7 @@ TEST_F(PosixFileSystemTest, WhatIsNoPlainFileIsRefusedByItsKindWithoutBlocking) 
          ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0644), 0);
          fs::create_symlink(p.filename().string() + ".fifo", p);
        },
-       "eine FIFO (benannte Pipe)"},
+       "eine benannte Pipe (FIFO)"},
   };
   for (const Case& c : cases) {
     const std::string name = std::string("datum-") + c.name;

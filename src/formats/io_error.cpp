@@ -45,8 +45,13 @@ const char* failureKindText(FailureKind kind) {
 
 std::string germanDescription(const IoError& error) {
   std::string text = error.fileName.empty() ? std::string() : error.fileName + ": ";
-  text += failureKindText(error.kind);
-  if (!error.detail.empty()) text += " (" + error.detail + ")";
+  if (error.kind == FailureKind::notRegularFile && !error.detail.empty()) {
+    // The detail says what the file is instead: "eine benannte Pipe (FIFO)".
+    text += error.detail + ", " + failureKindText(error.kind);
+  } else {
+    text += failureKindText(error.kind);
+    if (!error.detail.empty()) text += " (" + error.detail + ")";
+  }
   if (error.errorNumber != 0) text += std::string(" [") + std::strerror(error.errorNumber) + "]";
   return text;
 }

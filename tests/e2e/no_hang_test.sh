@@ -36,7 +36,7 @@ fifo_case() {
   started=$(millis)
   start --
   if [ -n "$lead" ]; then wait_menu; keys "$lead"; started=$(millis); fi
-  wait_for " Datei $name ist eine FIFO (benannte Pipe), keine normale Datei !" 5
+  wait_for " Datei $name ist eine benannte Pipe (FIFO), keine normale Datei !" 5
   [ $(( $(millis) - started )) -lt 2000 ] || fail "$name: refused only after $(( $(millis) - started )) ms"
   row 25 | grep -qF "<ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !" || fail "$name: row 25: $(row 25)"
   screen_text | grep -qF "schreibgeschützt" && fail "$name: called write-protected"

@@ -285,7 +285,7 @@ class NoPlainFile : public ::testing::TestWithParam<NoPlainFileCase> {};
 
 TEST_P(NoPlainFile, IsNamedForWhatItIsAndEscEndsWithNothingChanged) {
   const NoPlainFileCase& c = GetParam();
-  for (const char* kind : {"eine FIFO (benannte Pipe)", "ein Verzeichnis"}) {
+  for (const char* kind : {"eine benannte Pipe (FIFO)", "ein Verzeichnis"}) {
     Files files = goodDirectory();
     files.erase(c.file);
     const Session s = runWith(files, c.keys + "\x1b", [&](FaultApp& t) { t.fs.putSpecial(c.file, kind); });
