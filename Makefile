@@ -2,10 +2,13 @@
 PRESET ?= dev
 RUNDIR ?= run
 
-.PHONY: deps build run test asan bench package clean
+.PHONY: deps test-deps build run test asan bench package clean
 
 deps:
 	@bash scripts/install-deps.sh
+
+test-deps:
+	@bash scripts/install-deps.sh test
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null
@@ -17,12 +20,12 @@ run: build
 	cd $(RUNDIR) && ../build/$(PRESET)/lotto49 $(ARGS)
 
 # ctest marks skipped tests only; skip-reasons.sh then says why each was skipped.
-test: build
+test: test-deps build
 	@status=0; ctest --preset $(PRESET) || status=$$?; \
 	  bash scripts/skip-reasons.sh build/$(PRESET); exit $$status
 
 asan:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 	@status=0; ctest --preset asan || status=$$?; \

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing lotto49 needs,
 # and only those that are missing. Uses sudo when not run as root.
-# `install-deps.sh package` adds what building and checking the .deb needs.
+# `install-deps.sh test` adds what only the tests need (a browser for the
+# statistics page); `install-deps.sh package` what building and checking the
+# .deb needs.
 set -euo pipefail
-# chromium renders the statistics page for a browser in its test.
-packages=(cmake ninja-build g++ dpkg-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang chromium)
+packages=(cmake ninja-build g++ dpkg-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang)
 for extra in "$@"; do
   case $extra in
+    test) packages+=(chromium) ;;
     package) packages+=(lintian binutils) ;;
-    *) echo "install-deps: unknown set '$extra' (known: package)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown set '$extra' (known: test, package)" >&2; exit 2 ;;
   esac
 done
 missing=()
