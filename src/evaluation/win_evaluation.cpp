@@ -186,14 +186,7 @@ Draw enteredDraw(const EntryFields& fields) {
 // writes it anew.
 void readTicketDigit(App& app) {
   ProgramState& s = app.state;
-  try {
-    s.ticketDigitStored = guarded(app, [&]() -> std::optional<int> {
-      if (!app.fs.exists(kTicketDigitFile)) return std::nullopt;
-      return parseTicketDigitFile(readFileGuarded(app, kTicketDigitFile), kTicketDigitFile);
-    });
-  } catch (const OperationGivenUp&) {
-    s.ticketDigitStored = std::nullopt;
-  }
+  s.ticketDigitStored = readIfPresentGuarded(app, kTicketDigitFile, std::optional<int>{}, parseTicketDigitFile);
   s.ticketDigit = s.ticketDigitStored;
 }
 
@@ -221,18 +214,6 @@ void acceptEntries(App& app) {
   determineWins(app, draw, s.superzahl, s.ticketDigit);
 }
 
-// Reads and parses a result file as one operation under the error handler,
-// so that a damaged file is reported like any other file failure and a
-// repeat reads the file anew.
-template <class Parse>
-auto readResultFile(App& app, const std::string& name, Parse parse) {
-  return guarded(app, [&] {
-    app.state.currentFileName = name;
-    const std::string bytes = app.fs.readFile(name);
-    return parse(bytes);
-  });
-}
-
 }  // namespace
 
 void determineWins(App& app, const Draw& draw, std::optional<int> superzahl, std::optional<int> ticketDigit) {
@@ -244,12 +225,12 @@ void determineWins(App& app, const Draw& draw, std::optional<int> superzahl, std
   app.state.currentFileName = kGamesFile;
   showActiveMark(app.console, app.state.outputSettings);
   if (hasSupplementaryNumber(draw)) {
-    const GameCounts games = readResultFile(app, kGamesFile, [&](const std::string& bytes) {
+    const GameCounts games = readParsedGuarded(app, kGamesFile, [&](const std::string& bytes, const std::string&) {
       return parseGameFile(bytes, kGamesFile, draw, threeSupplementary);
     });
     drawGameBox(console, games, threeSupplementary);
   } else {
-    const SuperzahlGameCounts games = readResultFile(app, kGamesFile, [&](const std::string& bytes) {
+    const SuperzahlGameCounts games = readParsedGuarded(app, kGamesFile, [&](const std::string& bytes, const std::string&) {
       return parseGameFileBySuperzahl(bytes, kGamesFile, draw, superzahl, ticketDigit);
     });
     if (classSchemeOf(draw, superzahl, ticketDigit) == ClassScheme::superzahl) {
@@ -261,7 +242,7 @@ void determineWins(App& app, const Draw& draw, std::optional<int> superzahl, std
 
   showProgress(console, cp437(u8" Kombinationsbearbeitung wird durchgeführt !"));
   const CombinationCounts combinations =
-      readResultFile(app, kCombinationsFile, [&](const std::string& bytes) {
+      readParsedGuarded(app, kCombinationsFile, [&](const std::string& bytes, const std::string&) {
         return parseCombinationFile(bytes, kCombinationsFile, draw,
                                     [&] { console.pollAbortKey(); });
       });

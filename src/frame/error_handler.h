@@ -17,6 +17,7 @@
 
 #include "formats/io_error.h"
 #include "frame/app.h"
+#include "frame/control.h"
 
 namespace lotto49 {
 
@@ -43,6 +44,31 @@ void writeFileGuarded(App& app, const std::string& name, std::string_view bytes)
 // a repeat after a failure writes the whole group again.
 void writeFilesGuarded(App& app, const std::vector<FileBytes>& group);
 bool existsGuarded(App& app, const std::string& name);
+
+// Reads `name` whole and parses it, both under the error handler, so that a
+// missing or damaged file is reported by it and a repeat reads it anew.
+// `parse` takes (bytes, name).
+template <class Parse>
+auto readParsedGuarded(App& app, const std::string& name, Parse&& parse) {
+  return guarded(app, [&] {
+    app.state.currentFileName = name;
+    const std::string bytes = app.fs.readFile(name);
+    return parse(bytes, name);
+  });
+}
+
+// A file the program can do without: its parsed value, or `absent` when it
+// is missing or when the handler gave up on it (it has told the user why).
+template <class Value, class Parse>
+Value readIfPresentGuarded(App& app, const std::string& name, Value absent, Parse&& parse) {
+  try {
+    if (!existsGuarded(app, name)) return absent;
+    return readParsedGuarded(app, name, parse);
+  } catch (const OperationGivenUp& failure) {
+    if (failure.fileName != name) throw;
+    return absent;
+  }
+}
 
 // Switches the handler off for a computation and on again at the end of scope.
 // While it is off a failure ends the program with a short report.

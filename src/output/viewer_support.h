@@ -10,17 +10,6 @@
 
 namespace lotto49 {
 
-// Reads `name` whole and parses it, both under the error handler, so that a
-// missing or damaged file is reported by it. `parse` takes (bytes, name).
-template <class Parse>
-auto readParsedGuarded(App& app, const std::string& name, Parse&& parse) {
-  return guarded(app, [&] {
-    app.state.currentFileName = name;
-    const std::string bytes = app.fs.readFile(name);
-    return parse(bytes, name);
-  });
-}
-
 // Tests that `name` exists; a missing file goes to the error handler.
 inline void requireFileGuarded(App& app, const std::string& name) {
   guarded(app, [&] {
