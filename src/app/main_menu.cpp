@@ -103,6 +103,13 @@ void backToTheMenu(Console& con, const OperationGivenUp& failure) {
 // How a user without any draw history gets one: the initial pair shipped
 // with the program, or the import of a downloaded archive.
 std::string historyHint(const ProgramState& s, const std::string& dataDir) {
+  // The initial pair shipped with the program is a Saturday history; the
+  // Wednesday edition gets its history from an archive only.
+  if (s.evaluationFileName == kWednesdayEvaluationFile) {
+    return "Eine Ziehungshistorie der Mittwochsziehung erhalten Sie aus einem\n"
+           "heruntergeladenen Archiv der Ziehungen:\n"
+           "      lotto49-import --edition mi ARCHIV      (siehe man lotto49-import)\n";
+  }
   return "Eine Ziehungshistorie erhalten Sie so:\n"
          "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen:\n"
          "      cp " + dataDir + "/" + evaluationInitialName(s.evaluationFileName) + " " + dataDir + "/" +

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "console/fake_terminal.h"
@@ -241,6 +242,30 @@ TEST(StartUp, NoEvaluationFileAndNoBackupEndsWithTheNoRecoveryNotice) {
   ASSERT_FALSE(t.terminal.waits().empty());
   EXPECT_EQ(t.terminal.waits().back(), 15000);
   EXPECT_FALSE(t.fs.has("fsa49.dat"));
+}
+
+TEST(StartUp, TheHintWithoutHistoryNamesWhatTheEditionCanStartFrom) {
+  // Only a Saturday initial pair is shipped; the Wednesday edition is told
+  // of the import alone.
+  struct Case {
+    const char* evaluationFile;
+    std::vector<const char*> named;
+    std::vector<const char*> notNamed;
+  };
+  const Case cases[] = {
+      {"fsa49.dat", {"/fsa49.ini ", "/datum.ini .", "lotto49 I", "lotto49-import ARCHIV"}, {"--edition"}},
+      {"fmi49.dat", {"lotto49-import --edition mi ARCHIV"}, {"fmi49.ini", "lotto49 I"}},
+  };
+  for (const auto& c : cases) {
+    TestApp t;
+    t.app.state.evaluationFileName = c.evaluationFile;
+    t.app.state.editionGiven = true;
+    t.fs.put("datum.dat", "19-12-2026\r\n");
+    const Outcome o = run(t);
+    ASSERT_TRUE(o.ended) << c.evaluationFile;
+    for (const char* text : c.named) EXPECT_NE(o.report.find(text), std::string::npos) << c.evaluationFile << ": " << text;
+    for (const char* text : c.notNamed) EXPECT_EQ(o.report.find(text), std::string::npos) << c.evaluationFile << ": " << text;
+  }
 }
 
 TEST(StartUp, RWithoutDateBackupEndsWithoutTouchingTheHistory) {
