@@ -10,8 +10,6 @@ namespace lotto49 {
 
 namespace {
 
-constexpr char kCtrlZ = 26;
-
 // Splits one line into its numbers; blanks (and commas, like every reader of
 // these files) separate them. Returns false on anything that is not a number.
 bool lineNumbers(std::string_view line, std::vector<int>& numbers) {
@@ -34,10 +32,6 @@ bool lineNumbers(std::string_view line, std::vector<int>& numbers) {
   return true;
 }
 
-std::string_view beforeCtrlZ(std::string_view bytes) {
-  return bytes.substr(0, std::min(bytes.find(kCtrlZ), bytes.size()));
-}
-
 }  // namespace
 
 Bytes formatDrawLine(const Draw& draw) {
@@ -55,22 +49,12 @@ Bytes formatHistory(const DrawHistory& history) {
 }
 
 DrawHistory parseHistory(std::string_view bytes, const std::string& fileName) {
-  bytes = beforeCtrlZ(bytes);
   DrawHistory history;
   history.rows.clear();
   std::vector<int> numbers;
   int lineNumber = 0;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
+  for (const std::string_view line : fileLines(bytes)) {
     ++lineNumber;
-    std::size_t stop = pos;
-    while (stop < bytes.size() && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
-    const std::string_view line = bytes.substr(pos, stop - pos);
-    // CR LF ends a line; a lone LF or CR does too (a file edited elsewhere).
-    pos = stop;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n' && (pos == stop || bytes[stop] == '\r')) ++pos;
-
     // Numbers are read as one stream, seven per draw: a line with more or
     // fewer would shift every later draw, so it is refused with its line.
     bool valid = lineNumbers(line, numbers) && numbers.size() == 7;

@@ -42,9 +42,28 @@ void RecordWriter::endLine() {
   column_ = 1;
 }
 
+std::string_view beforeCtrlZ(std::string_view bytes) {
+  return bytes.substr(0, std::min(bytes.find(kCtrlZ), bytes.size()));
+}
+
+std::vector<std::string_view> fileLines(std::string_view bytes) {
+  bytes = beforeCtrlZ(bytes);
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t stop = pos;
+    while (stop < bytes.size() && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+    lines.push_back(bytes.substr(pos, stop - pos));
+    pos = stop;
+    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+    if (pos < bytes.size() && bytes[pos] == '\n' && (pos == stop || bytes[stop] == '\r')) ++pos;
+  }
+  return lines;
+}
+
 RecordReader::RecordReader(std::string_view bytes, std::string fileName)
     : bytes_(bytes), fileName_(std::move(fileName)) {
-  end_ = std::min(bytes_.find(kCtrlZ), bytes_.size());
+  end_ = beforeCtrlZ(bytes_).size();
 }
 
 bool RecordReader::atEnd() const { return pos_ >= end_; }

@@ -5,8 +5,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lotto49 {
+
+// The bytes a reader sees: everything before the first byte 26 (Ctrl-Z).
+std::string_view beforeCtrlZ(std::string_view bytes);
+
+// The lines of a file read whole, for the formats that hold one record a
+// line: cut at a Ctrl-Z; CR LF ends a line, and so does a lone CR or LF (a
+// file edited elsewhere); a last line without an end counts too.
+std::vector<std::string_view> fileLines(std::string_view bytes);
 
 class RecordWriter {
  public:

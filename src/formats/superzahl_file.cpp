@@ -10,8 +10,6 @@ namespace lotto49 {
 
 namespace {
 
-constexpr char kCtrlZ = 26;
-
 bool validEntry(int value) { return (value >= 0 && value <= 9) || value == kGap; }
 
 // The one number of a line, blanks around it allowed; -1 for anything else.
@@ -38,21 +36,14 @@ Bytes formatSuperzahlFile(const SuperzahlList& superzahlen) {
 }
 
 SuperzahlList parseSuperzahlFile(std::string_view bytes, const std::string& fileName) {
-  bytes = bytes.substr(0, std::min(bytes.find(kCtrlZ), bytes.size()));
   SuperzahlList superzahlen;
   int lineNumber = 0;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
+  for (const std::string_view line : fileLines(bytes)) {
     ++lineNumber;
-    std::size_t stop = pos;
-    while (stop < bytes.size() && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
-    const int value = lineValue(bytes.substr(pos, stop - pos));
+    const int value = lineValue(line);
     if (!validEntry(value))
       throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(lineNumber));
     superzahlen.push_back(static_cast<std::int16_t>(value));
-    pos = stop;
-    if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-    if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
   }
   return superzahlen;
 }
