@@ -398,9 +398,10 @@ void expectTheTwoDraws(const Stages& stages, const Files& old) {
   EXPECT_EQ(stages.at("datum.bak").back().content, old.at("datum.dat"));
 }
 
-class CrashConsistency : public ::testing::TestWithParam<Scenario> {};
+class EveryGroup : public ::testing::TestWithParam<Scenario> {};
 
-TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
+// A kill at any point, then the next start.
+TEST_P(EveryGroup, IsWhollyOldOrNew) {
   const Scenario& scenario = GetParam();
   const fs::path reference =
       freshCopy(std::string(scenario.name) + "-reference", scenario.removedFromFixture, scenario.date);
@@ -485,7 +486,7 @@ TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sessions, CrashConsistency,
+    Killed, EveryGroup,
     ::testing::Values(
         Scenario{"reduction", "ReductionForm", {}, {"parma.dat", "parmb.dat", "redu.dat", "refe.dat"}},
         Scenario{"generation", "GenerationForm", {}, {"parmb.dat", "resu.dat", "comb.dat", "refe.dat"}},
@@ -496,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"draws", "TwoDrawsStored", {}, {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"}, true},
         Scenario{"restore-backup", "RestoreFromBackup", {}, {"fsa49.dat", "datum.dat"}},
         Scenario{"restore-initial", "RestoreFromInitialPair", {}, {"fsa49.dat", "datum.dat"}},
-        Scenario{"startup-only", "MissingEvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}},
+        Scenario{"startup-only", "EvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}},
         Scenario{kImport.c_str(),
                  "ImportExtendingTheHistory",
                  {},
@@ -520,7 +521,7 @@ bool followsARename(const std::vector<Point>& trace, std::size_t at) {
 // A directory sync that fails after a good rename is tried again and never
 // reported: the session runs exactly as without the failure, with no prompt
 // taking its keys.
-TEST(DirectorySync, AFailureAfterAGoodRenameIsNeverReportedAsALostWrite) {
+TEST(DirectorySync, FailingAfterAGoodRenameIsNeverReportedAsLost) {
   for (const char* session : {"draws", "combined", "restore-backup"}) {
     const fs::path reference = freshCopy(std::string("sync-") + session + "-reference");
     const fs::path traceFile = root() / (std::string("sync-") + session + ".trace");
