@@ -7,7 +7,17 @@ build=${1:?usage: check-test-names.sh BUILD_DIR [CTEST]}
 ctest=${2:-ctest}
 limit=60
 
-listing=$("$ctest" --test-dir "$build" -N)
+# ctest writes its logs under the directory it lists, even for -N; listing a
+# copy of the test files keeps the log of a ctest run that is going on whole
+# (skip-reasons.sh reads it afterwards).
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+(cd "$build" && find . -name CTestTestfile.cmake) | while read -r file; do
+  mkdir -p "$copy/$(dirname "$file")"
+  cp "$build/$file" "$copy/$file"
+done
+
+listing=$("$ctest" --test-dir "$copy" -N)
 names=$(sed -n 's/^ *Test *#[0-9]*: //p' <<<"$listing")
 if [ -z "$names" ]; then
   echo "ctest lists no tests in $build" >&2
