@@ -28,7 +28,7 @@ function(lotto49_subsystem name)
     if(tests)
       add_executable(${name}_tests ${tests})
       target_link_libraries(${name}_tests PRIVATE lotto49_${name} ${arg_TEST_LIBS} GTest::gtest_main GTest::gmock)
-      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 30
+      gtest_discover_tests(${name}_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30
                            PROPERTIES ENVIRONMENT "LOTTO49_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data")
     endif()
   endif()

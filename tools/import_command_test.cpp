@@ -118,7 +118,7 @@ struct ImportSession {
   }
 };
 
-TEST(ImportRun, WritesBackupsBeforeTheFilesAndTheSuperzahlFileBesideTheHistory) {
+TEST(ImportRun, WritesBackupsFirstAndSuperzahlenBesideTheHistory) {
   ImportSession run;
   run.fs.put("fsa49.sz", " 7 \r\n");
   EXPECT_EQ(run({}), kExitOk) << run.err.str();

@@ -60,7 +60,7 @@ const std::string kNewLines =
     " 5 10 16 21 33 48 99 \r\n"
     " 3  7 18 29 35 41 12 \r\n";
 
-TEST(ImportPlan, BuildsSortedLinesWithTheSeventhFieldLastAndTheNewestDate) {
+TEST(ImportPlan, BuildsSortedLinesWithTheSeventhLastAndTheDate) {
   ImportPlan p = plan(kArchive, {}, replacing());
   ASSERT_FALSE(p.refused()) << p.errors.front();
   // No draw brings a Superzahl: there is no Superzahl file to write.
@@ -353,7 +353,7 @@ TEST(ImportPlan, RefusesTheWholeImportForAnyMalformedLine) {
   EXPECT_EQ(many.errors.back(), "und 10 weitere fehlerhafte Zeilen");
 }
 
-TEST(ImportPlan, CountsRepeatedDrawsOnceAndRefusesContradictingOnes) {
+TEST(ImportPlan, CountsRepeatsOnceAndRefusesContradictingOnes) {
   ImportPlan same = plan(kArchive + "05.05.2012;3;7;18;29;35;41;12\n", {}, replacing());
   ASSERT_FALSE(same.refused());
   EXPECT_EQ(same.duplicates, 1);

@@ -114,7 +114,7 @@ std::string superzahlJson(const std::vector<Row>& rows) {
 
 class RealArchive : public ::testing::TestWithParam<Edition> {};
 
-TEST_P(RealArchive, ImportsTheDrawsSinceMay2013InEveryShape) {
+TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
   const char* dir = std::getenv("LOTTO49_SHARED_DATA");
   const Edition& edition = GetParam();
   if (dir == nullptr || readWhole(std::string(dir) + "/lotto-6aus49-2013-2025.csv").empty() ||

@@ -53,7 +53,7 @@ TEST_F(ConsoleTest, EnabledTrapCapturesF4AndTheNextCheckPointThrows) {
   EXPECT_NO_THROW(console.pollAbortKey());
 }
 
-TEST_F(ConsoleTest, DisabledTrapPassesF4ThroughAndCheckPointsDoNothing) {
+TEST_F(ConsoleTest, DisabledTrapPassesF4AndCheckPointsDoNothing) {
   terminal.press(keys::kF4);
   for (int i = 0; i < 200; ++i) EXPECT_NO_THROW(console.pollAbortKey());
   const Key key = console.readKey();
@@ -70,7 +70,7 @@ TEST_F(ConsoleTest, DisablingDropsAPendingPress) {
   EXPECT_NO_THROW(console.pollAbortKey());
 }
 
-TEST_F(ConsoleTest, F4QueuedBeforeTheTrapIsEnabledIsCapturedOnceEnabled) {
+TEST_F(ConsoleTest, F4QueuedBeforeTheTrapIsCapturedOnceEnabled) {
   terminal.press(keys::kF4);
   terminal.type("x");
   EXPECT_NO_THROW(console.pollAbortKey());  // pulls both keys into the queue, trap off

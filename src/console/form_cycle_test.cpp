@@ -52,7 +52,7 @@ Recorded runOn(const std::string& keys, std::vector<bool> valid, std::vector<boo
   return r;
 }
 
-TEST(FormCycle, EachAnswerTakesItsStepAndOnlyAnAcceptedJOrMEndsTheCycle) {
+TEST(FormCycle, EachAnswerTakesItsStepAndOnlyAnAcceptedJOrMEnds) {
   using Calls = std::vector<std::string>;
   struct Case {
     const char* name;

@@ -84,7 +84,7 @@ TEST_F(FormTest, WidthOneNeverLeavesTheFieldStart) {
   EXPECT_EQ(text(kRow, kColumn, 2), "2 ");
 }
 
-TEST_F(FormTest, AppendingBlanksAtMostWidthMinusTwoColumnsRightOfTheField) {
+TEST_F(FormTest, AppendsAtMostWidthMinusTwoBlanksRightOfTheField) {
   console.writeAt(kRow, kColumn + 4, "ZZZ");  // columns 24..26, right of a 4-wide field
   console.moveCursor(kRow, kColumn, true);
   terminal.type("1234\r");

@@ -39,7 +39,7 @@ std::string expected(const std::vector<std::pair<int, std::string>>& pieces) {
   return text;
 }
 
-TEST(PlainRow, UmlautsAreSpelledOutAndTheTextAfterTheNextGapKeepsItsColumn) {
+TEST(PlainRow, UmlautsAreSpelledOutAndLaterTextKeepsItsColumn) {
   struct Case {
     const char* name;
     std::vector<Piece> row;

@@ -177,7 +177,7 @@ TEST(Screen, ScrollingAndClearingStayInsideTheRegion) {
   EXPECT_EQ(s.cursorColumn(), 1);
 }
 
-TEST(Screen, LineEndOnRowTwentyFiveBelowASmallerRegionScrollsNothing) {
+TEST(Screen, LineEndOnRow25BelowASmallerRegionScrollsNothing) {
   Screen s = letteredScreen();
   s.setScrollRegion(4, 20);
   s.moveCursor(25, 1, true);

@@ -42,7 +42,7 @@ TEST(TerminalText, LinesBreakBetweenWordsOnly) {
   for (const Case& c : cases) EXPECT_EQ(wrapWords(c.text, c.width), c.lines) << c.text << " / " << c.width;
 }
 
-TEST(TerminalText, TheTooSmallNoticeFitsItsTerminalWithoutSplittingAWord) {
+TEST(TerminalText, TooSmallNoticeFitsItsWidthAndSplitsNoWord) {
   for (const bool utf8 : {true, false}) {
     for (const int columns : {80, 79, 40, 20}) {
       const std::vector<std::string> lines = tooSmallNotice(columns, 24, utf8);

@@ -59,7 +59,7 @@ TEST(FakeFileSystem, FaultsHitTheChosenOperations) {
   }
 }
 
-TEST(FakeFileSystem, AFailedWriteChangesNothingAndMissingFilesAreNotFound) {
+TEST(FakeFileSystem, FailedWriteChangesNothingAndMissingIsNotFound) {
   FakeFileSystem fs;
   fs.put("fsa49.dat", "old");
   fs.failOperation(1, FailureKind::diskFull);
@@ -78,7 +78,7 @@ TEST(FakeFileSystem, AFailedWriteChangesNothingAndMissingFilesAreNotFound) {
 // A group write fails at each of its steps: up to the journal nothing
 // changes; from the first rename on the group counts as written, and the
 // next start (or the repeated write) makes every file new.
-TEST(FakeFileSystem, AGroupWriteIsWhollyOldOrWhollyNewAfterAFailureAtAnyStep) {
+TEST(FakeFileSystem, AGroupWriteIsWhollyOldOrNewWhereverItFails) {
   const std::vector<FileBytes> group = {{"fsa49.dat", "new draws"}, {"datum.dat", "new date"}};
   const std::map<std::string, std::string> oldFiles = {{"fsa49.dat", "old draws"}, {"datum.dat", "old date"}};
   const std::map<std::string, std::string> newFiles = {{"fsa49.dat", "new draws"}, {"datum.dat", "new date"}};

@@ -85,7 +85,7 @@ class PosixFileSystemTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(PosixFileSystemTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
+TEST_F(PosixFileSystemTest, WriteReplacesTheFileAndLeavesNoTemporary) {
   PosixFileSystem files(dir_.string());
   const std::string binary("a\0b\x1a\xff\r\n", 7);
   files.writeFile("fsa49.dat", "a much longer old content\r\n");
@@ -115,14 +115,14 @@ TEST_F(PosixFileSystemTest, ExistsAndMissingFiles) {
 }
 
 
-TEST_F(PosixFileSystemTest, WorkingDirectoryThatIsAFileIsUnrecoverable) {
+TEST_F(PosixFileSystemTest, AFileAsWorkingDirectoryIsUnrecoverable) {
   put("plain", "x");
   PosixFileSystem files((dir_ / "plain").string());
   EXPECT_EQ(kindOf([&] { files.readFile("fsa49.dat"); }), FailureKind::unrecoverable);
   EXPECT_EQ(kindOf([&] { files.exists("fsa49.dat"); }), FailureKind::unrecoverable);
 }
 
-TEST_F(PosixFileSystemTest, WritingIntoAReadOnlyDirectoryIsWriteProtected) {
+TEST_F(PosixFileSystemTest, AReadOnlyDirectoryIsWriteProtected) {
   put("datum.dat", "01-01-2000\r\n");
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -145,7 +145,7 @@ TEST_F(PosixFileSystemTest, AReadOnlyFileIsNotReplacedBehindItsBack) {
   EXPECT_EQ(entries(), (std::set<std::string>{"parmb.dat"}));
 }
 
-TEST_F(PosixFileSystemTest, AFailedWriteKeepsTheOldFileAndRemovesItsTemporary) {
+TEST_F(PosixFileSystemTest, FailedWriteKeepsTheOldFileAndNoTemporary) {
   put("fsa49.dat", " 1  2  3  4  5  6  7 \r\n");
   PosixFileSystem files(dir_.string());
   // A file size limit makes the write fail part-way, like a full disk.
@@ -162,7 +162,7 @@ TEST_F(PosixFileSystemTest, AFailedWriteKeepsTheOldFileAndRemovesItsTemporary) {
   EXPECT_EQ(entries(), (std::set<std::string>{"fsa49.dat"}));
 }
 
-TEST_F(PosixFileSystemTest, StaleTemporariesOfEndedProcessesAreRemoved) {
+TEST_F(PosixFileSystemTest, TemporariesOfEndedProcessesAreRemoved) {
   const pid_t ended = ::fork();
   if (ended == 0) _exit(0);
   ::waitpid(ended, nullptr, 0);
@@ -178,7 +178,7 @@ TEST_F(PosixFileSystemTest, StaleTemporariesOfEndedProcessesAreRemoved) {
                                               ".x.tmp-" + dead, "a.tmp-1-2"}));
 }
 
-TEST_F(PosixFileSystemTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewFile) {
+TEST_F(PosixFileSystemTest, KilledWriterLeavesTheOldOrTheNewFile) {
   const std::string a(300000, 'a');
   const std::string b(200000, 'b');
   put("fsa49.dat", a);
@@ -202,7 +202,7 @@ TEST_F(PosixFileSystemTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewFile) {
 // Anything but a plain file in a data file's place is refused by what it is,
 // and nothing blocks on it: each case runs in a child that an alarm would
 // end, so a regression fails instead of hanging the suite.
-TEST_F(PosixFileSystemTest, WhatIsNoPlainFileIsRefusedByItsKindWithoutBlocking) {
+TEST_F(PosixFileSystemTest, NoPlainFileIsRefusedByKindAndNeverBlocks) {
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> make;
@@ -246,7 +246,7 @@ TEST_F(PosixFileSystemTest, WhatIsNoPlainFileIsRefusedByItsKindWithoutBlocking) 
   }
 }
 
-TEST_F(PosixFileSystemTest, AFileBeyondItsReadLimitIsRefusedAsDamaged) {
+TEST_F(PosixFileSystemTest, AFileOverTheReadLimitIsRefusedAsDamaged) {
   PosixFileSystem files(dir_.string());
   put("parma.dat", std::string(64 * 1024, ' '));
   EXPECT_EQ(files.readFile("parma.dat").size(), 64u * 1024);
@@ -262,7 +262,7 @@ TEST_F(PosixFileSystemTest, AFileBeyondItsReadLimitIsRefusedAsDamaged) {
 
 // The replace happens in the directory of the file a link points to, and the
 // link stays; a link to a file not yet there creates it.
-TEST_F(PosixFileSystemTest, WritesThroughALinkReplaceItsTargetAndKeepTheLink) {
+TEST_F(PosixFileSystemTest, WritesViaALinkReplaceItsTargetAndKeepIt) {
   fs::create_directory(dir_ / "real");
   put("real/fsa49.dat", "old");
   fs::create_symlink("real/fsa49.dat", dir_ / "fsa49.dat");
@@ -286,7 +286,7 @@ TEST_F(PosixFileSystemTest, WritesThroughALinkReplaceItsTargetAndKeepTheLink) {
 // Every state a group write passes through, replayed by the next start: a
 // journal that is not whole leaves every file old, a whole one makes every
 // file new, however many renames were done.
-TEST_F(PosixFileSystemTest, TheJournalIsReplayedFromEveryIntermediateState) {
+TEST_F(PosixFileSystemTest, JournalIsReplayedFromEveryPartialState) {
   const std::vector<FileBytes> group = {{"fsa49.dat", "draws, new"}, {"datum.dat", "date, new"}, {"fsa49.sz", ""}};
   const pid_t ended = ::fork();
   if (ended == 0) _exit(0);
@@ -335,7 +335,7 @@ TEST_F(PosixFileSystemTest, TheJournalIsReplayedFromEveryIntermediateState) {
 
 // A journal names files of its own directory only by their own temporaries:
 // a planted one can rename nothing else.
-TEST_F(PosixFileSystemTest, AJournalRenamesNothingButAFilesOwnTemporary) {
+TEST_F(PosixFileSystemTest, AJournalRenamesOnlyAFilesOwnTemporary) {
   put("fsa49.dat", "old");
   put("parma.dat", "other");
   put("elsewhere", "x");

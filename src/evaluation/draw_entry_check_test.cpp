@@ -31,7 +31,7 @@ std::string refusalText(const std::optional<Refusal>& refusal) {
   return refusal ? refusal->field : std::string{};
 }
 
-TEST(RefusedDrawEntryField, NamesTheFirstRefusedFieldAndLeavesTheFieldsAsTheFormShowsThem) {
+TEST(RefusedDrawEntryField, NamesTheFirstAndLeavesTheFieldsAsShown) {
   struct Case {
     const char* what;
     Entries input;
@@ -87,7 +87,7 @@ TEST(RefusedDrawEntryField, NamesTheFirstRefusedFieldAndLeavesTheFieldsAsTheForm
   }
 }
 
-TEST(RefusedDrawEntryField, TheDigitsCountOnlyForADrawWithoutASupplementaryNumber) {
+TEST(RefusedDrawEntryField, DigitsCountOnlyWithoutASupplementary) {
   struct Case {
     int seventh;
     Digit superzahl;

@@ -49,7 +49,7 @@ TEST(ClassifyGame, EveryPrizeClassInBothEditions) {
   }
 }
 
-TEST(ClassifyGame, OnlyTheSaturdayFileHasTheThreeSupplementaryClass) {
+TEST(ClassifyGame, OnlySaturdayHasTheThreeSupplementaryClass) {
   EXPECT_TRUE(hasThreeSupplementaryClass("fsa49.dat"));
   EXPECT_FALSE(hasThreeSupplementaryClass("fmi49.dat"));
 }
@@ -228,7 +228,7 @@ TEST(ParseCombinationFile, CountsHitsBySize) {
   EXPECT_FALSE(parseCombinationFile(resultFile({{1, 2, 0, 0, 0, 0}}), "comb.dat", kDraw).anyHit());
 }
 
-TEST(ParseCombinationFile, CheckPointRunsBeforeEveryRowAndCanStopTheCount) {
+TEST(ParseCombinationFile, CheckPointBeforeEachRowCanStopTheCount) {
   const std::string bytes = resultFile({{3, 8, 0, 0, 0, 0}, {8, 31, 40, 0, 0, 0}});
   int checks = 0;
   parseCombinationFile(bytes, "comb.dat", kDraw, [&] { ++checks; });

@@ -184,7 +184,7 @@ TEST_F(WinEvaluationForm, FirstVisitShowsZerosAndRejectsThem) {
   EXPECT_EQ(t.console.cursorColumn(), 23);
 }
 
-TEST_F(WinEvaluationForm, RejectedInputKeepsTheSortedNumbersAndAClearedMonth) {
+TEST_F(WinEvaluationForm, RefusalKeepsSortedNumbersAndAClearedMonth) {
   // Supplementary number 17 repeats a winning number: sorted, then rejected.
   EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 17}, 0, 0) + "J"), End::keysUsedUp);
   EXPECT_EQ(shownNumbers(),
@@ -203,7 +203,7 @@ TEST_F(WinEvaluationForm, RejectedInputKeepsTheSortedNumbersAndAClearedMonth) {
   EXPECT_EQ(t.text(1, 54, 27), repeat("═", 27));
 }
 
-TEST_F(WinEvaluationForm, ARefusalNamesTheFieldOnRowTwentyFourUntilTheNextN) {
+TEST_F(WinEvaluationForm, ARefusalNamesTheFieldOnRow24UntilTheNextN) {
   struct Case {
     const char* what;
     std::string keys;
@@ -254,7 +254,7 @@ TEST_F(WinEvaluationForm, ARefusalNamesTheFieldOnRowTwentyFourUntilTheNextN) {
   EXPECT_TRUE(spy.writes.empty());
 }
 
-TEST_F(WinEvaluationForm, AfterARefusalRowTwentyFourCarriesTheStoringQuestionAndTheProgressAsBefore) {
+TEST_F(WinEvaluationForm, AfterARefusalRow24ShowsQuestionAndProgress) {
   // 30 February clears the month, so a second "J" evaluates the numbers
   // without a date: the progress message replaces the refusal, and the row is
   // blank afterwards.
@@ -383,7 +383,7 @@ TEST_F(WinEvaluationForm, JAgainWithTheSameInputStoresTheDrawAgain) {
   EXPECT_EQ(t.text(21, 68, 5), "07-03");
 }
 
-TEST_F(WinEvaluationForm, DeterminationShowsBothBoxesAndWritesNothing) {
+TEST_F(WinEvaluationForm, DeterminingShowsBothBoxesAndWritesNothing) {
   // Games sorted as the generation writes them; draw 3 8 17 22 31 40, Z 12.
   t.fs.put("resu.dat",
            "  3  8 12 17 22 31 \r\n"   // x 5 Z-ZAHL
@@ -422,7 +422,7 @@ TEST_F(WinEvaluationForm, DeterminationShowsBothBoxesAndWritesNothing) {
   EXPECT_FALSE(combinationBoxShown());
 }
 
-TEST_F(WinEvaluationForm, WednesdayEditionCountsThreeWithSupplementaryAsThree) {
+TEST_F(WinEvaluationForm, WednesdayCounts3WithSupplementaryAs3) {
   app.state.evaluationFileName = "fmi49.dat";
   t.fs.put("fmi49.dat", kHistory);
   t.fs.put("resu.dat", "  1  3  8 12 17 49 \r\n" + kNoGames);
@@ -441,7 +441,7 @@ const std::string kTodayGames =
     "  4  5  6  7  9 10 \r\n"   // none
     + kNoGames;
 
-TEST_F(WinEvaluationForm, ADrawWithoutSupplementaryNumberCountsItsGamesByTheDigitsGiven) {
+TEST_F(WinEvaluationForm, DrawWithoutSupplementaryCountsByTheDigits) {
   t.fs.put("resu.dat", kTodayGames);
   const std::vector<int> numbers{40, 3, 17, 22, 8, 31};
   struct Case {
@@ -483,7 +483,7 @@ TEST_F(WinEvaluationForm, ADrawWithoutSupplementaryNumberCountsItsGamesByTheDigi
   EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory) << "evaluated only, without a date";
 }
 
-TEST_F(WinEvaluationForm, TheDigitsStandOnRowTwentyOnlyForADrawWithoutSupplementaryNumber) {
+TEST_F(WinEvaluationForm, DigitsStandOnRow20OnlyWithoutSupplementary) {
   // The first visit: every entry 0, no Superzahl, no ticket digit yet.
   EXPECT_EQ(run(), End::keysUsedUp);
   EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> ..                         LOSNR.-ENDZIFFER ---> .."));
@@ -500,7 +500,7 @@ TEST_F(WinEvaluationForm, TheDigitsStandOnRowTwentyOnlyForADrawWithoutSupplement
   EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> 0                          LOSNR.-ENDZIFFER ---> 7"));
 }
 
-TEST_F(WinEvaluationForm, StoringADrawWithoutSupplementaryNumberWritesTheGapAndItsSuperzahl) {
+TEST_F(WinEvaluationForm, NoSupplementaryStoresTheGapAndItsSuperzahl) {
   t.fs.put("resu.dat", kTodayGames);
   EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "4", 7, 3) + "J\r"), End::keysUsedUp);
   EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory + " 3  8 17 22 31 40 99 \r\n");
@@ -517,7 +517,7 @@ TEST_F(WinEvaluationForm, StoringADrawWithoutSupplementaryNumberWritesTheGapAndI
   EXPECT_EQ(t.fs.get("losnr.dat"), " 99 \r\n");
 }
 
-TEST_F(WinEvaluationForm, TheTicketDigitOfEarlierRunsIsOfferedAndADamagedFileIsReported) {
+TEST_F(WinEvaluationForm, KeptTicketDigitIsOfferedAndDamageReported) {
   t.fs.put("resu.dat", kTodayGames);
   t.fs.put("losnr.dat", " 4 \r\n");
   EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "") + "J"), End::keysUsedUp);
@@ -534,7 +534,7 @@ TEST_F(WinEvaluationForm, TheTicketDigitOfEarlierRunsIsOfferedAndADamagedFileIsR
   EXPECT_EQ(t.fs.get("losnr.dat"), " 4 \r\n");
 }
 
-TEST_F(WinEvaluationForm, MissingGameFileReturnsToThePromptWithoutBoxes) {
+TEST_F(WinEvaluationForm, NoGameFileReturnsToThePromptWithoutBoxes) {
   t.fs.files().erase("resu.dat");
   EXPECT_EQ(run(entryKeys({1, 2, 3, 4, 5, 6, 7}, 0, 0) + "JM"), End::menu);
   EXPECT_EQ(t.text(1, 62, 16), "Datei:  resu.dat");
@@ -544,7 +544,7 @@ TEST_F(WinEvaluationForm, MissingGameFileReturnsToThePromptWithoutBoxes) {
   EXPECT_FALSE(readAny("comb.dat"));
 }
 
-TEST_F(WinEvaluationForm, MissingCombinationFileKeepsTheGameBoxAndTheMark) {
+TEST_F(WinEvaluationForm, NoCombinationFileKeepsTheGameBoxAndTheMark) {
   t.fs.files().erase("comb.dat");
   EXPECT_EQ(run(entryKeys({1, 2, 3, 4, 5, 6, 7}, 0, 0) + "J"), End::keysUsedUp);
   EXPECT_EQ(t.text(1, 62, 16), "Datei:  comb.dat");
@@ -554,7 +554,7 @@ TEST_F(WinEvaluationForm, MissingCombinationFileKeepsTheGameBoxAndTheMark) {
   EXPECT_EQ(run("M"), End::menu);
 }
 
-TEST_F(WinEvaluationForm, DamagedResultFileIsReportedAndNothingIsWritten) {
+TEST_F(WinEvaluationForm, DamagedResultFileIsReportedWritingNothing) {
   for (const char* name : {"resu.dat", "comb.dat"}) {
     SCOPED_TRACE(name);
     t.fs.put("resu.dat", kNoGames);
@@ -568,7 +568,7 @@ TEST_F(WinEvaluationForm, DamagedResultFileIsReportedAndNothingIsWritten) {
   EXPECT_TRUE(spy.writes.empty());
 }
 
-TEST_F(WinEvaluationForm, F4WhileCountingCombinationsAbortsAfterTheGameBox) {
+TEST_F(WinEvaluationForm, F4DuringTheCombinationsAbortsAfterGameBox) {
   // F4 pressed while the combination file is read: noticed at the check
   // point before one of its rows.
   t.fs.put("comb.dat", repeat("  1  2  0  0  0  0 \r\n", 200) + kNoGames);
@@ -580,7 +580,7 @@ TEST_F(WinEvaluationForm, F4WhileCountingCombinationsAbortsAfterTheGameBox) {
   EXPECT_FALSE(combinationBoxShown());
 }
 
-TEST_F(WinEvaluationForm, WriteProtectedAppendCompletesOnceAfterEnter) {
+TEST_F(WinEvaluationForm, WriteProtectedAppendIsDoneOnceAfterEnter) {
   t.fs.addFault({FakeFileSystem::Op::write, std::string("fsa49.dat"), FailureKind::writeProtected});
   t.terminal.type(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r");
   t.terminal.press(keys::kEnter);  // at the error prompt, after the protection is removed
@@ -591,7 +591,7 @@ TEST_F(WinEvaluationForm, WriteProtectedAppendCompletesOnceAfterEnter) {
   EXPECT_TRUE(gameBoxShown());
 }
 
-TEST_F(WinEvaluationForm, FullDiskGivenUpEndsTheProgramWithTheHistoryUnchanged) {
+TEST_F(WinEvaluationForm, FullDiskGivenUpEndsWithTheHistoryUnchanged) {
   t.fs.addFault({FakeFileSystem::Op::write, std::string("fsa49.dat"), FailureKind::diskFull});
   EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r\x1b"), End::programEnd);
   EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory);

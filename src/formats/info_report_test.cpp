@@ -8,7 +8,7 @@
 namespace lotto49 {
 namespace {
 
-TEST(ParseInfoLines, KeepsEveryLineWholeAndTakesALastLineWithoutLineEnd) {
+TEST(ParseInfoLines, KeepsLinesWholeAndTakesALastLineWithoutEnd) {
   const std::string wide(157, 'x');
   const std::string blanks(80, ' ');
   EXPECT_EQ(parseInfoLines(" AUSWERTE-ZEITRAUM \r\n \r\n" + wide + "\r\n" + blanks + "\r\nlast", "refe.dat"),

@@ -100,7 +100,7 @@ TEST(RecordReader, IntegersAreSeparatedByBlanksCommasAndLineEnds) {
   EXPECT_TRUE(lines.atEnd());
 }
 
-TEST(RecordReader, BadItemsAndReadingPastTheEndAreMalformedAndNameTheLine) {
+TEST(RecordReader, BadOrMissingItemsAreMalformedAndNameTheLine) {
   struct Case {
     const char* bytes;
     int goodReads;  // readInt calls that succeed first

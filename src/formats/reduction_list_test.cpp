@@ -10,7 +10,7 @@
 namespace lotto49 {
 namespace {
 
-TEST(ReductionList, EveryItemTakesThreeBytesAndEndsWith99AndTheError) {
+TEST(ReductionList, EveryItemTakesThreeBytesThen99AndTheError) {
   struct Case {
     std::vector<std::int16_t> set;
     int error;
@@ -24,7 +24,7 @@ TEST(ReductionList, EveryItemTakesThreeBytesAndEndsWith99AndTheError) {
   for (const Case& c : cases) EXPECT_EQ(encodeReductionList(c.set, c.error), c.bytes);
 }
 
-TEST(ParseReductionList, ReadsNumbersUpToTheEndMarkerAndTheErrorAfterIt) {
+TEST(ParseReductionList, ReadsNumbersUpToTheEndMarkThenTheError) {
   struct Case {
     const char* bytes;
     ReductionList expected;
@@ -37,7 +37,7 @@ TEST(ParseReductionList, ReadsNumbersUpToTheEndMarkerAndTheErrorAfterIt) {
   for (const Case& c : cases) EXPECT_EQ(parseReductionList(c.bytes, "redu.dat"), c.expected) << c.bytes;
 }
 
-TEST(ParseReductionList, RefusesListsWithoutEndOrWithMoreThanTheWholePool) {
+TEST(ParseReductionList, RefusesListsWithoutEndOrLongerThanThePool) {
   std::string fifty;
   for (int n = 1; n <= 50; ++n) fifty += " " + std::to_string(n);
   fifty += " 99  0 \r\n";

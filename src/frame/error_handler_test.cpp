@@ -45,7 +45,7 @@ TEST(ErrorPrompt, WaitsWithTheCursorBehindItsKeyLine) {
 
 // A failure while the handler is off ends the program; the user reads it in
 // German, the system's own text only in brackets.
-TEST(HandlerSwitchedOff, ReportsAFailureInGermanWithTheSystemTextInBrackets) {
+TEST(HandlerSwitchedOff, ReportsInGermanWithSystemTextInBrackets) {
   TestApp t;
   t.app.state.errorHandlerEnabled = false;
   try {

@@ -46,7 +46,7 @@ TEST(EvaluationFileFormat, DrawLinesAreSevenMaskedFields) {
   EXPECT_EQ(formatDrawLine({10, 20, 30, 40, 45, 49, 99}), "10 20 30 40 45 49 99 \r\n");
 }
 
-TEST(EvaluationFileFormat, BackupAndInitialNamesReplaceTheLastFourCharacters) {
+TEST(EvaluationFileFormat, BackupAndInitialNamesReplaceTheLastFour) {
   EXPECT_EQ(evaluationBackupName("fsa49.dat"), "fsa49.bak");
   EXPECT_EQ(evaluationInitialName("fsa49.dat"), "fsa49.ini");
   EXPECT_EQ(evaluationBackupName("fmi49.dat"), "fmi49.bak");
@@ -77,7 +77,7 @@ TEST(EvaluationFileFormat, ParsesEveryLineAsOneDraw) {
   }
 }
 
-TEST(EvaluationFileFormat, ALineThatWouldShiftLaterDrawsIsRefusedWithItsNumber) {
+TEST(EvaluationFileFormat, ShiftingLinesAreRefusedWithTheirNumber) {
   const std::string good = " 1  2  3  4  5  6  7 \r\n";
   const std::pair<std::string, const char*> cases[] = {
       {good + " 1  2  3  4  5  6 \r\n" + good, "Zeile 2"},          // six numbers
@@ -148,7 +148,7 @@ TEST_F(HistoryFilesTest, NineThousandNineHundredNinetyNineLinesLoad) {
   EXPECT_EQ(s().drawCount(), kMaxDrawLines);
 }
 
-TEST_F(HistoryFilesTest, MoreThan9999LinesEndTheProgramAfterTheNotice) {
+TEST_F(HistoryFilesTest, Over9999LinesEndTheProgramAfterTheNotice) {
   t.fs.put("fsa49.dat", historyLines(kMaxDrawLines + 1));
   const auto before = t.fs.files();
   EXPECT_THROW(countDraws(t.app), ProgramEnd);
@@ -172,7 +172,7 @@ TEST_F(HistoryFilesTest, ADamagedLineEndsTheProgramAndChangesNoFile) {
   EXPECT_EQ(t.fs.files(), before);
 }
 
-TEST_F(HistoryFilesTest, AMissingEvaluationFileAtStartUpIsRestoredFromTheBackupPair) {
+TEST_F(HistoryFilesTest, NoEvaluationFileAtStartUpRestoresTheBackup) {
   t.fs.put("fsa49.bak", historyLines(2));
   t.fs.put("datum.bak", "11-05-2013\r\n");
   countDraws(t.app);
@@ -210,7 +210,7 @@ TEST_F(HistoryFilesTest, RestoreRewritesBothFilesFromEitherPair) {
 // A backup that would lose draws replaces the evaluation file only when the
 // user agrees; one that loses none, or an evaluation file that is missing or
 // damaged, is restored without a question.
-TEST_F(HistoryFilesTest, ABackupOfFewerDrawsReplacesOnlyWhenTheUserAgrees) {
+TEST_F(HistoryFilesTest, BackupOfFewerDrawsReplacesOnlyIfAgreed) {
   struct Case {
     const char* name;
     std::optional<std::string> current;
@@ -261,7 +261,7 @@ TEST_F(HistoryFilesTest, TheQuestionSaysWhatWouldBeLost) {
 
 // The Superzahl file follows the history: after a restore it keeps the
 // entries of the draws both histories share, and knows none for the rest.
-TEST_F(HistoryFilesTest, ARestoreKeepsTheSuperzahlenOfTheDrawsBothHistoriesShare) {
+TEST_F(HistoryFilesTest, RestoreKeepsTheSuperzahlenOfSharedDraws) {
   const std::string other = formatDrawLine({5, 6, 7, 8, 9, 10, 99});
   t.fs.put("fsa49.dat", historyLines(4));
   t.fs.put("fsa49.sz", formatSuperzahlFile({1, 2, 3, 4}));
@@ -271,7 +271,7 @@ TEST_F(HistoryFilesTest, ARestoreKeepsTheSuperzahlenOfTheDrawsBothHistoriesShare
   EXPECT_EQ(t.fs.get("fsa49.sz"), formatSuperzahlFile({1, 2, kGap, kGap}));
 }
 
-TEST_F(HistoryFilesTest, AMissingOrDamagedCopyEndsTheRestoreBeforeAnyFileChanges) {
+TEST_F(HistoryFilesTest, ABadCopyEndsTheRestoreBeforeAnyFileChanges) {
   struct Case {
     const char* name;
     std::optional<std::string> dateCopy;
@@ -296,7 +296,7 @@ TEST_F(HistoryFilesTest, AMissingOrDamagedCopyEndsTheRestoreBeforeAnyFileChanges
 
 // Both copies come from one source, the pair on disk, even when memory holds
 // another history: a backup never pairs a history with another one's date.
-TEST_F(HistoryFilesTest, TheBackupPairIsMadeFromThePairOnDiskAsOneGroup) {
+TEST_F(HistoryFilesTest, BackupPairIsMadeFromThePairOnDiskAsOneGroup) {
   t.fs.put("fsa49.dat", historyLines(3));
   t.fs.put("datum.dat", "04-05-2013\r\nsecond line\r\n");
   countDraws(t.app);
@@ -311,7 +311,7 @@ TEST_F(HistoryFilesTest, TheBackupPairIsMadeFromThePairOnDiskAsOneGroup) {
   EXPECT_EQ(t.text(1, 3, 5), "AKTIV");
 }
 
-TEST_F(HistoryFilesTest, AppendRewritesTheFileWithTheNewLineAndReloads) {
+TEST_F(HistoryFilesTest, AppendRewritesTheFileWithTheLineAndReloads) {
   struct Case {
     std::string old;
     std::string expected;
@@ -376,7 +376,7 @@ TEST_F(HistoryFilesTest, TheSuperzahlFileFollowsTheHistoryLineByLine) {
   }
 }
 
-TEST_F(HistoryFilesTest, ADamagedSuperzahlFileIsLeftAloneAndTheDrawStored) {
+TEST_F(HistoryFilesTest, DamagedSuperzahlFileIsKeptAndTheDrawStored) {
   // Writing it anew would lose the Superzahlen it still holds; the draw
   // must not be lost for it either. The corner says why the Superzahl is
   // missing.
@@ -461,7 +461,7 @@ TEST_F(HistoryFilesTest, TheSuperzahlFileIsWrittenAlignedWithTheDraw) {
 
 // The files on disk are the truth: changed since they were loaded, they are
 // reloaded and the draw is not written over them.
-TEST_F(HistoryFilesTest, AHistoryChangedFromOutsideIsReloadedNotWrittenOver) {
+TEST_F(HistoryFilesTest, OutsideChangesAreReloadedNotWrittenOver) {
   struct Case {
     const char* name;
     std::string history;
@@ -503,7 +503,7 @@ TEST_F(HistoryFilesTest, AppendToADamagedFileAddsNothing) {
   EXPECT_EQ(t.fs.get("datum.dat"), "01-01-2013\r\n");
 }
 
-TEST_F(HistoryFilesTest, AnEvaluationFileLostWhileRunningGetsTheHistoryInMemoryBeforeTheAppend) {
+TEST_F(HistoryFilesTest, AFileLostWhileRunningGetsTheHistoryInMemory) {
   t.fs.put("fsa49.dat", historyLines(3));
   t.fs.put("datum.dat", "01-01-2013\r\n");
   loadAsAtStartUp(t);

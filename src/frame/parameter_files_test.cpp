@@ -133,7 +133,7 @@ TEST(ParameterLayouts, DamagedFilesAreRefusedAndChangeNothing) {
   }
 }
 
-TEST(ParameterFiles, StartUpCreatesMissingFilesFromMemoryAndLeavesOthersUnread) {
+TEST(ParameterFiles, StartUpCreatesMissingFilesLeavingOthersUnread) {
   TestApp t;
   t.fs.put(kCombinedParameterFile, "hand-edited, not read here");
   ensureParameterFiles(t.app);
@@ -180,7 +180,7 @@ TEST(ParameterFiles, MenuReadsAndWritesThroughTheirFiles) {
   EXPECT_EQ(s.programParameters, sampleParameters());
 }
 
-TEST(ParameterFiles, AFileRemovedWhileRunningIsWrittenFromMemoryAndReadAgain) {
+TEST(ParameterFiles, ARemovedFileIsWrittenFromMemoryAndReadAgain) {
   struct Case {
     const char* file;
     std::function<void(App&)> read;
@@ -205,7 +205,7 @@ TEST(ParameterFiles, AFileRemovedWhileRunningIsWrittenFromMemoryAndReadAgain) {
   }
 }
 
-TEST(ParameterFiles, AFileThatVanishesBetweenTestAndReadIsRecreatedByTheHandler) {
+TEST(ParameterFiles, AFileGoneBetweenTestAndReadIsRecreated) {
   TestApp t;
   t.app.state.historyLoaded = true;
   t.app.state.programParameters.reductionRange = 77;

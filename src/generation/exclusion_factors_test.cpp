@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +31,7 @@ std::array<int, 5> factors(const ProgramParameters& p) {
           p.exclusionFactor2};
 }
 
-TEST(ExclusionFactorForRun, FollowsTheRunLengthWithTheSmallRunExceptions) {
+TEST(ExclusionFactorForRun, FollowsTheRunLengthSaveForSmallRuns) {
   struct Case {
     int size;
     int run;
@@ -53,66 +52,67 @@ TEST(ExclusionFactorForRun, FollowsTheRunLengthWithTheSmallRunExceptions) {
 // Draws are given as seven numbers in file order: six winning numbers, then
 // the supplementary number.
 struct FactorCase {
-  const char* name;
+  const char* name;  // the test's own name
+  const char* what;  // what the case shows, for the failure message
   std::vector<Draw> draws;
   int exclusionRange;
   int smallestCombination;
   std::array<int, 5> expected;  // sizes 6..2; sizes below KOMBINATION keep 77
 };
 
-// Test names carry the case; the parameter itself prints as its name only.
-void PrintTo(const FactorCase& c, std::ostream* out) { *out << c.name; }
+// The parameter prints as what the case shows.
+void PrintTo(const FactorCase& c, std::ostream* out) { *out << c.what; }
 
 const Draw kOther1{30, 31, 32, 33, 34, 35, 36};
 const Draw kOther2{7, 9, 11, 13, 15, 17, 19};
 
 const FactorCase kFactorCases[] = {
-    {"a single draw has no neighbour",
+    {"SingleDrawAlone", "a single draw has no neighbour",
      {kOther2, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 8}, kOther1}, 1, 2, {1, 1, 1, 1, 1}},
-    {"an empty range finds nothing", {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}}, 0, 2,
+    {"EmptyRange", "an empty range finds nothing", {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}}, 0, 2,
      {1, 1, 1, 1, 1}},
-    {"three draws share their two smallest numbers",
+    {"ThreeShareTwo", "three draws share their two smallest numbers",
      {{1, 2, 10, 20, 30, 40, 45}, kOther1, {1, 2, 11, 21, 31, 41, 46}, kOther2,
       {1, 2, 12, 22, 32, 42, 47}},
      5, 2, {1, 1, 1, 1, 2}},
-    {"three draws share their five smallest numbers",
+    {"ThreeShareFive", "three draws share their five smallest numbers",
      {{1, 2, 3, 4, 5, 10, 20}, {1, 2, 3, 4, 5, 11, 21}, kOther1, {1, 2, 3, 4, 5, 12, 22}}, 4, 2,
      {1, 1, 2, 2, 2}},
-    {"four draws sharing five numbers give a 5-er factor of 3",
+    {"FourShareFive", "four draws sharing five numbers give a 5-er factor of 3",
      {{1, 2, 3, 4, 5, 10, 20}, {1, 2, 3, 4, 5, 11, 21}, {1, 2, 3, 4, 5, 12, 22},
       {1, 2, 3, 4, 5, 13, 23}},
      4, 2, {1, 3, 3, 3, 3}},
-    {"the supplementary number is sorted in with the others",
+    {"SeventhSortedIn", "the supplementary number is sorted in with the others",
      {{5, 10, 20, 30, 40, 45, 1}, {1, 5, 11, 21, 31, 41, 49}, kOther1}, 3, 2, {1, 1, 1, 1, 2}},
-    {"the longest of several runs counts, also when it comes last in order",
+    {"LongestRunCounts", "the longest of several runs counts, also when it comes last in order",
      {{40, 41, 42, 43, 44, 45, 46}, {2, 3, 10, 11, 12, 13, 14}, {40, 41, 42, 43, 44, 45, 47},
       {2, 3, 20, 21, 22, 23, 24}, {40, 41, 42, 43, 44, 48, 49}, {40, 41, 42, 43, 44, 45, 48}},
      6, 2, {2, 3, 3, 3, 3}},
-    {"only the newest exclusionRange draws are looked at",
+    {"NewestRangeOnly", "only the newest exclusionRange draws are looked at",
      {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, kOther1, kOther2,
       {1, 2, 10, 20, 30, 40, 45}},
      3, 2, {1, 1, 1, 1, 1}},
-    {"the whole history when the range reaches its start",
+    {"RangeToTheStart", "the whole history when the range reaches its start",
      {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, kOther1, kOther2,
       {1, 2, 10, 20, 30, 40, 45}},
      6, 2, {2, 1, 2, 2, 3}},
-    {"a range beyond the history is taken as the whole history",
+    {"RangeTooLarge", "a range beyond the history is taken as the whole history",
      {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, kOther1}, 9999, 2, {1, 1, 1, 1, 2}},
-    {"sizes below KOMBINATION keep their factors",
+    {"BelowKombination", "sizes below KOMBINATION keep their factors",
      {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, kOther1}, 4, 6,
      {2, 77, 77, 77, 77}},
-    {"KOMBINATION 4 computes the sizes 4 to 6",
+    {"Kombination4", "KOMBINATION 4 computes the sizes 4 to 6",
      {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, kOther1}, 4, 4,
      {2, 1, 2, 77, 77}},
-    {"a KOMBINATION digit below 2 computes all sizes",
+    {"KombinationBelow2", "a KOMBINATION digit below 2 computes all sizes",
      {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}}, 2, 0, {1, 1, 1, 1, 2}},
-    {"a KOMBINATION digit above 6 computes nothing",
+    {"KombinationAbove6", "a KOMBINATION digit above 6 computes nothing",
      {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}}, 2, 9, {77, 77, 77, 77, 77}},
 };
 
-class ComputeExclusionFactors : public ::testing::TestWithParam<FactorCase> {};
+class ExclusionFactors : public ::testing::TestWithParam<FactorCase> {};
 
-TEST_P(ComputeExclusionFactors, SetsTheFactorsFromTheNewestDraws) {
+TEST_P(ExclusionFactors, FromTheNewestDraws) {
   const FactorCase& c = GetParam();
   TestApp t;
   setHistory(t.app, c.draws);
@@ -123,19 +123,13 @@ TEST_P(ComputeExclusionFactors, SetsTheFactorsFromTheNewestDraws) {
 
   computeExclusionFactors(t.console, t.app.state.history, t.app.state.programParameters, 9);
 
-  EXPECT_EQ(factors(p), c.expected);
+  EXPECT_EQ(factors(p), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(HandCheckedHistories, ComputeExclusionFactors,
-                         ::testing::ValuesIn(kFactorCases), [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(ByHand, ExclusionFactors, ::testing::ValuesIn(kFactorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ComputeExclusionFactorsScreen, TurnsTheProgressTextIntoDotsAndLeavesTheHistoryAlone) {
+TEST(ExclusionFactorScreen, ShowsProgressAsDotsAndKeepsTheHistory) {
   TestApp t;
   setHistory(t.app, {{9, 3, 1, 4, 7, 2, 8}, {1, 2, 3, 4, 5, 6, 7}, {49, 1, 2, 3, 4, 5, 6}});
   const DrawHistory before = t.app.state.history;
@@ -172,7 +166,7 @@ int largestPrefixGroup(const DrawHistory& history, int range, int k) {
   return largest >= 2 ? largest : 0;
 }
 
-TEST(ComputeExclusionFactorsRealHistory, AgreesWithAGroupCountOfTheSaturdayDraws) {
+TEST(RealExclusionFactors, AgreeWithAGroupCountOfTheSaturdayDraws) {
   const auto bytes = testing::readSharedData("fsa49-real.dat");
   if (!bytes) GTEST_SKIP() << "shared draw history not available";
   TestApp t;
@@ -196,7 +190,7 @@ TEST(ComputeExclusionFactorsRealHistory, AgreesWithAGroupCountOfTheSaturdayDraws
 // The Saturday draws up to April 2013 followed by those since May 2013,
 // whose seventh field is the gap 99: ranges of the newer draws alone and
 // across the change.
-TEST(ComputeExclusionFactorsRealHistory, TheGapOfTheNewerDrawsJoinsNoGroup) {
+TEST(RealExclusionFactors, TheGapOfTheNewerDrawsJoinsNoGroup) {
   const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
   if (!mixed) GTEST_SKIP() << "shared draw histories not available";
   TestApp t;

@@ -126,7 +126,7 @@ TEST_F(GenerationForm, Menu2ShowsTheFactorsFromSixDownToKombination) {
   EXPECT_EQ(t.text(4, 52, 3), "6-3");
 }
 
-TEST_F(GenerationForm, Menu2EditPassTakesTheFieldsInOrderAndWritesParmb) {
+TEST_F(GenerationForm, Menu2EditTakesTheFieldsInOrderAndWritesParmb) {
   params().exclusionFactor4 = 5;
   params().exclusionFactor3 = 7;
   state().reducedSet = {3, 17};
@@ -265,7 +265,7 @@ void expectVerdict(const ValidationCase& c, const DrawHistory& history, void (*f
   }
 }
 
-TEST_F(GenerationForm, Menu2AcceptsOnlyValuesInRangeAndNamesTheFirstRefused) {
+TEST_F(GenerationForm, Menu2RefusesOutOfRangeValuesNamingTheFirst) {
   for (const ValidationCase& c : kMenu2Cases) expectVerdict(c, state().history, runMenu2Form, "parmb.dat");
 }
 
@@ -313,7 +313,7 @@ TEST_F(GenerationForm, Menu2PickerRemovesNumbersIntoParmb) {
   EXPECT_EQ(t.text(18, 12, 3), " 2 ");
 }
 
-TEST_F(GenerationForm, Menu2PickingMoreThan43NumbersIsRefusedUntilTheSetIsCleared) {
+TEST_F(GenerationForm, Menu2RefusesOver43NumbersUntilTheSetIsCleared) {
   t.terminal.type("N\r\r\r\r\r\rJ");
   for (int n = 1; n <= 49; ++n) t.terminal.type(n <= 44 ? "R" : "\r");
   t.terminal.type("J");                // refused: 44 numbers
@@ -366,7 +366,7 @@ TEST_F(GenerationForm, Menu2ComputesTheFactorsFromTheHistory) {
   EXPECT_EQ(t.fs.get("parmb.dat"), " 1  119  2  0  3  1  1  1  1  2  0 ");
 }
 
-TEST_F(GenerationForm, Menu2KeepsTheFactorsThatTheComputationDoesNotReach) {
+TEST_F(GenerationForm, Menu2KeepsFactorsTheComputationDoesNotReach) {
   setHistory(historyWithSharedPairs());
   params().exclusionFactor2 = 8;
   t.terminal.type("N\r\r\r3\rJB");  // KOMBINATION 6: only the 6-er is computed
@@ -375,7 +375,7 @@ TEST_F(GenerationForm, Menu2KeepsTheFactorsThatTheComputationDoesNotReach) {
   EXPECT_EQ(t.text(9, 60, 1), "N");  // "B" at the picker resets the answer
 }
 
-TEST_F(GenerationForm, F4IsNoticedAtTheFormEntryAndAtTheNextValueDisplay) {
+TEST_F(GenerationForm, F4IsNoticedAtEntryAndAtTheNextValueDisplay) {
   t.console.enableAbortKey();
   t.terminal.press(keys::kF4);
   EXPECT_THROW(runMenu2Form(t.app), UserAbort);
@@ -492,7 +492,7 @@ TEST_F(GenerationForm, Menu1NamesTheFirstRefusedFieldFromTheHeadOn) {
 // A range above the 20 draws, loaded from the parameter file, is shown
 // lowered with the notice in the corner; "J" accepts it and the file stores
 // the lowered value. Within the draws the screen shows nothing more.
-TEST_F(GenerationForm, BothFormsShowARangeAboveTheDrawsLoweredAndStoreIt) {
+TEST_F(GenerationForm, BothFormsLowerARangeAboveTheDrawsAndStoreIt) {
   struct Case {
     const char* name;
     void (*form)(App&);
@@ -545,7 +545,7 @@ TEST_F(GenerationForm, BothFormsShowARangeAboveTheDrawsLoweredAndStoreIt) {
   }
 }
 
-TEST_F(GenerationForm, Menu1ComputesTheFactorsOnRow15AndResetsTheAnswer) {
+TEST_F(GenerationForm, Menu1ComputesFactorsOnRow15AndResetsTheAnswer) {
   setHistory(historyWithSharedPairs());
   params().exclusionFactor6 = 9;
   t.terminal.type("N\r\r\r\r");

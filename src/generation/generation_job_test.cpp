@@ -81,7 +81,7 @@ TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
   EXPECT_EQ(t.terminal.beeps().size(), 1u);
 }
 
-TEST(GenerationJob, ChoiceOneWritesTheReductionBlockAndAvoidsRemovedNumbers) {
+TEST(GenerationJob, ChoiceOneWritesTheBlockAndAvoidsRemovedNumbers) {
   TestApp t;
   const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 20,
               .reduced = {4, 7, 8}, .choice = GenerationChoice::menu1});
@@ -145,7 +145,7 @@ TEST(GenerationJob, RelativeModeThatCannotCompleteStillEndsInOrder) {
   }
 }
 
-TEST(GenerationJob, RelativeModeGamesContinueTheScheduleOfTwoGamesPerSeed) {
+TEST(GenerationJob, RelativeModeKeepsTheScheduleOfTwoGamesPerSeed) {
   // 1 may only pair with 30..49, so games with 1 are rare. With 285 games
   // (two per seed) the added games keep the run's seeds, table and refills:
   // the counts below come from a separate step-by-step model of the run.

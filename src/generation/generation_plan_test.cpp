@@ -5,7 +5,7 @@
 namespace lotto49 {
 namespace {
 
-TEST(PlanGeneration, SpreadsTheGamesOverTheSeedsAndKeepsTheRangeInTheHistory) {
+TEST(PlanGeneration, SpreadsTheGamesAndKeepsTheRangeInTheHistory) {
   struct Case {
     const char* name;
     int gameCount;

@@ -105,7 +105,7 @@ TEST(GenerationRun, TheThreeHundredthAttemptRefillsTheTable) {
   EXPECT_EQ(run.games(), (std::vector<Game>{candidates.back()}));
 }
 
-TEST(GenerationRun, FromTheSixHundredthAttemptTheNextRejectionEndsTheRun) {
+TEST(GenerationRun, FromThe600thAttemptTheNextRejectionEndsTheRun) {
   {
     testing::TestApp t;
     const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2});

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,7 +14,8 @@ namespace lotto49 {
 namespace {
 
 struct LineSpaceCase {
-  const char* name;
+  const char* name;  // the test's own name
+  const char* what;  // what the case shows, for the failure message
   std::vector<Draw> draws;
   int smallestCombination;
   std::array<int, 7> factors;  // index 2..6
@@ -29,23 +29,25 @@ struct LineSpaceCase {
 // C(42, 6) + 7 C(42, 5) = 11200462 hold at most one of seven given numbers,
 // C(43, 6) + 6 C(43, 5) = 11872042 at most one of six.
 const LineSpaceCase kCases[] = {
-    {"sixes of one draw: the winning six and five with the supplementary number",
+    {"SixesOfOneDraw", "sixes of one draw: the winning six and five with the supplementary number",
      {{1, 2, 3, 4, 5, 6, 7}}, 6, {0, 0, 1, 1, 1, 1, 1}, {}, 6, 7, 0},
-    {"a removed number takes its lines out before the test",
+    {"RemovedBeforeTest", "a removed number takes its lines out before the test",
      {{1, 2, 3, 4, 5, 6, 7}}, 6, {0, 0, 1, 1, 1, 1, 1}, {7}, 6, 1, 1712304},
-    {"the gap 99 completes no six", {{1, 2, 3, 4, 5, 6, 99}}, 6, {0, 0, 1, 1, 1, 1, 1}, {}, 6, 1, 0},
-    {"pairs of one draw, the larger sizes out of reach",
+    {"GapMakesNoSix", "the gap 99 completes no six",
+     {{1, 2, 3, 4, 5, 6, 99}}, 6, {0, 0, 1, 1, 1, 1, 1}, {}, 6, 1, 0},
+    {"PairsOfOneDraw", "pairs of one draw, the larger sizes out of reach",
      {{1, 2, 3, 4, 5, 6, 7}}, 2, {0, 0, 1, 2, 2, 2, 2}, {}, 2, 13983816 - 11200462, 0},
-    {"the gap 99 forms no pair", {{1, 2, 3, 4, 5, 6, 99}}, 2, {0, 0, 1, 2, 2, 2, 2}, {}, 2, 13983816 - 11872042, 0},
-    {"a removed number outside 1..49 removes nothing",
+    {"GapMakesNoPair", "the gap 99 forms no pair",
+     {{1, 2, 3, 4, 5, 6, 99}}, 2, {0, 0, 1, 2, 2, 2, 2}, {}, 2, 13983816 - 11872042, 0},
+    {"RemovedOutOfRange", "a removed number outside 1..49 removes nothing",
      {{1, 2, 3, 4, 5, 6, 99}}, 6, {0, 0, 1, 1, 1, 1, 1}, {0, 99}, 6, 1, 0},
 };
 
-void PrintTo(const LineSpaceCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LineSpaceCase& c, std::ostream* out) { *out << c.what; }
 
 class LineSpaceCount : public ::testing::TestWithParam<LineSpaceCase> {};
 
-TEST_P(LineSpaceCount, CountsTheLinesOfOneSizeByHand) {
+TEST_P(LineSpaceCount, CountsOneSizeByHand) {
   const LineSpaceCase& c = GetParam();
   DrawHistory history;
   history.rows = c.draws;
@@ -69,15 +71,11 @@ TEST_P(LineSpaceCount, CountsTheLinesOfOneSizeByHand) {
   expected.rejected = c.rejected;
   expected.removed = c.removedLines;
   expected.passed = kLineCount - c.rejected - c.removedLines;
-  EXPECT_EQ(counts, expected);
+  EXPECT_EQ(counts, expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(OneDraw, LineSpaceCount, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(OneDraw, LineSpaceCount, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineSpaceCount, AnEmptyRangeLetsEveryLinePass) {
   DrawHistory history;

@@ -99,7 +99,7 @@ TEST_F(DevicePrinterTest, DefaultIsTheSpoolerWhenItIsOnThePath) {
   EXPECT_EQ(printerSettingFromEnvironment("", withoutLp.c_str()).kind, PrinterSetting::Kind::command);
 }
 
-TEST_F(DevicePrinterTest, PlainFileReceivesTheBytesUnchangedAndPrintoutsFollowOneAnother) {
+TEST_F(DevicePrinterTest, AFileGetsTheBytesUnchangedJobAfterJob) {
   const std::string file = path("druck.txt");
   DevicePrinter printer(quick(file));
   for (int job = 0; job < 2; ++job) {
@@ -145,7 +145,7 @@ TEST_F(DevicePrinterTest, FailuresMapOntoThePrinterMessages) {
   EXPECT_FALSE(fs::exists("/dev/lotto49-no-such-printer"));
 }
 
-TEST_F(DevicePrinterTest, TimedOutWriteRepeatedWithTheSameBytesSendsOnlyTheRest) {
+TEST_F(DevicePrinterTest, RepeatingATimedOutWriteSendsOnlyTheRest) {
   const std::string file = path("slow.txt");
   const std::string flag = path("go");
   // The command reads nothing until the test allows it.
@@ -179,7 +179,7 @@ TEST_F(DevicePrinterTest, TimedOutWriteRepeatedWithTheSameBytesSendsOnlyTheRest)
   EXPECT_EQ(contents(file), bytes + "end\r\n");
 }
 
-TEST_F(DevicePrinterTest, ClosingAfterAFailureReleasesTheDeviceQuietly) {
+TEST_F(DevicePrinterTest, CloseAfterAFailureReleasesTheDeviceQuietly) {
   PrinterSetting setting = parsePrinterSetting("|sleep 5");
   setting.timeout = std::chrono::milliseconds(50);
   DevicePrinter printer(setting);

@@ -88,7 +88,7 @@ TEST(OutputMenu, AbortKeyIsNoticedWhileTheMenuWaits) {
   EXPECT_EQ(t.text(23, 11, 9), "AUSWAHL >");
 }
 
-TEST(SettingsForm, NeitherScreenNorPrinterReturnsToTheMenuWithScreenSetAgain) {
+TEST(SettingsForm, NeitherOutputReturnsToTheMenuWithScreenSetAgain) {
   TestApp t;
   t.fs.put("resu.dat", kGames);
   // N: screen N, printer N, lines kept, form feeds kept; J.
@@ -123,7 +123,7 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-TEST(SettingsForm, ARefusalNamesTheFirstRefusedSettingOnRowTwentyFour) {
+TEST(SettingsForm, ARefusalNamesTheFirstRefusedSettingOnRow24) {
   // The yes/no fields take only "J" and "N"; a value outside them can only
   // come from the program state, and is named all the same, in the order of
   // the form.
@@ -165,7 +165,7 @@ TEST(SettingsForm, ARefusalNamesTheFirstRefusedSettingOnRowTwentyFour) {
   }
 }
 
-TEST(SettingsForm, ACorrectedPageLengthIsAcceptedWithRowTwentyFourBlank) {
+TEST(SettingsForm, ACorrectedPageLengthIsAcceptedWithRow24Blank) {
   TestApp t;
   t.fs.put("resu.dat", kGames);
   runViewer(t, "SN\r\r61\r\r\rJ" "N\r\r30\r\r\rJE");
@@ -203,7 +203,7 @@ TEST(SettingsForm, NewEntryBlanksRowsFourToNineteenFromColumnForty) {
   EXPECT_TRUE(t.console.screen().cursorVisible());
 }
 
-TEST(SettingsForm, DrawHistoryFormShowsTheDateAndEvaluationFileLines) {
+TEST(SettingsForm, DrawHistoryFormShowsDateAndEvaluationFileLines) {
   TestApp t;
   t.app.state.evaluationFileDate = "19-12-2026";
   t.app.state.todayDay = "22";
@@ -224,7 +224,7 @@ TEST(SettingsForm, ScreenOutputReturnsToTheFormValues) {
   EXPECT_TRUE(t.printer.bytes().empty());
 }
 
-TEST(Printing, ParameterInfoShownAndPrintedIsPrintedOnceAfterTheTextPager) {
+TEST(Printing, ParameterInfoForBothIsPrintedOnceAfterThePager) {
   TestApp t;
   const std::vector<Bytes> lines{" AUSWERTE-ZEITRAUM ", " ", Bytes(80, ' ')};
   t.fs.put("refe.dat", lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n");
@@ -290,7 +290,7 @@ TEST(Printing, DamagedFileIsReportedBeforeAnythingIsPrinted) {
   EXPECT_EQ(t.console.screen().cursorColumn(), 21);
 }
 
-TEST(RealHistory, DrawPagerReachesTheLastDrawAndThePrintoutHasEveryDraw) {
+TEST(RealHistory, PagerReachesTheLastDrawAndThePrintoutHasAll) {
   const std::optional<std::string> bytes = testing::readSharedData("fsa49-real.dat");
   if (!bytes) GTEST_SKIP() << "shared draw histories not available";
   TestApp t;

@@ -56,7 +56,7 @@ TEST_F(ChoiceThree, MenuAnswerLeavesWithoutWritingOrTagging) {
   EXPECT_EQ(t.app.state.resultTags, ResultTags{});
 }
 
-TEST_F(ChoiceThree, RangeFromTheFileAboveTheHistoryIsLoweredForTheRunAndStored) {
+TEST_F(ChoiceThree, ARangeAboveTheHistoryIsLoweredForTheRunAndStored) {
   t.app.state.programParameters.reductionRange = 9999;
   t.terminal.type("J");
   runReductionJob(t.app);

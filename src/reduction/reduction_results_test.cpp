@@ -34,7 +34,7 @@ struct StoreFixture : ::testing::Test {
   testing::TestApp t;
 };
 
-TEST_F(StoreFixture, ChoiceThreeWritesTheThreeFilesClearsTheSetAndBeeps) {
+TEST_F(StoreFixture, ChoiceThreeWritesThreeFilesClearsTheSetAndBeeps) {
   storeReductionResults(t.app, ReductionChoice::menu3, runStart);
   EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 99  2 \r\n");
   EXPECT_EQ(t.fs.get("parmb.dat"), " 1  7  6  0  1  1  1  1  1  1  3  4  7  8 ");
@@ -48,7 +48,7 @@ TEST_F(StoreFixture, ChoiceThreeWritesTheThreeFilesClearsTheSetAndBeeps) {
   EXPECT_TRUE(t.app.state.errorHandlerEnabled);
 }
 
-TEST_F(StoreFixture, ChoiceOneEndsTheBlockWithABlankLineAndKeepsTheSet) {
+TEST_F(StoreFixture, ChoiceOneEndsWithABlankLineAndKeepsTheSet) {
   storeReductionResults(t.app, ReductionChoice::menu1, runStart);
   EXPECT_EQ(t.fs.get("refe.dat"), header() + block('1', "    3") + " \r\n");
   EXPECT_EQ(t.app.state.reducedSet, (ReducedSet{4, 7, 8}));

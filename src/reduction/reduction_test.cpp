@@ -49,7 +49,7 @@ TEST(ComputeReducedSet, ProgressThatThrowsStopsTheComputation) {
   EXPECT_EQ(calls, 3);
 }
 
-TEST(ComputeReducedSet, RangeAboveTheHistoryIsLoweredAndBelowEightRemovesNothing) {
+TEST(ComputeReducedSet, LowersTheRangeAndRemovesNothingBelow8Draws) {
   const DrawHistory history = rotatingHistory(40);
   EXPECT_EQ(computeReducedSet(history, 2, 9999), computeReducedSet(history, 2, 40));
   EXPECT_FALSE(computeReducedSet(history, 2, 40).empty());
@@ -139,7 +139,7 @@ class ProgressWatchingTerminal : public FakeTerminal {
   }
 };
 
-TEST(RunReduction, ProgressReachesTheTerminalAtMostEveryIntervalAndOnceMoreAtTheEnd) {
+TEST(RunReduction, ProgressIsShownAtMostEachIntervalAndAtTheEnd) {
   ProgressWatchingTerminal terminal;
   Console console(terminal);
   ProgramState state;
@@ -168,7 +168,7 @@ TEST(RunReduction, ProgressReachesTheTerminalAtMostEveryIntervalAndOnceMoreAtThe
 // An F4 press made while the form waited is still pending when the reduction
 // starts; the check point at the start of the first window size comes before
 // its progress, so the form's hint stays on row 4 under the abort notice.
-TEST(RunReduction, F4PendingAtTheStartAbortsBeforeAnyProgressIsShown) {
+TEST(RunReduction, F4PendingAtTheStartAbortsBeforeAnyProgress) {
   testing::TestApp t;
   t.console.enableAbortKey();
   t.app.state.history = rotatingHistory(30);

@@ -107,7 +107,7 @@ TEST(Backtest, GivesTheSameStepsInStepOrderOnAnyNumberOfThreads) {
   for (int threads : {2, 7, 64}) EXPECT_EQ(runBacktest(input, {.threads = threads}), alone) << threads;
 }
 
-TEST(Backtest, AStopFromTheProgressOrACheckPointLeavesNoThreadBehind) {
+TEST(Backtest, AStopFromProgressOrACheckPointLeavesNoThreadBehind) {
   const DrawHistory history = testing::generatedHistory(90, 4906);
   const BacktestInput input = backtestOver(history, 40);
   struct Stop {};
@@ -127,7 +127,7 @@ TEST(Backtest, AStopFromTheProgressOrACheckPointLeavesNoThreadBehind) {
                Stop);
 }
 
-TEST(BacktestSummary, SetsEveryCountBesideTheExactChanceOfAsManyRandomGames) {
+TEST(BacktestSummary, SetsEachCountBesideTheChanceOfRandomGames) {
   StepOutcome matched{.drawRow = 8, .scheme = ClassScheme::superzahl, .games = 10};
   matched.superzahlMatched = true;
   matched.hits = {4, 4, 1, 1, 0, 0, 0};

@@ -10,7 +10,7 @@
 namespace lotto49 {
 namespace {
 
-TEST(Chance, HitsOfARandomGameFollowTheExactHypergeometricFractions) {
+TEST(Chance, HitsOfARandomGameFollowExactHypergeometricFractions) {
   // Lines of 6 out of 49 with k of the six winning numbers, over 13,983,816.
   const std::int64_t lines[7] = {6096454, 5775588, 1851150, 246820, 13545, 258, 1};
   std::int64_t all = 0;
@@ -24,7 +24,7 @@ TEST(Chance, HitsOfARandomGameFollowTheExactHypergeometricFractions) {
   for (int k = 0; k <= 6; ++k) EXPECT_DOUBLE_EQ(binomialCount(kSixOfFortyNine, hitProbability(k)).mean, lines[k]);
 }
 
-TEST(Chance, TheClassesOfADrawWithASupplementaryNumberSplitTheLinesOfFiveAndThreeHits) {
+TEST(Chance, SupplementaryClassesSplitTheLinesOfFiveAndThreeHits) {
   struct Case {
     GameClass gameClass;
     std::int64_t saturday;   // with the class "x 3 Z-ZAHL"
@@ -76,7 +76,7 @@ TEST(Chance, TheBandHoldsTheCentralNinetyFivePercentOfTheLaw) {
   EXPECT_NEAR(static_cast<double>(three.high), three.mean + 1.96 * three.deviation, 2);
 }
 
-TEST(Chance, NumbersInARemovedSetFollowTheHypergeometricLawAndSumByConvolution) {
+TEST(Chance, RemovedNumbersAreHypergeometricAndSumByConvolution) {
   // 7 numbers drawn, a set of 10: P(j) = C(10,j) C(39,7-j) / C(49,7).
   const std::vector<double> law = hypergeometricLaw(10, 7);
   ASSERT_EQ(law.size(), 8U);

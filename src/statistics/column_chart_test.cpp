@@ -8,7 +8,7 @@
 namespace lotto49 {
 namespace {
 
-TEST(ColumnChart, ColumnsGrowInHalfRowsOverTheBandTheReferenceAndTheMarks) {
+TEST(ColumnChart, ColumnsGrowInHalfRowsOverBandReferenceAndMarks) {
   ColumnChart chart;
   chart.rows = 3;
   chart.width = 7;
@@ -23,7 +23,7 @@ TEST(ColumnChart, ColumnsGrowInHalfRowsOverTheBandTheReferenceAndTheMarks) {
   EXPECT_EQ(plotRows(chart), expected);
 }
 
-TEST(ColumnChart, ScalesAreRoundAndStartAtZeroUnlessTheColumnsWouldLookAlike) {
+TEST(ColumnChart, RoundScalesStartAtZeroUnlessColumnsLookAlike) {
   struct Case {
     double low, high;
     int rows;

@@ -9,7 +9,7 @@
 namespace lotto49 {
 namespace {
 
-TEST(LineSpacePage, FitsTheScreenWithEverySizeAndFortyThreeRemovedNumbers) {
+TEST(LineSpacePage, FitsTheScreenWithAllSizesAnd43RemovedNumbers) {
   SettingsSpace space;
   space.parameters.smallestCombination = 2;
   space.parameters.exclusionRange = 9999;

@@ -25,7 +25,7 @@ DrawHistory fourDraws() {
 }
 const SuperzahlList kSuperzahlen{99, 99, 5};
 
-TEST(NumberStatistics, CountsGapsAndSuperzahlenOfTheWholeHistoryAsCountedByHand) {
+TEST(NumberStatistics, CountsGapsAndSuperzahlenAsCountedByHand) {
   struct Expected {
     int number, count, currentGap, longestGap;
   };

@@ -7,7 +7,7 @@
 namespace lotto49 {
 namespace {
 
-TEST(PrintableText, PassesTextAndEscapesEveryByteATerminalWouldObey) {
+TEST(PrintableText, PassesTextAndEscapesEveryByteATerminalObeys) {
   const std::pair<std::string, std::string> cases[] = {
       {"lotto49-import", "lotto49-import"},
       {"/home/jürgen/Lotto 2026", "/home/jürgen/Lotto 2026"},          // UTF-8 umlauts stay

@@ -5,8 +5,9 @@
 // start has replayed what the kill left, every data file holds what the
 // writes committed before the kill gave it: a single file once its rename is
 // done, every file of a group once the group's journal is written. So the
-// history with its date file, the backup pair and the result set of a run
-// are each wholly old or wholly new. The next start-up then reads the files.
+// history with its date file (and its Superzahl file), the backup pair and
+// the result set of a run are each wholly old or wholly new. The next
+// start-up then reads the files.
 //
 // The same harness checks the directory's lock with real processes, and
 // that a directory sync failing after a good rename is never reported.
@@ -128,12 +129,17 @@ struct StartedDriver {
   fs::path output;
 };
 
-// The import of an archive of ten draws of 2012, into the directory it runs in.
+// The imports, each into the directory it runs in: an archive of ten draws
+// of 2012, each with its Zusatzzahl, and one of ten draws since May 2013,
+// each with its Superzahl and no Zusatzzahl.
 const std::string kImport = "import";
+const std::string kImportSuperzahl = "import-superzahl";
 
-fs::path importArchive();
+bool isImport(const std::string& session) { return session == kImport || session == kImportSuperzahl; }
 
-// Starts one driver session in `dir` (or the import, for kImport).
+fs::path importArchive(const std::string& session);
+
+// Starts one driver session in `dir` (or an import).
 StartedDriver startDriver(const fs::path& dir, const std::string& session, const DriverOptions& options = {}) {
   static int runs = 0;
   StartedDriver started;
@@ -150,8 +156,8 @@ StartedDriver startDriver(const fs::path& dir, const std::string& session, const
   envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string program = session == kImport ? LOTTO49_IMPORT : LOTTO49_CRASH_DRIVER;
-  std::string argument = session == kImport ? importArchive().string() : session;
+  std::string program = isImport(session) ? LOTTO49_IMPORT : LOTTO49_CRASH_DRIVER;
+  std::string argument = isImport(session) ? importArchive(session).string() : session;
   char* argv[] = {program.data(), argument.data(), nullptr};
 
   started.pid = fork();
@@ -251,9 +257,9 @@ fs::path baseDirectory() {
   return base;
 }
 
-fs::path importArchive() {
+fs::path zusatzzahlArchive() {
   static const fs::path archive = [] {
-    const fs::path path = root() / "archive.csv";
+    const fs::path path = root() / "archive-2012.csv";
     std::string csv = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n";
     for (int week = 0; week < 10; ++week) {
       const int day = 14 + 7 * week;  // Saturdays from 14 January 2012
@@ -267,6 +273,28 @@ fs::path importArchive() {
     return path;
   }();
   return archive;
+}
+
+// The Zusatzzahl column stays empty: since 4 May 2013 there is none.
+fs::path superzahlArchive() {
+  static const fs::path archive = [] {
+    const fs::path path = root() / "archive-2013.csv";
+    const char* const saturdays[] = {"04.05.2013", "11.05.2013", "18.05.2013", "25.05.2013", "01.06.2013",
+                                     "08.06.2013", "15.06.2013", "22.06.2013", "29.06.2013", "06.07.2013"};
+    std::string csv = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ;SZ\n";
+    for (int week = 0; week < 10; ++week) {
+      csv += saturdays[week];
+      for (int k = 0; k < 6; ++k) csv += ";" + std::to_string((week * 3 + k * 7) % 49 + 1);
+      csv += ";;" + std::to_string((week * 7) % 10) + "\n";
+    }
+    writeBytes(path, csv);
+    return path;
+  }();
+  return archive;
+}
+
+fs::path importArchive(const std::string& session) {
+  return session == kImportSuperzahl ? superzahlArchive() : zusatzzahlArchive();
 }
 
 // A fresh copy of the base directory for one run.
@@ -398,9 +426,34 @@ void expectTheTwoDraws(const Stages& stages, const Files& old) {
   EXPECT_EQ(stages.at("datum.bak").back().content, old.at("datum.dat"));
 }
 
-class CrashConsistency : public ::testing::TestWithParam<Scenario> {};
+// The groups an import writes, each as one step: the backup pair, then the
+// history with its Superzahl file and its date.
+const std::vector<std::vector<std::string>> kImportGroups = {{"fsa49.bak", "datum.bak"},
+                                                             {"fsa49.dat", "fsa49.sz", "datum.dat"}};
 
-TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
+// Every file of each group holds what it held before the run, or every one
+// what the unkilled run gave it.
+void expectWhollyOldOrNew(const Files& old, const Files& fresh, const Files& after, const std::string& where) {
+  for (const std::vector<std::string>& group : kImportGroups) {
+    bool allOld = true;
+    bool allNew = true;
+    std::string states;
+    for (const std::string& name : group) {
+      const std::optional<std::string> got = lookUp(after, name);
+      const bool isOld = got == lookUp(old, name);
+      const bool isNew = got == lookUp(fresh, name);
+      allOld = allOld && isOld;
+      allNew = allNew && isNew;
+      states += " " + name + (isOld && isNew ? " unchanged" : isOld ? " old" : isNew ? " new" : " neither");
+    }
+    EXPECT_TRUE(allOld || allNew) << where << ":" << states;
+  }
+}
+
+class EveryGroup : public ::testing::TestWithParam<Scenario> {};
+
+// A kill at any point, then the next start.
+TEST_P(EveryGroup, IsWhollyOldOrNew) {
   const Scenario& scenario = GetParam();
   const fs::path reference =
       freshCopy(std::string(scenario.name) + "-reference", scenario.removedFromFixture, scenario.date);
@@ -461,20 +514,24 @@ TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
       EXPECT_FALSE(isTemporaryOf(entry)) << where << ": " << entry;
       EXPECT_NE(entry, kJournal) << where;
     }
-    // An import run again after the kill adds each draw once: it ends as
-    // the unkilled import did.
-    if (scenario.session == kImport) {
-      const DriverRun again = runDriver(dir, kImport);
-      ASSERT_EQ(again.exitCode, 0) << where << ": the import run again failed\n" << again.output;
-      for (const char* name : {"fsa49.dat", "datum.dat"})
-        EXPECT_TRUE(lookUp(dataFilesIn(dir), name) == lookUp(fresh, name)) << where << ", run again: " << name;
-    }
+    if (isImport(scenario.session)) expectWhollyOldOrNew(old, fresh, dataFilesIn(dir), where + ", then replayed");
     // And the program starts on them and reads the whole history.
     const DriverRun next = runDriver(dir, "startup-only");
     ASSERT_EQ(next.exitCode, 0) << where << ": the next start-up failed\n" << next.output;
     const int draws = lineCount(readBytes(dir / "fsa49.dat"));
     EXPECT_NE(next.output.find("draws " + std::to_string(draws) + "\n"), std::string::npos)
         << where << ": " << next.output;
+    // An import: its groups are still wholly old or new after the start-up,
+    // and the import run again adds each draw once, with its Superzahl, so
+    // that it ends as the unkilled import did.
+    if (isImport(scenario.session)) {
+      expectWhollyOldOrNew(old, fresh, dataFilesIn(dir), where + ", then started");
+      const DriverRun again = runDriver(dir, scenario.session);
+      ASSERT_EQ(again.exitCode, 0) << where << ": the import run again failed\n" << again.output;
+      for (const std::vector<std::string>& group : kImportGroups)
+        for (const std::string& name : group)
+          EXPECT_TRUE(lookUp(dataFilesIn(dir), name) == lookUp(fresh, name)) << where << ", run again: " << name;
+    }
     if (::testing::Test::HasFailure()) return;  // the first broken point tells enough
   }
   // Kills between a temporary's creation and its rename leave one behind,
@@ -485,7 +542,7 @@ TEST_P(CrashConsistency, EveryGroupIsWhollyOldOrNewAfterAKillAtAnyPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sessions, CrashConsistency,
+    Killed, EveryGroup,
     ::testing::Values(
         Scenario{"reduction", "ReductionForm", {}, {"parma.dat", "parmb.dat", "redu.dat", "refe.dat"}},
         Scenario{"generation", "GenerationForm", {}, {"parmb.dat", "resu.dat", "comb.dat", "refe.dat"}},
@@ -496,13 +553,20 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"draws", "TwoDrawsStored", {}, {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"}, true},
         Scenario{"restore-backup", "RestoreFromBackup", {}, {"fsa49.dat", "datum.dat"}},
         Scenario{"restore-initial", "RestoreFromInitialPair", {}, {"fsa49.dat", "datum.dat"}},
-        Scenario{"startup-only", "MissingEvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}},
+        Scenario{"startup-only", "EvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}},
         Scenario{kImport.c_str(),
                  "ImportExtendingTheHistory",
                  {},
                  {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"},
                  false,
-                 "07-01-2012\r\n"}),
+                 "07-01-2012\r\n"},
+        // The history gets its Superzahl file with the draws since May 2013.
+        Scenario{kImportSuperzahl.c_str(),
+                 "ImportWithSuperzahlen",
+                 {},
+                 {"fsa49.dat", "fsa49.sz", "datum.dat", "fsa49.bak", "datum.bak"},
+                 false,
+                 "27-04-2013\r\n"}),
     [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 // Whether the last call that changed something before point `at` was a
@@ -520,7 +584,7 @@ bool followsARename(const std::vector<Point>& trace, std::size_t at) {
 // A directory sync that fails after a good rename is tried again and never
 // reported: the session runs exactly as without the failure, with no prompt
 // taking its keys.
-TEST(DirectorySync, AFailureAfterAGoodRenameIsNeverReportedAsALostWrite) {
+TEST(DirectorySync, FailingAfterAGoodRenameIsNeverReportedAsLost) {
   for (const char* session : {"draws", "combined", "restore-backup"}) {
     const fs::path reference = freshCopy(std::string("sync-") + session + "-reference");
     const fs::path traceFile = root() / (std::string("sync-") + session + ".trace");

@@ -164,7 +164,7 @@ ProgramParameters realHistoryParameters(int smallest) {
   return p;
 }
 
-TEST(ExclusionOracle, FastTestEqualsLiteralTestOnTheSaturdayHistory) {
+TEST(ExclusionOracle, FastTestEqualsLiteralOnTheSaturdayHistory) {
   auto bytes = testing::readSharedData("fsa49-real.dat");
   if (!bytes) GTEST_SKIP() << "shared draw histories not available";
   DrawHistory history;
@@ -310,7 +310,7 @@ LineSpaceCounts literalLineSpace(const DrawHistory& history, const SubsetTables&
   return counts;
 }
 
-TEST(LineSpaceOracle, WholeSpaceCountEqualsTheLiteralTestOnEveryLine) {
+TEST(LineSpaceOracle, WholeCountEqualsTheLiteralTestOnEveryLine) {
   SubsetTables tables;
   tables.fill();
   std::mt19937 rng(1349);
@@ -364,7 +364,7 @@ TEST(LineSpaceOracle, WholeSpaceCountEqualsTheLiteralTestOnEveryLine) {
 // Line by line against the program's own test: with every other number
 // removed, the count leaves one line, and its class must be the size that
 // ExclusionTest::rejection records.
-TEST(LineSpaceOracle, EachLineIsCountedAtTheSizeTheExclusionTestRecords) {
+TEST(LineSpaceOracle, EachLineIsCountedAtTheSizeTheTestRecords) {
   SubsetTables tables;
   tables.fill();
   std::mt19937 rng(4913);
@@ -392,7 +392,7 @@ TEST(LineSpaceOracle, EachLineIsCountedAtTheSizeTheExclusionTestRecords) {
 }
 
 // The same on the real draws up to 2013 and since, at KOMBINATION 2.
-TEST(LineSpaceOracle, EachLineOfTheMixedHistoryIsCountedAtTheSizeTheExclusionTestRecords) {
+TEST(LineSpaceOracle, MixedHistoryIsCountedAtTheSizeTheTestRecords) {
   const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
   if (!mixed) GTEST_SKIP() << "shared draw histories not available";
   SubsetTables tables;

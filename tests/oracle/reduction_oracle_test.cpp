@@ -39,7 +39,7 @@ struct Implementation {
 };
 const Implementation kImplementations[] = {{"fast", fast}, {"literal", oracle::literalReducedSet}};
 
-TEST(ReductionOfEightDraws, ErrorZeroLearnsTheThresholdsOfEveryPosition) {
+TEST(ReductionOfEightDraws, ErrorZeroLearnsEachPositionsThreshold) {
   const ReductionTrace expected = {
       {2, {2, 1, 2, 1, 1, 2}, 9, 2, {7, 36, 37}}, {3, {2, 2, 2, 2, 2}, 10, 2, {7, 36, 37}},
       {4, {3, 2, 2, 3}, 10, 3, {36, 37}},         {5, {2, 3, 3}, 8, 3, {36, 37}},
@@ -53,7 +53,7 @@ TEST(ReductionOfEightDraws, ErrorZeroLearnsTheThresholdsOfEveryPosition) {
   }
 }
 
-TEST(ReductionOfEightDraws, LargerErrorsLearnLowerThresholdsAndRemoveMore) {
+TEST(ReductionOfEightDraws, LargerErrorsLearnLowerAndRemoveMore) {
   const ReducedSet upToError3 = {4, 7, 8, 12, 13, 15, 20, 24, 36, 37, 38, 41, 44};
   struct Case {
     int error;
@@ -118,7 +118,7 @@ void expectSameAsLiteral(const DrawHistory& history, int error, int range) {
   EXPECT_EQ(computeReducedSet(history, error, range), literalResult);  // the untraced path
 }
 
-TEST(ReductionDifferential, SmallRangesWithEveryErrorMatchTheLiteralSteps) {
+TEST(ReductionDifferential, SmallRangesMatchTheLiteralSteps) {
   std::mt19937 rng(4901);
   std::uniform_int_distribution<int> rangeOf(8, 48);
   std::uniform_int_distribution<int> extra(0, 12);
@@ -144,7 +144,7 @@ TEST(ReductionDifferential, LargerRangesMatchTheLiteralSteps) {
   }
 }
 
-TEST(ReductionDifferential, LargerErrorNeverRemovesFewerNumbersAtAWindowSize) {
+TEST(ReductionDifferential, LargerErrorNeverRemovesFewerPerWindow) {
   std::mt19937 rng(1234);
   for (int round = 0; round < 20; ++round) {
     const DrawHistory history = randomHistory(rng, 80, 49, false);

@@ -24,7 +24,7 @@ void seed(TestApp& t) {
   t.fs.put("datum.bak", "19-12-2026\r\n");
 }
 
-TEST(UserAbortSession, F4AtTheFormEntryShowsTheBoxAndReturnsToTheMenu) {
+TEST(UserAbortSession, F4AtFormEntryShowsTheBoxAndReturnsToTheMenu) {
   TestApp t;
   seed(t);
   t.fs.put("refe.dat", "report without end line\r\n");
@@ -38,7 +38,7 @@ TEST(UserAbortSession, F4AtTheFormEntryShowsTheBoxAndReturnsToTheMenu) {
   EXPECT_EQ(t.terminal.waits().front(), 5000);
 }
 
-TEST(UserAbortSession, AReportThatVanishesDuringTheAbortStillLeadsToTheMenu) {
+TEST(UserAbortSession, AReportLostInTheAbortStillLeadsToTheMenu) {
   TestApp t;
   seed(t);
   t.fs.put("refe.dat", "report\r\n");
@@ -51,7 +51,7 @@ TEST(UserAbortSession, AReportThatVanishesDuringTheAbortStillLeadsToTheMenu) {
   EXPECT_EQ(t.fs.get("refe.dat"), "report\r\n");
 }
 
-TEST(UserAbortSession, F4DuringTheGamesLeavesTheRunAtACheckPointAndEndsTheReport) {
+TEST(UserAbortSession, F4StopsGamesAtACheckPointAndEndsTheReport) {
   TestApp t;
   const GenerationPlan plan = testing::prepare(
       t, {.draws = testing::allPairs(), .gameCount = 999, .smallestCombination = 2, .choice = GenerationChoice::menu1});

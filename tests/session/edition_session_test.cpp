@@ -142,7 +142,7 @@ TEST(EditionSession, TheDirectoryOrTheOptionChoosesTheEdition) {
   }
 }
 
-TEST(EditionSession, TheWednesdayEditionRestoresAndStoresItsOwnFiles) {
+TEST(EditionSession, WednesdayEditionRestoresAndStoresItsOwnFiles) {
   // "--edition mi R": the history comes back from fmi49.bak (which holds
   // fewer draws, so Enter first agrees to the replacement); a draw stored
   // without a supplementary number goes to fmi49.dat, its backup to

@@ -29,7 +29,7 @@ Outcome run(TestApp& t) { return testing::runSession(t.app); }
 
 // A damaged "refa.dat" is read at start-up, before there is a menu to go back
 // to: Esc must end the program in order rather than escape the start-up.
-TEST(ErrorHandlerSession, ADamagedTagFileAtStartUpIsRecreatedOnEnterAndEndsTheProgramOnEscape) {
+TEST(ErrorHandlerSession, DamagedTagFileIsRemadeOnEnterOrEndsOnEsc) {
   struct Case {
     const char* name;
     Key key;

@@ -474,7 +474,7 @@ std::vector<Job> jobs() {
 
 void PrintTo(const Job& job, std::ostream* out) { *out << job.name; }
 
-class FaultInjection : public ::testing::TestWithParam<Job> {
+class EveryOperation : public ::testing::TestWithParam<Job> {
  public:
   static void TearDownTestSuite() {
     std::cout << "(operation, kind) pairs tried: " << totalPairs_ << "\n";
@@ -484,7 +484,7 @@ class FaultInjection : public ::testing::TestWithParam<Job> {
   static inline int totalPairs_ = 0;
 };
 
-TEST_P(FaultInjection, EveryOperationFailsOnceWithEachKind) {
+TEST_P(EveryOperation, FailsOnceWithEachKind) {
   const Job& job = GetParam();
   const Reference ref = referenceRun(job.keys);
   ASSERT_TRUE(ref.run.ended) << "the fault-free run did not reach the end";
@@ -510,7 +510,7 @@ TEST_P(FaultInjection, EveryOperationFailsOnceWithEachKind) {
   totalPairs_ += check.pairsTried();
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuJobs, FaultInjection, ::testing::ValuesIn(jobs()),
+INSTANTIATE_TEST_SUITE_P(Jobs, EveryOperation, ::testing::ValuesIn(jobs()),
                          [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
 
 }  // namespace

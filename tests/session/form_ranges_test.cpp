@@ -36,7 +36,7 @@ struct Case {
   std::vector<std::pair<int, int>> ranges;  // where the form shows them
 };
 
-TEST(FormRanges, ARangeAboveTheDrawsIsShownLoweredAndRunsAsTheLoweredValue) {
+TEST(FormRanges, ARangeAboveTheDrawsIsShownAndRunLowered) {
   const Case cases[] = {
       {'3', "parma.dat", " 0  9999 \r\n", " 0  30 \r\n", {{4, 60}}},
       {'1', "parmab.dat", " 0  9999  1  7  6  0  31  1  1  1  1  1 \r\n",

@@ -157,55 +157,55 @@ std::vector<HostileCase> hostileCases() {
   const std::string line = draw(1, 2, 3, 4, 5, 6, 7);
   return {
       // The draw history.
-      {"HistoryTruncatedMidNumber", "fsa49.dat", good + " 1  2  3  4  5 1", Reader::history, "", "Zeile 13"},
-      {"HistoryWithLetters", "fsa49.dat", line + " 1  2  x  4  5  6  7 \r\n" + line, Reader::history, "", "Zeile 2"},
-      {"HistoryNumberOutOfSixteenBits", "fsa49.dat", line + " 1  2  3  4  5  6 70000 \r\n", Reader::history, "",
+      {"HistoryCutInANumber", "fsa49.dat", good + " 1  2  3  4  5 1", Reader::history, "", "Zeile 13"},
+      {"HistoryLetters", "fsa49.dat", line + " 1  2  x  4  5  6  7 \r\n" + line, Reader::history, "", "Zeile 2"},
+      {"HistoryOver16Bits", "fsa49.dat", line + " 1  2  3  4  5  6 70000 \r\n", Reader::history, "",
        "Zeile 2"},
-      {"HistorySixNumberLine", "fsa49.dat", line + " 1  2  3  4  5  6 \r\n" + line, Reader::history, "", "Zeile 2"},
+      {"HistorySixNumbers", "fsa49.dat", line + " 1  2  3  4  5  6 \r\n" + line, Reader::history, "", "Zeile 2"},
       {"HistoryNulBytes", "fsa49.dat", line + std::string(" 1  2 \0 4  5  6  7 \r\n", 22), Reader::history, "",
        "Zeile 2"},
-      {"HistoryNumberOutsideTheLottery", "fsa49.dat", line + " 1  2  3  4  5  6 50 \r\n", Reader::history, "",
+      {"HistoryAbove49", "fsa49.dat", line + " 1  2  3  4  5  6 50 \r\n", Reader::history, "",
        "Zeile 2"},
       // The parameter files, each read by the choice that uses it.
       {"ParmaEmpty", "parma.dat", "", Reader::parameter, "3", "Zeile 1"},
       {"ParmaTruncated", "parma.dat", " 0 ", Reader::parameter, "3", "Zeile 1"},
-      {"ParmaNumberOutOfSixteenBits", "parma.dat", " 0  99999 \r\n", Reader::parameter, "3", "Zeile 1"},
+      {"ParmaOver16Bits", "parma.dat", " 0  99999 \r\n", Reader::parameter, "3", "Zeile 1"},
       {"ParmabEmpty", "parmab.dat", "", Reader::parameter, "1", "Zeile 1"},
       {"ParmabLetters", "parmab.dat", " 0  8  1  7  6  O  1  1  1  1  1  1 \r\n", Reader::parameter, "1", "Zeile 1"},
       {"ParmabNulBytes", "parmab.dat", std::string(" 0  8  1  7  6 \0 0  1  1  1  1  1  1 \r\n", 40),
        Reader::parameter, "1", "Zeile 1"},
       {"ParmbCountOfSixty", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  60  1  2  3 ", Reader::parameter, "2",
        "Zeile 1"},
-      {"ParmbFewerNumbersThanItsCount", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  3  1  2 ", Reader::parameter,
+      {"ParmbFewerThanCount", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  3  1  2 ", Reader::parameter,
        "2", "Zeile 1"},
-      {"ParmbNumberOutsideTheLottery", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  1  50 ", Reader::parameter, "2",
+      {"ParmbAbove49", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  1  50 ", Reader::parameter, "2",
        "Zeile 1"},
-      {"ParmbCtrlZInTheMiddle", "parmb.dat", " 1  7  6  0  1 \x1a 1  1  1  1  1  0 ", Reader::parameter, "2",
+      {"ParmbCtrlZInside", "parmb.dat", " 1  7  6  0  1 \x1a 1  1  1  1  1  0 ", Reader::parameter, "2",
        "Zeile 1"},
       // The result files, read by the output viewer and the win evaluation.
-      {"GamesWithoutEndRecordShown", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, "5SJ", "Zeile 2"},
-      {"GamesWithoutEndRecordEvaluated", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, kUndatedDraw,
+      {"GamesNoEndShown", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, "5SJ", "Zeile 2"},
+      {"GamesNoEndEvaluated", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, kUndatedDraw,
        "Zeile 2"},
-      {"GamesWithoutEndRecordPrinted", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, "5SNNJ\r\r\rJ",
+      {"GamesNoEndPrinted", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, "5SNNJ\r\r\rJ",
        "Zeile 2"},
-      {"GamesTruncatedMidNumber", "resu.dat", "  3  8 12 17 22 31 \r\n  4  9 1", Reader::result, "5SJ", "Zeile 2"},
-      {"GamesWithLetters", "resu.dat", "  3  8 12 17 22 31 \r\n  4  9 ab 22 31 40 \r\n" + std::string("  0  0  0  0  0  0 \r\n"),
+      {"GamesCutInANumber", "resu.dat", "  3  8 12 17 22 31 \r\n  4  9 1", Reader::result, "5SJ", "Zeile 2"},
+      {"GamesLetters", "resu.dat", "  3  8 12 17 22 31 \r\n  4  9 ab 22 31 40 \r\n" + std::string("  0  0  0  0  0  0 \r\n"),
        Reader::result, kUndatedDraw, "Zeile 2"},
-      {"GamesCtrlZBeforeTheEnd", "resu.dat", "  3  8 12 17 22 31 \r\n\x1a  0  0  0  0  0  0 \r\n", Reader::result,
+      {"GamesCtrlZBeforeEnd", "resu.dat", "  3  8 12 17 22 31 \r\n\x1a  0  0  0  0  0  0 \r\n", Reader::result,
        "5SJ", "Zeile 2"},
-      {"CombinationsWithoutEndRecordShown", "comb.dat", "  3  8 17 22 31  0 \r\n", Reader::result, "5KJ", "Zeile 2"},
-      {"CombinationsWithoutEndRecordEvaluated", "comb.dat", "  3  8 17 22 31  0 \r\n", Reader::result, kUndatedDraw,
+      {"CombNoEndShown", "comb.dat", "  3  8 17 22 31  0 \r\n", Reader::result, "5KJ", "Zeile 2"},
+      {"CombNoEndEvaluated", "comb.dat", "  3  8 17 22 31  0 \r\n", Reader::result, kUndatedDraw,
        "Zeile 2"},
-      {"CombinationsNumberOutOfSixteenBits", "comb.dat", "  3  8 17 22 31 40000 \r\n  0  0  0  0  0  0 \r\n",
+      {"CombOver16Bits", "comb.dat", "  3  8 17 22 31 40000 \r\n  0  0  0  0  0  0 \r\n",
        Reader::result, "5KJ", "Zeile 1"},
-      {"ReductionWithoutNinetyNine", "redu.dat", "  7 36 37  0 \r\n", Reader::result, "5RJ", "Zeile 2"},
-      {"ReductionWithLetters", "redu.dat", "  7 3b 37 99  0 \r\n", Reader::result, "5RJ", "Zeile 1"},
+      {"ReductionWithout99", "redu.dat", "  7 36 37  0 \r\n", Reader::result, "5RJ", "Zeile 2"},
+      {"ReductionLetters", "redu.dat", "  7 3b 37 99  0 \r\n", Reader::result, "5RJ", "Zeile 1"},
   };
 }
 
 class HostileFile : public ::testing::TestWithParam<HostileCase> {};
 
-TEST_P(HostileFile, IsNamedInAGermanMessageAndChangesNothing) {
+TEST_P(HostileFile, IsNamedAndChangesNothing) {
   const HostileCase& c = GetParam();
   Files files = goodDirectory();
   files[c.file] = c.bytes;
@@ -265,7 +265,7 @@ TEST_P(HostileFile, IsNamedInAGermanMessageAndChangesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryReader, HostileFile, ::testing::ValuesIn(hostileCases()),
+INSTANTIATE_TEST_SUITE_P(All, HostileFile, ::testing::ValuesIn(hostileCases()),
                          [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -283,7 +283,7 @@ void PrintTo(const NoPlainFileCase& c, std::ostream* out) { *out << c.file; }
 
 class NoPlainFile : public ::testing::TestWithParam<NoPlainFileCase> {};
 
-TEST_P(NoPlainFile, IsNamedForWhatItIsAndEscEndsWithNothingChanged) {
+TEST_P(NoPlainFile, IsNamedAndEscChangesNothing) {
   const NoPlainFileCase& c = GetParam();
   for (const char* kind : {"eine benannte Pipe (FIFO)", "ein Verzeichnis"}) {
     Files files = goodDirectory();
@@ -305,7 +305,7 @@ TEST_P(NoPlainFile, IsNamedForWhatItIsAndEscEndsWithNothingChanged) {
 // A dated draw is stored: the backup pair is written first.
 const std::string kStoredDraw = "4N40\r3\r17\r22\r8\r31\r12\r7\r3\rJ\r";
 
-INSTANTIATE_TEST_SUITE_P(EveryDataFile, NoPlainFile,
+INSTANTIATE_TEST_SUITE_P(DataFiles, NoPlainFile,
                          ::testing::Values(NoPlainFileCase{"fsa49.dat", ""}, NoPlainFileCase{"datum.dat", ""},
                                            NoPlainFileCase{"refa.dat", ""}, NoPlainFileCase{"parma.dat", "3"},
                                            NoPlainFileCase{"parmab.dat", "1"}, NoPlainFileCase{"parmb.dat", "2"},
@@ -345,7 +345,7 @@ TEST(HostileFile, HistoryEndsAtCtrlZ) {
   EXPECT_EQ(differences(s.files, files), "");
 }
 
-TEST(HostileFile, HistoryOfTenThousandLinesEndsTheProgramNamingTheFile) {
+TEST(HostileFile, HistoryOf10000LinesEndsTheProgramNamingTheFile) {
   Files files = goodDirectory();
   files["fsa49.dat"] = repeatedLines(draw(1, 2, 3, 4, 5, 6, 7), 10000);
   const Session s = runWith(files, "");

@@ -326,7 +326,7 @@ TEST(FullHistory, ReductionOverAllDrawsShowsAndStoresTheRangeWhole) {
   EXPECT_EQ(t.fs.get("fsa49.dat"), fullHistory());
 }
 
-TEST(FullHistory, ReductionAndGenerationOverAllDrawsReportBothRangesWhole) {
+TEST(FullHistory, ReductionAndGenerationReportBothRangesWhole) {
   LimitsApp t;
   seedFullHistory(t);
   // Choice 1: both ranges 9999, 999 games tested for six-number repeats.
@@ -349,7 +349,7 @@ TEST(FullHistory, ReductionAndGenerationOverAllDrawsReportBothRangesWhole) {
   EXPECT_FALSE(watch.percentOutsidePager);
 }
 
-TEST(FullHistory, NineHundredNinetyNineGamesReachEveryScreenAndThePrinter) {
+TEST(FullHistory, The999GamesReachEveryScreenAndThePrinter) {
   LimitsApp t;
   seedFullHistory(t);
   // 999 games, combinations down to pairs over the newest 8 draws.
@@ -392,7 +392,7 @@ TEST(FullHistory, NineHundredNinetyNineGamesReachEveryScreenAndThePrinter) {
   EXPECT_EQ(rows.back().substr(0, 8), "    999.");
 }
 
-TEST(FullHistory, CombinationLimitEndsTheRunAndEveryCombinationIsShownAndPrinted) {
+TEST(FullHistory, CombinationLimitEndsRunAndAllAreShownAndPrinted) {
   LimitsApp t;
   seedFullHistory(t);
   // Pairs over the newest 16 draws reject so often that the list fills up.
@@ -429,7 +429,7 @@ TEST(FullHistory, CombinationLimitEndsTheRunAndEveryCombinationIsShownAndPrinted
   EXPECT_EQ(static_cast<int>(rows.size()), unique);
 }
 
-TEST(FullCombinationList, RowsAboveNineThousandNineHundredNinetyNineAreWrittenWholeWithTheMark) {
+TEST(FullCombinationList, RowsAbove9999AreWrittenWholeWithTheMark) {
   LimitsApp t;
   seedFullHistory(t);
   // One record more than the row pager holds.

@@ -35,7 +35,7 @@ class WaitRecordingTerminal : public FakeTerminal {
   std::vector<Screen> screensAtTimedWaits;
 };
 
-TEST(MemoryTooSmall, TheMessageStandsFromRowOneWithTheCursorAfterIt) {
+TEST(MemoryTooSmall, MessageStandsFromRowOneWithTheCursorAfterIt) {
   WaitRecordingTerminal terminal;
   Console console(terminal);
   FakeFileSystem fs;
@@ -209,7 +209,7 @@ TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ChoicesModesAndGameCounts, HandOver,
+    Choices, HandOver,
     ::testing::Values(HandOverCase{'1', 0, 'N', 55, 55, 0}, HandOverCase{'1', 1, 'J', 56, 57, 0},
                       HandOverCase{'2', 1, 'N', 283, 284, 0}, HandOverCase{'2', 0, 'J', 284, 286, 1},
                       HandOverCase{'2', 0, 'N', 999, 1003, 3}));
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The plan of a run leaves the parameters in memory as the user gave them:
 // a later choice 3, which stores the generation parameters from memory, must
 // not write the raised game count or a control mode the run switched off.
-TEST(RunParameters, AChoiceThreeAfterARunStoresTheParametersTheUserGave) {
+TEST(RunParameters, ChoiceThreeAfterARunStoresWhatTheUserGave) {
   TestApp t;
   const std::string history = varietyHistory();
   t.fs.put("fsa49.dat", history);

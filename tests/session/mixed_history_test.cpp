@@ -85,7 +85,7 @@ void expectLiteralGames(const TestApp& t, const DrawHistory& history, const Prog
   EXPECT_EQ(t.fs.get("comb.dat"), recordFileBytes(literal.combinations)) << what;
 }
 
-TEST(MixedHistory, ChoicesOneTwoAndThreeWriteWhatTheLiteralAlgorithmsGive) {
+TEST(MixedHistory, ChoicesOneTwoThreeWriteWhatTheLiteralStepsGive) {
   if (!testing::realMixedHistory()) GTEST_SKIP() << "shared draw histories absent";
   // The ranges end in the draws since May 2013 and, where the history is
   // cut, reach back into the draws before.

@@ -53,7 +53,7 @@ TEST(StartUp, ShowsTheMainMenuAsTabled) {
   EXPECT_EQ(t.app.state.drawCount(), 2);
 }
 
-TEST(StartUp, MissingParameterFilesAreCreatedWithDefaultsAndTagsWrittenAtTheEnd) {
+TEST(StartUp, MissingParameterFilesGetDefaultsAndTagsAtTheEnd) {
   TestApp t;
   seedHistory(t, kDrawLine);
   t.terminal.type("x6");  // the first key is discarded at start-up
@@ -168,7 +168,7 @@ TEST(StartUp, EachWordWorksWithNothingButItsOwnPair) {
 // A missing date file never lets a longer history give way to a shorter
 // backup: the history stays, the backup's date is taken only when the backup
 // holds the same draws, and otherwise the user is asked for the date.
-TEST(StartUp, AMissingDateFileKeepsTheHistoryAndLooksOnlyForItsDate) {
+TEST(StartUp, MissingDateFileKeepsTheHistoryAndLooksOnlyForItsDate) {
   const std::string three = kDrawLine + kDrawLine + " 8  9 10 11 12 13 14 \r\n";
   struct Case {
     const char* name;
@@ -231,7 +231,7 @@ TEST(StartUp, MissingDateFileIsRestoredFromTheBackupPair) {
   EXPECT_EQ(t.text(22, 71, 10), "07-07-2007");
 }
 
-TEST(StartUp, NoEvaluationFileAndNoBackupEndsWithTheNoRecoveryNotice) {
+TEST(StartUp, NoEvaluationFileNorBackupEndsWithNoRecoveryNotice) {
   TestApp t;
   t.fs.put("datum.dat", "19-12-2026\r\n");
   t.fs.put("datum.bak", "19-12-2026\r\n");

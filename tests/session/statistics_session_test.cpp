@@ -97,7 +97,7 @@ void expectStepsAsChoice1(const DrawHistory& history, const BacktestCase& c) {
   }
 }
 
-TEST(BacktestSession, EveryStepGivesTheGamesChoiceOneWritesOnTheHistoryBeforeItsDraw) {
+TEST(BacktestSession, EachStepGivesTheGamesOfChoice1BeforeItsDraw) {
   const DrawHistory history = testing::generatedHistory(160, 77);
   const BacktestCase cases[] = {
       {"ranges within every history", " 1  40  30  98  3  0  60  1  1  1  2  9 \r\n", 100, {0, 57, 99}},
@@ -110,7 +110,7 @@ TEST(BacktestSession, EveryStepGivesTheGamesChoiceOneWritesOnTheHistoryBeforeIts
   for (const BacktestCase& c : cases) expectStepsAsChoice1(history, c);
 }
 
-TEST(BacktestSession, StepsAcrossTheLastDrawWithASupplementaryNumberOfTheRealHistory) {
+TEST(BacktestSession, StepsAcrossTheLastRealDrawWithASupplementary) {
   const std::optional<DrawHistory> real = testing::realMixedHistory(testing::Edition::saturday);
   if (!real) GTEST_SKIP() << "the real draw histories are not in ../shared/data";
   // The first draw without a supplementary number is row 1082: the steps
@@ -129,7 +129,7 @@ std::string figureAfter(const TestApp& t, const std::string& label) {
   return "(no row " + label + ")";
 }
 
-TEST(LineSpaceSession, TheScreenShowsTheExactCountOfTheStoredMenuTwoSettings) {
+TEST(LineSpaceSession, ShowsTheExactCountOfStoredMenuTwoSettings) {
   struct Case {
     std::string parmb;
     int range;  // the exclusion range as the generation uses it
@@ -179,7 +179,7 @@ void seedBacktestFiles(TestApp& t) {
   t.fs.put("losnr.dat", " 6 \r\n");
 }
 
-TEST(BacktestSession, RunFromTheMenuWritesItsResultFileAndNothingElse) {
+TEST(BacktestSession, ARunFromTheMenuWritesOnlyItsResultFile) {
   TestApp t;
   seedBacktestFiles(t);
   const std::map<std::string, std::string> before = t.fs.files();
@@ -203,7 +203,7 @@ TEST(BacktestSession, RunFromTheMenuWritesItsResultFileAndNothingElse) {
   EXPECT_EQ(t.row(3), toUtf8(lines.front()) + std::string(80 - lines.front().size(), ' '));
 }
 
-TEST(BacktestSession, EveryResultPageIsPrintedAndMenuFiveShowsTheResultFile) {
+TEST(BacktestSession, EachPageIsPrintedAndMenu5ShowsTheResultFile) {
   TestApp t;
   seedBacktestFiles(t);
   // "W" to the second page, "D" prints it, "E" back to the statistics menu.

@@ -120,7 +120,7 @@ TEST(WinEvaluationSession, MenuShowsTheDateOfTheStoredDraw) {
   EXPECT_EQ(t.app.state.entryFields.values[1], 3);
 }
 
-TEST(WinEvaluationSession, TodaysDrawIsStoredWithItsSuperzahlAndTheTicketDigitOutlivesTheRun) {
+TEST(WinEvaluationSession, TodaysSuperzahlAndTicketDigitAreStored) {
   // The real history up to its last Saturday draw, which is then entered.
   const auto full = testing::realMixedHistory();
   const auto before = testing::realMixedHistory(false, 660);
