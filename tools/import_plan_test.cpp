@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/superzahl_file.h"
+#include "support/test_app.h"
 
 namespace lotto49::importer {
 namespace {
@@ -400,7 +401,7 @@ TEST_P(RealHistory, RoundTripsThroughACsvArchive) {
   const char* dir = std::getenv("LOTTO49_SHARED_DATA");
   std::string base = dir ? std::string(dir) + "/" + GetParam() : "";
   std::string dat = base.empty() ? "" : readWhole(base + "-real.dat");
-  if (dat.empty()) GTEST_SKIP() << "shared draw histories not available";
+  if (dat.empty()) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   std::string dates = readWhole(base + "-real.dates");
   std::string datum = readWhole(base + "-real.datum");
 

@@ -11,6 +11,7 @@
 
 #include "edges/fake_file_system.h"
 #include "import_command.h"
+#include "support/test_app.h"
 
 namespace lotto49::importer {
 namespace {
@@ -119,7 +120,7 @@ TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
   const Edition& edition = GetParam();
   if (dir == nullptr || readWhole(std::string(dir) + "/lotto-6aus49-2013-2025.csv").empty() ||
       readWhole(std::string(dir) + "/" + edition.stem + "-real.dat").empty()) {
-    GTEST_SKIP() << "the real draws (../shared/data) are not available";
+    GTEST_SKIP() << lotto49::testing::kNoSharedData;
   }
   const RealData data = load(dir, edition);
   ASSERT_EQ(data.old.size(), edition.storedDraws);

@@ -96,7 +96,7 @@ TEST(EvaluationFileFormat, ShiftingLinesAreRefusedWithTheirNumber) {
 TEST(EvaluationFileFormat, RealHistoriesRoundTripByteForByte) {
   for (const char* name : {"fsa49-real.dat", "fmi49-real.dat"}) {
     const auto bytes = testing::readSharedData(name);
-    if (!bytes) GTEST_SKIP() << "shared data absent";
+    if (!bytes) GTEST_SKIP() << lotto49::testing::kNoSharedData;
     const DrawHistory h = parseHistory(*bytes, name);
     EXPECT_EQ(h.drawCount(), std::count(bytes->begin(), bytes->end(), '\n')) << name;
     std::string again;

@@ -168,7 +168,7 @@ int largestPrefixGroup(const DrawHistory& history, int range, int k) {
 
 TEST(RealExclusionFactors, AgreeWithAGroupCountOfTheSaturdayDraws) {
   const auto bytes = testing::readSharedData("fsa49-real.dat");
-  if (!bytes) GTEST_SKIP() << "shared draw history not available";
+  if (!bytes) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   TestApp t;
   t.app.state.history = parseHistory(*bytes, "fsa49.dat");
   const DrawHistory before = t.app.state.history;
@@ -192,7 +192,7 @@ TEST(RealExclusionFactors, AgreeWithAGroupCountOfTheSaturdayDraws) {
 // across the change.
 TEST(RealExclusionFactors, TheGapOfTheNewerDrawsJoinsNoGroup) {
   const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
-  if (!mixed) GTEST_SKIP() << "shared draw histories not available";
+  if (!mixed) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   TestApp t;
   t.app.state.history = *mixed;
   for (const int range : {661, 700, 1200, mixed->drawCount()}) {

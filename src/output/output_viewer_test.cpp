@@ -292,7 +292,7 @@ TEST(Printing, DamagedFileIsReportedBeforeAnythingIsPrinted) {
 
 TEST(RealHistory, PagerReachesTheLastDrawAndThePrintoutHasAll) {
   const std::optional<std::string> bytes = testing::readSharedData("fsa49-real.dat");
-  if (!bytes) GTEST_SKIP() << "shared draw histories not available";
+  if (!bytes) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   TestApp t;
   t.fs.put("fsa49.dat", *bytes);
   t.app.state.history = parseHistory(*bytes, "fsa49.dat");

@@ -166,7 +166,7 @@ ProgramParameters realHistoryParameters(int smallest) {
 
 TEST(ExclusionOracle, FastTestEqualsLiteralOnTheSaturdayHistory) {
   auto bytes = testing::readSharedData("fsa49-real.dat");
-  if (!bytes) GTEST_SKIP() << "shared draw histories not available";
+  if (!bytes) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   DrawHistory history;
   history.rows.clear();
   std::istringstream in(*bytes);
@@ -196,7 +196,7 @@ TEST(ExclusionOracle, FastTestEqualsLiteralOnTheSaturdayHistory) {
 // complete to a six.
 TEST(ExclusionOracle, FastTestEqualsLiteralTestOnTheMixedHistory) {
   const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
-  if (!mixed) GTEST_SKIP() << "shared draw histories not available";
+  if (!mixed) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const DrawHistory& history = *mixed;
   SubsetTables tables;
   tables.fill();
@@ -394,7 +394,7 @@ TEST(LineSpaceOracle, EachLineIsCountedAtTheSizeTheTestRecords) {
 // The same on the real draws up to 2013 and since, at KOMBINATION 2.
 TEST(LineSpaceOracle, MixedHistoryIsCountedAtTheSizeTheTestRecords) {
   const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
-  if (!mixed) GTEST_SKIP() << "shared draw histories not available";
+  if (!mixed) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   SubsetTables tables;
   tables.fill();
   ProgramParameters p;

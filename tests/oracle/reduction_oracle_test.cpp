@@ -164,7 +164,7 @@ TEST(ReductionDifferential, LargerErrorNeverRemovesFewerPerWindow) {
 
 TEST(ReductionDifferential, RealHistoryMatchesTheLiteralSteps) {
   auto bytes = testing::readSharedData("fsa49-real.dat");
-  if (!bytes) GTEST_SKIP() << "shared draw histories not available";
+  if (!bytes) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const DrawHistory history = parseHistory(*bytes, "fsa49-real.dat");
   for (int error = 0; error <= 3; ++error) expectSameAsLiteral(history, error, 60 + 30 * error);
   expectSameAsLiteral(history, 1, 180);
@@ -188,7 +188,7 @@ int firstGapRow(const DrawHistory& history) {
 // windows span the change or lie wholly after it.
 TEST(ReductionDifferential, MixedRealHistoryMatchesTheLiteralSteps) {
   const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
-  if (!mixed) GTEST_SKIP() << "shared draw histories not available";
+  if (!mixed) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const int gaps = firstGapRow(*mixed);
   ASSERT_GT(gaps, 1000);
   struct Case {
@@ -205,7 +205,7 @@ TEST(ReductionDifferential, MixedRealHistoryMatchesTheLiteralSteps) {
 // window before a draw of seven numbers that all occurred in it learns more.
 TEST(ReductionDifferential, ADrawWithTheGapIsANextDrawOfSixNumbers) {
   const auto mixed = testing::realMixedHistory(testing::Edition::saturday);
-  if (!mixed) GTEST_SKIP() << "shared draw histories not available";
+  if (!mixed) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const int range = 100;
   const DrawHistory history = firstDraws(*mixed, firstGapRow(*mixed) + 50);
   ReductionTrace fastTrace, literalTrace;

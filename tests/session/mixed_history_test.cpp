@@ -86,7 +86,7 @@ void expectLiteralGames(const TestApp& t, const DrawHistory& history, const Prog
 }
 
 TEST(MixedHistory, ChoicesOneTwoThreeWriteWhatTheLiteralStepsGive) {
-  if (!testing::realMixedHistory()) GTEST_SKIP() << "shared draw histories absent";
+  if (!testing::realMixedHistory()) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   // The ranges end in the draws since May 2013 and, where the history is
   // cut, reach back into the draws before.
   const Case cases[] = {
@@ -154,7 +154,7 @@ TEST(MixedHistory, ChoiceFiveShowsAndPrintsEveryGapAsTwoDots) {
   // 1081 draws before May 2013 and 7 after: the last screen of the pager
   // (draws 1073 to 1088) holds both.
   const auto found = testing::realMixedHistory(false, 7);
-  if (!found) GTEST_SKIP() << "shared draw histories absent";
+  if (!found) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const DrawHistory history = parseHistory(found->evaluationFile, "fsa49.dat");
   const int n = history.drawCount();
   {  // On the screen: the last screen, draws n - 15 .. n on rows 4 .. 19.

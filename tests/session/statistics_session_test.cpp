@@ -112,7 +112,7 @@ TEST(BacktestSession, EachStepGivesTheGamesOfChoice1BeforeItsDraw) {
 
 TEST(BacktestSession, StepsAcrossTheLastRealDrawWithASupplementary) {
   const std::optional<DrawHistory> real = testing::realMixedHistory(testing::Edition::saturday);
-  if (!real) GTEST_SKIP() << "the real draw histories are not in ../shared/data";
+  if (!real) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   // The first draw without a supplementary number is row 1082: the steps
   // run from row 1043, so their histories end on both sides of it.
   expectStepsAsChoice1(*real, {"real", " 2  120  50  63  4  0  400  1  1  2  1  1 \r\n", 700, {0, 38, 39, 40, 699}});

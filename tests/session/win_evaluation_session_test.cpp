@@ -62,7 +62,7 @@ int lineCount(const std::string& bytes) {
 TEST(WinEvaluationSession, StoresADrawAndShowsBothBoxes) {
   TestApp t;
   RealHistory real;
-  if (!seedRealHistory(t, real)) GTEST_SKIP() << "shared draw histories absent";
+  if (!seedRealHistory(t, real)) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   // The first key is discarded at start-up.
   t.terminal.type("x4" + entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r");
   ASSERT_FALSE(testing::runSession(t.app).ended) << "the program ended";
@@ -90,7 +90,7 @@ TEST(WinEvaluationSession, StoresADrawAndShowsBothBoxes) {
 TEST(WinEvaluationSession, LaterVisitsOfTheRunKeepTheFirstBackup) {
   TestApp t;
   RealHistory real;
-  if (!seedRealHistory(t, real)) GTEST_SKIP() << "shared draw histories absent";
+  if (!seedRealHistory(t, real)) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   t.terminal.type("x4" + entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\rM");
   // The menu shows the new date; the date fields are cleared, the numbers kept.
   t.terminal.type("4J");
@@ -111,7 +111,7 @@ TEST(WinEvaluationSession, LaterVisitsOfTheRunKeepTheFirstBackup) {
 TEST(WinEvaluationSession, MenuShowsTheDateOfTheStoredDraw) {
   TestApp t;
   RealHistory real;
-  if (!seedRealHistory(t, real)) GTEST_SKIP() << "shared draw histories absent";
+  if (!seedRealHistory(t, real)) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   t.terminal.type("x4" + entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\rM");
   ASSERT_FALSE(testing::runSession(t.app).ended) << "the program ended";
   EXPECT_EQ(t.text(12, 20, 38), "<4>  GEWINN-ERMITTLUNG / DATEN-EINGABE");
@@ -124,7 +124,7 @@ TEST(WinEvaluationSession, TodaysSuperzahlAndTicketDigitAreStored) {
   // The real history up to its last Saturday draw, which is then entered.
   const auto full = testing::realMixedHistory();
   const auto before = testing::realMixedHistory(false, 660);
-  if (!full || !before) GTEST_SKIP() << "shared draw histories absent";
+  if (!full || !before) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const DrawHistory all = parseHistory(full->evaluationFile, "fsa49.dat");
   const Draw last = all.rows[static_cast<std::size_t>(all.drawCount() - 1)];
   const std::string superzahl = std::to_string(full->superzahlen.back());

@@ -40,5 +40,7 @@ struct TestApp {
 std::string sharedDataDir();
 // Reads a file from the shared data directory; nullopt when absent.
 std::optional<std::string> readSharedData(const std::string& name);
+// What a test that needs them says when it skips.
+inline constexpr const char* kNoSharedData = "the real draws of ../shared/data are absent";
 
 }  // namespace lotto49::testing
