@@ -2,30 +2,14 @@
 
 #include <limits>
 
+#include "text/utf8.h"
+
 namespace lotto49::importer {
 namespace {
 
 constexpr int kMaxDepth = 64;
 using Kind = JsonValue::Kind;
 using Node = JsonDocument::Node;
-
-void appendUtf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 bool hex4(std::string_view text, std::size_t& pos, unsigned& code) {
   if (pos + 4 > text.size()) return false;
@@ -79,7 +63,7 @@ bool decodeString(std::string_view raw, std::string* out) {
         } else if (code >= 0xD800 && code <= 0xDFFF) {
           return false;
         }
-        if (out) appendUtf8(*out, code);
+        if (out) appendUtf8(*out, static_cast<char32_t>(code));
         continue;
       }
       default: return false;

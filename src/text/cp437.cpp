@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+
+#include "text/utf8.h"
 
 namespace lotto49 {
 
@@ -57,72 +60,6 @@ struct Alias {
 constexpr Alias kAliases[] = {{0x03B2, 0xE1}, {0x03BC, 0xE6}, {0x2126, 0xEA},
                               {0x2205, 0xED}, {0x2208, 0xEE}, {0x2211, 0xE4}};
 
-void appendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out.push_back(static_cast<char>(ch));
-  } else if (ch < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else if (ch < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-  }
-}
-
-// Decodes one UTF-8 character at text[pos], advancing pos. A malformed
-// sequence yields U+FFFD and consumes one byte.
-char32_t decodeUtf8(std::u8string_view text, std::size_t& pos) {
-  constexpr char32_t kInvalid = 0xFFFD;
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  }
-  std::size_t length = 0;
-  char32_t ch = 0;
-  char32_t minimum = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    ch = lead & 0x1F;
-    minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    ch = lead & 0x0F;
-    minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    ch = lead & 0x07;
-    minimum = 0x10000;
-  } else {
-    ++pos;
-    return kInvalid;
-  }
-  if (pos + length > text.size()) {
-    ++pos;
-    return kInvalid;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return kInvalid;
-    }
-    ch = (ch << 6) | (next & 0x3F);
-  }
-  if (ch < minimum || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
-    ++pos;
-    return kInvalid;
-  }
-  pos += length;
-  return ch;
-}
-
 }  // namespace
 
 char32_t cp437ToUnicode(unsigned char byte) { return kGlyphs[byte]; }
@@ -141,18 +78,21 @@ int unicodeToCp437(char32_t ch) {
 }
 
 Bytes cp437(std::u8string_view utf8) {
+  return cp437FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
+Bytes cp437FromUtf8(std::string_view utf8) {
   Bytes out;
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    const int byte = unicodeToCp437(decodeUtf8(utf8, pos));
+    // A byte that is no part of valid UTF-8 stands for one unknown character.
+    const std::optional<char32_t> ch = decodeUtf8(utf8, pos);
+    if (!ch) ++pos;
+    const int byte = ch ? unicodeToCp437(*ch) : -1;
     out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
   }
   return out;
-}
-
-Bytes cp437FromUtf8(std::string_view utf8) {
-  return cp437(std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
 }
 
 std::string toUtf8(std::string_view cp437Bytes) {
