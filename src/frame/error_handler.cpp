@@ -24,11 +24,6 @@ Bytes padded(Bytes text, std::size_t width = 80) {
 
 const Bytes kBlankRow(80, ' ');
 
-// The last eight characters of a file name, as the corner message shows it.
-Bytes lastEight(const std::string& name) {
-  return name.size() <= 8 ? name : name.substr(name.size() - 8);
-}
-
 enum class PromptAnswer { escape, enter };
 
 PromptAnswer errorPrompt(App& app, const Bytes& errorMessage,
@@ -55,10 +50,6 @@ PromptAnswer errorPrompt(App& app, const Bytes& errorMessage,
       return PromptAnswer::enter;
     }
   }
-}
-
-void showFileMissing(App& app, const std::string& name) {
-  showCornerMessage(app.console, "Datei:  " + lastEight(name), "nicht vorhanden!");
 }
 
 // The user gave the device up (Esc): the job that used it decides where it
@@ -167,7 +158,7 @@ void handleFileNotFound(App& app, const std::string& name) {
   // own: the nearest rule is that of the missing backups.
   if (isInitialPair(s, name)) noRecoveryNotice(app);
   // A file of a job: the job decides where it goes on.
-  showFileMissing(app, name);
+  showFileCornerMessage(app.console, name, "nicht vorhanden!");
   throw OperationGivenUp{name, FailureKind::fileNotFound};
 }
 
@@ -203,7 +194,7 @@ void handleMalformed(App& app, const IoError& error) {
   }
   // A damaged file of a job: say so; the job decides where it goes on.
   Console& con = app.console;
-  showCornerMessage(con, "Datei:  " + lastEight(name), cp437(u8"beschädigt!"));
+  showFileCornerMessage(con, name, cp437(u8"beschädigt!"));
   con.setAlert();
   con.writeAt(24, 1, padded(cp437(u8" Datei ") + name + where + cp437(u8" ist beschädigt und wird nicht gelesen !")));
   con.setNormal();
@@ -309,6 +300,11 @@ bool existsGuarded(App& app, const std::string& name) {
     app.state.currentFileName = name;
     return app.fs.exists(name);
   });
+}
+
+void showFileCornerMessage(Console& console, const std::string& fileName, std::string_view second) {
+  const std::string lastEight = fileName.size() <= 8 ? fileName : fileName.substr(fileName.size() - 8);
+  showCornerMessage(console, "Datei:  " + lastEight, second);
 }
 
 void endProgram(App& app, int exitCode) {

@@ -198,9 +198,7 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   if (superzahlen.present && !superzahlen.entries && superzahl != kGap) {
     // The draw is stored; its Superzahl could not be, and the user should
     // know why before the statistics miss it.
-    const std::string name = superzahlFileName(s.evaluationFileName);
-    showCornerMessage(app.console, "Datei:  " + (name.size() <= 8 ? name : name.substr(name.size() - 8)),
-                      cp437(u8"beschädigt!"));
+    showFileCornerMessage(app.console, superzahlFileName(s.evaluationFileName), cp437(u8"beschädigt!"));
   }
 
   s.history = parseHistory(bytes, s.evaluationFileName);
