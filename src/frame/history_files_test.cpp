@@ -257,6 +257,14 @@ TEST_F(HistoryFilesTest, TheQuestionSaysWhatWouldBeLost) {
   EXPECT_EQ(t.text(15, 9, 64), "║ Beim Wiederherstellen gingen 4 Ziehungen verloren !          ║");
   EXPECT_EQ(t.row(24).substr(0, 61), " Auswertedatei wirklich durch die Sicherungskopie ersetzen ? ");
   EXPECT_EQ(t.row(25).substr(0, 64), " <ESC> = Abbruch (Auswertedatei bleibt) / <RETURN> = Ersetzen ! ");
+
+  // The usual case: the backup from before the one draw stored since.
+  TestApp one;
+  one.fs.put("fsa49.dat", historyLines(2));
+  one.fs.put("datum.bak", "01-01-2000\r\n");
+  one.fs.put("fsa49.bak", historyLines(1));
+  EXPECT_THROW(restoreHistory(one.app, HistorySource::backupPair), SessionEnd);
+  EXPECT_EQ(one.text(15, 9, 64), "║ Beim Wiederherstellen ginge 1 Ziehung verloren !             ║");
 }
 
 // The Superzahl file follows the history: after a restore it keeps the

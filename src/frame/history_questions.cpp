@@ -50,6 +50,12 @@ Answer ask(Console& console, const std::u8string& question, const std::u8string&
   }
 }
 
+// The verb agrees with the count: "ginge 1 Ziehung", "gingen 4 Ziehungen".
+std::u8string lostDrawsLine(int lost) {
+  return u8" Beim Wiederherstellen " + std::u8string(lost == 1 ? u8"ginge " : u8"gingen ") + asU8(drawsText(lost)) +
+         u8" verloren !";
+}
+
 }  // namespace
 
 std::string drawsText(int draws) {
@@ -63,8 +69,7 @@ bool askReplaceByBackup(Console& console, const Bytes& backupDate, int backupDra
   showBox(console, {boxText(u8" Die Sicherungskopie vom " + asU8(backupDate) + u8" hat " + asU8(drawsText(backupDraws)) + u8","),
                     boxText(u8" die Auswertedatei " + asU8(evaluationFileName) + u8" hat " +
                             asU8(drawsText(currentDraws)) + u8"."),
-                    boxText(u8" Beim Wiederherstellen gingen " + asU8(drawsText(currentDraws - backupDraws)) +
-                            u8" verloren !")});
+                    boxText(lostDrawsLine(currentDraws - backupDraws))});
   const bool replace = ask(console, u8" Auswertedatei wirklich durch die Sicherungskopie ersetzen ?",
                            u8" <ESC> = Abbruch (Auswertedatei bleibt) / <RETURN> = Ersetzen !", false) == Answer::enter;
   clearQuestion(console);
