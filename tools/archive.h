@@ -74,6 +74,8 @@ inline constexpr std::size_t kMaxLineLength = 4096;
 // Shared by both readers: a winning number field and the six as a set.
 // Each returns an empty text when valid, else the German reason.
 std::string checkWinningNumbers(const std::array<int, 6>& numbers);
+// "1 Gewinnzahl", "5 Gewinnzahlen", for the reasons of both readers.
+std::string winningNumbersText(std::size_t count);
 // Strips a UTF-8 byte order mark.
 std::string_view withoutByteOrderMark(std::string_view bytes);
 // "12" -> 12; anything but 1..2 decimal digits (blanks around allowed) -> -1.

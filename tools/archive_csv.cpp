@@ -263,7 +263,7 @@ std::string readDraw(const std::vector<std::string>& fields, const Columns& colu
   for (std::size_t k = 0; k < 6; ++k) {
     std::size_t column = columns.numbers[k];
     if (column >= fields.size() || fields[column].empty()) {
-      return "nur " + std::to_string(k) + " Gewinnzahlen";
+      return "nur " + winningNumbersText(k);
     }
     int value = parseSmallNumber(fields[column]);
     if (value < 1 || value > 49) return "Gewinnzahl " + quoted(fields[column]) + " ungültig";
@@ -371,6 +371,10 @@ std::string checkWinningNumbers(const std::array<int, 6>& numbers) {
     }
   }
   return {};
+}
+
+std::string winningNumbersText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " Gewinnzahl" : " Gewinnzahlen");
 }
 
 std::string_view withoutByteOrderMark(std::string_view bytes) {

@@ -172,7 +172,7 @@ std::string readNumbers(const JsonValue& numbers, ArchiveDraw& draw) {
   } else {
     return "Liste der Gewinnzahlen fehlt";
   }
-  if (count != 6) return std::to_string(count) + " Gewinnzahlen statt 6";
+  if (count != 6) return winningNumbersText(count) + " statt 6";
   for (std::size_t k = 0; k < 6; ++k) {
     if (parts[k].value < 1 || parts[k].value > 49) {
       return "Gewinnzahl " + parts[k].shown + " ungültig";

@@ -324,7 +324,7 @@ TEST(ImportRun, AnArchiveWithoutAnyDrawIsRefusedNotNothingNew) {
       {"an empty JSON list", "[]", {"keine Ziehung erkannt; es ist leer"}},
       {"only broken lines: the first five and how many more",
        "1.1.2013;1\n2.1.2013;1\n3.1.2013;1\n4.1.2013;1\n5.1.2013;1\n6.1.2013;1\n7.1.2013;1\n",
-       {"keine Ziehung erkannt", "Zeile 1: nur 1 Gewinnzahlen", "Zeile 5: nur 1 Gewinnzahlen",
+       {"keine Ziehung erkannt", "Zeile 1: nur 1 Gewinnzahl\n", "Zeile 5: nur 1 Gewinnzahl\n",
         "und 2 weitere Zeilen"}},
   };
   for (const Case& c : cases) {
