@@ -317,9 +317,7 @@ int runImport(const CommandLine& command, FileSystem& fs, std::string_view archi
   const int added = static_cast<int>(plan.added.size());
   if (!plan.usable()) {
     // The evaluation file may not exist: the message names the edition.
-    say(err, std::string("Das Archiv enthält keine verwendbare Ziehung der ") +
-                 (command.plan.edition == Edition::wednesday ? "Mittwochsausgabe"
-                                                             : "Samstagsausgabe") +
+    say(err, std::string("Das Archiv enthält keine verwendbare Ziehung der ") + editionName(command.plan.edition) +
                  "; nichts geändert.");
     say(out, summaryLine(plan, 0));
     return kExitRefused;

@@ -120,12 +120,16 @@ void explainEmptyArchive(const ArchiveContents& archive, ImportPlan& plan) {
 // "fmi49.bak" -> "fmi49"
 std::string stem(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
 
-std::string editionName(const std::string& fileName) {
-  return stem(fileName) == stem(kWednesdayEvaluationFile) ? "Mittwochsausgabe"
-                                                          : "Samstagsausgabe";
+// The edition a file of a history belongs to, by its name.
+Edition editionOfFile(const std::string& fileName) {
+  return stem(fileName) == stem(kWednesdayEvaluationFile) ? Edition::wednesday : Edition::saturday;
 }
 
 }  // namespace
+
+const char* editionName(Edition edition) {
+  return edition == Edition::wednesday ? "Mittwochsausgabe" : "Samstagsausgabe";
+}
 
 std::vector<std::string> otherHistoryNames(const std::string& evaluationFileName) {
   std::vector<std::string> names;
@@ -154,12 +158,11 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
     for (const std::string& name : existing.otherHistoryFiles) {
       names += (names.empty() ? "" : ", ") + name;
     }
-    plan.errors.push_back("hier liegt schon die " + editionName(existing.otherHistoryFiles.front()) +
-                          " (" + names + "); ein Verzeichnis hält nur eine Ausgabe, weil " +
-                          kDateFile + " und die Parameterdateien für beide gelten. Bitte für die " +
-                          (options.edition == Edition::wednesday ? "Mittwochsausgabe"
-                                                                 : "Samstagsausgabe") +
-                          " ein eigenes Verzeichnis nehmen (--dir)");
+    plan.errors.push_back(std::string("hier liegt schon die ") +
+                          editionName(editionOfFile(existing.otherHistoryFiles.front())) + " (" + names +
+                          "); ein Verzeichnis hält nur eine Ausgabe, weil " + kDateFile +
+                          " und die Parameterdateien für beide gelten. Bitte für die " +
+                          editionName(options.edition) + " ein eigenes Verzeichnis nehmen (--dir)");
     return plan;
   }
   if (archive.draws.empty()) {

@@ -22,6 +22,9 @@ namespace lotto49::importer {
 
 enum class Edition { saturday, wednesday };
 
+// The edition as the messages name it: "Samstagsausgabe", "Mittwochsausgabe".
+const char* editionName(Edition edition);
+
 // The first draw without a supplementary number, with a Superzahl instead.
 inline constexpr ArchiveDate kFirstSuperzahlDraw{2013, 5, 4};
 
