@@ -47,13 +47,13 @@ bool existsGuarded(App& app, const std::string& name);
 
 // Reads `name` whole and parses it, both under the error handler, so that a
 // missing or damaged file is reported by it and a repeat reads it anew.
-// `parse` takes (bytes, name).
+// `parse` takes (bytes, name); the bytes are its own to keep.
 template <class Parse>
 auto readParsedGuarded(App& app, const std::string& name, Parse&& parse) {
   return guarded(app, [&] {
     app.state.currentFileName = name;
-    const std::string bytes = app.fs.readFile(name);
-    return parse(bytes, name);
+    std::string bytes = app.fs.readFile(name);
+    return parse(std::move(bytes), name);
   });
 }
 

@@ -25,9 +25,8 @@ struct ReadHistory {
 // is the handler's (it restores or ends), and a damaged one is reported by
 // it. Should the handler let the operation repeat, the file is read again.
 ReadHistory readHistoryFile(App& app, const std::string& name) {
-  return guarded(app, [&] {
-    std::string bytes = readFileGuarded(app, name);
-    DrawHistory history = parseHistory(bytes, name);
+  return readParsedGuarded(app, name, [](std::string bytes, const std::string& fileName) {
+    DrawHistory history = parseHistory(bytes, fileName);
     return ReadHistory{std::move(bytes), std::move(history)};
   });
 }
@@ -110,10 +109,9 @@ int sharedDraws(const DrawHistory& a, const DrawHistory& b) {
 
 void countDraws(App& app) {
   const std::string name = app.state.evaluationFileName;
-  const DrawHistory history = guarded(app, [&] {
-    const std::string bytes = readFileGuarded(app, name);
+  const DrawHistory history = readParsedGuarded(app, name, [&](const std::string& bytes, const std::string& fileName) {
     showWaitBox(app.console);  // stays until the start-up clears it
-    return parseHistory(bytes, name);
+    return parseHistory(bytes, fileName);
   });
   if (history.drawCount() > kMaxDrawLines) tooManyLines(app);
   app.state.history.reset(history.drawCount());

@@ -17,20 +17,15 @@ namespace {
 template <class Decode>
 void readParameterFile(App& app, const std::string& name, void (*write)(App&), Decode decode) {
   if (!existsGuarded(app, name)) write(app);
-  guarded(app, [&] {
-    const std::string bytes = readFileGuarded(app, name);
-    decode(bytes);
-  });
+  readParsedGuarded(app, name, [&](std::string_view bytes, const std::string&) { decode(bytes); });
 }
 
 }  // namespace
 
 void readTags(App& app) {
   if (!existsGuarded(app, kResultTagFile)) return;  // the tags keep their values
-  guarded(app, [&] {
-    const std::string bytes = readFileGuarded(app, kResultTagFile);
-    decodeTags(bytes, app.state.resultTags);
-  });
+  readParsedGuarded(app, kResultTagFile,
+                    [&](std::string_view bytes, const std::string&) { decodeTags(bytes, app.state.resultTags); });
 }
 
 void writeTags(App& app) { writeFileGuarded(app, kResultTagFile, encodeTags(app.state.resultTags)); }
