@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lotto49 {
@@ -15,6 +17,21 @@ TEST(ParseInfoLines, KeepsLinesWholeAndTakesALastLineWithoutEnd) {
             (std::vector<Bytes>{" AUSWERTE-ZEITRAUM ", " ", wide, blanks, "last"}));
   EXPECT_TRUE(parseInfoLines("", "refe.dat").empty());
   EXPECT_EQ(parseInfoLines("a\r\n\x1A" "garbage\r\n", "refe.dat"), std::vector<Bytes>{"a"});
+}
+
+TEST(WithInfoEndLine, AddsAnEndLineOnlyWhenThePagerWouldFindNone) {
+  const std::string end(80, ' ');
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"report\r\n", "report\r\n" + end + "\r\n"},
+      {"report", "report\r\n" + end + "\r\n"},  // on a line of its own
+      {"", end + "\r\n"},
+      {"report\r\n" + end + "\r\nmore\r\n", std::nullopt},
+      {"report\n" + end + "\n", std::nullopt},      // lines ended elsewhere
+      {"report\r\n" + end + " \r\n", "report\r\n" + end + " \r\n" + end + "\r\n"},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    EXPECT_EQ(withInfoEndLine(bytes), expected) << bytes;
+  }
 }
 
 }  // namespace
