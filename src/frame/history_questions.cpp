@@ -86,6 +86,7 @@ std::optional<Bytes> askNewestDrawDate(Console& console, const std::string& eval
   int day = 0;
   int month = 0;
   int year = 0;
+  const auto typed = [&] { return formatDate(DateTime{.year = year, .month = month, .day = day}); };
   for (;;) {
     writeStatusRow(console, 24, cp437(u8" Tag, Monat und Jahr eingeben, jeweils mit <RETURN> !"),
                    console.scheme().highlight);
@@ -94,7 +95,7 @@ std::optional<Bytes> askNewestDrawDate(Console& console, const std::string& eval
     day = editNumberField(console, row, column, 2, day, "0");
     month = editNumberField(console, row, column + 3, 2, month, "0");
     year = editNumberField(console, row, column + 6, 4, year, "0");
-    console.writeAt(row, column, twoDigits(day) + "-" + twoDigits(month) + "-" + std::to_string(year));
+    console.writeAt(row, column, typed());
     if (day < 1 || day > 31 || month < 1 || month > 12 || year < 1955 || year > 9999) {
       console.beep();
       continue;
@@ -108,7 +109,7 @@ std::optional<Bytes> askNewestDrawDate(Console& console, const std::string& eval
     if (answer == Answer::enter) break;
   }
   clearQuestion(console);
-  return twoDigits(day) + "-" + twoDigits(month) + "-" + std::to_string(year);
+  return typed();
 }
 
 }  // namespace lotto49
