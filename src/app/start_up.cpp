@@ -2,13 +2,13 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
-#include "console/screen_elements.h"
 #include "formats/file_names.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
 #include "frame/history_files.h"
 #include "frame/parameter_files.h"
 #include "text/cp437.h"
+#include "text/glyphs.h"
 
 namespace lotto49 {
 

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <set>
 #include <thread>

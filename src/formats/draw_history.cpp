@@ -1,6 +1,5 @@
 #include "formats/draw_history.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "formats/io_error.h"

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "formats/draw_history.h"
-#include "formats/file_names.h"
 #include "text/cp437.h"
 
 namespace lotto49 {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "console/form_fields.h"
 #include "console/keys.h"
 #include "console/screen_elements.h"
 #include "formats/draw_history.h"

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "console/keys.h"
 #include "formats/io_error.h"
 #include "frame/control.h"
-#include "frame/history_files.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
