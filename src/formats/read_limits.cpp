@@ -34,7 +34,8 @@ std::size_t readLimit(const std::string& name) {
       name == kReductionListFile || name == kTicketDigitFile || name == kWriteJournalFile || name == kLockFile) {
     return 64 * kKilobyte;
   }
-  // Any other name (an evaluation file named on the import's command line).
+  // Any other name: an evaluation file named on the import's command line,
+  // the backtest's pages of "rueck.dat".
   return 4096 * kKilobyte;
 }
 
