@@ -14,6 +14,12 @@ std::string firstLine(const std::string& bytes) { return parseDateFile(bytes, kD
 
 std::string lineText(int line) { return "Zeile " + std::to_string(line); }
 
+// The lines a list leaves out: "und 1 weitere Zeile", "und 10 weitere
+// fehlerhafte Zeilen".
+std::string moreLinesText(std::size_t count, std::string_view kind = {}) {
+  return "und " + std::to_string(count) + " weitere " + std::string(kind) + (count == 1 ? "Zeile" : "Zeilen");
+}
+
 // What becomes of one draw of the archive that belongs to the history.
 struct Verdict {
   Draw draw{};  // six winning numbers ascending, then the seventh field
@@ -113,7 +119,7 @@ void explainEmptyArchive(const ArchiveContents& archive, ImportPlan& plan) {
     plan.errors.push_back(lineText(lines[i].line) + ": " + lines[i].text);
   }
   if (total > kShown) {
-    plan.errors.push_back("und " + std::to_string(total - kShown) + " weitere Zeilen");
+    plan.errors.push_back(moreLinesText(total - kShown));
   }
 }
 
@@ -175,8 +181,7 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
     plan.errors.push_back(lineText(problem.line) + ": " + problem.text);
   }
   if (archive.problemsLeftOut > 0) {
-    plan.errors.push_back("und " + std::to_string(archive.problemsLeftOut) +
-                          " weitere fehlerhafte Zeilen");
+    plan.errors.push_back(moreLinesText(static_cast<std::size_t>(archive.problemsLeftOut), "fehlerhafte "));
   }
 
   bool extend = !options.replace && existing.evaluation.has_value();

@@ -352,6 +352,9 @@ TEST(ImportPlan, RefusesTheWholeImportForAnyMalformedLine) {
   ImportPlan many = plan(damaged, {}, replacing());
   ASSERT_EQ(many.errors.size(), kKeptLines + 1);
   EXPECT_EQ(many.errors.back(), "und 10 weitere fehlerhafte Zeilen");
+  std::string oneMore = kArchive;
+  for (std::size_t i = 0; i <= kKeptLines; ++i) oneMore += "12.05.2012;1;2;3;4;5;99;6\n";
+  EXPECT_EQ(plan(oneMore, {}, replacing()).errors.back(), "und 1 weitere fehlerhafte Zeile");
 }
 
 TEST(ImportPlan, CountsRepeatsOnceAndRefusesContradictingOnes) {
