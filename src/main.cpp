@@ -18,9 +18,14 @@
 #include "edges/posix_file_system.h"
 #include "output/device_printer.h"
 
+#ifndef LOTTO49_VERSION
+#define LOTTO49_VERSION "0"
+#endif
+
 namespace {
 
-constexpr const char* kVersion = "lotto49 1.0.1 (Programmversion V1.01)";
+// The release (the build's project version) and the version the screens show.
+constexpr const char* kVersion = "lotto49 " LOTTO49_VERSION " (Programmversion V1.01)";
 
 constexpr const char* kUsage =
     "Aufruf: lotto49 [--edition sa|mi] [R | I]\n"
