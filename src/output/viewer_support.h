@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers shared by the output menu, the screen displays and the printer.
 #include <string>
-#include <utility>
 
 #include "formats/io_error.h"
 #include "frame/app.h"
