@@ -64,11 +64,11 @@ struct Setup {
 
   Setup(int factors, bool gaps)
       : history(bench::historyForBenchmark(kRange, 3, gaps)), parameters(bench::generationParameters(2, factors)),
-        fast(history, bench::subsetTables(), parameters, 0, kRange) {
+        fast(history, subsetTables(), parameters, 0, kRange) {
     const std::vector<Game> candidates = randomCandidates(8, 1349);
     const auto start = std::chrono::steady_clock::now();
     for (const Game& g : candidates) {
-      const auto literal = oracle::literalExclusionTest(history, bench::subsetTables(), parameters, 0, kRange, g);
+      const auto literal = oracle::literalExclusionTest(history, subsetTables(), parameters, 0, kRange, g);
       sample.same = sample.same && literal == fast.rejection(g);
       sample.rejected += literal ? 1 : 0;
     }
@@ -91,7 +91,7 @@ void BM_Build(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(kRange, 3, state.range(1) != 0);
   const ProgramParameters p = bench::generationParameters(2, static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const ExclusionTest fast(history, bench::subsetTables(), p, 0, kRange);
+    const ExclusionTest fast(history, subsetTables(), p, 0, kRange);
     benchmark::DoNotOptimize(&fast);
   }
 }

@@ -50,7 +50,7 @@ void BM_WholeSpaceCount(benchmark::State& state) {
   const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 
   auto start = std::chrono::steady_clock::now();
-  const ExclusionTest test(history, bench::subsetTables(), p, 0, 9999);
+  const ExclusionTest test(history, subsetTables(), p, 0, 9999);
   const LineSpaceCounts expected = lineByLine(test, kRemoved);
   const double straightforward = seconds(std::chrono::steady_clock::now() - start);
 
@@ -58,7 +58,7 @@ void BM_WholeSpaceCount(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) {
     start = std::chrono::steady_clock::now();
-    const LineSpace space(history, bench::subsetTables(), p, 0, 9999);
+    const LineSpace space(history, subsetTables(), p, 0, 9999);
     counts = space.count(kRemoved);
     benchmark::DoNotOptimize(counts);
     total += seconds(std::chrono::steady_clock::now() - start);
@@ -81,7 +81,7 @@ BENCHMARK(BM_WholeSpaceCount)
 void BM_WholeSpaceWalk(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(9999, 3, false);
   const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const LineSpace space(history, bench::subsetTables(), p, 0, 9999);
+  const LineSpace space(history, subsetTables(), p, 0, 9999);
   for (auto _ : state) {
     const LineSpaceCounts counts = space.count({});
     benchmark::DoNotOptimize(counts);

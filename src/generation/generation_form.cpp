@@ -14,6 +14,7 @@
 #include "generation/exclusion_factors.h"
 #include "generation/factor_computation.h"
 #include "generation/number_picker.h"
+#include "generation/subset_tables.h"
 #include "reduction/reduction_form.h"
 #include "text/cp437.h"
 
@@ -187,18 +188,6 @@ void clearScreen(Console& con) {
 }
 
 }  // namespace
-
-void setSmallestCombination(ProgramParameters& p, int value) {
-  p.smallestCombination = edited(value);
-  switch (value) {
-    case 6: p.subsetRowCount = 7; break;
-    case 5: p.subsetRowCount = 28; break;
-    case 4: p.subsetRowCount = 63; break;
-    case 3: p.subsetRowCount = 98; break;
-    case 2: p.subsetRowCount = 119; break;
-    default: break;
-  }
-}
 
 std::optional<Refusal> refusedGenerationField(const ProgramParameters& p, char computeAnswer) {
   auto within = [](int value, int low, int high) { return value >= low && value <= high; };
