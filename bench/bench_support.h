@@ -1,6 +1,7 @@
 #pragma once
-// Generation parameters and the walk over all lines, shared by the
-// benchmarks.
+// Generation parameters, the walk over all lines and the timing of the
+// straightforward methods, shared by the benchmarks.
+#include <chrono>
 #include <cstdint>
 
 #include "formats/draw_history.h"
@@ -9,6 +10,10 @@
 #include "generation/subset_tables.h"
 
 namespace lotto49::bench {
+
+inline double seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
 
 // KOMBINATION, AUSWERTEBEREICH 9999 and the factors by number: 1 and 2 all
 // alike, 3 the set 2, 2, 5, 28, 180 (sizes 6 to 2), under which some lines

@@ -42,8 +42,6 @@ std::vector<Game> randomCandidates(int count, unsigned seed) {
   return out;
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 // The literal test on a sample of random candidates (eight: under the
 // factors that reject only some lines the literal test takes seconds for
 // each candidate that passes): whether every verdict and combination
@@ -72,7 +70,8 @@ struct Setup {
       sample.same = sample.same && literal == fast.rejection(g);
       sample.rejected += literal ? 1 : 0;
     }
-    sample.literalSeconds = seconds(std::chrono::steady_clock::now() - start) / static_cast<double>(candidates.size());
+    sample.literalSeconds =
+        bench::seconds(std::chrono::steady_clock::now() - start) / static_cast<double>(candidates.size());
   }
 };
 
@@ -116,7 +115,8 @@ void BM_RandomOrder(benchmark::State& state) {
     rejected += r ? 1 : 0;
     benchmark::DoNotOptimize(r);
   }
-  report(state, setup.sample, state.iterations(), rejected, seconds(std::chrono::steady_clock::now() - start));
+  report(state, setup.sample, state.iterations(), rejected,
+         bench::seconds(std::chrono::steady_clock::now() - start));
 }
 
 // All 13,983,816 lines in enumeration order (largest number slowest), where
@@ -128,7 +128,8 @@ void BM_EnumerationOrder(benchmark::State& state) {
   for (auto _ : state) {
     bench::forEachLine([&](const Game& line) { rejected += setup.fast.rejection(line) ? 1 : 0; });
   }
-  report(state, setup.sample, state.iterations() * 13983816, rejected, seconds(std::chrono::steady_clock::now() - start));
+  report(state, setup.sample, state.iterations() * 13983816, rejected,
+         bench::seconds(std::chrono::steady_clock::now() - start));
 }
 
 void factorsAndGaps(benchmark::internal::Benchmark* b) {
