@@ -156,8 +156,8 @@ void editFactorsOrCompute(App& app, const Block& b, char& answer) {
   }
 }
 
-// The form's answer to "BERECHNUNG?": "J" while the factors shown are the
-// computed ones.
+// The edit pass of the menu-1 form; `answer` is the form's answer to
+// "BERECHNUNG?", which shows "N" again once the pass has ended.
 void editMenu1(App& app, const Block& b, char& answer) {
   restoreCorner(app.console);
   editReductionHead(app.console, app.state.programParameters);
@@ -166,6 +166,8 @@ void editMenu1(App& app, const Block& b, char& answer) {
   answer = 'N';
 }
 
+// The edit pass of the menu-2 form: a "J" to "BERECHNUNG?" stays only when
+// the removed numbers are then picked anew ("J" at "REDUKTIONSZAHLEN?").
 void editMenu2(App& app, const Block& b, char& answer) {
   answer = 'N';
   app.console.writeAt(b.computation(), 60, "N");
