@@ -1,6 +1,7 @@
 #pragma once
-// Generation parameters, tables and the walk over all lines, shared by the
-// benchmarks.
+// Generation parameters, the walk over all lines and the timing of the
+// straightforward methods, shared by the benchmarks.
+#include <chrono>
 #include <cstdint>
 
 #include "formats/draw_history.h"
@@ -10,23 +11,16 @@
 
 namespace lotto49::bench {
 
-inline const SubsetTables& subsetTables() {
-  static const SubsetTables tables = [] {
-    SubsetTables t;
-    t.fill();
-    return t;
-  }();
-  return tables;
+inline double seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
 }
 
 // KOMBINATION, AUSWERTEBEREICH 9999 and the factors by number: 1 and 2 all
 // alike, 3 the set 2, 2, 5, 28, 180 (sizes 6 to 2), under which some lines
 // pass.
 inline ProgramParameters generationParameters(int smallest, int factors) {
-  static const int rowCounts[] = {0, 0, 119, 98, 63, 28, 7};
   ProgramParameters p;
-  p.smallestCombination = static_cast<std::int16_t>(smallest);
-  p.subsetRowCount = static_cast<std::int16_t>(rowCounts[smallest]);
+  setSmallestCombination(p, smallest);
   p.exclusionRange = 9999;
   if (factors == 3) {
     p.exclusionFactor6 = 2;

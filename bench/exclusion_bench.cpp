@@ -42,8 +42,6 @@ std::vector<Game> randomCandidates(int count, unsigned seed) {
   return out;
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 // The literal test on a sample of random candidates (eight: under the
 // factors that reject only some lines the literal test takes seconds for
 // each candidate that passes): whether every verdict and combination
@@ -64,15 +62,16 @@ struct Setup {
 
   Setup(int factors, bool gaps)
       : history(bench::historyForBenchmark(kRange, 3, gaps)), parameters(bench::generationParameters(2, factors)),
-        fast(history, bench::subsetTables(), parameters, 0, kRange) {
+        fast(history, subsetTables(), parameters, 0, kRange) {
     const std::vector<Game> candidates = randomCandidates(8, 1349);
     const auto start = std::chrono::steady_clock::now();
     for (const Game& g : candidates) {
-      const auto literal = oracle::literalExclusionTest(history, bench::subsetTables(), parameters, 0, kRange, g);
+      const auto literal = oracle::literalExclusionTest(history, subsetTables(), parameters, 0, kRange, g);
       sample.same = sample.same && literal == fast.rejection(g);
       sample.rejected += literal ? 1 : 0;
     }
-    sample.literalSeconds = seconds(std::chrono::steady_clock::now() - start) / static_cast<double>(candidates.size());
+    sample.literalSeconds =
+        bench::seconds(std::chrono::steady_clock::now() - start) / static_cast<double>(candidates.size());
   }
 };
 
@@ -91,7 +90,7 @@ void BM_Build(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(kRange, 3, state.range(1) != 0);
   const ProgramParameters p = bench::generationParameters(2, static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const ExclusionTest fast(history, bench::subsetTables(), p, 0, kRange);
+    const ExclusionTest fast(history, subsetTables(), p, 0, kRange);
     benchmark::DoNotOptimize(&fast);
   }
 }
@@ -116,7 +115,8 @@ void BM_RandomOrder(benchmark::State& state) {
     rejected += r ? 1 : 0;
     benchmark::DoNotOptimize(r);
   }
-  report(state, setup.sample, state.iterations(), rejected, seconds(std::chrono::steady_clock::now() - start));
+  report(state, setup.sample, state.iterations(), rejected,
+         bench::seconds(std::chrono::steady_clock::now() - start));
 }
 
 // All 13,983,816 lines in enumeration order (largest number slowest), where
@@ -128,7 +128,8 @@ void BM_EnumerationOrder(benchmark::State& state) {
   for (auto _ : state) {
     bench::forEachLine([&](const Game& line) { rejected += setup.fast.rejection(line) ? 1 : 0; });
   }
-  report(state, setup.sample, state.iterations() * 13983816, rejected, seconds(std::chrono::steady_clock::now() - start));
+  report(state, setup.sample, state.iterations() * 13983816, rejected,
+         bench::seconds(std::chrono::steady_clock::now() - start));
 }
 
 void factorsAndGaps(benchmark::internal::Benchmark* b) {

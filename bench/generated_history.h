@@ -34,7 +34,7 @@ inline DrawHistory generatedHistory(int count, unsigned seed) {
 inline DrawHistory historyForBenchmark(int count, unsigned seed, bool gaps) {
   DrawHistory history = generatedHistory(count, seed);
   if (gaps)
-    for (int i = count - count / 3; i < count; ++i) history.rows[static_cast<std::size_t>(i)][6] = 99;
+    for (int i = count - count / 3; i < count; ++i) history.rows[static_cast<std::size_t>(i)][6] = kGap;
   return history;
 }
 

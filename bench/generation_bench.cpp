@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "bench_support.h"
 #include "fake_program.h"
 #include "formats/draw_history.h"
 #include "generated_history.h"
@@ -32,14 +33,9 @@ struct Program : bench::FakeProgram {
     ProgramState& s = app.state;
     s.history = history;
     ProgramParameters& p = s.programParameters;
+    p = bench::generationParameters(2, factor);
     p.gameCount = 999;
     p.controlMode = static_cast<std::int16_t>(controlMode);
-    p.smallestCombination = 2;
-    p.subsetRowCount = 119;
-    p.exclusionRange = 9999;
-    const auto f = static_cast<std::int16_t>(factor);
-    p.exclusionFactor6 = p.exclusionFactor5 = p.exclusionFactor4 = p.exclusionFactor3 =
-        p.exclusionFactor2 = f;
     plan = planGeneration(p, s.drawCount(), GenerationChoice::menu1);
   }
   GenerationPlan plan;

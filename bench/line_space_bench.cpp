@@ -41,8 +41,6 @@ LineSpaceCounts lineByLine(const ExclusionTest& test, const ReducedSet& removed)
   return counts;
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 // Arguments: KOMBINATION, factors (see bench::generationParameters), whether the newer
 // draws carry the gap 99 instead of a supplementary number.
 void BM_WholeSpaceCount(benchmark::State& state) {
@@ -50,18 +48,18 @@ void BM_WholeSpaceCount(benchmark::State& state) {
   const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 
   auto start = std::chrono::steady_clock::now();
-  const ExclusionTest test(history, bench::subsetTables(), p, 0, 9999);
+  const ExclusionTest test(history, subsetTables(), p, 0, 9999);
   const LineSpaceCounts expected = lineByLine(test, kRemoved);
-  const double straightforward = seconds(std::chrono::steady_clock::now() - start);
+  const double straightforward = bench::seconds(std::chrono::steady_clock::now() - start);
 
   LineSpaceCounts counts;
   double total = 0;
   for (auto _ : state) {
     start = std::chrono::steady_clock::now();
-    const LineSpace space(history, bench::subsetTables(), p, 0, 9999);
+    const LineSpace space(history, subsetTables(), p, 0, 9999);
     counts = space.count(kRemoved);
     benchmark::DoNotOptimize(counts);
-    total += seconds(std::chrono::steady_clock::now() - start);
+    total += bench::seconds(std::chrono::steady_clock::now() - start);
   }
   if (!(counts == expected)) state.SkipWithError("the whole-space count differs from the line-by-line count");
   const double each = total / static_cast<double>(state.iterations());
@@ -81,7 +79,7 @@ BENCHMARK(BM_WholeSpaceCount)
 void BM_WholeSpaceWalk(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(9999, 3, false);
   const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const LineSpace space(history, bench::subsetTables(), p, 0, 9999);
+  const LineSpace space(history, subsetTables(), p, 0, 9999);
   for (auto _ : state) {
     const LineSpaceCounts counts = space.count({});
     benchmark::DoNotOptimize(counts);

@@ -4,13 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "fake_program.h"
 #include "formats/draw_history.h"
 #include "generated_history.h"
@@ -46,8 +47,6 @@ const DrawHistory& longHistory(bool gaps) {
   return gaps ? withGaps : full;
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
 // Arguments: range, error.
 void BM_FastAgainstLiteral(benchmark::State& state) {
   const int range = static_cast<int>(state.range(0));
@@ -55,7 +54,7 @@ void BM_FastAgainstLiteral(benchmark::State& state) {
   const DrawHistory& history = comparisonHistory();
   auto start = std::chrono::steady_clock::now();
   const ReducedSet literal = oracle::literalReducedSet(history, error, range);
-  const double literalSeconds = seconds(std::chrono::steady_clock::now() - start);
+  const double literalSeconds = bench::seconds(std::chrono::steady_clock::now() - start);
 
   ReducedSet fast;
   start = std::chrono::steady_clock::now();
@@ -63,7 +62,8 @@ void BM_FastAgainstLiteral(benchmark::State& state) {
     fast = computeReducedSet(history, error, range);
     benchmark::DoNotOptimize(fast.data());
   }
-  const double fastSeconds = seconds(std::chrono::steady_clock::now() - start) / static_cast<double>(state.iterations());
+  const double fastSeconds =
+      bench::seconds(std::chrono::steady_clock::now() - start) / static_cast<double>(state.iterations());
   if (fast != literal) state.SkipWithError("fast and literal reductions differ");
   state.counters["literal_s"] = literalSeconds;
   state.counters["ratio"] = literalSeconds / fastSeconds;
@@ -102,7 +102,7 @@ void BM_WithProgress(benchmark::State& state) {
   if (range <= 400) {
     const auto start = std::chrono::steady_clock::now();
     literal = oracle::literalReducedSet(history, static_cast<int>(state.range(1)), range);
-    literalSeconds = seconds(std::chrono::steady_clock::now() - start);
+    literalSeconds = bench::seconds(std::chrono::steady_clock::now() - start);
   }
   std::int64_t presents = 0;
   double elapsed = 0;
@@ -117,7 +117,7 @@ void BM_WithProgress(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     runReduction(program->console, program->app.state);
-    elapsed += seconds(std::chrono::steady_clock::now() - start);
+    elapsed += bench::seconds(std::chrono::steady_clock::now() - start);
     state.PauseTiming();
     presents = program->terminal.presentCount();
     result = program->app.state.reducedSet;

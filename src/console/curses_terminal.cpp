@@ -21,7 +21,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <stdexcept>
 
 #include "text/cp437.h"
 #include "console/curses_keys.h"
@@ -238,13 +237,15 @@ void CursesTerminal::draw(bool everything) {
       continue;
     }
     // A spelled-out umlaut moves its neighbours: the row is laid out anew
-    // whenever a cell of it changed (curses sends only what differs).
+    // whenever a cell of it changed (curses sends only what differs), and
+    // the cursor's row for the column the cursor moved to.
     bool changed = everything;
     for (int c = 1; c <= Screen::kColumns && !changed; ++c) changed = !(wanted_.cell(r, c) == shown_.cell(r, c));
-    if (changed) drawPlainRow(r);
-    if (r == wanted_.cursorRow()) {
-      cursorColumn = plainRow(wanted_, r).terminalColumn[static_cast<std::size_t>(cursorColumn - 1)];
-    }
+    const bool cursorRow = r == wanted_.cursorRow();
+    if (!changed && !cursorRow) continue;
+    const PlainRow line = plainRow(wanted_, r);
+    if (changed) drawPlainRow(r, line);
+    if (cursorRow) cursorColumn = line.terminalColumn[static_cast<std::size_t>(cursorColumn - 1)];
   }
   const int visible = wanted_.cursorVisible() ? 1 : 0;
   if (visible != cursorState_) {
@@ -282,8 +283,7 @@ void CursesTerminal::drawCell(int row, int column, const Cell& cell) {
   mvadd_wch(row - 1, column - 1, &cc);
 }
 
-void CursesTerminal::drawPlainRow(int row) {
-  const PlainRow line = plainRow(wanted_, row);
+void CursesTerminal::drawPlainRow(int row, const PlainRow& line) {
   for (int c = 1; c <= Screen::kColumns; ++c) {
     const PlainGlyph& g = line.glyphs[static_cast<std::size_t>(c - 1)];
     const Look look = lookOf(wanted_.cell(row, g.sourceColumn));

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "console/plain_row.h"
 #include "console/terminal.h"
 
 namespace lotto49 {
@@ -37,7 +38,7 @@ class TerminalRefused : public std::runtime_error {
 class CursesTerminal : public Terminal {
  public:
   // Throws TerminalRefused when TERM names no terminal the program can draw
-  // on, std::runtime_error (with a German message) when curses fails.
+  // on, or when curses cannot set it up.
   explicit CursesTerminal(const TerminalEnvironment& environment);
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
@@ -65,8 +66,8 @@ class CursesTerminal : public Terminal {
   void draw(bool everything);
   // A cell in a UTF-8 locale: its glyph as Unicode.
   void drawCell(int row, int column, const Cell& cell);
-  // A screen row without a UTF-8 locale (see plain_row.h).
-  void drawPlainRow(int row);
+  // A screen row without a UTF-8 locale, laid out by plain_row.h.
+  void drawPlainRow(int row, const PlainRow& line);
   // The curses attributes (attr_t) and colour pair of a cell's colours.
   struct Look {
     std::uint32_t attributes = 0;

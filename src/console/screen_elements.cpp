@@ -39,6 +39,11 @@ void showCornerMessage(Console& console, std::string_view first, std::string_vie
   console.writeLineAt(2, 62, second);
 }
 
+void showFileCornerMessage(Console& console, std::string_view fileName, std::string_view second) {
+  const std::string_view lastEight = fileName.size() <= 8 ? fileName : fileName.substr(fileName.size() - 8);
+  showCornerMessage(console, "Datei:  " + std::string(lastEight), second);
+}
+
 void showDateLine(Console& console, std::string_view day, std::string_view month,
                   std::string_view year) {
   std::string text;

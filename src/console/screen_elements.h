@@ -18,6 +18,9 @@ void drawTitleLine(Console& console, std::string_view title);
 void restoreCorner(Console& console);
 // beep, then the two lines at (1, 62) and (2, 62), each with a line end.
 void showCornerMessage(Console& console, std::string_view first, std::string_view second);
+// The corner message about a file: "Datei:  " and the last eight characters
+// of its name (all that the line holds), then `second`.
+void showFileCornerMessage(Console& console, std::string_view fileName, std::string_view second);
 // At (2, 1): DD-MM-YYYY and a line end.
 void showDateLine(Console& console, std::string_view day, std::string_view month, std::string_view year);
 // At (21, 4) "AUSWERTEDATEI ---> " + date, line end; at (21, 33) " / " + drawCount "####", line end.

@@ -61,8 +61,7 @@ template <int K>
 }
 
 std::optional<Combination> rejectionOf(const std::vector<int>& sizes,
-                                                                     const std::array<RejectingKeys, 7>& keys,
-                                                                     const Game& candidate) {
+                                       const std::array<RejectingKeys, 7>& keys, const Game& candidate) {
   Terms term;
   for (std::size_t p = 0; p < 6; ++p) term[p] = binomial[static_cast<std::size_t>(candidate[p] - 1)];
 

@@ -10,20 +10,16 @@ namespace {
 
 struct Fixture {
   DrawHistory history;
-  SubsetTables tables;
   ProgramParameters parameters;
   Fixture(std::vector<Draw> draws, int smallestCombination) {
     history.rows = std::move(draws);
     history.rows.push_back(Draw{});
-    tables.fill();
-    static const int rowCounts[] = {0, 0, 119, 98, 63, 28, 7};
-    parameters.smallestCombination = static_cast<std::int16_t>(smallestCombination);
-    parameters.subsetRowCount = static_cast<std::int16_t>(rowCounts[smallestCombination]);
+    setSmallestCombination(parameters, smallestCombination);
   }
   // The newest `range` draws.
   std::optional<Combination> test(const Game& candidate, int range = -1) const {
     if (range < 0) range = history.drawCount();
-    ExclusionTest fast(history, tables, parameters, history.drawCount() - range, range);
+    ExclusionTest fast(history, subsetTables(), parameters, history.drawCount() - range, range);
     return fast.rejection(candidate);
   }
 };

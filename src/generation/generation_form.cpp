@@ -14,6 +14,7 @@
 #include "generation/exclusion_factors.h"
 #include "generation/factor_computation.h"
 #include "generation/number_picker.h"
+#include "generation/subset_tables.h"
 #include "reduction/reduction_form.h"
 #include "text/cp437.h"
 
@@ -155,8 +156,8 @@ void editFactorsOrCompute(App& app, const Block& b, char& answer) {
   }
 }
 
-// The form's answer to "BERECHNUNG?": "J" while the factors shown are the
-// computed ones.
+// The edit pass of the menu-1 form; `answer` is the form's answer to
+// "BERECHNUNG?", which shows "N" again once the pass has ended.
 void editMenu1(App& app, const Block& b, char& answer) {
   restoreCorner(app.console);
   editReductionHead(app.console, app.state.programParameters);
@@ -165,6 +166,8 @@ void editMenu1(App& app, const Block& b, char& answer) {
   answer = 'N';
 }
 
+// The edit pass of the menu-2 form: a "J" to "BERECHNUNG?" stays only when
+// the removed numbers are then picked anew ("J" at "REDUKTIONSZAHLEN?").
 void editMenu2(App& app, const Block& b, char& answer) {
   answer = 'N';
   app.console.writeAt(b.computation(), 60, "N");
@@ -187,18 +190,6 @@ void clearScreen(Console& con) {
 }
 
 }  // namespace
-
-void setSmallestCombination(ProgramParameters& p, int value) {
-  p.smallestCombination = edited(value);
-  switch (value) {
-    case 6: p.subsetRowCount = 7; break;
-    case 5: p.subsetRowCount = 28; break;
-    case 4: p.subsetRowCount = 63; break;
-    case 3: p.subsetRowCount = 98; break;
-    case 2: p.subsetRowCount = 119; break;
-    default: break;
-  }
-}
 
 std::optional<Refusal> refusedGenerationField(const ProgramParameters& p, char computeAnswer) {
   auto within = [](int value, int low, int high) { return value >= low && value <= high; };

@@ -22,12 +22,6 @@ void runMenu1Form(App& app);
 // throws MenuReentry and writes nothing.
 void runMenu2Form(App& app);
 
-// KOMBINATION: the digit becomes smallestCombination; 2..6 also choose how
-// many rows of subsetsOfSeven the exclusion test uses (6 -> 7, 5 -> 28,
-// 4 -> 63, 3 -> 98, 2 -> 119). Any other digit leaves subsetRowCount as it is
-// (such a value is refused when the form is confirmed).
-void setSmallestCombination(ProgramParameters& p, int value);
-
 // The range test of both forms' generation fields, in the order they are
 // edited: gameCount 1..999, controlMode 0 or 1, smallestCombination 2..6,
 // exclusionRange 1..9999 (the form cycle has lowered it to drawCount), the

@@ -11,6 +11,7 @@
 #include "console/fake_terminal.h"
 #include "console/keys.h"
 #include "frame/control.h"
+#include "generation/subset_tables.h"
 #include "support/test_app.h"
 #include "text/cp437.h"
 
@@ -172,17 +173,6 @@ TEST_F(GenerationForm, Menu2EmptiedFieldsTakeTheirDefaults) {
 
   EXPECT_EQ(t.fs.get("parmb.dat"), " 1  7  6  0  1  1  1  1  1  2  0 ");
   EXPECT_EQ(t.text(14, 60, 2), "03");
-}
-
-TEST(SetSmallestCombination, ChoosesTheSubsetRowsOfTheSize) {
-  const std::pair<int, int> cases[] = {{6, 7}, {5, 28}, {4, 63}, {3, 98}, {2, 119}, {7, 42}, {1, 42}, {0, 42}};
-  for (const auto& [digit, rows] : cases) {
-    ProgramParameters p;
-    p.subsetRowCount = 42;
-    setSmallestCombination(p, digit);
-    EXPECT_EQ(p.smallestCombination, digit);
-    EXPECT_EQ(p.subsetRowCount, rows) << "KOMBINATION " << digit;
-  }
 }
 
 // A change to the loaded values and the field "J" then refuses (empty: the

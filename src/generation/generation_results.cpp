@@ -15,17 +15,6 @@ namespace {
 constexpr char kVertical = glyph::kSingleVertical;
 constexpr char kDoubleHorizontal = glyph::kDoubleHorizontal;
 
-void labelledValue(RecordWriter& out, const char* label, const char* mask, int value) {
-  out.writeText(label);
-  out.writeMaskedInt(mask, value);
-  out.endLine();
-}
-
-void blankLine(RecordWriter& out) {
-  out.writeText(" ");
-  out.endLine();
-}
-
 // Closes a line of the distribution table with "│" and its count.
 void closeCountLine(RecordWriter& out, int count) {
   out.advanceToColumn(74);
@@ -51,25 +40,25 @@ Bytes runModeText(const ProgramParameters& parameters) {
 void writeMenu2Block(RecordWriter& out, int reducedCount) {
   out.writeText(" SPIEL-ZAHLEN-REDUKTION (MENUE 2)");
   out.endLine();
-  blankLine(out);
-  labelledValue(out, "   ANZAHL               --->", " ####", reducedCount);
-  blankLine(out);
-  blankLine(out);
+  writeBlankLine(out);
+  writeLabelledValue(out, "   ANZAHL               --->", " ####", reducedCount);
+  writeBlankLine(out);
+  writeBlankLine(out);
 }
 
 void writeGenerationBlock(RecordWriter& out, const ProgramParameters& parameters,
                           int gameListCount) {
   out.writeText(" SPIELE-GENERIERUNG     (MENUE 2)");
   out.endLine();
-  blankLine(out);
+  writeBlankLine(out);
   const Bytes games = "   SPIELE    (" + runModeText(parameters) + ")  --->";
-  labelledValue(out, games.c_str(), " ####", gameListCount);
-  labelledValue(out, "   STEUERUNG            --->", " ####", parameters.controlMode);
-  labelledValue(out, "   AUSWERTEBEREICH      --->", " ####", parameters.exclusionRange);
+  writeLabelledValue(out, games, " ####", gameListCount);
+  writeLabelledValue(out, "   STEUERUNG            --->", " ####", parameters.controlMode);
+  writeLabelledValue(out, "   AUSWERTEBEREICH      --->", " ####", parameters.exclusionRange);
   out.writeText("   KOMBINATIONSBEREICH");
   out.endLine();
-  labelledValue(out, "             VON 6 BIS  --->", " ####", parameters.smallestCombination);
-  blankLine(out);
+  writeLabelledValue(out, "             VON 6 BIS  --->", " ####", parameters.smallestCombination);
+  writeBlankLine(out);
   out.writeText("   AUSSCHLUSSFAKTOR(EN)");
   out.endLine();
 }
@@ -81,13 +70,13 @@ void writeFactorBlock(RecordWriter& out, const ProgramParameters& parameters,
                                   parameters.exclusionFactor2};
   for (int k = 6; k >= parameters.smallestCombination && k >= 2; --k) {
     const std::string label = "     " + std::to_string(k) + " er               --->";
-    labelledValue(out, label.c_str(), " ####", factors[6 - k]);
+    writeLabelledValue(out, label, " ####", factors[6 - k]);
   }
-  blankLine(out);
+  writeBlankLine(out);
   out.writeText("   KOMBINATIONEN");
   out.endLine();
-  labelledValue(out, "     ALLE               --->", "#####", combinationCount);
-  labelledValue(out, "     REDUZIERT          --->", "#####", uniqueCombinationCount);
+  writeLabelledValue(out, "     ALLE               --->", "#####", combinationCount);
+  writeLabelledValue(out, "     REDUZIERT          --->", "#####", uniqueCombinationCount);
 }
 
 void writeDistributionTable(RecordWriter& out, const NumberDistribution& distribution,
@@ -137,8 +126,8 @@ Bytes generationReportBytes(const GenerationReport& r) {
   }
   writeGenerationBlock(out, r.parameters, r.gameCount);
   writeFactorBlock(out, r.parameters, r.combinationCount, r.uniqueCombinationCount);
-  blankLine(out);
-  blankLine(out);
+  writeBlankLine(out);
+  writeBlankLine(out);
   writeDistributionTable(out, r.distribution, r.gameCount);
   out.writeText(kInfoEndLine);
   out.endLine();

@@ -9,17 +9,6 @@ namespace lotto49 {
 
 namespace {
 
-SubsetTables filledSubsetTables() {
-  SubsetTables tables;
-  tables.fill();
-  return tables;
-}
-
-const SubsetTables& subsetTables() {
-  static const SubsetTables tables = filledSubsetTables();
-  return tables;
-}
-
 // The parameters as the run uses them: a range above the history (from a
 // parameter file edited by hand) covers the whole history.
 ProgramParameters asRun(ProgramParameters parameters, int drawCount) {

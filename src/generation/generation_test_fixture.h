@@ -8,11 +8,10 @@
 #include "generation/generation_job.h"
 #include "generation/generation_plan.h"
 #include "generation/generation_run.h"
+#include "generation/subset_tables.h"
 #include "support/test_app.h"
 
 namespace lotto49::testing {
-
-inline constexpr int kRowCounts[] = {0, 0, 119, 98, 63, 28, 7};
 
 struct GenerationSetup {
   std::vector<Draw> draws{};
@@ -33,8 +32,7 @@ inline GenerationPlan prepare(TestApp& t, const GenerationSetup& setup) {
   ProgramParameters& p = s.programParameters;
   p.gameCount = static_cast<std::int16_t>(setup.gameCount);
   p.controlMode = static_cast<std::int16_t>(setup.controlMode);
-  p.smallestCombination = static_cast<std::int16_t>(setup.smallestCombination);
-  p.subsetRowCount = static_cast<std::int16_t>(kRowCounts[setup.smallestCombination]);
+  setSmallestCombination(p, setup.smallestCombination);
   p.exclusionRange = static_cast<std::int16_t>(std::max<std::size_t>(setup.draws.size(), 1));
   return planGeneration(p, s.drawCount(), setup.choice);
 }

@@ -105,9 +105,6 @@ struct Tally {
   std::int64_t passed = 0;
 };
 
-// C(n - 1, i): the share of n as the i-th smallest.
-inline std::uint32_t share(int n, int i) { return rankTerm(n, i); }
-
 void countAll(const Tables& t, std::uint64_t keep, Tally& tally) {
   std::size_t six = 0;  // the next six-number entry: the loops meet their ranks in ascending order
   for (int x6 = 6; x6 <= 49; ++x6) {
@@ -118,36 +115,38 @@ void countAll(const Tables& t, std::uint64_t keep, Tally& tally) {
       if (!bitOf(keep, x5)) continue;
       Level l5 = l6.with(x5);
       l5.below[2] |= t.n2[x5 - 1];
-      l5.below[3] |= t.n3[(x5 - 1) + share(x6, 2)];
+      l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
       for (int x4 = 4; x4 < x5; ++x4) {
         if (!bitOf(keep, x4)) continue;
         Level l4 = l5.with(x4);
         const std::uint32_t t4 = x4 - 1;
         l4.below[2] |= t.n2[t4];
-        l4.below[3] |= t.n3[t4 + share(x5, 2)] | t.n3[t4 + share(x6, 2)];
-        l4.below[4] |= t.n4[t4 + share(x5, 2) + share(x6, 3)];
+        l4.below[3] |= t.n3[t4 + rankTerm(x5, 2)] | t.n3[t4 + rankTerm(x6, 2)];
+        l4.below[4] |= t.n4[t4 + rankTerm(x5, 2) + rankTerm(x6, 3)];
         for (int x3 = 3; x3 < x4; ++x3) {
           if (!bitOf(keep, x3)) continue;
           Level l3 = l4.with(x3);
           const std::uint32_t t3 = x3 - 1;
           l3.below[2] |= t.n2[t3];
-          l3.below[3] |= t.n3[t3 + share(x4, 2)] | t.n3[t3 + share(x5, 2)] | t.n3[t3 + share(x6, 2)];
-          l3.below[4] |= t.n4[t3 + share(x4, 2) + share(x5, 3)] | t.n4[t3 + share(x4, 2) + share(x6, 3)] |
-                         t.n4[t3 + share(x5, 2) + share(x6, 3)];
-          l3.below[5] |= t.n5[t3 + share(x4, 2) + share(x5, 3) + share(x6, 4)];
+          l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
+          l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] |
+                         t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
+                         t.n4[t3 + rankTerm(x5, 2) + rankTerm(x6, 3)];
+          l3.below[5] |= t.n5[t3 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)];
 
           // The second smallest number x2 with the four above it: the words
           // of the combinations {x2} + V lie side by side for consecutive x2.
-          const std::uint64_t* p3[4] = {t.n3 + share(x3, 2), t.n3 + share(x4, 2), t.n3 + share(x5, 2),
-                                        t.n3 + share(x6, 2)};
+          const std::uint64_t* p3[4] = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2),
+                                        t.n3 + rankTerm(x5, 2), t.n3 + rankTerm(x6, 2)};
           const std::uint64_t* p4[6] = {
-              t.n4 + share(x3, 2) + share(x4, 3), t.n4 + share(x3, 2) + share(x5, 3),
-              t.n4 + share(x3, 2) + share(x6, 3), t.n4 + share(x4, 2) + share(x5, 3),
-              t.n4 + share(x4, 2) + share(x6, 3), t.n4 + share(x5, 2) + share(x6, 3)};
-          const std::uint64_t* p5[4] = {
-              t.n5 + share(x3, 2) + share(x4, 3) + share(x5, 4), t.n5 + share(x3, 2) + share(x4, 3) + share(x6, 4),
-              t.n5 + share(x3, 2) + share(x5, 3) + share(x6, 4), t.n5 + share(x4, 2) + share(x5, 3) + share(x6, 4)};
-          const std::uint32_t six5 = share(x3, 2) + share(x4, 3) + share(x5, 4) + share(x6, 5);
+              t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
+              t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
+              t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)};
+          const std::uint64_t* p5[4] = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
+                                        t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
+                                        t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
+                                        t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)};
+          const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
           for (int x2 = 2; x2 < x3; ++x2) {
             if (!bitOf(keep, x2)) continue;
             const std::size_t i = static_cast<std::size_t>(x2 - 1);

@@ -52,19 +52,15 @@ TEST_P(LineSpaceCount, CountsOneSizeByHand) {
   DrawHistory history;
   history.rows = c.draws;
   history.rows.push_back(Draw{});
-  SubsetTables tables;
-  tables.fill();
-  static const int rowCounts[] = {0, 0, 119, 98, 63, 28, 7};
   ProgramParameters p;
-  p.smallestCombination = static_cast<std::int16_t>(c.smallestCombination);
-  p.subsetRowCount = static_cast<std::int16_t>(rowCounts[c.smallestCombination]);
+  setSmallestCombination(p, c.smallestCombination);
   p.exclusionFactor2 = static_cast<std::int16_t>(c.factors[2]);
   p.exclusionFactor3 = static_cast<std::int16_t>(c.factors[3]);
   p.exclusionFactor4 = static_cast<std::int16_t>(c.factors[4]);
   p.exclusionFactor5 = static_cast<std::int16_t>(c.factors[5]);
   p.exclusionFactor6 = static_cast<std::int16_t>(c.factors[6]);
 
-  const LineSpaceCounts counts = LineSpace(history, tables, p, 0, history.drawCount()).count(c.removed);
+  const LineSpaceCounts counts = LineSpace(history, subsetTables(), p, 0, history.drawCount()).count(c.removed);
 
   LineSpaceCounts expected;
   expected.rejectedAtSize[static_cast<std::size_t>(c.rejectedSize)] = c.rejected;
@@ -80,12 +76,9 @@ INSTANTIATE_TEST_SUITE_P(OneDraw, LineSpaceCount, ::testing::ValuesIn(kCases),
 TEST(LineSpaceCount, AnEmptyRangeLetsEveryLinePass) {
   DrawHistory history;
   history.rows = {{1, 2, 3, 4, 5, 6, 7}, {}};
-  SubsetTables tables;
-  tables.fill();
   ProgramParameters p;
-  p.smallestCombination = 2;
-  p.subsetRowCount = 119;
-  const LineSpaceCounts counts = LineSpace(history, tables, p, 1, 0).count({});
+  setSmallestCombination(p, 2);
+  const LineSpaceCounts counts = LineSpace(history, subsetTables(), p, 1, 0).count({});
   EXPECT_EQ(counts.passed, kLineCount);
   EXPECT_EQ(counts.rejected, 0);
 }

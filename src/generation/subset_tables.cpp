@@ -52,4 +52,25 @@ void SubsetTables::fill() {
   }
 }
 
+const SubsetTables& subsetTables() {
+  static const SubsetTables tables = [] {
+    SubsetTables filled;
+    filled.fill();
+    return filled;
+  }();
+  return tables;
+}
+
+void setSmallestCombination(ProgramParameters& p, int value) {
+  p.smallestCombination = static_cast<std::int16_t>(value);
+  switch (value) {
+    case 6: p.subsetRowCount = 7; break;
+    case 5: p.subsetRowCount = 28; break;
+    case 4: p.subsetRowCount = 63; break;
+    case 3: p.subsetRowCount = 98; break;
+    case 2: p.subsetRowCount = 119; break;
+    default: break;
+  }
+}
+
 }  // namespace lotto49

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "formats/program_parameters.h"
+
 namespace lotto49 {
 
 struct SubsetTables {
@@ -17,5 +19,15 @@ struct SubsetTables {
   std::array<std::array<std::int16_t, 6>, 119> subsetsOfSeven{};
   void fill();
 };
+
+// The tables, filled once for the whole process (safe from several threads).
+const SubsetTables& subsetTables();
+
+// KOMBINATION: the digit becomes smallestCombination; 2..6 also choose how
+// many rows of subsetsOfSeven the exclusion test uses, those of the sizes 6
+// down to the digit (6 -> 7, 5 -> 28, 4 -> 63, 3 -> 98, 2 -> 119). Any other
+// digit leaves subsetRowCount as it is (the form refuses such a value when it
+// is confirmed).
+void setSmallestCombination(ProgramParameters& p, int value);
 
 }  // namespace lotto49

@@ -42,7 +42,7 @@ void blankRightHalf(Console& con, int fromRow, int toRow) {
 void showNoData(Console& con, const std::string& fileName) {
   con.timedWait(1);
   restoreCorner(con);
-  showCornerMessage(con, "Datei:  " + lastEightCharacters(fileName), "keine Daten!");
+  showFileCornerMessage(con, fileName, "keine Daten!");
 }
 
 Key waitUpperKey(Console& con) { return Console::upperCase(con.waitKey()); }

@@ -5,6 +5,9 @@
 // Each printed line is one operation under the error handler: when a write
 // fails, Enter repeats exactly that line (the device continues where it
 // stopped), so a retry never loses or repeats bytes; Esc gives the output up.
+// A failure the printer reports only when it is closed (a print command's
+// exit status) may have lost the whole printout: Enter then sends all of it
+// again.
 #include <string_view>
 
 #include "frame/app.h"

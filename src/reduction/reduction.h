@@ -7,10 +7,8 @@
 // numbers of the following draw through; the rounded mean of those thresholds
 // is the size's learned threshold, and every number that reaches it in the
 // newest window of that size is removed.
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "formats/draw_history.h"

@@ -8,11 +8,6 @@ namespace lotto49 {
 
 namespace {
 
-void blankLine(RecordWriter& out) {
-  out.writeText(" ");
-  out.endLine();
-}
-
 // "   VOM ---> DD-MM-YYYY / HH:MM:SS" and a blank line.
 void writeTimeLine(RecordWriter& out, const char* label, const DateTime& time) {
   out.writeText(label);
@@ -20,18 +15,29 @@ void writeTimeLine(RecordWriter& out, const char* label, const DateTime& time) {
   out.writeText(" / ");
   out.writeText(formatTime(time));
   out.endLine();
-  blankLine(out);
+  writeBlankLine(out);
 }
 
 }  // namespace
 
+void writeBlankLine(RecordWriter& out) {
+  out.writeText(" ");
+  out.endLine();
+}
+
+void writeLabelledValue(RecordWriter& out, std::string_view label, std::string_view mask, int value) {
+  out.writeText(label);
+  out.writeMaskedInt(mask, value);
+  out.endLine();
+}
+
 void writeInfoHeader(RecordWriter& out, const DateTime& start, const DateTime& end) {
   out.writeText(" AUSWERTE-ZEITRAUM ");
   out.endLine();
-  blankLine(out);
+  writeBlankLine(out);
   writeTimeLine(out, "   VOM ---> ", start);
   writeTimeLine(out, "   BIS ---> ", end);
-  blankLine(out);
+  writeBlankLine(out);
 }
 
 void writeReductionBlock(RecordWriter& out, const ProgramParameters& p, int reducedCount,
@@ -39,19 +45,13 @@ void writeReductionBlock(RecordWriter& out, const ProgramParameters& p, int redu
   const bool menu1 = choice == ReductionChoice::menu1;
   out.writeText(menu1 ? " SPIEL-ZAHLEN-REDUKTION (MENUE 1)" : " SPIEL-ZAHLEN-REDUKTION (MENUE 3)");
   out.endLine();
-  blankLine(out);
-  out.writeText("   REDUKTIONSFEHLER     --->");
-  out.writeMaskedInt(" ####", p.reductionError);
-  out.endLine();
-  out.writeText("   ANZAHL               --->");
-  out.writeMaskedInt(" ####", reducedCount);
-  out.endLine();
-  out.writeText("   AUSWERTEBEREICH      --->");
-  out.writeMaskedInt(" ####", p.reductionRange);
-  out.endLine();
-  blankLine(out);
+  writeBlankLine(out);
+  writeLabelledValue(out, "   REDUKTIONSFEHLER     --->", " ####", p.reductionError);
+  writeLabelledValue(out, "   ANZAHL               --->", " ####", reducedCount);
+  writeLabelledValue(out, "   AUSWERTEBEREICH      --->", " ####", p.reductionRange);
+  writeBlankLine(out);
   if (menu1) {
-    blankLine(out);
+    writeBlankLine(out);
   } else {
     out.writeText(kInfoEndLine);
     out.endLine();
