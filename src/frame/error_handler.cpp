@@ -301,11 +301,6 @@ bool existsGuarded(App& app, const std::string& name) {
   });
 }
 
-void showFileCornerMessage(Console& console, const std::string& fileName, std::string_view second) {
-  const std::string lastEight = fileName.size() <= 8 ? fileName : fileName.substr(fileName.size() - 8);
-  showCornerMessage(console, "Datei:  " + lastEight, second);
-}
-
 void endProgram(App& app, int exitCode) {
   Console& con = app.console;
   con.setNormal();

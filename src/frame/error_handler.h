@@ -83,10 +83,6 @@ class HandlerSwitchedOff {
   App& app_;
 };
 
-// The corner message about a file: "Datei:  " and the last eight characters
-// of its name on row 1, `second` ("nicht vorhanden!") on row 2.
-void showFileCornerMessage(Console& console, const std::string& fileName, std::string_view second);
-
 // The program end: closing notice, screen reset; throws ProgramEnd{exitCode}.
 [[noreturn]] void endProgram(App& app, int exitCode = 0);
 
