@@ -25,9 +25,7 @@ Bytes padded(Bytes text, std::size_t width) {
   return text;
 }
 
-PageLine plain(const std::string& utf8) {
-  return PageLine{cp437(std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()))};
-}
+PageLine plain(const std::string& utf8) { return PageLine{cp437FromUtf8(utf8)}; }
 
 std::string rangeText(const NumberStatistics& s) {
   return groupedInt(s.draws()) + " ZIEHUNGEN (ZIEHUNG " + groupedInt(s.firstRow) + " BIS " +
@@ -70,8 +68,6 @@ int extremeNumber(const std::array<int, 50>& values, bool largest) {
 void append(std::vector<PageLine>& lines, const std::vector<PageLine>& more) {
   lines.insert(lines.end(), more.begin(), more.end());
 }
-
-Bytes utf8Text(const std::string& utf8) { return plain(utf8).text; }
 
 }  // namespace
 
@@ -138,9 +134,9 @@ StatisticsPage frequencyPage(const NumberStatistics& s) {
   for (int n = 1; n <= 49; ++n) chart.columns.push_back({numberColumn(n), 1, static_cast<double>(s.count[static_cast<std::size_t>(n)])});
 
   std::vector<Bytes> legend(kChartRows);
-  legend[0] = utf8Text("█ ANZAHL");
-  legend[1] = utf8Text("─ ERWARTUNG");
-  legend[2] = utf8Text("░ 95%-BAND");
+  legend[0] = cp437FromUtf8("█ ANZAHL");
+  legend[1] = cp437FromUtf8("─ ERWARTUNG");
+  legend[2] = cp437FromUtf8("░ 95%-BAND");
   legend[4] = "MEISTE: " + std::to_string(most);
   legend[5] = "  " + groupedInt(s.count[static_cast<std::size_t>(most)]) + " MAL";
   legend[7] = "WENIGSTE: " + std::to_string(least);
@@ -186,14 +182,14 @@ StatisticsPage gapPage(const NumberStatistics& s) {
   }
 
   std::vector<Bytes> legend(kChartRows);
-  legend[0] = utf8Text("█ AKTUELL");
-  legend[1] = utf8Text("■ LÄNGSTE");
-  legend[2] = utf8Text("─ MITTEL");
+  legend[0] = cp437FromUtf8("█ AKTUELL");
+  legend[1] = cp437FromUtf8("■ LÄNGSTE");
+  legend[2] = cp437FromUtf8("─ MITTEL");
   legend[3] = "  (ZUFALL)";
   legend[5] = "JETZT AM";
-  legend[6] = utf8Text("LÄNGSTEN: ") + std::to_string(longestNow);
+  legend[6] = cp437FromUtf8("LÄNGSTEN: ") + std::to_string(longestNow);
   legend[7] = "  " + groupedInt(s.currentGap[static_cast<std::size_t>(longestNow)]) + " ZIEH.";
-  legend[9] = utf8Text("LÄNGSTE LÜCKE:");
+  legend[9] = cp437FromUtf8("LÄNGSTE LÜCKE:");
   legend[10] = "  NR. " + std::to_string(longest);
   legend[11] = "  " + groupedInt(s.longestGap[static_cast<std::size_t>(longest)]) + " ZIEH.";
 
@@ -251,9 +247,9 @@ StatisticsPage superzahlPage(const NumberStatistics& s) {
                              static_cast<double>(s.superzahlCount[static_cast<std::size_t>(digit)])});
   }
   std::vector<Bytes> legend(kChartRows);
-  legend[0] = utf8Text("█ ANZAHL");
-  legend[1] = utf8Text("─ ERWARTUNG");
-  legend[2] = utf8Text("░ 95%-BAND");
+  legend[0] = cp437FromUtf8("█ ANZAHL");
+  legend[1] = cp437FromUtf8("─ ERWARTUNG");
+  legend[2] = cp437FromUtf8("░ 95%-BAND");
   if (chart.scale.bottom > 0) legend[4] = "AB " + groupedInt(std::llround(chart.scale.bottom));
   append(page.lines, chartWithAxis(chart, legend, 70));
 
