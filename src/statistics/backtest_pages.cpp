@@ -6,6 +6,7 @@
 #include "formats/info_report.h"
 #include "statistics/column_chart.h"
 #include "statistics/german_numbers.h"
+#include "text/glyphs.h"
 
 namespace lotto49 {
 
@@ -207,7 +208,7 @@ std::vector<PageLine> deviationChart(const std::vector<Comparison>& rows) {
     for (int i = std::min(end, centre); i <= std::max(end, centre); ++i) {
       if (i != centre) cells[static_cast<std::size_t>(i)] = chartGlyph::kFull;
     }
-    cells[static_cast<std::size_t>(centre)] = static_cast<char>(179);  // │
+    cells[static_cast<std::size_t>(centre)] = glyph::kSingleVertical;
     // Beyond the scale: an arrow that prints as well as it shows.
     if (centre + reach > kChartCells - 1) cells[kChartCells - 1] = static_cast<char>(175);  // »
     if (centre + reach < 0) cells[0] = static_cast<char>(174);                              // «

@@ -4,7 +4,6 @@
 // of the game, and the band in which a count of chance events falls 95 times
 // out of 100. Every comparison of the statistics with the history is set
 // beside these figures, so that a difference chance explains is shown as such.
-#include <array>
 #include <cstdint>
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include "statistics/chance.h"
 #include "statistics/german_numbers.h"
+#include "text/glyphs.h"
 
 namespace lotto49 {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kChartRows = 13;
 constexpr int kPlotColumn = 9;       // first screen column of the plot
-constexpr char kAxis = static_cast<char>(179);        // │
 constexpr char kAxisTick = static_cast<char>(180);    // ┤
 constexpr char kAxisCorner = static_cast<char>(192);  // └
 
@@ -91,7 +91,7 @@ std::vector<PageLine> chartWithAxis(const ColumnChart& chart, const std::vector<
       const double value = chart.scale.bottom + (fromBottom + 1) * chart.scale.step;
       text = rightAligned(groupedInt(std::llround(value)), 5) + " " + std::string(1, kAxisTick);
     } else {
-      text = Bytes(6, ' ') + std::string(1, kAxis);
+      text = Bytes(6, ' ') + std::string(1, glyph::kSingleVertical);
     }
     text += " " + plot[static_cast<std::size_t>(t)];
     if (static_cast<std::size_t>(t) < legend.size() && !legend[static_cast<std::size_t>(t)].empty()) {
@@ -101,7 +101,7 @@ std::vector<PageLine> chartWithAxis(const ColumnChart& chart, const std::vector<
   }
   lines.push_back(PageLine{rightAligned(groupedInt(std::llround(chart.scale.bottom)), 5) + " " +
                            std::string(1, kAxisCorner) +
-                           Bytes(static_cast<std::size_t>(chart.width) + 1, static_cast<char>(196))});
+                           Bytes(static_cast<std::size_t>(chart.width) + 1, glyph::kSingleHorizontal)});
   return lines;
 }
 
