@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "evaluation/win_counting.h"
+#include "generation/line_space.h"  // kLineCount: C(49, 6), every line a game can be
 
 namespace lotto49 {
-
-// C(49, 6): every line a game can be.
-inline constexpr std::int64_t kSixOfFortyNine = 13983816;
 
 // C(n, k) for 0 <= k <= n <= 66 (exact in 64 bits); 0 outside.
 std::int64_t binomialCoefficient(int n, int k);

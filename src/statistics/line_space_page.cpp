@@ -21,7 +21,7 @@ PageLine countRow(const std::string& utf8Label, std::int64_t lines) {
   Bytes row = cp437FromUtf8(utf8Label);
   row.resize(std::max<std::size_t>(row.size(), 40), ' ');
   row += rightAligned(groupedInt(lines), 12);
-  row += rightAligned(percentOf(lines, kSixOfFortyNine), 14);
+  row += rightAligned(percentOf(lines, kLineCount), 14);
   return PageLine{row};
 }
 
@@ -32,7 +32,7 @@ std::array<std::size_t, 3> barCells(const std::array<std::int64_t, 3>& parts) {
   std::array<double, 3> remainder{};
   std::size_t used = 0;
   for (std::size_t i = 0; i < 3; ++i) {
-    const double exact = static_cast<double>(parts[i]) * kBarCells / static_cast<double>(kSixOfFortyNine);
+    const double exact = static_cast<double>(parts[i]) * kBarCells / static_cast<double>(kLineCount);
     cells[i] = static_cast<std::size_t>(exact);
     remainder[i] = exact - static_cast<double>(cells[i]);
     used += cells[i];
@@ -68,7 +68,7 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   const LineSpaceCounts& c = space.counts;
   StatisticsPage page{cp437FromUtf8("   VERBLEIBENDE REIHEN    "), {}};
   page.lines.push_back(PageLine{cp437FromUtf8(" WAS DIE EINSTELLUNGEN AUS parmb.dat (MENÜ 2) VON ALLEN " +
-                                     groupedInt(kSixOfFortyNine) + " REIHEN LASSEN")});
+                                     groupedInt(kLineCount) + " REIHEN LASSEN")});
   std::string range = "   KOMBINATION 6 BIS " + std::to_string(p.smallestCombination) + "   AUSWERTEBEREICH " +
                       groupedInt(p.exclusionRange);
   if (p.exclusionRange > 0) {
