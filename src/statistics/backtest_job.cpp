@@ -93,20 +93,19 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
   const std::vector<StepOutcome> outcomes =
       runBacktest(input, BacktestOptions{.progress = showProgress, .checkPoint = [&con] { con.pollAbortKey(); }});
 
-  BacktestResult result{.header = {}, .summary = summarize(outcomes, setup.stored.reductionError,
-                                                          input.threeSupplementaryClass)};
-  BacktestHeader& header = result.header;
-  header = BacktestHeader{.created = app.clock.now(),
-                        .evaluationFileName = s.evaluationFileName,
-                        .drawCount = drawCount,
-                        .stored = setup.stored,
-                        .rangesLowered = std::any_of(parameters.begin(), parameters.end(),
-                                                     [&](const ProgramParameters& p) {
-                                                       return p.reductionRange != setup.stored.reductionRange ||
-                                                              p.exclusionRange != setup.stored.exclusionRange;
-                                                     }),
-                        .ticketDigit = setup.ticketDigit};
-  const std::vector<StatisticsPage> pages = backtestPages(header, result.summary);
+  const bool rangesLowered =
+      std::any_of(parameters.begin(), parameters.end(), [&](const ProgramParameters& p) {
+        return p.reductionRange != setup.stored.reductionRange || p.exclusionRange != setup.stored.exclusionRange;
+      });
+  const BacktestResult result{
+      .header = {.created = app.clock.now(),
+                 .evaluationFileName = s.evaluationFileName,
+                 .drawCount = drawCount,
+                 .stored = setup.stored,
+                 .rangesLowered = rangesLowered,
+                 .ticketDigit = setup.ticketDigit},
+      .summary = summarize(outcomes, setup.stored.reductionError, input.threeSupplementaryClass)};
+  const std::vector<StatisticsPage> pages = backtestPages(result.header, result.summary);
   writeFileGuarded(app, kBacktestFile, backtestFileBytes(pages));
   writeStatusRow(con, 24, "", con.scheme().normal);
   con.beep();
@@ -149,7 +148,9 @@ std::optional<BacktestResult> runBacktestJob(App& app, int& steps) {
   Console& con = app.console;
   BacktestSetup setup{storedCombinedParameters(app), storedSuperzahlen(app), storedTicketDigit(app)};
   const int drawCount = app.state.drawCount();
-  steps = std::clamp(steps, 1, std::max(maxBacktestSteps(drawCount), 1));
+  // With too few draws for any step the form still shows 1, and refuses it.
+  const int mostSteps = std::max(maxBacktestSteps(drawCount), 1);
+  steps = std::clamp(steps, 1, mostSteps);
   con.pollAbortKey();
   drawForm(con, app.state);
   std::optional<std::vector<ProgramParameters>> parameters;
@@ -159,7 +160,7 @@ std::optional<BacktestResult> runBacktestJob(App& app, int& steps) {
                 [&] {
                   restoreCorner(con);
                   steps = editNumberField(con, kStepsRow, 20, 3, steps, "1");
-                  steps = std::min(steps, std::max(maxBacktestSteps(drawCount), 1));
+                  steps = std::min(steps, mostSteps);
                 },
             .validate =
                 [&] {

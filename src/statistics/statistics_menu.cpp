@@ -1,6 +1,5 @@
 #include "statistics/statistics_menu.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "console/form_fields.h"
@@ -84,7 +83,7 @@ void runStatisticsMenu(App& app) {
   Console& con = app.console;
   const int drawCount = app.state.drawCount();
   int range = drawCount;
-  int backtestSteps = std::min(kFirstBacktestSteps, std::max(maxBacktestSteps(drawCount), 1));
+  int backtestSteps = kFirstBacktestSteps;  // the backtest's form lowers it to what the history allows
   std::optional<BacktestResult> backtest;
   for (;;) {
     drawStatisticsMenu(con, app.state, range);
