@@ -37,10 +37,11 @@ std::string parametersLine(const char* firstLabel, int first, const char* second
 StatisticsPage overviewPage(const BacktestHeader& h, const BacktestSummary& s) {
   StatisticsPage page{cp437FromUtf8("     R Ü C K B L I C K    "), {}};
   const ProgramParameters& p = h.stored;
-  page.lines.push_back(line(" RÜCKBLICK ÜBER DIE NEUESTEN " + groupedInt(s.steps) + " ZIEHUNGEN (ZIEHUNG " +
-                            groupedInt(s.firstDrawRow) + " BIS " + groupedInt(s.lastDrawRow) + ")"));
+  page.lines.push_back(line(std::string(" RÜCKBLICK ÜBER DIE ") + (s.steps == 1 ? "NEUESTE " : "NEUESTEN ") +
+                            counted(s.steps, "ZIEHUNG", "ZIEHUNGEN") + " (ZIEHUNG " + groupedInt(s.firstDrawRow) +
+                            " BIS " + groupedInt(s.lastDrawRow) + ")"));
   page.lines.push_back(line(" ERSTELLT AM " + formatDate(h.created) + " UM " + formatTime(h.created) + " AUS " +
-                            h.evaluationFileName + " (" + groupedInt(h.drawCount) + " ZIEHUNGEN)"));
+                            h.evaluationFileName + " (" + counted(h.drawCount, "ZIEHUNG", "ZIEHUNGEN") + ")"));
   page.lines.push_back(PageLine{});
   page.lines.push_back(line(" JEDE ZIEHUNG WURDE MIT DER HISTORIE DAVOR NACHGERECHNET, WIE MENÜ 1 SIE AN"));
   page.lines.push_back(line(" JENEM TAG MIT DEN PARAMETERN AUS parmab.dat GERECHNET HÄTTE:"));
@@ -82,22 +83,22 @@ StatisticsPage comparisonPage(const std::string& title, const std::string& headi
 
 StatisticsPage hitsPage(const BacktestSummary& s) {
   return comparisonPage("      T R E F F E R       ",
-                        " TREFFER DER " + groupedInt(s.games) + " SPIELE AUS " + groupedInt(s.steps) +
-                            " SCHRITTEN, JE SPIEL DIE GEWINNZAHLEN",
+                        " TREFFER " + (s.games == 1 ? "DES 1 SPIELS" : "DER " + groupedInt(s.games) + " SPIELE") +
+                            " AUS " + counted(s.steps, "SCHRITT", "SCHRITTEN") + ", JE SPIEL DIE GEWINNZAHLEN",
                         "TREFFER JE SPIEL", s.hits);
 }
 
 StatisticsPage supplementaryPage(const BacktestSummary& s) {
   return comparisonPage(" G E W I N N K L A S S E N",
                         " ZIEHUNGEN MIT ZUSATZZAHL: " + groupedInt(s.supplementarySteps) + " MIT " +
-                            groupedInt(s.supplementaryGames) + " SPIELEN",
+                            counted(s.supplementaryGames, "SPIEL", "SPIELEN"),
                         "GEWINNKLASSE", s.supplementaryClasses);
 }
 
 StatisticsPage superzahlPage(const BacktestSummary& s) {
   StatisticsPage page{cp437FromUtf8(" G E W I N N K L A S S E N"), {}};
   page.lines.push_back(line(" ZIEHUNGEN MIT SUPERZAHL: " + groupedInt(s.superzahlSteps) + " MIT " +
-                            groupedInt(s.superzahlGames) + " SPIELEN; DIE ENDZIFFER TRAF " +
+                            counted(s.superzahlGames, "SPIEL", "SPIELEN") + "; DIE ENDZIFFER TRAF " +
                             groupedInt(s.superzahlMatches.observed) + " MAL"));
   page.lines.push_back(comparisonHead("GEWINNKLASSE"));
   for (const Comparison& c : s.superzahlClasses) page.lines.push_back(comparisonRow(c));

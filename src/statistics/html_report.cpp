@@ -130,11 +130,11 @@ std::string frequencySection(const NumberStatistics& s) {
   spec.expected = chance.mean;
   spec.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
   return "<section id=\"haeufigkeit\">\n<h2>Häufigkeit der Gewinnzahlen</h2>\n<p>Wie oft jede Zahl unter den sechs "
-         "Gewinnzahlen der neuesten " + groupedInt(s.draws()) + " Ziehungen (Ziehung " + groupedInt(s.firstRow) +
+         "Gewinnzahlen der neuesten " + counted(s.draws(), "Ziehung", "Ziehungen") + " (Ziehung " + groupedInt(s.firstRow) +
          " bis " + groupedInt(s.lastRow) + ") war, ohne Zusatzzahl. Erwartung je Zahl " + decimal(chance.mean, 1) +
          ", 95%-Band des Zufalls " + groupedInt(chance.low) + " bis " + groupedInt(chance.high) +
          " (grau). Außerhalb des Bandes (rot): <span id=\"haeufigkeit-aussen\">" + std::to_string(outside) +
-         "</span> Zahlen; der Zufall allein gibt im Mittel " + decimal(49 * chance.outside, 1) + ".</p>\n" +
+         "</span> " + (outside == 1 ? "Zahl" : "Zahlen") + "; der Zufall allein gibt im Mittel " + decimal(49 * chance.outside, 1) + ".</p>\n" +
          columnChartSvg(spec) + "</section>\n";
 }
 
@@ -162,7 +162,7 @@ std::string superzahlSection(const NumberStatistics& s) {
   }
   spec.expected = chance.mean;
   spec.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
-  return out + "<p>" + groupedInt(s.superzahlDraws) + " Ziehungen des Bereichs mit bekannter Superzahl; Erwartung je "
+  return out + "<p>" + counted(s.superzahlDraws, "Ziehung", "Ziehungen") + " des Bereichs mit bekannter Superzahl; Erwartung je "
          "Ziffer " + decimal(chance.mean, 1) + ", 95%-Band " + groupedInt(chance.low) + " bis " +
          groupedInt(chance.high) + ".</p>\n" + columnChartSvg(spec) + "</section>\n";
 }
@@ -215,23 +215,23 @@ std::string deviationSvg(const std::vector<Comparison>& rows) {
 }
 
 std::string backtestSection(const BacktestHeader& h, const BacktestSummary& s) {
-  std::string out = "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Die neuesten " + groupedInt(s.steps) +
-                    " Ziehungen (Ziehung " + groupedInt(s.firstDrawRow) + " bis " + groupedInt(s.lastDrawRow) +
+  std::string out = std::string("<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Die ") +
+                    (s.steps == 1 ? "neueste " : "neuesten ") + counted(s.steps, "Ziehung", "Ziehungen") + " (Ziehung " + groupedInt(s.firstDrawRow) + " bis " + groupedInt(s.lastDrawRow) +
                     "), jede mit der Historie davor nachgerechnet, wie Menü 1 sie an jenem Tag mit den Werten aus "
-                    "parmab.dat gerechnet hätte: " + groupedInt(s.games) + " Spiele (REDUKTIONSFEHLER " +
+                    "parmab.dat gerechnet hätte: " + counted(s.games, "Spiel", "Spiele") + " (REDUKTIONSFEHLER " +
                     std::to_string(h.stored.reductionError) + ", SPIELE " + std::to_string(h.stored.gameCount) +
                     ", KOMBINATION 6 bis " + std::to_string(h.stored.smallestCombination) +
                     "). Erwartet wird, was ebenso viele Zufallsspiele ergäben; im 95%-Band ist ein Unterschied "
                     "durch Zufall erklärt (rot: außerhalb).</p>\n";
   out += "<h3>Treffer je Spiel</h3>\n" + comparisonTable("treffer", "Treffer", s.hits);
   if (s.supplementarySteps > 0) {
-    out += "<h3>Gewinnklassen mit Zusatzzahl (" + groupedInt(s.supplementarySteps) + " Ziehungen)</h3>\n" +
+    out += "<h3>Gewinnklassen mit Zusatzzahl (" + counted(s.supplementarySteps, "Ziehung", "Ziehungen") + ")</h3>\n" +
            comparisonTable("klassen-zusatzzahl", "Klasse", s.supplementaryClasses);
   }
   if (s.superzahlSteps > 0) {
     std::vector<Comparison> rows = s.superzahlClasses;
     rows.push_back(s.superzahlMatches);
-    out += "<h3>Gewinnklassen mit Superzahl (" + groupedInt(s.superzahlSteps) + " Ziehungen, Endziffer " +
+    out += "<h3>Gewinnklassen mit Superzahl (" + counted(s.superzahlSteps, "Ziehung", "Ziehungen") + ", Endziffer " +
            (h.ticketDigit ? std::to_string(*h.ticketDigit) : std::string("?")) + ")</h3>\n" +
            comparisonTable("klassen-superzahl", "Klasse", rows);
   }
@@ -262,8 +262,8 @@ std::string htmlReport(const HtmlReport& r) {
   std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>lotto49 – "
                     "Statistik und Rückblick</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
   out += "<h1>Statistik und Rückblick</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
-         formatTime(r.created) + " aus " + escaped(r.evaluationFileName) + " (" + groupedInt(r.drawCount) +
-         " Ziehungen).</p>\n";
+         formatTime(r.created) + " aus " + escaped(r.evaluationFileName) + " (" +
+         counted(r.drawCount, "Ziehung", "Ziehungen") + ").</p>\n";
   if (r.numbers.draws() <= 0) {
     out += "<p>Die Auswertedatei enthält keine Ziehung.</p>\n";
   } else {
@@ -272,8 +272,8 @@ std::string htmlReport(const HtmlReport& r) {
   if (r.backtest && r.backtestHeader) {
     out += backtestSection(*r.backtestHeader, *r.backtest);
   } else {
-    out += "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>In dieser Sitzung wurde kein Rückblick gerechnet "
-           "(Menü 7, Taste R).</p>\n</section>\n";
+    out += "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Bei diesem Besuch von Menü 7 wurde kein "
+           "Rückblick gerechnet (Taste R).</p>\n</section>\n";
   }
   return out + "</body>\n</html>\n";
 }

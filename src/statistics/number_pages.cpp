@@ -27,8 +27,12 @@ Bytes padded(Bytes text, std::size_t width) {
 
 PageLine plain(const std::string& utf8) { return PageLine{cp437FromUtf8(utf8)}; }
 
-std::string rangeText(const NumberStatistics& s) {
-  return groupedInt(s.draws()) + " ZIEHUNGEN (ZIEHUNG " + groupedInt(s.firstRow) + " BIS " +
+// The newest draws of the range after their article, which a single draw
+// changes in the dative: "IN DEN NEUESTEN 100 ZIEHUNGEN (ZIEHUNG 502 BIS 601)",
+// "IN DER NEUESTEN 1 ZIEHUNG (ZIEHUNG 601 BIS 601)".
+std::string rangeText(const NumberStatistics& s, const char* pluralArticle, const char* singularArticle) {
+  return std::string(s.draws() == 1 ? singularArticle : pluralArticle) + " NEUESTEN " +
+         counted(s.draws(), "ZIEHUNG", "ZIEHUNGEN") + " (ZIEHUNG " + groupedInt(s.firstRow) + " BIS " +
          groupedInt(s.lastRow) + ")";
 }
 
@@ -144,11 +148,11 @@ StatisticsPage frequencyPage(const NumberStatistics& s) {
   if (chart.scale.bottom > 0) legend[10] = "ACHSE AB " + groupedInt(std::llround(chart.scale.bottom));
 
   StatisticsPage page{title, {}};
-  page.lines.push_back(plain(" GEWINNZAHLEN DER NEUESTEN " + rangeText(s)));
+  page.lines.push_back(plain(" GEWINNZAHLEN " + rangeText(s, "DER", "DER")));
   page.lines.push_back(plain(" OHNE ZUSATZZAHL.  ERWARTUNG JE ZAHL " + decimal(chance.mean, 1) + "   95%-BAND " +
                              groupedInt(chance.low) + " BIS " + groupedInt(chance.high)));
-  page.lines.push_back(plain(" AUSSERHALB DES BANDES: " + std::to_string(outsideCount) +
-                             " ZAHLEN (HERVORGEHOBEN), ZUFALL IM MITTEL " + decimal(49 * chance.outside, 1)));
+  page.lines.push_back(plain(" AUSSERHALB DES BANDES: " + counted(outsideCount, "ZAHL", "ZAHLEN") +
+                             " (HERVORGEHOBEN), ZUFALL IM MITTEL " + decimal(49 * chance.outside, 1)));
   append(page.lines, chartWithAxis(chart, legend, 66));
   append(page.lines, numberLabels(outside));
   return page;
@@ -194,12 +198,12 @@ StatisticsPage gapPage(const NumberStatistics& s) {
   legend[11] = "  " + groupedInt(s.longestGap[static_cast<std::size_t>(longest)]) + " ZIEH.";
 
   StatisticsPage page{title, {}};
-  page.lines.push_back(plain(" LÜCKEN DER GEWINNZAHLEN IN DEN NEUESTEN " + rangeText(s)));
+  page.lines.push_back(plain(" LÜCKEN DER GEWINNZAHLEN " + rangeText(s, "IN DEN", "IN DER")));
   page.lines.push_back(plain(" AKTUELL = ZIEHUNGEN SEIT DEM LETZTEN TREFFER; NACH ZUFALL IM MITTEL " +
                              decimal(meanGap(), 1)));
   if (draws >= rare) {
     page.lines.push_back(plain(" AB " + std::to_string(rare) + " ZIEHUNGEN (UNTER 5 % CHANCE JE ZAHL): " +
-                               std::to_string(rareCount) + " ZAHLEN, ZUFALL IM MITTEL " +
+                               counted(rareCount, "ZAHL", "ZAHLEN") + ", ZUFALL IM MITTEL " +
                                decimal(49 * std::pow(1 - kNumberChance, rare), 1)));
   } else {
     page.lines.push_back(PageLine{});
@@ -213,7 +217,7 @@ StatisticsPage superzahlPage(const NumberStatistics& s) {
   Bytes title = cp437(u8"    S U P E R Z A H L     ");
   const int known = s.superzahlDraws;
   StatisticsPage page{title, {}};
-  page.lines.push_back(plain(" SUPERZAHL IN DEN NEUESTEN " + rangeText(s)));
+  page.lines.push_back(plain(" SUPERZAHL " + rangeText(s, "IN DEN", "IN DER")));
   if (known == 0) {
     page.lines.push_back(plain(" KEINE ZIEHUNG DES BEREICHS HAT EINE BEKANNTE SUPERZAHL."));
     page.lines.push_back(plain(" (SEIT DEM 4. MAI 2013 WIRD STATT DER ZUSATZZAHL EINE SUPERZAHL 0-9 GEZOGEN.)"));
