@@ -86,7 +86,7 @@ void expectLiteralGames(const TestApp& t, const DrawHistory& history, const Prog
 }
 
 TEST(MixedHistory, ChoicesOneTwoThreeWriteWhatTheLiteralStepsGive) {
-  if (!testing::realMixedHistory()) GTEST_SKIP() << lotto49::testing::kNoSharedData;
+  if (!testing::realMixedFiles()) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   // The ranges end in the draws since May 2013 and, where the history is
   // cut, reach back into the draws before.
   const Case cases[] = {
@@ -104,7 +104,7 @@ TEST(MixedHistory, ChoicesOneTwoThreeWriteWhatTheLiteralStepsGive) {
        {7, 13, 36, 45}},
   };
   for (const Case& c : cases) {
-    const MixedHistory mixed = *testing::realMixedHistory(false, c.recentDraws);
+    const MixedHistory mixed = *testing::realMixedFiles(testing::Edition::saturday, c.recentDraws);
     const DrawHistory history = parseHistory(mixed.evaluationFile, "fsa49.dat");
     const ProgramParameters& p = c.parameters;
     const ReducedSet literalReduced = oracle::literalReducedSet(history, p.reductionError, p.reductionRange);
@@ -153,7 +153,7 @@ std::string drawRow(int j, const Draw& d) {
 TEST(MixedHistory, ChoiceFiveShowsAndPrintsEveryGapAsTwoDots) {
   // 1081 draws before May 2013 and 7 after: the last screen of the pager
   // (draws 1073 to 1088) holds both.
-  const auto found = testing::realMixedHistory(false, 7);
+  const auto found = testing::realMixedFiles(testing::Edition::saturday, 7);
   if (!found) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const DrawHistory history = parseHistory(found->evaluationFile, "fsa49.dat");
   const int n = history.drawCount();

@@ -122,8 +122,8 @@ TEST(WinEvaluationSession, MenuShowsTheDateOfTheStoredDraw) {
 
 TEST(WinEvaluationSession, TodaysSuperzahlAndTicketDigitAreStored) {
   // The real history up to its last Saturday draw, which is then entered.
-  const auto full = testing::realMixedHistory();
-  const auto before = testing::realMixedHistory(false, 660);
+  const auto full = testing::realMixedFiles();
+  const auto before = testing::realMixedFiles(testing::Edition::saturday, 660);
   if (!full || !before) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const DrawHistory all = parseHistory(full->evaluationFile, "fsa49.dat");
   const Draw last = all.rows[static_cast<std::size_t>(all.drawCount() - 1)];
