@@ -14,6 +14,7 @@
 #include "app/program.h"
 #include "formats/program_parameters.h"
 #include "formats/reduction_list.h"
+#include "generation/generation_form.h"
 #include "generation/generation_plan.h"
 #include "generation/generation_results.h"
 #include "oracle/generation_oracle.h"
@@ -51,13 +52,11 @@ void runKeys(TestApp& t, const std::string& keys, bool backAtTheMenu = true) {
 
 ProgramParameters parameters(int error, int range, int games, int smallest, int mode, int exclusionRange,
                              std::array<int, 5> factors) {
-  static constexpr int kRows[] = {0, 0, 119, 98, 63, 28, 7};
   ProgramParameters p;
   p.reductionError = static_cast<std::int16_t>(error);
   p.reductionRange = static_cast<std::int16_t>(range);
   p.gameCount = static_cast<std::int16_t>(games);
-  p.smallestCombination = static_cast<std::int16_t>(smallest);
-  p.subsetRowCount = static_cast<std::int16_t>(kRows[smallest]);
+  setSmallestCombination(p, smallest);  // with its rows, as the form sets them
   p.controlMode = static_cast<std::int16_t>(mode);
   p.exclusionRange = static_cast<std::int16_t>(exclusionRange);
   p.exclusionFactor6 = static_cast<std::int16_t>(factors[0]);
