@@ -32,10 +32,7 @@ using testing::TestApp;
 // A program on the mixed history with its backups and Superzahl file.
 std::unique_ptr<TestApp> programOn(const MixedHistory& mixed) {
   auto t = std::make_unique<TestApp>();
-  t->fs.put("fsa49.dat", mixed.evaluationFile);
-  t->fs.put("datum.dat", mixed.dateFile);
-  t->fs.put("fsa49.bak", mixed.evaluationFile);
-  t->fs.put("datum.bak", mixed.dateFile);
+  testing::putHistoryWithBackups(t->fs, mixed.evaluationFile, mixed.dateFile);
   t->fs.put("fsa49.sz", formatSuperzahlFile(mixed.superzahlen));
   return t;
 }

@@ -39,10 +39,7 @@ bool seedRealHistory(TestApp& t, RealHistory& real) {
   auto date = testing::readSharedData("fsa49-real.datum");
   if (!draws || !date) return false;
   real = {*draws, *date};
-  t.fs.put("fsa49.dat", real.draws);
-  t.fs.put("datum.dat", real.date);
-  t.fs.put("fsa49.bak", real.draws);
-  t.fs.put("datum.bak", real.date);
+  testing::putHistoryWithBackups(t.fs, real.draws, real.date);
   t.fs.put("resu.dat",
            "  3  8 12 17 22 31 \r\n"  // five and the supplementary number
            "  4  9 17 22 31 40 \r\n"  // four
