@@ -27,7 +27,7 @@ void showRange(Console& con, int range, int drawCount) {
   con.writeAt(kRangeRow, kRangeColumn, Bytes(80 - kRangeColumn, ' '));
   con.moveCursor(kRangeRow, kRangeColumn, false);
   con.writeFreeInt(range);
-  con.writeAt(kRangeRow, 49, "VON " + std::to_string(drawCount) + " ZIEHUNGEN");
+  con.writeAt(kRangeRow, 49, "VON " + std::to_string(drawCount) + (drawCount == 1 ? " ZIEHUNG" : " ZIEHUNGEN"));
 }
 
 void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
