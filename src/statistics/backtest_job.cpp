@@ -97,7 +97,7 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
       std::any_of(parameters.begin(), parameters.end(), [&](const ProgramParameters& p) {
         return p.reductionRange != setup.stored.reductionRange || p.exclusionRange != setup.stored.exclusionRange;
       });
-  const BacktestResult result{
+  BacktestResult result{
       .header = {.created = app.clock.now(),
                  .evaluationFileName = s.evaluationFileName,
                  .drawCount = drawCount,
