@@ -23,7 +23,7 @@ cut -f1 <<<"$reasons" | uniq -c | while read -r count reason; do
   awk -F '\t' -v r="$reason" '$1 == r { print "      " $2 }' <<<"$reasons"
 done
 # The usual cause in a plain clone: the real draw histories beside it.
-shared=$(grep -m1 -o 'LOTTO49_SHARED_DATA=[^;"]*' "$build/CTestTestfile.cmake" "$build"/*/CTestTestfile.cmake \
+shared=$(grep -h -m1 -o 'LOTTO49_SHARED_DATA=[^;"]*' "$build/CTestTestfile.cmake" "$build"/*/CTestTestfile.cmake \
   "$build"/*/*/CTestTestfile.cmake 2>/dev/null | head -n 1 | cut -d= -f2- || true)
 if [ -n "$shared" ] && [ ! -d "$shared" ]; then
   shared=$(realpath -m "$shared")

@@ -138,12 +138,8 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
     if (options.progress) options.progress(done.load(), total);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  if (stop.load()) {
-    // A step failed: its exception is the backtest's.
-    for (std::thread& t : pool) t.join();
-    pool.clear();
-    std::rethrow_exception(failure);
-  }
+  // A step failed: its exception is the backtest's (set before `stop`).
+  if (stop.load()) std::rethrow_exception(failure);
   if (options.progress) options.progress(total, total);
   return outcomes;
 }

@@ -33,8 +33,6 @@ struct BacktestSetup {
   Digit ticketDigit;
 };
 
-Bytes utf8(const char8_t* text) { return cp437(text); }
-
 void showFormValues(App& app, const BacktestSetup& setup, int steps) {
   Console& con = app.console;
   con.pollAbortKey();
@@ -45,30 +43,30 @@ void showFormValues(App& app, const BacktestSetup& setup, int steps) {
   con.writeAt(kStepsRow, 25, "(1  - 999)");
   const int most = maxBacktestSteps(app.state.drawCount());
   con.writeAt(kStepsRow, 40,
-              most > 0 ? utf8(u8"MÖGLICH: 1 BIS ") + std::to_string(most) + "   "
-                       : utf8(u8"MÖGLICH: KEINE (ZU WENIGE ZIEHUNGEN)"));
+              most > 0 ? cp437(u8"MÖGLICH: 1 BIS ") + std::to_string(most) + "   "
+                       : cp437(u8"MÖGLICH: KEINE (ZU WENIGE ZIEHUNGEN)"));
   int row = 7;
   for (const PageLine& line : storedParameterLines(setup.stored)) con.writeAt(row++, 1, line.text);
   con.writeAt(12, 1, Bytes(80, ' '));
   con.writeAt(12, 1,
-              utf8(u8" LOSNUMMER-ENDZIFFER (losnr.dat): ") +
+              cp437(u8" LOSNUMMER-ENDZIFFER (losnr.dat): ") +
                   (setup.ticketDigit ? std::to_string(*setup.ticketDigit)
-                                     : utf8(u8"UNBEKANNT (BEI SUPERZAHL NUR DIE TREFFER)")));
+                                     : cp437(u8"UNBEKANNT (BEI SUPERZAHL NUR DIE TREFFER)")));
   con.writeAt(19, 1, Bytes(80, ' '));
   if (!backtestParameters(setup.stored, app.state.drawCount(), std::max(steps, 1))) {
-    con.writeAt(19, 1, utf8(u8" DIE MENÜ-1-PARAMETER SIND HIER UNGÜLTIG: BITTE ZUERST IN MENÜ 1 PRÜFEN."));
+    con.writeAt(19, 1, cp437(u8" DIE MENÜ-1-PARAMETER SIND HIER UNGÜLTIG: BITTE ZUERST IN MENÜ 1 PRÜFEN."));
   }
   showEvaluationFileLine(con, app.state);
 }
 
 void drawForm(Console& con, const ProgramState& state) {
-  startScreen(con, state, utf8(u8"     R Ü C K B L I C K    "));
+  startScreen(con, state, cp437(u8"     R Ü C K B L I C K    "));
   con.writeAt(kStepsRow, 1, "   ZIEHUNGEN  --->");
   con.writeAt(5, 5, Bytes(1, glyph::kSingleVertical));
-  con.writeAt(6, 1, utf8(u8" MENÜ-1-PARAMETER AUS parmab.dat:"));
-  con.writeAt(14, 1, utf8(u8" JEDE DER NEUESTEN ZIEHUNGEN WIRD MIT DER HISTORIE DAVOR NACHGERECHNET, WIE"));
-  con.writeAt(15, 1, utf8(u8" MENÜ 1 SIE AN JENEM TAG GERECHNET HÄTTE; IHRE SPIELE WERDEN MIT EBENSO VIELEN"));
-  con.writeAt(16, 1, utf8(u8" ZUFÄLLIGEN SPIELEN VERGLICHEN. GESCHRIEBEN WIRD NUR rueck.dat (MENÜ 5)."));
+  con.writeAt(6, 1, cp437(u8" MENÜ-1-PARAMETER AUS parmab.dat:"));
+  con.writeAt(14, 1, cp437(u8" JEDE DER NEUESTEN ZIEHUNGEN WIRD MIT DER HISTORIE DAVOR NACHGERECHNET, WIE"));
+  con.writeAt(15, 1, cp437(u8" MENÜ 1 SIE AN JENEM TAG GERECHNET HÄTTE; IHRE SPIELE WERDEN MIT EBENSO VIELEN"));
+  con.writeAt(16, 1, cp437(u8" ZUFÄLLIGEN SPIELEN VERGLICHEN. GESCHRIEBEN WIRD NUR rueck.dat (MENÜ 5)."));
 }
 
 // The run, the result file and the pages.
@@ -95,20 +93,19 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
   const std::vector<StepOutcome> outcomes =
       runBacktest(input, BacktestOptions{.progress = showProgress, .checkPoint = [&con] { con.pollAbortKey(); }});
 
-  BacktestResult result{.header = {}, .summary = summarize(outcomes, setup.stored.reductionError,
-                                                          input.threeSupplementaryClass)};
-  BacktestHeader& header = result.header;
-  header = BacktestHeader{.created = app.clock.now(),
-                        .evaluationFileName = s.evaluationFileName,
-                        .drawCount = drawCount,
-                        .stored = setup.stored,
-                        .rangesLowered = std::any_of(parameters.begin(), parameters.end(),
-                                                     [&](const ProgramParameters& p) {
-                                                       return p.reductionRange != setup.stored.reductionRange ||
-                                                              p.exclusionRange != setup.stored.exclusionRange;
-                                                     }),
-                        .ticketDigit = setup.ticketDigit};
-  const std::vector<StatisticsPage> pages = backtestPages(header, result.summary);
+  const bool rangesLowered =
+      std::any_of(parameters.begin(), parameters.end(), [&](const ProgramParameters& p) {
+        return p.reductionRange != setup.stored.reductionRange || p.exclusionRange != setup.stored.exclusionRange;
+      });
+  BacktestResult result{
+      .header = {.created = app.clock.now(),
+                 .evaluationFileName = s.evaluationFileName,
+                 .drawCount = drawCount,
+                 .stored = setup.stored,
+                 .rangesLowered = rangesLowered,
+                 .ticketDigit = setup.ticketDigit},
+      .summary = summarize(outcomes, setup.stored.reductionError, input.threeSupplementaryClass)};
+  const std::vector<StatisticsPage> pages = backtestPages(result.header, result.summary);
   writeFileGuarded(app, kBacktestFile, backtestFileBytes(pages));
   writeStatusRow(con, 24, "", con.scheme().normal);
   con.beep();
@@ -151,7 +148,9 @@ std::optional<BacktestResult> runBacktestJob(App& app, int& steps) {
   Console& con = app.console;
   BacktestSetup setup{storedCombinedParameters(app), storedSuperzahlen(app), storedTicketDigit(app)};
   const int drawCount = app.state.drawCount();
-  steps = std::clamp(steps, 1, std::max(maxBacktestSteps(drawCount), 1));
+  // With too few draws for any step the form still shows 1, and refuses it.
+  const int mostSteps = std::max(maxBacktestSteps(drawCount), 1);
+  steps = std::clamp(steps, 1, mostSteps);
   con.pollAbortKey();
   drawForm(con, app.state);
   std::optional<std::vector<ProgramParameters>> parameters;
@@ -161,7 +160,7 @@ std::optional<BacktestResult> runBacktestJob(App& app, int& steps) {
                 [&] {
                   restoreCorner(con);
                   steps = editNumberField(con, kStepsRow, 20, 3, steps, "1");
-                  steps = std::min(steps, std::max(maxBacktestSteps(drawCount), 1));
+                  steps = std::min(steps, mostSteps);
                 },
             .validate =
                 [&] {

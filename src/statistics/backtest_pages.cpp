@@ -6,6 +6,7 @@
 #include "formats/info_report.h"
 #include "statistics/column_chart.h"
 #include "statistics/german_numbers.h"
+#include "text/glyphs.h"
 
 namespace lotto49 {
 
@@ -16,10 +17,7 @@ constexpr int kChartCells = 49;        // -4 .. +4 in sixths
 constexpr int kCellsPerDeviation = 6;
 constexpr int kChartColumn = kLabelWidth + 2;
 
-Bytes text(const std::string& utf8) {
-  return cp437(std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-PageLine line(const std::string& utf8) { return PageLine{text(utf8)}; }
+PageLine line(const std::string& utf8) { return PageLine{cp437FromUtf8(utf8)}; }
 
 Bytes labelled(const Bytes& label) {
   Bytes out = "   " + label;
@@ -37,12 +35,13 @@ std::string parametersLine(const char* firstLabel, int first, const char* second
 }
 
 StatisticsPage overviewPage(const BacktestHeader& h, const BacktestSummary& s) {
-  StatisticsPage page{text("     R Ü C K B L I C K    "), {}};
+  StatisticsPage page{cp437FromUtf8("     R Ü C K B L I C K    "), {}};
   const ProgramParameters& p = h.stored;
-  page.lines.push_back(line(" RÜCKBLICK ÜBER DIE NEUESTEN " + groupedInt(s.steps) + " ZIEHUNGEN (ZIEHUNG " +
-                            groupedInt(s.firstDrawRow) + " BIS " + groupedInt(s.lastDrawRow) + ")"));
+  page.lines.push_back(line(std::string(" RÜCKBLICK ÜBER DIE ") + (s.steps == 1 ? "NEUESTE " : "NEUESTEN ") +
+                            counted(s.steps, "ZIEHUNG", "ZIEHUNGEN") + " (ZIEHUNG " + groupedInt(s.firstDrawRow) +
+                            " BIS " + groupedInt(s.lastDrawRow) + ")"));
   page.lines.push_back(line(" ERSTELLT AM " + formatDate(h.created) + " UM " + formatTime(h.created) + " AUS " +
-                            h.evaluationFileName + " (" + groupedInt(h.drawCount) + " ZIEHUNGEN)"));
+                            h.evaluationFileName + " (" + counted(h.drawCount, "ZIEHUNG", "ZIEHUNGEN") + ")"));
   page.lines.push_back(PageLine{});
   page.lines.push_back(line(" JEDE ZIEHUNG WURDE MIT DER HISTORIE DAVOR NACHGERECHNET, WIE MENÜ 1 SIE AN"));
   page.lines.push_back(line(" JENEM TAG MIT DEN PARAMETERN AUS parmab.dat GERECHNET HÄTTE:"));
@@ -75,7 +74,7 @@ void bandNote(std::vector<PageLine>& lines) {
 // A heading, the table of `rows` under the title of its first column, and the note on the band.
 StatisticsPage comparisonPage(const std::string& title, const std::string& heading, const std::string& firstColumn,
                               const std::vector<Comparison>& rows) {
-  StatisticsPage page{text(title), {line(heading), PageLine{}, comparisonHead(firstColumn)}};
+  StatisticsPage page{cp437FromUtf8(title), {line(heading), PageLine{}, comparisonHead(firstColumn)}};
   for (const Comparison& c : rows) page.lines.push_back(comparisonRow(c));
   page.lines.push_back(PageLine{});
   bandNote(page.lines);
@@ -84,22 +83,22 @@ StatisticsPage comparisonPage(const std::string& title, const std::string& headi
 
 StatisticsPage hitsPage(const BacktestSummary& s) {
   return comparisonPage("      T R E F F E R       ",
-                        " TREFFER DER " + groupedInt(s.games) + " SPIELE AUS " + groupedInt(s.steps) +
-                            " SCHRITTEN, JE SPIEL DIE GEWINNZAHLEN",
+                        " TREFFER " + (s.games == 1 ? "DES 1 SPIELS" : "DER " + groupedInt(s.games) + " SPIELE") +
+                            " AUS " + counted(s.steps, "SCHRITT", "SCHRITTEN") + ", JE SPIEL DIE GEWINNZAHLEN",
                         "TREFFER JE SPIEL", s.hits);
 }
 
 StatisticsPage supplementaryPage(const BacktestSummary& s) {
   return comparisonPage(" G E W I N N K L A S S E N",
                         " ZIEHUNGEN MIT ZUSATZZAHL: " + groupedInt(s.supplementarySteps) + " MIT " +
-                            groupedInt(s.supplementaryGames) + " SPIELEN",
+                            counted(s.supplementaryGames, "SPIEL", "SPIELEN"),
                         "GEWINNKLASSE", s.supplementaryClasses);
 }
 
 StatisticsPage superzahlPage(const BacktestSummary& s) {
-  StatisticsPage page{text(" G E W I N N K L A S S E N"), {}};
+  StatisticsPage page{cp437FromUtf8(" G E W I N N K L A S S E N"), {}};
   page.lines.push_back(line(" ZIEHUNGEN MIT SUPERZAHL: " + groupedInt(s.superzahlSteps) + " MIT " +
-                            groupedInt(s.superzahlGames) + " SPIELEN; DIE ENDZIFFER TRAF " +
+                            counted(s.superzahlGames, "SPIEL", "SPIELEN") + "; DIE ENDZIFFER TRAF " +
                             groupedInt(s.superzahlMatches.observed) + " MAL"));
   page.lines.push_back(comparisonHead("GEWINNKLASSE"));
   for (const Comparison& c : s.superzahlClasses) page.lines.push_back(comparisonRow(c));
@@ -111,7 +110,7 @@ StatisticsPage superzahlPage(const BacktestSummary& s) {
 }
 
 StatisticsPage reductionPage(const BacktestSummary& s) {
-  StatisticsPage page{text("     R E D U K T I O N    "), {}};
+  StatisticsPage page{cp437FromUtf8("     R E D U K T I O N    "), {}};
   page.lines.push_back(line(" ZAHLEN DER NÄCHSTEN ZIEHUNG UNTER DEN REDUZIERTEN ZAHLEN, GEZÄHLT WIE BEIM"));
   page.lines.push_back(line(" REDUKTIONSFEHLER (GEWINNZAHLEN UND ZUSATZZAHL), GEGEN EINEN ZUFÄLLIGEN SATZ"));
   page.lines.push_back(line(" GLEICHER GRÖSSE. REDUZIERT JE SCHRITT IM MITTEL " + decimal(s.meanRemoved, 1) + " ZAHLEN (" +
@@ -119,7 +118,7 @@ StatisticsPage reductionPage(const BacktestSummary& s) {
   page.lines.push_back(comparisonHead("ANSPRUCH"));
   page.lines.push_back(comparisonRow(s.removedNumbers));
   Comparison held = s.claimHeld;
-  held.label += text(" (SCHRITTE)");
+  held.label += " (SCHRITTE)";
   page.lines.push_back(comparisonRow(held));
   page.lines.push_back(PageLine{});
   page.lines.push_back(line(" SCHRITTE MIT j ZAHLEN IM SATZ   BEOBACHTET      ERWARTET"));
@@ -134,7 +133,7 @@ StatisticsPage reductionPage(const BacktestSummary& s) {
 }
 
 StatisticsPage chartPage(const BacktestSummary& s) {
-  StatisticsPage page{text("   V E R G L E I C H      "), {}};
+  StatisticsPage page{cp437FromUtf8("   V E R G L E I C H      "), {}};
   page.lines.push_back(line(" ABWEICHUNG VOM ZUFALL IN STANDARDABWEICHUNGEN"));
   page.lines.push_back(line(" █ BEOBACHTET   │ ERWARTET   ░ 95%-BAND DES ZUFALLS"));
   page.lines.push_back(PageLine{});
@@ -142,7 +141,7 @@ StatisticsPage chartPage(const BacktestSummary& s) {
   if (s.superzahlSteps > 0) rows.push_back(s.superzahlMatches);
   rows.push_back(s.removedNumbers);
   Comparison held = s.claimHeld;
-  held.label = text("RED.: ") + held.label;
+  held.label.insert(0, "RED.: ");
   rows.push_back(held);
   const std::vector<PageLine> chart = deviationChart(rows);
   page.lines.insert(page.lines.end(), chart.begin(), chart.end());
@@ -161,7 +160,7 @@ std::vector<PageLine> storedParameterLines(const ProgramParameters& p) {
 }
 
 PageLine comparisonHead(const std::string& utf8Title) {
-  Bytes head = labelled(text(utf8Title));
+  Bytes head = labelled(cp437FromUtf8(utf8Title));
   head += "  BEOBACHTET      ERWARTET           95%-BAND       Z";
   return PageLine{head};
 }
@@ -193,7 +192,7 @@ std::vector<PageLine> deviationChart(const std::vector<Comparison>& rows) {
     Bytes row = labelled(c.label).substr(0, kLabelWidth) + " ";
     const ChanceCount& chance = c.chance;
     if (chance.deviation <= 0) {
-      lines.push_back(PageLine{row + text("(KEINE SPIELE)")});
+      lines.push_back(PageLine{row + "(KEINE SPIELE)"});
       continue;
     }
     Bytes cells(kChartCells, ' ');
@@ -210,7 +209,7 @@ std::vector<PageLine> deviationChart(const std::vector<Comparison>& rows) {
     for (int i = std::min(end, centre); i <= std::max(end, centre); ++i) {
       if (i != centre) cells[static_cast<std::size_t>(i)] = chartGlyph::kFull;
     }
-    cells[static_cast<std::size_t>(centre)] = static_cast<char>(179);  // │
+    cells[static_cast<std::size_t>(centre)] = glyph::kSingleVertical;
     // Beyond the scale: an arrow that prints as well as it shows.
     if (centre + reach > kChartCells - 1) cells[kChartCells - 1] = static_cast<char>(175);  // »
     if (centre + reach < 0) cells[0] = static_cast<char>(174);                              // «

@@ -11,7 +11,7 @@ Comparison compared(Bytes label, std::int64_t observed, std::int64_t trials, dou
 }
 
 double classProbability(GameClass c, bool threeSupplementaryClass) {
-  return static_cast<double>(linesInClass(c, threeSupplementaryClass)) / static_cast<double>(kSixOfFortyNine);
+  return static_cast<double>(linesInClass(c, threeSupplementaryClass)) / static_cast<double>(kLineCount);
 }
 
 // The winning numbers of a class of today's game.

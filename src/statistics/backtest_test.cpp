@@ -196,5 +196,17 @@ TEST(BacktestSummary, SetsEachCountBesideTheChanceOfRandomGames) {
   EXPECT_EQ(file.back(), kInfoEndLine);
 }
 
+TEST(BacktestPages, OneStepOfOneGameReadsInTheSingular) {
+  StepOutcome step{.drawRow = 8, .scheme = ClassScheme::superzahl, .games = 1};
+  step.hits[2] = 1;
+  step.drawNumbers = 6;
+  const std::vector<StatisticsPage> pages = backtestPages(BacktestHeader{.drawCount = 1}, summarize({step}, 0, true));
+  EXPECT_EQ(toUtf8(pages[0].lines[0].text), " RÜCKBLICK ÜBER DIE NEUESTE 1 ZIEHUNG (ZIEHUNG 8 BIS 8)");
+  EXPECT_NE(toUtf8(pages[0].lines[1].text).find(" (1 ZIEHUNG)"), std::string::npos) << toUtf8(pages[0].lines[1].text);
+  EXPECT_EQ(toUtf8(pages[1].lines[0].text), " TREFFER DES 1 SPIELS AUS 1 SCHRITT, JE SPIEL DIE GEWINNZAHLEN");
+  EXPECT_EQ(toUtf8(pages[2].lines[0].text).rfind(" ZIEHUNGEN MIT SUPERZAHL: 1 MIT 1 SPIEL;", 0), 0U)
+      << toUtf8(pages[2].lines[0].text);
+}
+
 }  // namespace
 }  // namespace lotto49

@@ -27,7 +27,7 @@ std::int64_t binomialCoefficient(int n, int k) {
 std::int64_t linesWithHits(int hits) { return binomialCoefficient(6, hits) * binomialCoefficient(43, 6 - hits); }
 
 double hitProbability(int hits) {
-  return static_cast<double>(linesWithHits(hits)) / static_cast<double>(kSixOfFortyNine);
+  return static_cast<double>(linesWithHits(hits)) / static_cast<double>(kLineCount);
 }
 
 std::int64_t linesInClass(GameClass gameClass, bool threeSupplementaryClass) {

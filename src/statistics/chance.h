@@ -4,16 +4,13 @@
 // of the game, and the band in which a count of chance events falls 95 times
 // out of 100. Every comparison of the statistics with the history is set
 // beside these figures, so that a difference chance explains is shown as such.
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "evaluation/win_counting.h"
+#include "generation/line_space.h"  // kLineCount: C(49, 6), every line a game can be
 
 namespace lotto49 {
-
-// C(49, 6): every line a game can be.
-inline constexpr std::int64_t kSixOfFortyNine = 13983816;
 
 // C(n, k) for 0 <= k <= n <= 66 (exact in 64 bits); 0 outside.
 std::int64_t binomialCoefficient(int n, int k);

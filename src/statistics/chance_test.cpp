@@ -19,9 +19,9 @@ TEST(Chance, HitsOfARandomGameFollowExactHypergeometricFractions) {
     EXPECT_DOUBLE_EQ(hitProbability(k), static_cast<double>(lines[k]) / 13983816.0) << k;
     all += linesWithHits(k);
   }
-  EXPECT_EQ(all, kSixOfFortyNine);
+  EXPECT_EQ(all, kLineCount);
   // 13,983,816 random games expect each class exactly as often as it has lines.
-  for (int k = 0; k <= 6; ++k) EXPECT_DOUBLE_EQ(binomialCount(kSixOfFortyNine, hitProbability(k)).mean, lines[k]);
+  for (int k = 0; k <= 6; ++k) EXPECT_DOUBLE_EQ(binomialCount(kLineCount, hitProbability(k)).mean, lines[k]);
 }
 
 TEST(Chance, SupplementaryClassesSplitTheLinesOfFiveAndThreeHits) {
@@ -43,7 +43,7 @@ TEST(Chance, SupplementaryClassesSplitTheLinesOfFiveAndThreeHits) {
     EXPECT_EQ(linesInClass(c.gameClass, false), c.wednesday) << static_cast<int>(c.gameClass);
     saturday += c.saturday;
   }
-  EXPECT_EQ(saturday, kSixOfFortyNine);
+  EXPECT_EQ(saturday, kLineCount);
 }
 
 TEST(Chance, TheBandHoldsTheCentralNinetyFivePercentOfTheLaw) {

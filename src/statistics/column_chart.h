@@ -3,7 +3,8 @@
 // that the screen shows and the printer prints alike. A column grows in half
 // rows: "█" (219) fills a row, "▄" (220) its lower half. Around the columns,
 // in the cells they leave empty, the chart marks a reference level with "─"
-// (196), a band with "░" (176) and a level of each column with "■" (254).
+// (196, glyph::kSingleHorizontal), a band with "░" (176) and a level of each
+// column with "■" (254).
 // A terminal without Unicode shows the blocks and the shade through its
 // line-drawing set, so the columns, the band and the line stay apart there
 // too (the half block then shows as a whole one).
@@ -16,16 +17,11 @@
 namespace lotto49 {
 
 namespace chartGlyph {
-inline constexpr char kFull = static_cast<char>(219);       // █
-inline constexpr char kLowerHalf = static_cast<char>(220);  // ▄
-inline constexpr char kLeftHalf = static_cast<char>(221);   // ▌
-inline constexpr char kRightHalf = static_cast<char>(222);  // ▐
-inline constexpr char kUpperHalf = static_cast<char>(223);  // ▀
-inline constexpr char kLightShade = static_cast<char>(176); // ░
-inline constexpr char kMediumShade = static_cast<char>(177);// ▒
-inline constexpr char kDarkShade = static_cast<char>(178);  // ▓
-inline constexpr char kSquare = static_cast<char>(254);     // ■
-inline constexpr char kLine = static_cast<char>(196);       // ─
+inline constexpr char kFull = static_cast<char>(219);        // █
+inline constexpr char kLowerHalf = static_cast<char>(220);   // ▄
+inline constexpr char kLightShade = static_cast<char>(176);  // ░
+inline constexpr char kDarkShade = static_cast<char>(178);   // ▓
+inline constexpr char kSquare = static_cast<char>(254);      // ■
 }  // namespace chartGlyph
 
 // The value scale of a chart: the lowest row begins at `bottom`, each row

@@ -42,6 +42,10 @@ std::string percentOf(std::int64_t part, std::int64_t whole) {
   return text + " %";
 }
 
+std::string counted(std::int64_t count, std::string_view one, std::string_view many) {
+  return groupedInt(count) + " " + std::string(count == 1 ? one : many);
+}
+
 std::string rightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }

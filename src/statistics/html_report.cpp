@@ -54,7 +54,7 @@ struct Column {
   bool outside = false;
 };
 
-struct ColumnChartSpec {
+struct SvgColumnChart {
   std::string id;
   std::string what;  // the meaning of a column's value, for its data attribute
   std::vector<Column> columns;
@@ -64,17 +64,17 @@ struct ColumnChartSpec {
 };
 
 // Columns from 0 on a round scale, the band and the expectation behind them.
-std::string columnChartSvg(const ColumnChartSpec& spec) {
-  double highest = spec.expected.value_or(0);
-  if (spec.band) highest = std::max(highest, spec.band->second);
-  for (const Column& c : spec.columns) highest = std::max({highest, static_cast<double>(c.value), c.mark ? *c.mark + 0.0 : 0.0});
+std::string columnChartSvg(const SvgColumnChart& chart) {
+  double highest = chart.expected.value_or(0);
+  if (chart.band) highest = std::max(highest, chart.band->second);
+  for (const Column& c : chart.columns) highest = std::max({highest, static_cast<double>(c.value), c.mark ? *c.mark + 0.0 : 0.0});
   const ChartScale scale = chartScale(0, highest, kAxisRows);
   const double top = scale.step * kAxisRows;
   const auto y = [&](double value) { return kPlotTop + kPlotHeight - value / top * kPlotHeight; };
-  const double width = spec.pitch * static_cast<double>(spec.columns.size());
-  const double barWidth = spec.pitch * 0.7;
+  const double width = chart.pitch * static_cast<double>(chart.columns.size());
+  const double barWidth = chart.pitch * 0.7;
 
-  std::string svg = "<svg" + attribute("id", spec.id) + attribute("class", "chart") +
+  std::string svg = "<svg" + attribute("id", chart.id) + attribute("class", "chart") +
                     attribute("width", at(kPlotLeft + width + 10)) + attribute("height", at(kPlotTop + kPlotHeight + 34)) +
                     attribute("viewBox", "0 0 " + at(kPlotLeft + width + 10) + " " + at(kPlotTop + kPlotHeight + 34)) +
                     " role=\"img\">\n";
@@ -85,17 +85,17 @@ std::string columnChartSvg(const ColumnChartSpec& spec) {
     svg += "<text class=\"tick\"" + attribute("x", at(kPlotLeft - 6)) + attribute("y", at(y(value) + 4)) + ">" +
            groupedInt(std::llround(value)) + "</text>\n";
   }
-  if (spec.band) {
-    svg += "<rect class=\"band\"" + attribute("x", at(kPlotLeft)) + attribute("y", at(y(spec.band->second))) +
-           attribute("width", at(width)) + attribute("height", at(y(spec.band->first) - y(spec.band->second))) +
-           attribute("data-low", std::to_string(std::llround(spec.band->first))) +
-           attribute("data-high", std::to_string(std::llround(spec.band->second))) + "/>\n";
+  if (chart.band) {
+    svg += "<rect class=\"band\"" + attribute("x", at(kPlotLeft)) + attribute("y", at(y(chart.band->second))) +
+           attribute("width", at(width)) + attribute("height", at(y(chart.band->first) - y(chart.band->second))) +
+           attribute("data-low", std::to_string(std::llround(chart.band->first))) +
+           attribute("data-high", std::to_string(std::llround(chart.band->second))) + "/>\n";
   }
-  for (std::size_t i = 0; i < spec.columns.size(); ++i) {
-    const Column& c = spec.columns[i];
-    const double x = kPlotLeft + spec.pitch * static_cast<double>(i) + (spec.pitch - barWidth) / 2;
+  for (std::size_t i = 0; i < chart.columns.size(); ++i) {
+    const Column& c = chart.columns[i];
+    const double x = kPlotLeft + chart.pitch * static_cast<double>(i) + (chart.pitch - barWidth) / 2;
     svg += "<rect class=\"" + std::string(c.outside ? "bar outside" : "bar") + "\"" + attribute("data-label", c.label) +
-           attribute(spec.what, std::to_string(c.value)) + attribute("x", at(x)) + attribute("y", at(y(c.value))) +
+           attribute(chart.what, std::to_string(c.value)) + attribute("x", at(x)) + attribute("y", at(y(c.value))) +
            attribute("width", at(barWidth)) + attribute("height", at(y(0) - y(c.value))) + "><title>" +
            escaped(c.label) + ": " + groupedInt(c.value) + "</title></rect>\n";
     if (c.mark) {
@@ -106,10 +106,10 @@ std::string columnChartSvg(const ColumnChartSpec& spec) {
     svg += "<text class=\"label\"" + attribute("x", at(x + barWidth / 2)) + attribute("y", at(y(0) + 16)) + ">" +
            escaped(c.label) + "</text>\n";
   }
-  if (spec.expected) {
+  if (chart.expected) {
     svg += "<line class=\"expected\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
-           attribute("y1", at(y(*spec.expected))) + attribute("y2", at(y(*spec.expected))) +
-           attribute("data-value", at(*spec.expected)) + "/>\n";
+           attribute("y1", at(y(*chart.expected))) + attribute("y2", at(y(*chart.expected))) +
+           attribute("data-value", at(*chart.expected)) + "/>\n";
   }
   svg += "<line class=\"axis\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
          attribute("y1", at(y(0))) + attribute("y2", at(y(0))) + "/>\n</svg>\n";
@@ -120,34 +120,34 @@ std::string numberLabel(int n) { return std::to_string(n); }
 
 std::string frequencySection(const NumberStatistics& s) {
   const ChanceCount chance = binomialCount(s.draws(), kNumberChance);
-  ColumnChartSpec spec{.id = "haeufigkeit-chart", .what = "data-count", .columns = {}};
+  SvgColumnChart chart{.id = "haeufigkeit-chart", .what = "data-count", .columns = {}};
   int outside = 0;
   for (int n = 1; n <= 49; ++n) {
     const int count = s.count[static_cast<std::size_t>(n)];
-    spec.columns.push_back({numberLabel(n), count, std::nullopt, !chance.inside(count)});
+    chart.columns.push_back({numberLabel(n), count, std::nullopt, !chance.inside(count)});
     outside += chance.inside(count) ? 0 : 1;
   }
-  spec.expected = chance.mean;
-  spec.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
+  chart.expected = chance.mean;
+  chart.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
   return "<section id=\"haeufigkeit\">\n<h2>Häufigkeit der Gewinnzahlen</h2>\n<p>Wie oft jede Zahl unter den sechs "
-         "Gewinnzahlen der neuesten " + groupedInt(s.draws()) + " Ziehungen (Ziehung " + groupedInt(s.firstRow) +
+         "Gewinnzahlen der neuesten " + counted(s.draws(), "Ziehung", "Ziehungen") + " (Ziehung " + groupedInt(s.firstRow) +
          " bis " + groupedInt(s.lastRow) + ") war, ohne Zusatzzahl. Erwartung je Zahl " + decimal(chance.mean, 1) +
          ", 95%-Band des Zufalls " + groupedInt(chance.low) + " bis " + groupedInt(chance.high) +
          " (grau). Außerhalb des Bandes (rot): <span id=\"haeufigkeit-aussen\">" + std::to_string(outside) +
-         "</span> Zahlen; der Zufall allein gibt im Mittel " + decimal(49 * chance.outside, 1) + ".</p>\n" +
-         columnChartSvg(spec) + "</section>\n";
+         "</span> " + (outside == 1 ? "Zahl" : "Zahlen") + "; der Zufall allein gibt im Mittel " + decimal(49 * chance.outside, 1) + ".</p>\n" +
+         columnChartSvg(chart) + "</section>\n";
 }
 
 std::string gapSection(const NumberStatistics& s) {
-  ColumnChartSpec spec{.id = "luecken-chart", .what = "data-gap", .columns = {}};
+  SvgColumnChart chart{.id = "luecken-chart", .what = "data-gap", .columns = {}};
   for (int n = 1; n <= 49; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    spec.columns.push_back({numberLabel(n), s.currentGap[i], s.longestGap[i], s.currentGap[i] >= rareGap()});
+    chart.columns.push_back({numberLabel(n), s.currentGap[i], s.longestGap[i], s.currentGap[i] >= rareGap()});
   }
-  spec.expected = meanGap();
+  chart.expected = meanGap();
   return "<section id=\"luecken\">\n<h2>Lücken</h2>\n<p>Säule: Ziehungen seit dem letzten Treffer; Strich: die "
          "längste Lücke im Bereich. Nach Zufall im Mittel " + decimal(meanGap(), 1) + " Ziehungen (Linie); ab " +
-         std::to_string(rareGap()) + " Ziehungen (rot) hat eine Zahl unter 5 % Chance.</p>\n" + columnChartSvg(spec) +
+         std::to_string(rareGap()) + " Ziehungen (rot) hat eine Zahl unter 5 % Chance.</p>\n" + columnChartSvg(chart) +
          "</section>\n";
 }
 
@@ -155,16 +155,16 @@ std::string superzahlSection(const NumberStatistics& s) {
   std::string out = "<section id=\"superzahl\">\n<h2>Superzahl</h2>\n";
   if (s.superzahlDraws == 0) return out + "<p>Keine Ziehung des Bereichs hat eine bekannte Superzahl.</p>\n</section>\n";
   const ChanceCount chance = binomialCount(s.superzahlDraws, 0.1);
-  ColumnChartSpec spec{.id = "superzahl-chart", .what = "data-count", .columns = {}, .pitch = 48};
+  SvgColumnChart chart{.id = "superzahl-chart", .what = "data-count", .columns = {}, .pitch = 48};
   for (int digit = 0; digit < 10; ++digit) {
     const int count = s.superzahlCount[static_cast<std::size_t>(digit)];
-    spec.columns.push_back({std::to_string(digit), count, std::nullopt, !chance.inside(count)});
+    chart.columns.push_back({std::to_string(digit), count, std::nullopt, !chance.inside(count)});
   }
-  spec.expected = chance.mean;
-  spec.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
-  return out + "<p>" + groupedInt(s.superzahlDraws) + " Ziehungen des Bereichs mit bekannter Superzahl; Erwartung je "
+  chart.expected = chance.mean;
+  chart.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
+  return out + "<p>" + counted(s.superzahlDraws, "Ziehung", "Ziehungen") + " des Bereichs mit bekannter Superzahl; Erwartung je "
          "Ziffer " + decimal(chance.mean, 1) + ", 95%-Band " + groupedInt(chance.low) + " bis " +
-         groupedInt(chance.high) + ".</p>\n" + columnChartSvg(spec) + "</section>\n";
+         groupedInt(chance.high) + ".</p>\n" + columnChartSvg(chart) + "</section>\n";
 }
 
 std::string comparisonTable(const std::string& id, const std::string& firstColumn, const std::vector<Comparison>& rows) {
@@ -215,23 +215,23 @@ std::string deviationSvg(const std::vector<Comparison>& rows) {
 }
 
 std::string backtestSection(const BacktestHeader& h, const BacktestSummary& s) {
-  std::string out = "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Die neuesten " + groupedInt(s.steps) +
-                    " Ziehungen (Ziehung " + groupedInt(s.firstDrawRow) + " bis " + groupedInt(s.lastDrawRow) +
+  std::string out = std::string("<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Die ") +
+                    (s.steps == 1 ? "neueste " : "neuesten ") + counted(s.steps, "Ziehung", "Ziehungen") + " (Ziehung " + groupedInt(s.firstDrawRow) + " bis " + groupedInt(s.lastDrawRow) +
                     "), jede mit der Historie davor nachgerechnet, wie Menü 1 sie an jenem Tag mit den Werten aus "
-                    "parmab.dat gerechnet hätte: " + groupedInt(s.games) + " Spiele (REDUKTIONSFEHLER " +
+                    "parmab.dat gerechnet hätte: " + counted(s.games, "Spiel", "Spiele") + " (REDUKTIONSFEHLER " +
                     std::to_string(h.stored.reductionError) + ", SPIELE " + std::to_string(h.stored.gameCount) +
                     ", KOMBINATION 6 bis " + std::to_string(h.stored.smallestCombination) +
                     "). Erwartet wird, was ebenso viele Zufallsspiele ergäben; im 95%-Band ist ein Unterschied "
                     "durch Zufall erklärt (rot: außerhalb).</p>\n";
   out += "<h3>Treffer je Spiel</h3>\n" + comparisonTable("treffer", "Treffer", s.hits);
   if (s.supplementarySteps > 0) {
-    out += "<h3>Gewinnklassen mit Zusatzzahl (" + groupedInt(s.supplementarySteps) + " Ziehungen)</h3>\n" +
+    out += "<h3>Gewinnklassen mit Zusatzzahl (" + counted(s.supplementarySteps, "Ziehung", "Ziehungen") + ")</h3>\n" +
            comparisonTable("klassen-zusatzzahl", "Klasse", s.supplementaryClasses);
   }
   if (s.superzahlSteps > 0) {
     std::vector<Comparison> rows = s.superzahlClasses;
     rows.push_back(s.superzahlMatches);
-    out += "<h3>Gewinnklassen mit Superzahl (" + groupedInt(s.superzahlSteps) + " Ziehungen, Endziffer " +
+    out += "<h3>Gewinnklassen mit Superzahl (" + counted(s.superzahlSteps, "Ziehung", "Ziehungen") + ", Endziffer " +
            (h.ticketDigit ? std::to_string(*h.ticketDigit) : std::string("?")) + ")</h3>\n" +
            comparisonTable("klassen-superzahl", "Klasse", rows);
   }
@@ -262,8 +262,8 @@ std::string htmlReport(const HtmlReport& r) {
   std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>lotto49 – "
                     "Statistik und Rückblick</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
   out += "<h1>Statistik und Rückblick</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
-         formatTime(r.created) + " aus " + escaped(r.evaluationFileName) + " (" + groupedInt(r.drawCount) +
-         " Ziehungen).</p>\n";
+         formatTime(r.created) + " aus " + escaped(r.evaluationFileName) + " (" +
+         counted(r.drawCount, "Ziehung", "Ziehungen") + ").</p>\n";
   if (r.numbers.draws() <= 0) {
     out += "<p>Die Auswertedatei enthält keine Ziehung.</p>\n";
   } else {
@@ -272,8 +272,8 @@ std::string htmlReport(const HtmlReport& r) {
   if (r.backtest && r.backtestHeader) {
     out += backtestSection(*r.backtestHeader, *r.backtest);
   } else {
-    out += "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>In dieser Sitzung wurde kein Rückblick gerechnet "
-           "(Menü 7, Taste R).</p>\n</section>\n";
+    out += "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Bei diesem Besuch von Menü 7 wurde kein "
+           "Rückblick gerechnet (Taste R).</p>\n</section>\n";
   }
   return out + "</body>\n</html>\n";
 }

@@ -17,15 +17,11 @@ namespace {
 
 constexpr std::size_t kBarCells = 72;
 
-Bytes text(const std::string& utf8) {
-  return cp437(std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
 PageLine countRow(const std::string& utf8Label, std::int64_t lines) {
-  Bytes row = text(utf8Label);
+  Bytes row = cp437FromUtf8(utf8Label);
   row.resize(std::max<std::size_t>(row.size(), 40), ' ');
   row += rightAligned(groupedInt(lines), 12);
-  row += rightAligned(percentOf(lines, kSixOfFortyNine), 14);
+  row += rightAligned(percentOf(lines, kLineCount), 14);
   return PageLine{row};
 }
 
@@ -36,7 +32,7 @@ std::array<std::size_t, 3> barCells(const std::array<std::int64_t, 3>& parts) {
   std::array<double, 3> remainder{};
   std::size_t used = 0;
   for (std::size_t i = 0; i < 3; ++i) {
-    const double exact = static_cast<double>(parts[i]) * kBarCells / static_cast<double>(kSixOfFortyNine);
+    const double exact = static_cast<double>(parts[i]) * kBarCells / static_cast<double>(kLineCount);
     cells[i] = static_cast<std::size_t>(exact);
     remainder[i] = exact - static_cast<double>(cells[i]);
     used += cells[i];
@@ -70,9 +66,9 @@ SettingsSpace settingsSpace(const DrawHistory& history, const ProgramParameters&
 StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   const ProgramParameters& p = space.parameters;
   const LineSpaceCounts& c = space.counts;
-  StatisticsPage page{text("   VERBLEIBENDE REIHEN    "), {}};
-  page.lines.push_back(PageLine{text(" WAS DIE EINSTELLUNGEN AUS parmb.dat (MENÜ 2) VON ALLEN " +
-                                     groupedInt(kSixOfFortyNine) + " REIHEN LASSEN")});
+  StatisticsPage page{cp437FromUtf8("   VERBLEIBENDE REIHEN    "), {}};
+  page.lines.push_back(PageLine{cp437FromUtf8(" WAS DIE EINSTELLUNGEN AUS parmb.dat (MENÜ 2) VON ALLEN " +
+                                     groupedInt(kLineCount) + " REIHEN LASSEN")});
   std::string range = "   KOMBINATION 6 BIS " + std::to_string(p.smallestCombination) + "   AUSWERTEBEREICH " +
                       groupedInt(p.exclusionRange);
   if (p.exclusionRange > 0) {
@@ -80,12 +76,12 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
              groupedInt(space.historyOffset + p.exclusionRange) + ")";
   }
   if (storedRange != p.exclusionRange) range += ", GESPEICHERT " + groupedInt(storedRange);
-  page.lines.push_back(PageLine{text(range)});
+  page.lines.push_back(PageLine{cp437FromUtf8(range)});
   std::string factors = "   FAKTOREN ";
   for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
     factors += "  " + std::to_string(size) + "-er " + std::to_string(exclusionFactorValue(p, size));
   }
-  page.lines.push_back(PageLine{text(factors)});
+  page.lines.push_back(PageLine{cp437FromUtf8(factors)});
   std::string removed = "   REDUZIERTE ZAHLEN (" + std::to_string(space.removed.size()) + "):";
   std::vector<std::string> removedLines;
   for (std::int16_t n : space.removed) {
@@ -97,8 +93,8 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   }
   if (space.removed.empty()) removed += " KEINE";
   removedLines.push_back(removed);
-  for (const std::string& l : removedLines) page.lines.push_back(PageLine{text(l)});
-  page.lines.push_back(PageLine{text(std::string(44, ' ') + "REIHEN        ANTEIL")});
+  for (const std::string& l : removedLines) page.lines.push_back(PageLine{cp437FromUtf8(l)});
+  page.lines.push_back(PageLine{cp437FromUtf8(std::string(44, ' ') + "REIHEN        ANTEIL")});
   page.lines.push_back(countRow("   ALLE REIHEN (6 AUS 49)", c.total()));
   page.lines.push_back(countRow("   MIT EINER REDUZIERTEN ZAHL", c.removed));
   page.lines.push_back(countRow("   VOM AUSSCHLUSSTEST VERWORFEN", c.rejected));
@@ -113,7 +109,7 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   const std::array<std::size_t, 3> cells = barCells({c.removed, c.rejected, c.passed});
   page.lines.push_back(PageLine{"   " + Bytes(cells[0], chartGlyph::kLightShade) +
                                 Bytes(cells[1], chartGlyph::kDarkShade) + Bytes(cells[2], chartGlyph::kFull)});
-  page.lines.push_back(PageLine{text("   ░ MIT REDUZIERTER ZAHL   ▓ VERWORFEN   █ VERBLEIBEN")});
+  page.lines.push_back(PageLine{cp437FromUtf8("   ░ MIT REDUZIERTER ZAHL   ▓ VERWORFEN   █ VERBLEIBEN")});
   return page;
 }
 

@@ -5,6 +5,7 @@
 
 #include "statistics/chance.h"
 #include "statistics/german_numbers.h"
+#include "text/glyphs.h"
 
 namespace lotto49 {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kChartRows = 13;
 constexpr int kPlotColumn = 9;       // first screen column of the plot
-constexpr char kAxis = static_cast<char>(179);        // │
 constexpr char kAxisTick = static_cast<char>(180);    // ┤
 constexpr char kAxisCorner = static_cast<char>(192);  // └
 
@@ -25,12 +25,14 @@ Bytes padded(Bytes text, std::size_t width) {
   return text;
 }
 
-PageLine plain(const std::string& utf8) {
-  return PageLine{cp437(std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()))};
-}
+PageLine plain(const std::string& utf8) { return PageLine{cp437FromUtf8(utf8)}; }
 
-std::string rangeText(const NumberStatistics& s) {
-  return groupedInt(s.draws()) + " ZIEHUNGEN (ZIEHUNG " + groupedInt(s.firstRow) + " BIS " +
+// The newest draws of the range after their article, which a single draw
+// changes in the dative: "IN DEN NEUESTEN 100 ZIEHUNGEN (ZIEHUNG 502 BIS 601)",
+// "IN DER NEUESTEN 1 ZIEHUNG (ZIEHUNG 601 BIS 601)".
+std::string rangeText(const NumberStatistics& s, const char* pluralArticle, const char* singularArticle) {
+  return std::string(s.draws() == 1 ? singularArticle : pluralArticle) + " NEUESTEN " +
+         counted(s.draws(), "ZIEHUNG", "ZIEHUNGEN") + " (ZIEHUNG " + groupedInt(s.firstRow) + " BIS " +
          groupedInt(s.lastRow) + ")";
 }
 
@@ -71,8 +73,6 @@ void append(std::vector<PageLine>& lines, const std::vector<PageLine>& more) {
   lines.insert(lines.end(), more.begin(), more.end());
 }
 
-Bytes utf8Text(const std::string& utf8) { return plain(utf8).text; }
-
 }  // namespace
 
 double meanGap() { return (1 - kNumberChance) / kNumberChance; }
@@ -95,7 +95,7 @@ std::vector<PageLine> chartWithAxis(const ColumnChart& chart, const std::vector<
       const double value = chart.scale.bottom + (fromBottom + 1) * chart.scale.step;
       text = rightAligned(groupedInt(std::llround(value)), 5) + " " + std::string(1, kAxisTick);
     } else {
-      text = Bytes(6, ' ') + std::string(1, kAxis);
+      text = Bytes(6, ' ') + std::string(1, glyph::kSingleVertical);
     }
     text += " " + plot[static_cast<std::size_t>(t)];
     if (static_cast<std::size_t>(t) < legend.size() && !legend[static_cast<std::size_t>(t)].empty()) {
@@ -105,7 +105,7 @@ std::vector<PageLine> chartWithAxis(const ColumnChart& chart, const std::vector<
   }
   lines.push_back(PageLine{rightAligned(groupedInt(std::llround(chart.scale.bottom)), 5) + " " +
                            std::string(1, kAxisCorner) +
-                           Bytes(static_cast<std::size_t>(chart.width) + 1, static_cast<char>(196))});
+                           Bytes(static_cast<std::size_t>(chart.width) + 1, glyph::kSingleHorizontal)});
   return lines;
 }
 
@@ -138,9 +138,9 @@ StatisticsPage frequencyPage(const NumberStatistics& s) {
   for (int n = 1; n <= 49; ++n) chart.columns.push_back({numberColumn(n), 1, static_cast<double>(s.count[static_cast<std::size_t>(n)])});
 
   std::vector<Bytes> legend(kChartRows);
-  legend[0] = utf8Text("█ ANZAHL");
-  legend[1] = utf8Text("─ ERWARTUNG");
-  legend[2] = utf8Text("░ 95%-BAND");
+  legend[0] = cp437FromUtf8("█ ANZAHL");
+  legend[1] = cp437FromUtf8("─ ERWARTUNG");
+  legend[2] = cp437FromUtf8("░ 95%-BAND");
   legend[4] = "MEISTE: " + std::to_string(most);
   legend[5] = "  " + groupedInt(s.count[static_cast<std::size_t>(most)]) + " MAL";
   legend[7] = "WENIGSTE: " + std::to_string(least);
@@ -148,11 +148,11 @@ StatisticsPage frequencyPage(const NumberStatistics& s) {
   if (chart.scale.bottom > 0) legend[10] = "ACHSE AB " + groupedInt(std::llround(chart.scale.bottom));
 
   StatisticsPage page{title, {}};
-  page.lines.push_back(plain(" GEWINNZAHLEN DER NEUESTEN " + rangeText(s)));
+  page.lines.push_back(plain(" GEWINNZAHLEN " + rangeText(s, "DER", "DER")));
   page.lines.push_back(plain(" OHNE ZUSATZZAHL.  ERWARTUNG JE ZAHL " + decimal(chance.mean, 1) + "   95%-BAND " +
                              groupedInt(chance.low) + " BIS " + groupedInt(chance.high)));
-  page.lines.push_back(plain(" AUSSERHALB DES BANDES: " + std::to_string(outsideCount) +
-                             " ZAHLEN (HERVORGEHOBEN), ZUFALL IM MITTEL " + decimal(49 * chance.outside, 1)));
+  page.lines.push_back(plain(" AUSSERHALB DES BANDES: " + counted(outsideCount, "ZAHL", "ZAHLEN") +
+                             " (HERVORGEHOBEN), ZUFALL IM MITTEL " + decimal(49 * chance.outside, 1)));
   append(page.lines, chartWithAxis(chart, legend, 66));
   append(page.lines, numberLabels(outside));
   return page;
@@ -186,24 +186,24 @@ StatisticsPage gapPage(const NumberStatistics& s) {
   }
 
   std::vector<Bytes> legend(kChartRows);
-  legend[0] = utf8Text("█ AKTUELL");
-  legend[1] = utf8Text("■ LÄNGSTE");
-  legend[2] = utf8Text("─ MITTEL");
+  legend[0] = cp437FromUtf8("█ AKTUELL");
+  legend[1] = cp437FromUtf8("■ LÄNGSTE");
+  legend[2] = cp437FromUtf8("─ MITTEL");
   legend[3] = "  (ZUFALL)";
   legend[5] = "JETZT AM";
-  legend[6] = utf8Text("LÄNGSTEN: ") + std::to_string(longestNow);
+  legend[6] = cp437FromUtf8("LÄNGSTEN: ") + std::to_string(longestNow);
   legend[7] = "  " + groupedInt(s.currentGap[static_cast<std::size_t>(longestNow)]) + " ZIEH.";
-  legend[9] = utf8Text("LÄNGSTE LÜCKE:");
+  legend[9] = cp437FromUtf8("LÄNGSTE LÜCKE:");
   legend[10] = "  NR. " + std::to_string(longest);
   legend[11] = "  " + groupedInt(s.longestGap[static_cast<std::size_t>(longest)]) + " ZIEH.";
 
   StatisticsPage page{title, {}};
-  page.lines.push_back(plain(" LÜCKEN DER GEWINNZAHLEN IN DEN NEUESTEN " + rangeText(s)));
+  page.lines.push_back(plain(" LÜCKEN DER GEWINNZAHLEN " + rangeText(s, "IN DEN", "IN DER")));
   page.lines.push_back(plain(" AKTUELL = ZIEHUNGEN SEIT DEM LETZTEN TREFFER; NACH ZUFALL IM MITTEL " +
                              decimal(meanGap(), 1)));
   if (draws >= rare) {
     page.lines.push_back(plain(" AB " + std::to_string(rare) + " ZIEHUNGEN (UNTER 5 % CHANCE JE ZAHL): " +
-                               std::to_string(rareCount) + " ZAHLEN, ZUFALL IM MITTEL " +
+                               counted(rareCount, "ZAHL", "ZAHLEN") + ", ZUFALL IM MITTEL " +
                                decimal(49 * std::pow(1 - kNumberChance, rare), 1)));
   } else {
     page.lines.push_back(PageLine{});
@@ -217,7 +217,7 @@ StatisticsPage superzahlPage(const NumberStatistics& s) {
   Bytes title = cp437(u8"    S U P E R Z A H L     ");
   const int known = s.superzahlDraws;
   StatisticsPage page{title, {}};
-  page.lines.push_back(plain(" SUPERZAHL IN DEN NEUESTEN " + rangeText(s)));
+  page.lines.push_back(plain(" SUPERZAHL " + rangeText(s, "IN DEN", "IN DER")));
   if (known == 0) {
     page.lines.push_back(plain(" KEINE ZIEHUNG DES BEREICHS HAT EINE BEKANNTE SUPERZAHL."));
     page.lines.push_back(plain(" (SEIT DEM 4. MAI 2013 WIRD STATT DER ZUSATZZAHL EINE SUPERZAHL 0-9 GEZOGEN.)"));
@@ -251,9 +251,9 @@ StatisticsPage superzahlPage(const NumberStatistics& s) {
                              static_cast<double>(s.superzahlCount[static_cast<std::size_t>(digit)])});
   }
   std::vector<Bytes> legend(kChartRows);
-  legend[0] = utf8Text("█ ANZAHL");
-  legend[1] = utf8Text("─ ERWARTUNG");
-  legend[2] = utf8Text("░ 95%-BAND");
+  legend[0] = cp437FromUtf8("█ ANZAHL");
+  legend[1] = cp437FromUtf8("─ ERWARTUNG");
+  legend[2] = cp437FromUtf8("░ 95%-BAND");
   if (chart.scale.bottom > 0) legend[4] = "AB " + groupedInt(std::llround(chart.scale.bottom));
   append(page.lines, chartWithAxis(chart, legend, 70));
 

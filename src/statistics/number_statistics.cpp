@@ -4,10 +4,6 @@
 
 namespace lotto49 {
 
-bool winningNumbersHold(const Draw& draw, int number) {
-  return number >= 1 && number <= 49 && std::find(draw.begin(), draw.begin() + 6, number) != draw.begin() + 6;
-}
-
 NumberStatistics numberStatistics(const DrawHistory& history, const SuperzahlList& superzahlen, int range) {
   const int drawCount = history.drawCount();
   if (range < 1 || range > drawCount) range = drawCount;

@@ -4,7 +4,6 @@
 // last and its longest absence; and how often each Superzahl was drawn.
 // A 99 (no supplementary number, or no Superzahl known) is never counted.
 #include <array>
-#include <cstdint>
 
 #include "formats/draw_history.h"
 #include "formats/superzahl_file.h"
@@ -36,8 +35,5 @@ struct NumberStatistics {
 // `superzahlen` is the Superzahl file as read: entry i belongs to row i, a
 // shorter list leaves the later draws unknown, a longer one is cut.
 NumberStatistics numberStatistics(const DrawHistory& history, const SuperzahlList& superzahlen, int range);
-
-// The six winning numbers of a draw hold `number` (values outside 1..49 are no number).
-bool winningNumbersHold(const Draw& draw, int number);
 
 }  // namespace lotto49

@@ -1,6 +1,5 @@
 #include "statistics/statistics_menu.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "console/form_fields.h"
@@ -28,7 +27,7 @@ void showRange(Console& con, int range, int drawCount) {
   con.writeAt(kRangeRow, kRangeColumn, Bytes(80 - kRangeColumn, ' '));
   con.moveCursor(kRangeRow, kRangeColumn, false);
   con.writeFreeInt(range);
-  con.writeAt(kRangeRow, 49, "VON " + std::to_string(drawCount) + " ZIEHUNGEN");
+  con.writeAt(kRangeRow, 49, "VON " + std::to_string(drawCount) + (drawCount == 1 ? " ZIEHUNG" : " ZIEHUNGEN"));
 }
 
 void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
@@ -84,7 +83,7 @@ void runStatisticsMenu(App& app) {
   Console& con = app.console;
   const int drawCount = app.state.drawCount();
   int range = drawCount;
-  int backtestSteps = std::min(kFirstBacktestSteps, std::max(maxBacktestSteps(drawCount), 1));
+  int backtestSteps = kFirstBacktestSteps;  // the backtest's form lowers it to what the history allows
   std::optional<BacktestResult> backtest;
   for (;;) {
     drawStatisticsMenu(con, app.state, range);

@@ -113,6 +113,10 @@ screen_escapes() { tmux -L "$SOCK" capture-pane -p -e -t 0 2>/dev/null; }
 # pane FORMAT: a tmux format of the pane, e.g. '#{alternate_on}'.
 pane() { tmux -L "$SOCK" display-message -p -t 0 "$1"; }
 
+# next_server: ends this test's tmux server, so that the next start gets a
+# fresh one under a new name.
+next_server() { tmux -L "$SOCK" kill-server 2>/dev/null || true; SOCK="${SOCK}x"; }
+
 # wait_gone TEXT [seconds]: until the screen no longer shows TEXT.
 wait_gone() {
   local text=$1 limit=${2:-10} i=0

@@ -43,8 +43,7 @@ check_case() {
   local status
   status=$(wait_exit 10)
   [ "$status" = "0" ] || fail "$name: exit status $status $(pane "#{pane_dead_signal} #{pane_pid}")"
-  tmux -L "$SOCK" kill-server
-  SOCK="${SOCK}x"
+  next_server
 }
 
 check_case colour      "TERM=xterm-256color" yes

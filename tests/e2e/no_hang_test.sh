@@ -22,8 +22,7 @@ i=0
 until [ -s "$WORK/status.txt" ]; do i=$((i + 1)); [ $i -lt 20 ] || fail "output to a file: no end within 2 s"; sleep 0.1; done
 [ "$(cat "$WORK/status.txt")" = "1" ] || fail "output to a file: exit status $(cat "$WORK/status.txt")"
 grep -qF "lotto49: Die Ausgabe ist kein Terminal" "$WORK/err.txt" || fail "output to a file: $(cat "$WORK/err.txt")"
-tmux -L "$SOCK" kill-server
-SOCK="${SOCK}t"
+next_server
 
 # --- a FIFO in place of a data file ------------------------------------------
 #          file        keys that lead to its reading
@@ -46,8 +45,7 @@ fifo_case() {
   if [ "$name" != fsa49.dat ]; then
     cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "$name: fsa49.dat changed"
   fi
-  tmux -L "$SOCK" kill-server
-  SOCK="${SOCK}f"
+  next_server
 }
 fifo_case datum.dat  ""
 fifo_case fsa49.dat  ""

@@ -59,8 +59,7 @@ keys 6
 [ "$(wait_exit 10)" = "0" ] || fail "the first instance failed"
 [ "$(wc -l < "$WORK/fsa49.dat")" = "601" ] || fail "draw not stored: $(wc -l < "$WORK/fsa49.dat") lines"
 (cd "$WORK" && "$IMPORT" --dry-run archive.csv > /dev/null 2> import.err) || fail "import after the end: $(cat "$WORK/import.err")"
-tmux -L "$SOCK" kill-server
-SOCK="${SOCK}l"
+next_server
 
 # --- a symbolically linked evaluation file ----------------------------------
 rm -rf "$WORK"/* "$WORK"/.lotto49.*

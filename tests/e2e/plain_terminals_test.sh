@@ -6,7 +6,6 @@
 # breaks between words, in either locale.
 source "$(dirname "$0")/lib.sh"
 
-next_server() { tmux -L "$SOCK" kill-server 2>/dev/null || true; SOCK="${SOCK}x"; }
 # Everything the pane received, wrapped lines joined (an ended pane scrolls
 # its first line into the history).
 all_text() { tmux -L "$SOCK" capture-pane -p -J -S - -t 0; }

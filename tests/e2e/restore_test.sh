@@ -42,8 +42,7 @@ restored_case() {
   local status
   status=$(wait_exit 10)
   [ "$status" = "0" ] || fail "$name: exit status $status"
-  tmux -L "$SOCK" kill-server
-  SOCK="${SOCK}x"
+  next_server
 }
 
 #              name                 files removed          command word  answer
@@ -61,8 +60,7 @@ cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "Esc: fsa49.dat replaced"
 cmp -s "$SRC/data/datum.ini" "$WORK/datum.dat" || fail "Esc: datum.dat replaced"
 keys 6
 [ "$(wait_exit 10)" = "0" ] || fail "Esc: exit status"
-tmux -L "$SOCK" kill-server
-SOCK="${SOCK}e"
+next_server
 
 # datum.dat deleted beside a history longer than its backup: the history
 # stays, and the date of its newest draw is asked for.
@@ -79,8 +77,7 @@ cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "missing date: the histor
 printf '01-12-2026\r\n' | cmp -s - "$WORK/datum.dat" || fail "missing date: datum.dat $(od -c "$WORK/datum.dat")"
 keys 6
 [ "$(wait_exit 10)" = "0" ] || fail "missing date: exit status"
-tmux -L "$SOCK" kill-server
-SOCK="${SOCK}d"
+next_server
 
 # No evaluation file and no backup of it: the no-recovery notice, then the
 # end (a key cuts the 15-second wait short); nothing is created.

@@ -81,8 +81,7 @@ head -c 80 "$PRN" | iconv -f CP437 -t UTF-8 | grep -qF "═══    S U P E R Z
 grep -qa "KEINE ZIEHUNG DES BEREICHS HAT EINE BEKANNTE SUPERZAHL." "$PRN" || fail "printout body"
 
 # Without a UTF-8 locale the chart comes through the line-drawing set.
-tmux -L "$SOCK" kill-server 2>/dev/null || true
-SOCK="${SOCK}x"
+next_server
 start LANG=C LC_ALL=C --
 wait_menu 30
 keys 7

@@ -39,8 +39,7 @@ grep -qF "SPIEL-ZAHLEN-REDUKTION (MENUE 3)" "$WORK/refe.dat" || fail "refe.dat n
 keys 6
 status=$(wait_exit 10)
 [ "$status" = "0" ] || fail "exit status $status"
-tmux -L "$SOCK" kill-server
-SOCK="${SOCK}b"
+next_server
 
 # Esc: parma.dat replaced by a directory while its form is up; the program
 # ends through its closing notice, nothing else is written.

@@ -18,10 +18,7 @@ using testing::TestApp;
 void seed(TestApp& t) {
   std::string history;
   for (int i = 0; i < 10; ++i) history += " 1  2  3  4  5  6  7 \r\n";
-  t.fs.put("fsa49.dat", history);
-  t.fs.put("fsa49.bak", history);
-  t.fs.put("datum.dat", "19-12-2026\r\n");
-  t.fs.put("datum.bak", "19-12-2026\r\n");
+  testing::putHistoryWithBackups(t.fs, history);
 }
 
 TEST(UserAbortSession, F4AtFormEntryShowsTheBoxAndReturnsToTheMenu) {

@@ -17,12 +17,7 @@ using testing::TestApp;
 
 const std::string kDrawLine = " 1  2  3  4  5  6  7 \r\n";
 
-void seedHistory(TestApp& t) {
-  t.fs.put("fsa49.dat", kDrawLine);
-  t.fs.put("datum.dat", "19-12-2026\r\n");
-  t.fs.put("fsa49.bak", kDrawLine);
-  t.fs.put("datum.bak", "19-12-2026\r\n");
-}
+void seedHistory(TestApp& t) { testing::putHistoryWithBackups(t.fs, kDrawLine); }
 
 using Outcome = testing::SessionOutcome;
 Outcome run(TestApp& t) { return testing::runSession(t.app); }

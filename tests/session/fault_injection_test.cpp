@@ -21,6 +21,7 @@
 #include "formats/io_error.h"
 #include "session/fault_harness.h"
 #include "session/session_runner.h"
+#include "support/test_app.h"
 #include "text/cp437.h"
 
 namespace lotto49 {
@@ -47,11 +48,7 @@ std::string historyOf(int draws) {
 }
 
 void seedDirectory(FaultApp& t) {
-  const std::string history = historyOf(12);
-  t.fs.put("fsa49.dat", history);
-  t.fs.put("fsa49.bak", history);
-  t.fs.put("datum.dat", "19-12-2026\r\n");
-  t.fs.put("datum.bak", "19-12-2026\r\n");
+  testing::putHistoryWithBackups(t.fs, historyOf(12));
   t.fs.put("resu.dat", "  3  8 12 17 22 31 \r\n  4  9 17 22 31 40 \r\n  0  0  0  0  0  0 \r\n");
   t.fs.put("comb.dat", "  3  8 17 22 31  0 \r\n  9 10  0  0  0  0 \r\n  0  0  0  0  0  0 \r\n");
   t.fs.put("redu.dat", " 7 36 37 99  0 \r\n");

@@ -20,11 +20,7 @@ using testing::TestApp;
 constexpr int kDraws = 30;
 
 void seed(TestApp& t, const char* parameterFile, const std::string& parameters) {
-  const std::string history = formatHistory(testing::rotatingHistory(kDraws));
-  t.fs.put("fsa49.dat", history);
-  t.fs.put("fsa49.bak", history);
-  t.fs.put("datum.dat", "19-12-2026\r\n");
-  t.fs.put("datum.bak", "19-12-2026\r\n");
+  testing::putHistoryWithBackups(t.fs, formatHistory(testing::rotatingHistory(kDraws)));
   t.fs.put(parameterFile, parameters);
 }
 

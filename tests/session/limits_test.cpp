@@ -24,6 +24,7 @@
 #include "edges/memory_probe.h"
 #include "frame/app.h"
 #include "session/session_runner.h"
+#include "support/test_app.h"
 #include "text/cp437.h"
 
 namespace lotto49 {
@@ -114,12 +115,7 @@ const std::string& fullHistory() {
   return bytes;
 }
 
-void seedFullHistory(LimitsApp& t) {
-  t.fs.put("fsa49.dat", fullHistory());
-  t.fs.put("fsa49.bak", fullHistory());
-  t.fs.put("datum.dat", "19-12-2026\r\n");
-  t.fs.put("datum.bak", "19-12-2026\r\n");
-}
+void seedFullHistory(LimitsApp& t) { testing::putHistoryWithBackups(t.fs, fullHistory()); }
 
 // A result file of six-number records: each row through " ##", then the end record.
 std::string recordFile(const std::vector<std::array<int, 6>>& rows) {

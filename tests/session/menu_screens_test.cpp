@@ -129,11 +129,7 @@ TEST(MenuChoices, SetTheirTagsOnAcceptAndTheEndWritesThem) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    const std::string history = varietyHistory();
-    t.fs.put("fsa49.dat", history);
-    t.fs.put("fsa49.bak", history);
-    t.fs.put("datum.dat", "19-12-2026\r\n");
-    t.fs.put("datum.bak", "19-12-2026\r\n");
+    testing::putHistoryWithBackups(t.fs, varietyHistory());
     t.fs.put("refa.dat", c.tagsBefore);
     t.terminal.type(std::string("x") + c.keys);
     const testing::SessionOutcome o = testing::runSession(t.app);
@@ -219,11 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 // not write the raised game count or a control mode the run switched off.
 TEST(RunParameters, ChoiceThreeAfterARunStoresWhatTheUserGave) {
   TestApp t;
-  const std::string history = varietyHistory();
-  t.fs.put("fsa49.dat", history);
-  t.fs.put("fsa49.bak", history);
-  t.fs.put("datum.dat", "19-12-2026\r\n");
-  t.fs.put("datum.bak", "19-12-2026\r\n");
+  testing::putHistoryWithBackups(t.fs, varietyHistory());
   // 100 games in the relative mode; choice 3 then adds its own removed numbers.
   const std::string given = " 100  7  6  1  1  1  1  1  1  1 ";
   t.fs.put("parmb.dat", given + " 0 ");
@@ -250,11 +242,7 @@ TEST(RunStart, EveryReportGivesTheStartOfItsOwnRun) {
   };
   for (const Case& c : cases) {
     TestApp t(false, {2026, 12, 22, 14, 30, 5});
-    const std::string history = varietyHistory();
-    t.fs.put("fsa49.dat", history);
-    t.fs.put("fsa49.bak", history);
-    t.fs.put("datum.dat", "19-12-2026\r\n");
-    t.fs.put("datum.bak", "19-12-2026\r\n");
+    testing::putHistoryWithBackups(t.fs, varietyHistory());
     t.terminal.type("x" + c.keys);
     const testing::SessionOutcome o = testing::runSession(t.app);
     ASSERT_TRUE(o.ended) << c.name << ": the program waited for a key";

@@ -14,6 +14,7 @@
 #include "app/program.h"
 #include "formats/program_parameters.h"
 #include "formats/reduction_list.h"
+#include "generation/generation_form.h"
 #include "generation/generation_plan.h"
 #include "generation/generation_results.h"
 #include "oracle/generation_oracle.h"
@@ -31,10 +32,7 @@ using testing::TestApp;
 // A program on the mixed history with its backups and Superzahl file.
 std::unique_ptr<TestApp> programOn(const MixedHistory& mixed) {
   auto t = std::make_unique<TestApp>();
-  t->fs.put("fsa49.dat", mixed.evaluationFile);
-  t->fs.put("datum.dat", mixed.dateFile);
-  t->fs.put("fsa49.bak", mixed.evaluationFile);
-  t->fs.put("datum.bak", mixed.dateFile);
+  testing::putHistoryWithBackups(t->fs, mixed.evaluationFile, mixed.dateFile);
   t->fs.put("fsa49.sz", formatSuperzahlFile(mixed.superzahlen));
   return t;
 }
@@ -51,13 +49,11 @@ void runKeys(TestApp& t, const std::string& keys, bool backAtTheMenu = true) {
 
 ProgramParameters parameters(int error, int range, int games, int smallest, int mode, int exclusionRange,
                              std::array<int, 5> factors) {
-  static constexpr int kRows[] = {0, 0, 119, 98, 63, 28, 7};
   ProgramParameters p;
   p.reductionError = static_cast<std::int16_t>(error);
   p.reductionRange = static_cast<std::int16_t>(range);
   p.gameCount = static_cast<std::int16_t>(games);
-  p.smallestCombination = static_cast<std::int16_t>(smallest);
-  p.subsetRowCount = static_cast<std::int16_t>(kRows[smallest]);
+  setSmallestCombination(p, smallest);  // with its rows, as the form sets them
   p.controlMode = static_cast<std::int16_t>(mode);
   p.exclusionRange = static_cast<std::int16_t>(exclusionRange);
   p.exclusionFactor6 = static_cast<std::int16_t>(factors[0]);
@@ -86,7 +82,7 @@ void expectLiteralGames(const TestApp& t, const DrawHistory& history, const Prog
 }
 
 TEST(MixedHistory, ChoicesOneTwoThreeWriteWhatTheLiteralStepsGive) {
-  if (!testing::realMixedHistory()) GTEST_SKIP() << lotto49::testing::kNoSharedData;
+  if (!testing::realMixedFiles()) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   // The ranges end in the draws since May 2013 and, where the history is
   // cut, reach back into the draws before.
   const Case cases[] = {
@@ -104,7 +100,7 @@ TEST(MixedHistory, ChoicesOneTwoThreeWriteWhatTheLiteralStepsGive) {
        {7, 13, 36, 45}},
   };
   for (const Case& c : cases) {
-    const MixedHistory mixed = *testing::realMixedHistory(false, c.recentDraws);
+    const MixedHistory mixed = *testing::realMixedFiles(testing::Edition::saturday, c.recentDraws);
     const DrawHistory history = parseHistory(mixed.evaluationFile, "fsa49.dat");
     const ProgramParameters& p = c.parameters;
     const ReducedSet literalReduced = oracle::literalReducedSet(history, p.reductionError, p.reductionRange);
@@ -153,7 +149,7 @@ std::string drawRow(int j, const Draw& d) {
 TEST(MixedHistory, ChoiceFiveShowsAndPrintsEveryGapAsTwoDots) {
   // 1081 draws before May 2013 and 7 after: the last screen of the pager
   // (draws 1073 to 1088) holds both.
-  const auto found = testing::realMixedHistory(false, 7);
+  const auto found = testing::realMixedFiles(testing::Edition::saturday, 7);
   if (!found) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const DrawHistory history = parseHistory(found->evaluationFile, "fsa49.dat");
   const int n = history.drawCount();

@@ -19,12 +19,7 @@ using testing::TestApp;
 const std::string kDrawLine = " 1  2  3  4  5  6  7 \r\n";
 
 // A directory with a small history, its date file and both backups.
-void seedHistory(TestApp& t, const std::string& history, const std::string& date = "19-12-2026\r\n") {
-  t.fs.put("fsa49.dat", history);
-  t.fs.put("datum.dat", date);
-  t.fs.put("fsa49.bak", history);
-  t.fs.put("datum.bak", date);
-}
+void seedHistory(TestApp& t, const std::string& history) { testing::putHistoryWithBackups(t.fs, history); }
 
 using Outcome = testing::SessionOutcome;
 Outcome run(TestApp& t) { return testing::runSession(t.app); }

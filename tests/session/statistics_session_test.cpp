@@ -35,10 +35,7 @@ namespace {
 using testing::TestApp;
 
 void seedHistory(TestApp& t, const DrawHistory& history) {
-  t.fs.put("fsa49.dat", formatHistory(history));
-  t.fs.put("datum.dat", "19-12-2026\r\n");
-  t.fs.put("fsa49.bak", formatHistory(history));
-  t.fs.put("datum.bak", "19-12-2026\r\n");
+  testing::putHistoryWithBackups(t.fs, formatHistory(history));
 }
 
 ProgramParameters decoded(const std::string& parmab) {

@@ -39,10 +39,7 @@ bool seedRealHistory(TestApp& t, RealHistory& real) {
   auto date = testing::readSharedData("fsa49-real.datum");
   if (!draws || !date) return false;
   real = {*draws, *date};
-  t.fs.put("fsa49.dat", real.draws);
-  t.fs.put("datum.dat", real.date);
-  t.fs.put("fsa49.bak", real.draws);
-  t.fs.put("datum.bak", real.date);
+  testing::putHistoryWithBackups(t.fs, real.draws, real.date);
   t.fs.put("resu.dat",
            "  3  8 12 17 22 31 \r\n"  // five and the supplementary number
            "  4  9 17 22 31 40 \r\n"  // four
@@ -122,8 +119,8 @@ TEST(WinEvaluationSession, MenuShowsTheDateOfTheStoredDraw) {
 
 TEST(WinEvaluationSession, TodaysSuperzahlAndTicketDigitAreStored) {
   // The real history up to its last Saturday draw, which is then entered.
-  const auto full = testing::realMixedHistory();
-  const auto before = testing::realMixedHistory(false, 660);
+  const auto full = testing::realMixedFiles();
+  const auto before = testing::realMixedFiles(testing::Edition::saturday, 660);
   if (!full || !before) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   const DrawHistory all = parseHistory(full->evaluationFile, "fsa49.dat");
   const Draw last = all.rows[static_cast<std::size_t>(all.drawCount() - 1)];

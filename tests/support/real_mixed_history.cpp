@@ -8,7 +8,8 @@
 
 namespace lotto49::testing {
 
-std::optional<MixedHistory> realMixedHistory(bool wednesday, std::size_t recentDraws) {
+std::optional<MixedHistory> realMixedFiles(Edition edition, std::size_t recentDraws) {
+  const bool wednesday = edition == Edition::wednesday;
   const auto older = readSharedData(wednesday ? "fmi49-real.dat" : "fsa49-real.dat");
   const auto archive = readSharedData("lotto-6aus49-2013-2025.csv");
   if (!older || !archive) return std::nullopt;
@@ -41,7 +42,7 @@ std::optional<MixedHistory> realMixedHistory(bool wednesday, std::size_t recentD
 }
 
 std::optional<DrawHistory> realMixedHistory(Edition edition) {
-  const auto mixed = realMixedHistory(edition == Edition::wednesday);
+  const auto mixed = realMixedFiles(edition);
   if (!mixed) return std::nullopt;
   return parseHistory(mixed->evaluationFile, "real");
 }

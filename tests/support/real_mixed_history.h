@@ -11,6 +11,9 @@
 
 namespace lotto49::testing {
 
+enum class Edition { saturday, wednesday };
+
+// The files of such a history, as a directory would hold them.
 struct MixedHistory {
   std::string evaluationFile;  // the bytes of fsa49.dat (or fmi49.dat)
   std::string dateFile;        // datum.dat: the date of the newest draw
@@ -20,10 +23,8 @@ struct MixedHistory {
 
 // `recentDraws` cuts the draws since May 2013 to the first that many; nullopt
 // when the shared data are absent.
-std::optional<MixedHistory> realMixedHistory(bool wednesday = false,
-                                             std::size_t recentDraws = std::string::npos);
-
-enum class Edition { saturday, wednesday };
+std::optional<MixedHistory> realMixedFiles(Edition edition = Edition::saturday,
+                                           std::size_t recentDraws = std::string::npos);
 
 // All of those draws as a history in memory; nullopt when the shared data are
 // absent.

@@ -15,6 +15,13 @@ std::string TestApp::text(int r, int c, int length) const {
   return toUtf8(bytes);
 }
 
+void putHistoryWithBackups(FakeFileSystem& fs, const std::string& history, const std::string& date) {
+  fs.put("fsa49.dat", history);
+  fs.put("fsa49.bak", history);
+  fs.put("datum.dat", date);
+  fs.put("datum.bak", date);
+}
+
 std::string sharedDataDir() {
   const char* env = std::getenv("LOTTO49_SHARED_DATA");
   std::string dir = env ? env : "../shared/data";

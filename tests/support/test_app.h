@@ -35,6 +35,11 @@ struct TestApp {
   App app;
 };
 
+// A complete history in a directory: `history` as the evaluation file
+// fsa49.dat and its backup fsa49.bak, `date` as datum.dat and datum.bak.
+void putHistoryWithBackups(FakeFileSystem& fs, const std::string& history,
+                           const std::string& date = "19-12-2026\r\n");
+
 // The directory of the real draw histories, or empty when it is absent
 // (tests then GTEST_SKIP()).
 std::string sharedDataDir();
