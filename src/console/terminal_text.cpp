@@ -35,7 +35,7 @@ std::size_t prefixBytes(std::string_view text, int count) {
 }  // namespace
 
 std::string plainGerman(std::string_view utf8) {
-  const Bytes bytes = cp437(std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+  const Bytes bytes = cp437FromUtf8(utf8);
   std::string out;
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);

@@ -87,12 +87,16 @@ void showDigitRow(Console& console, const ProgramState& state) {
 
 // A field of one digit that may be left empty: Enter keeps the digit shown,
 // Backspace empties the field, a digit replaces the one there.
+// While it is edited an empty field shows nothing: the second dot of its
+// ".." would stay beside a typed digit. Afterwards it shows its value again.
 std::optional<int> editDigit(Console& console, int row, int column, std::optional<int> digit) {
-  console.writeAt(row, column, digitText(digit));
+  console.writeAt(row, column, digit ? digitText(digit) : Bytes("  "));
   console.moveCursor(row, column, true);
   const Bytes text = fieldEditor(console, digit ? std::to_string(*digit) : Bytes{}, 1);
-  if (text.size() != 1 || text[0] < '0' || text[0] > '9') return std::nullopt;
-  return text[0] - '0';
+  std::optional<int> edited;
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') edited = text[0] - '0';
+  console.writeAt(row, column, digitText(edited));
+  return edited;
 }
 
 // The values and the evaluation file line.

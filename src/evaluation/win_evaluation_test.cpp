@@ -490,6 +490,11 @@ TEST_F(WinEvaluationForm, DigitsStandOnRow20OnlyWithoutSupplementary) {
   EXPECT_EQ(run(todayKeys({1, 2, 3, 4, 5, 6}, "0", "7")), End::keysUsedUp);
   EXPECT_EQ(t.row(20), padded("   SUPERZAHL ---> 0                          LOSNR.-ENDZIFFER ---> 7"));
   EXPECT_EQ(t.row(18), padded("    7.  --->  0 "));
+  // A digit typed into an empty field leaves no dot of its ".." beside it,
+  // while the next fields are still being edited.
+  const std::string emptySuperzahl = "N" + repeat("\r", 6) + "\b\r" + "\b\r" + "\r" + "\r\r";
+  EXPECT_EQ(run(emptySuperzahl + "N" + repeat("\r", 6) + "\b\r" + "5\r"), End::keysUsedUp);
+  EXPECT_EQ(t.text(20, 19, 2), "5 ") << t.row(20);
   // A supplementary number: the old form, row 20 blank again.
   const std::string withSupplementary = entryKeys({1, 2, 3, 4, 5, 6, 7}, 0, 0);
   EXPECT_EQ(run(todayKeys({1, 2, 3, 4, 5, 6}, "0", "7") + withSupplementary), End::keysUsedUp);
