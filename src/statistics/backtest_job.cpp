@@ -115,30 +115,56 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
 
 }  // namespace
 
-std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount) {
-  ProgramState day;
-  day.history.reset(drawCount);
-  ProgramParameters& p = day.programParameters;
-  p = stored;
-  // As the form does before it shows the values.
+namespace {
+
+// The stored values as choice 1's form shows them on a history of
+// `drawCount` draws: both ranges lowered to the draw count.
+ProgramParameters loweredToHistory(ProgramParameters p, int drawCount) {
   if (p.reductionRange > drawCount) p.reductionRange = static_cast<std::int16_t>(drawCount);
   if (p.exclusionRange > drawCount) p.exclusionRange = static_cast<std::int16_t>(drawCount);
-  // What "J" accepts: the computation answer is "N" when the form starts.
-  if (refusedReductionField(day) || refusedGenerationField(p, 'N')) return std::nullopt;
   return p;
+}
+
+// What choice 1's form refuses on "J" at once (the computation answer is
+// "N" when the form starts).
+std::optional<Refusal> refusedOnDay(const ProgramParameters& p, int drawCount) {
+  ProgramState day;
+  day.history.reset(drawCount);
+  day.programParameters = p;
+  if (auto refused = refusedReductionField(day)) return refused;
+  return refusedGenerationField(p, 'N');
+}
+
+}  // namespace
+
+std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount) {
+  const ProgramParameters p = loweredToHistory(stored, drawCount);
+  if (refusedOnDay(p, drawCount)) return std::nullopt;
+  return p;
+}
+
+std::optional<Refusal> refusedBacktest(const ProgramParameters& stored, int drawCount, int steps) {
+  const int most = maxBacktestSteps(drawCount);
+  if (steps < 1 || steps > most)
+    return Refusal{"ZIEHUNGEN (1 - " + std::to_string(std::max(most, 1)) + ")"};
+  // Oldest step first: its history is the shortest, so a range lowered
+  // below what the form takes is named there.
+  for (int step = 0; step < steps; ++step) {
+    const int dayDraws = drawCount - steps + step;
+    if (auto refused = refusedOnDay(loweredToHistory(stored, dayDraws), dayDraws)) {
+      return Refusal{"parmab.dat " + refused->field};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::vector<ProgramParameters>> backtestParameters(const ProgramParameters& stored, int drawCount,
                                                                  int steps) {
-  if (steps < 1 || steps > maxBacktestSteps(drawCount)) return std::nullopt;
+  if (refusedBacktest(stored, drawCount, steps)) return std::nullopt;
   std::vector<ProgramParameters> parameters;
   parameters.reserve(static_cast<std::size_t>(steps));
-  for (int step = 0; step < steps; ++step) {
-    // Step `step` runs on the draws before row drawCount - steps + 1 + step.
-    const std::optional<ProgramParameters> day = choice1Parameters(stored, drawCount - steps + step);
-    if (!day) return std::nullopt;
-    parameters.push_back(*day);
-  }
+  // Step `step` runs on the draws before row drawCount - steps + 1 + step.
+  for (int step = 0; step < steps; ++step) parameters.push_back(loweredToHistory(stored, drawCount - steps + step));
   return parameters;
 }
 
@@ -162,11 +188,12 @@ std::optional<BacktestResult> runBacktestJob(App& app, int& steps) {
                   steps = editNumberField(con, kStepsRow, 20, 3, steps, "1");
                   steps = std::min(steps, mostSteps);
                 },
-            .validate =
-                [&] {
+            .check =
+                [&]() -> std::optional<Refusal> {
                   con.moveCursor(1, 1, false);
                   parameters = backtestParameters(setup.stored, drawCount, steps);
-                  return parameters.has_value();
+                  if (parameters) return std::nullopt;
+                  return refusedBacktest(setup.stored, drawCount, steps);
                 },
             .accept = [] { return true; }});
   if (end == FormEnd::menu) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/form_cycle.h"
 #include "formats/program_parameters.h"
 #include "frame/app.h"
 #include "statistics/backtest_pages.h"
@@ -19,6 +20,11 @@ namespace lotto49 {
 // it, as the form lowers them before it shows them. None when the form
 // refuses them (choice 1 could not run on that day without other values).
 std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount);
+
+// What the backtest form refuses on "J": the number of steps outside 1 to
+// maxBacktestSteps, or the first stored menu-1 value that choice 1's form
+// would refuse on the history of some step ("parmab.dat SPIELE (1  - 999)").
+std::optional<Refusal> refusedBacktest(const ProgramParameters& stored, int drawCount, int steps);
 
 // The parameters of each step of a backtest over the newest `steps` draws,
 // or none when some step could not run.

@@ -200,6 +200,29 @@ TEST(BacktestSession, ARunFromTheMenuWritesOnlyItsResultFile) {
   EXPECT_EQ(t.row(3), toUtf8(lines.front()) + std::string(80 - lines.front().size(), ' '));
 }
 
+TEST(BacktestSession, TheFormNamesWhatItRefuses) {
+  // 120 draws allow 112 steps; a stored value is refused where choice 1's
+  // form would refuse it, and the steps run nothing then.
+  struct Case {
+    const char* parmab;
+    const char* keys;
+    const char* row24;
+  };
+  const Case cases[] = {
+      {" 1  40  10  28  5  0  60  1  1  1  1  1 \r\n", " 7RN0\rJ", " Ungültige Eingabe: ZIEHUNGEN (1 - 112)"},
+      {" 5  40  10  28  5  0  60  1  1  1  1  1 \r\n", " 7RJ", " Ungültige Eingabe: parmab.dat REDUKTIONSFEHLER (0 - 3)"},
+  };
+  for (const auto& c : cases) {
+    TestApp t;
+    seedAllFiles(t, testing::generatedHistory(120, 9, 101), c.parmab);
+    t.terminal.type(c.keys);
+    testing::runSession(t.app);
+    EXPECT_EQ(t.row(24).substr(0, std::string(c.row24).size()), c.row24) << c.keys;
+    EXPECT_EQ(t.text(1, 62, 16), "bitte Eingabe(n)") << c.keys;
+    EXPECT_FALSE(t.fs.has("rueck.dat")) << c.keys;
+  }
+}
+
 TEST(BacktestSession, EachPageIsPrintedAndMenu5ShowsTheResultFile) {
   TestApp t;
   seedBacktestFiles(t);
