@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "formats/date_time.h"
 #include "formats/draw_history.h"
 
 namespace lotto49::importer {
@@ -169,9 +170,7 @@ std::string germanDate(ArchiveDate date) {
 }
 
 std::string dateFileLine(ArchiveDate date) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", date.day, date.month, date.year);
-  return formatDateFile(buffer);
+  return formatDateFile(formatDate(DateTime{date.year, date.month, date.day}));
 }
 
 }  // namespace lotto49::importer
