@@ -8,15 +8,13 @@
 #include <cerrno>
 
 #include "edges/posix_file_system.h"
-#include "formats/io_error.h"
 
 namespace lotto49::importer {
 namespace {
 
 // "Datei nicht vorhanden [No such file or directory]"
 std::string cannotRead(const std::string& shown, int error) {
-  return shown + " kann nicht gelesen werden: " +
-         germanDescription(IoError(failureKindForErrno(error), "", "", error));
+  return shown + " kann nicht gelesen werden: " + errnoDescription(error);
 }
 
 std::string tooLarge(const std::string& shown) {

@@ -53,10 +53,7 @@ int run(const std::vector<std::string>& args) {
   if (stat(command.directory.c_str(), &info) != 0) {
     int error = errno;
     complain("Verzeichnis " + command.directory +
-             (error == ENOENT
-                  ? std::string(" nicht gefunden")
-                  : ": " + lotto49::germanDescription(lotto49::IoError(
-                               lotto49::failureKindForErrno(error), "", "", error))));
+             (error == ENOENT ? std::string(" nicht gefunden") : ": " + lotto49::errnoDescription(error)));
     return kExitRefused;
   }
   if (!S_ISDIR(info.st_mode)) {

@@ -186,6 +186,10 @@ FailureKind failureKindForErrno(int error) {
   }
 }
 
+std::string errnoDescription(int error) {
+  return germanDescription(IoError(failureKindForErrno(error), "", "", error));
+}
+
 std::string fileKindText(mode_t mode) {
   if (S_ISDIR(mode)) return "ein Verzeichnis";
   if (S_ISFIFO(mode)) return "eine benannte Pipe (FIFO)";

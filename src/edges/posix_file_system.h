@@ -30,6 +30,10 @@ namespace lotto49 {
 // not ready, EISDIR not a regular file, ENOMEM out of memory, anything else
 // unrecoverable.
 FailureKind failureKindForErrno(int error);
+// The German text of an errno value for a message that names its file
+// itself, the system's own words in brackets: "Datei nicht vorhanden [No
+// such file or directory]".
+std::string errnoDescription(int error);
 
 // What stands in a data file's place, in German ("ein Verzeichnis").
 std::string fileKindText(mode_t mode);
