@@ -47,16 +47,12 @@ class FakeFileSystem : public FileSystem {
   // file system names it, "eine benannte Pipe (FIFO)"): reading and writing
   // it fail with notRegularFile.
   void putSpecial(const std::string& name, std::string kind) { special_[name] = std::move(kind); }
-  // Another process holds the directory's lock.
-  void holdLock(LockHolder holder) { lockHolder_ = std::move(holder); }
 
   void addFault(Fault fault) { faults_.push_back(std::move(fault)); }
   // Fails the n-th operation from now on (1-based), whatever it is.
   void failOperation(int n, FailureKind kind) { faults_.push_back({{}, {}, kind, 1, n - 1}); }
   void clearFaults() { faults_.clear(); }
   int operationCount() const { return operations_; }
-  // How often recoverInterruptedWrites was called.
-  int recoveries() const { return recoveries_; }
   // Every operation in order, as "read:name", "write:name", "exists:name",
   // "journal:name", "rename:name".
   const std::vector<std::string>& log() const { return log_; }
@@ -71,11 +67,9 @@ class FakeFileSystem : public FileSystem {
 
   std::map<std::string, std::string> files_;
   std::map<std::string, std::string> special_;
-  std::optional<LockHolder> lockHolder_;
   std::vector<Fault> faults_;
   std::vector<std::string> log_;
   int operations_ = 0;
-  int recoveries_ = 0;
   unsigned long temporaryCounter_ = 0;
 };
 
