@@ -24,8 +24,9 @@ std::string temporaryFileName(std::string_view name, long pid, unsigned long n);
 // The pid in a temporary's name, or nullopt when `name` is no temporary.
 std::optional<long> temporaryOwner(std::string_view name);
 bool isTemporaryFileName(std::string_view name);
-// Whether `temporary` (a bare file name) is a temporary of `target` (a bare
-// file name): the journal renames nothing else.
+// Whether `temporary` is a temporary of `target`: both bare names, or both
+// paths into the same directory, the temporary's name made from the
+// target's. The journal renames nothing else.
 bool isTemporaryOf(std::string_view temporary, std::string_view target);
 
 // FNV-1a, 64 bits: tells a complete new content from anything else.
