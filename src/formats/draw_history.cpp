@@ -63,7 +63,7 @@ DrawHistory parseHistory(std::string_view bytes, const std::string& fileName) {
       valid = (n >= 1 && n <= 49) || n == kGap;
       draw[i] = static_cast<std::int16_t>(n);
     }
-    if (!valid) throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(lineNumber));
+    if (!valid) throw malformedAtLine(fileName, lineNumber);
     history.rows.push_back(draw);
   }
   history.rows.push_back(Draw{});

@@ -43,6 +43,10 @@ const char* failureKindText(FailureKind kind) {
   return "Ein-/Ausgabefehler";
 }
 
+IoError malformedAtLine(const std::string& fileName, int line) {
+  return IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(line));
+}
+
 std::string germanDescription(const IoError& error) {
   std::string text = error.fileName.empty() ? std::string() : error.fileName + ": ";
   if (error.kind == FailureKind::notRegularFile && !error.detail.empty()) {

@@ -38,6 +38,10 @@ struct IoError : std::runtime_error {
   int errorNumber = 0;  // the system's errno, when the system reported it
 };
 
+// A file that cannot be read as its format says, with the line where it
+// goes wrong as its detail ("Zeile 17"), as every reader of a format names it.
+IoError malformedAtLine(const std::string& fileName, int line);
+
 // A failure as the user reads it: German, naming the file, with the system's
 // own (English) text only as a detail in brackets:
 // "fsa49.dat: Datenträger voll [No space left on device]".

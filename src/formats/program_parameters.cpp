@@ -93,13 +93,13 @@ void decodeGenerationParameters(std::string_view bytes, ProgramParameters& p, Re
   // The count sizes the list and the numbers index per-number tables: a
   // value outside their range would corrupt the generation.
   if (count < 0 || count > kMaxReducedCount) {
-    throw IoError(FailureKind::malformed, kGenerationParameterFile, "Zeile " + std::to_string(r.itemLine()));
+    throw malformedAtLine(kGenerationParameterFile, r.itemLine());
   }
   ReducedSet numbers;
   for (int i = 0; i < count; ++i) {
     const std::int16_t number = r.readInt();
     if (number < 1 || number > 49) {
-      throw IoError(FailureKind::malformed, kGenerationParameterFile, "Zeile " + std::to_string(r.itemLine()));
+      throw malformedAtLine(kGenerationParameterFile, r.itemLine());
     }
     numbers.push_back(number);
   }

@@ -69,7 +69,7 @@ RecordReader::RecordReader(std::string_view bytes, std::string fileName)
 bool RecordReader::atEnd() const { return pos_ >= end_; }
 
 void RecordReader::fail() const {
-  throw IoError(FailureKind::malformed, fileName_, "Zeile " + std::to_string(line_));
+  throw malformedAtLine(fileName_, line_);
 }
 
 void RecordReader::consume() {

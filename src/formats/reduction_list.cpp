@@ -27,7 +27,7 @@ ReductionList parseReductionList(std::string_view bytes, const std::string& file
     const std::int16_t value = reader.readInt();
     if (value == kReductionListEnd) break;
     if (list.numbers.size() == kMaxReducedNumbers) {
-      throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(reader.line()));
+      throw malformedAtLine(fileName, reader.line());
     }
     list.numbers.push_back(value);
   }

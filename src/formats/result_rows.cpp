@@ -27,7 +27,7 @@ void readResultRows(std::string_view bytes, const std::string& fileName,
     // A list always ends with its end row; a file cut off before it must not
     // be taken as a shorter list, nor read past its end.
     if (reader.atEnd()) {
-      throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(reader.line()));
+      throw malformedAtLine(fileName, reader.line());
     }
     ResultRow row{};
     for (auto& number : row) number = reader.readInt();

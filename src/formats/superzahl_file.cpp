@@ -41,8 +41,7 @@ SuperzahlList parseSuperzahlFile(std::string_view bytes, const std::string& file
   for (const std::string_view line : fileLines(bytes)) {
     ++lineNumber;
     const int value = lineValue(line);
-    if (!validEntry(value))
-      throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(lineNumber));
+    if (!validEntry(value)) throw malformedAtLine(fileName, lineNumber);
     superzahlen.push_back(static_cast<std::int16_t>(value));
   }
   return superzahlen;

@@ -18,7 +18,7 @@ std::optional<int> parseTicketDigitFile(std::string_view bytes, const std::strin
   // Its one line has the form of a Superzahl file's entry: a digit or the gap.
   const SuperzahlList entries = parseSuperzahlFile(bytes, fileName);
   if (entries.size() != 1) {
-    throw IoError(FailureKind::malformed, fileName, "Zeile " + std::to_string(entries.empty() ? 1 : 2));
+    throw malformedAtLine(fileName, entries.empty() ? 1 : 2);
   }
   if (entries.front() == kGap) return std::nullopt;
   return entries.front();
