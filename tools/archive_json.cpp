@@ -117,8 +117,9 @@ std::string shown(const JsonValue& value) {
 }
 
 // A supplementary number or Superzahl as text: a number, a string, the first
-// element of a list, or a member of an object with the wanted role (or named
-// "zusatzzahl"); empty when there is none.
+// element of a list, or the first member of an object whose key has the
+// wanted role ("zusatzzahl" is a supplementary key like any other); empty
+// when there is none.
 std::string valueText(const JsonValue& value, Role wanted) {
   switch (value.kind()) {
     case Kind::number:
