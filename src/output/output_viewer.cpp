@@ -281,7 +281,6 @@ void runOutputViewer(App& app) {
       } else {
         // A file to output is missing or damaged: the output menu waits for
         // the next choice, keeping the handler's message.
-        app.console.moveCursor(23, 21, true);
         redrawMenuKeepingMessages(app.console);
         step = Step::menuKeyWait;
       }
