@@ -134,12 +134,6 @@ std::optional<Refusal> refusedOnDay(const ProgramParameters& p, int drawCount) {
 
 }  // namespace
 
-std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount) {
-  const ProgramParameters p = loweredToHistory(stored, drawCount);
-  if (refusedOnDay(p, drawCount)) return std::nullopt;
-  return p;
-}
-
 std::optional<Refusal> refusedBacktest(const ProgramParameters& stored, int drawCount, int steps) {
   const int most = maxBacktestSteps(drawCount);
   if (steps < 1 || steps > most)
