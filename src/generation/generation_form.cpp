@@ -231,7 +231,7 @@ void runMenu1Form(App& app) {
             .check =
                 [&] {
                   con.moveCursor(1, 1, false);
-                  std::optional<Refusal> refusal = refusedReductionField(s);
+                  std::optional<Refusal> refusal = refusedReductionField(s.programParameters, s.drawCount());
                   if (!refusal) refusal = refusedGenerationField(s.programParameters, answer);
                   return refusal;
                 },

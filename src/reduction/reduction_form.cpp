@@ -39,11 +39,10 @@ void editReductionHead(Console& console, ProgramParameters& p) {
   p.reductionRange = static_cast<std::int16_t>(editNumberField(console, 4, 61, 4, p.reductionRange, "8"));
 }
 
-std::optional<Refusal> refusedReductionField(const ProgramState& state) {
-  const ProgramParameters& p = state.programParameters;
+std::optional<Refusal> refusedReductionField(const ProgramParameters& p, int drawCount) {
   if (p.reductionError < 0 || p.reductionError > 3) return Refusal{"REDUKTIONSFEHLER (0 - 3)"};
   // The range is lowered to the draws, so no value can help then.
-  if (state.drawCount() < kMinRange) {
+  if (drawCount < kMinRange) {
     return Refusal{cp437(u8"AUSWERTEBEREICH (8  - 9999), mindestens 8 Ziehungen nötig")};
   }
   if (p.reductionRange < kMinRange || p.reductionRange > kMaxRange) return Refusal{"AUSWERTEBEREICH (8  - 9999)"};
@@ -69,7 +68,7 @@ void runReductionForm(App& app) {
                                              .check =
                                                  [&] {
                                                    console.moveCursor(1, 1, false);
-                                                   return refusedReductionField(app.state);
+                                                   return refusedReductionField(p, app.state.drawCount());
                                                  },
                                              .accept =
                                                  [&] {

@@ -21,9 +21,9 @@ void showReductionValues(Console& console, const ProgramParameters& p);
 // range above drawCount before the values are shown again.
 void editReductionHead(Console& console, ProgramParameters& p);
 // The first of the two fields out of its bounds: 0 <= reductionError <= 3,
-// 8 <= reductionRange <= 9999. A history of fewer than eight draws allows no
-// reduction at all, so the range is always refused then.
-std::optional<Refusal> refusedReductionField(const ProgramState& state);
+// 8 <= reductionRange <= 9999. A history of fewer than eight draws (drawCount)
+// allows no reduction at all, so the range is always refused then.
+std::optional<Refusal> refusedReductionField(const ProgramParameters& p, int drawCount);
 
 // Choice 3: head, values, prompt; "J" with valid values writes "parma.dat"
 // and returns, "N" edits, "M" throws MenuReentry.

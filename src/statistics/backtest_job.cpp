@@ -128,20 +128,11 @@ ProgramParameters loweredToHistory(ProgramParameters p, int drawCount) {
 // What choice 1's form refuses on "J" at once (the computation answer is
 // "N" when the form starts).
 std::optional<Refusal> refusedOnDay(const ProgramParameters& p, int drawCount) {
-  ProgramState day;
-  day.history.reset(drawCount);
-  day.programParameters = p;
-  if (auto refused = refusedReductionField(day)) return refused;
+  if (auto refused = refusedReductionField(p, drawCount)) return refused;
   return refusedGenerationField(p, 'N');
 }
 
 }  // namespace
-
-std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount) {
-  const ProgramParameters p = loweredToHistory(stored, drawCount);
-  if (refusedOnDay(p, drawCount)) return std::nullopt;
-  return p;
-}
 
 std::optional<Refusal> refusedBacktest(const ProgramParameters& stored, int drawCount, int steps) {
   const int most = maxBacktestSteps(drawCount);

@@ -14,13 +14,6 @@
 
 namespace lotto49 {
 
-// The parameters choice 1 runs with on a history of `drawCount` draws when
-// "parmab.dat" holds `stored` and the form is answered "J" at once: the
-// stored values with both ranges lowered to the draw count where they exceed
-// it, as the form lowers them before it shows them. None when the form
-// refuses them (choice 1 could not run on that day without other values).
-std::optional<ProgramParameters> choice1Parameters(const ProgramParameters& stored, int drawCount);
-
 // What the backtest form refuses on "J": the number of steps outside 1 to
 // maxBacktestSteps, or the first stored menu-1 value that choice 1's form
 // would refuse on the history of some step ("parmab.dat SPIELE (1  - 999)").

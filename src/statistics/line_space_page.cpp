@@ -56,9 +56,7 @@ SettingsSpace settingsSpace(const DrawHistory& history, const ProgramParameters&
   space.parameters.exclusionRange = static_cast<std::int16_t>(plan.historyRange);
   space.removed = removed;
   space.historyOffset = plan.historyOffset;
-  SubsetTables tables;
-  tables.fill();
-  const LineSpace lines(history, tables, space.parameters, plan.historyOffset, plan.historyRange);
+  const LineSpace lines(history, subsetTables(), space.parameters, plan.historyOffset, plan.historyRange);
   space.counts = lines.count(removed);
   return space;
 }

@@ -2,7 +2,6 @@
 
 #include "formats/file_names.h"
 #include "formats/ticket_digit_file.h"
-#include "frame/control.h"
 #include "frame/error_handler.h"
 
 namespace lotto49 {

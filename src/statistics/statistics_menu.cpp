@@ -1,10 +1,9 @@
 #include "statistics/statistics_menu.h"
 
-#include <vector>
+#include <optional>
 
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
-#include "frame/active_mark.h"
 #include "frame/control.h"
 #include "formats/file_names.h"
 #include "frame/error_handler.h"
