@@ -38,8 +38,9 @@ bench:
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
 
 # The Debian package from the release build (hardened), checked by lintian and
-# for hardening: build/release/lotto49_VERSION_ARCH.deb. The maintainer field
-# is set with MAINTAINER="Name <address>".
+# for hardening: build/release/lotto49_VERSION-REVISION_ARCH.deb (the revision
+# from packaging/changelog). The maintainer field is set with
+# MAINTAINER="Name <address>".
 package:
 	@bash scripts/install-deps.sh package
 	cmake --preset release $(if $(MAINTAINER),"-DLOTTO49_MAINTAINER=$(MAINTAINER)") >/dev/null
