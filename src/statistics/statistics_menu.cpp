@@ -12,6 +12,7 @@
 #include "statistics/line_space_page.h"
 #include "statistics/number_pages.h"
 #include "statistics/page_view.h"
+#include "statistics/pattern_pages.h"
 #include "statistics/statistics_files.h"
 
 namespace lotto49 {
@@ -38,6 +39,7 @@ void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
   con.writeAt(10, 20, cp437(u8"(L) Ü C K E N"));
   con.writeAt(12, 20, "(S) U P E R Z A H L");
   con.writeAt(14, 20, cp437(u8"(V) E R B L E I B E N D E   R E I H E N   (MENÜ 2)"));
+  con.writeAt(16, 20, "(P) A A R E   U N D   M U S T E R");
   con.writeAt(17, 20, cp437(u8"(R) Ü C K B L I C K   (MENÜ 1)"));
   con.writeAt(19, 20, "(W) E B - S E I T E   (statistik.html)");
   con.writeAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
@@ -70,6 +72,9 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
                           .evaluationFileName = s.evaluationFileName,
                           .drawCount = s.drawCount(),
                           .numbers = numberStatistics(s.history, storedSuperzahlen(app), range),
+                          .patterns = patternCounts(s.history, range),
+                          .pairs = groupCounts(s.history, range, 2),
+                          .triples = groupCounts(s.history, range, 3),
                           .backtestHeader = backtest ? &backtest->header : nullptr,
                           .backtest = backtest ? &backtest->summary : nullptr};
   writeFileGuarded(app, kStatisticsPageFile, htmlReport(report));
@@ -101,6 +106,8 @@ void runStatisticsMenu(App& app) {
         showNumberPages(app, range, 1);
       } else if (key == "S") {
         showNumberPages(app, range, 2);
+      } else if (key == "P") {
+        showPages(app, patternPages(app.state.history, range));
       } else if (key == "V") {
         showLineSpace(app);
       } else if (key == "R") {
