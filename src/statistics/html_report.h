@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "formats/date_time.h"
+#include "patterns/pattern_counts.h"
 #include "statistics/backtest_pages.h"
 #include "statistics/backtest_summary.h"
 #include "statistics/number_statistics.h"
-#include "patterns/pattern_counts.h"
 
 namespace lotto49 {
 
