@@ -63,7 +63,8 @@ PatternLaw groupLaw(const std::vector<int>& groupSizes) {
         const std::int64_t w = ways[static_cast<std::size_t>(k)][g];
         if (w == 0) continue;
         for (int c = 0; k + c <= kPicks; ++c) {
-          next[static_cast<std::size_t>(k) + static_cast<std::size_t>(c)][g + (c > 0 ? 1 : 0)] += w * choose(size, c);
+          next[static_cast<std::size_t>(k) + static_cast<std::size_t>(c)][g + (c > 0 ? 1 : 0)] +=
+              w * choose(size, c);
         }
       }
     }

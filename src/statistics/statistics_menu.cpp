@@ -7,6 +7,7 @@
 #include "frame/control.h"
 #include "formats/file_names.h"
 #include "frame/error_handler.h"
+#include "generation/filter_form.h"
 #include "patterns/line_patterns.h"
 #include "statistics/backtest_job.h"
 #include "statistics/html_report.h"
@@ -44,6 +45,7 @@ void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
   con.writeAt(15, 20, "(T) I P P - B E L I E B T H E I T");
   con.writeAt(16, 20, "(P) A A R E   U N D   M U S T E R");
   con.writeAt(17, 20, cp437(u8"(R) Ü C K B L I C K   (MENÜ 1)"));
+  con.writeAt(18, 20, cp437(u8"(F) I L T E R   (MENÜ 1 UND 2)"));
   con.writeAt(19, 20, "(W) E B - S E I T E   (statistik.html)");
   con.writeAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
   con.writeAt(22, 71, "M=MENUE");
@@ -63,7 +65,7 @@ void showLineSpace(App& app) {
   // The whole space takes a moment at most, with no check point inside.
   writeStatusRow(con, 24, cp437(u8" Reihen werden gezählt ..."), con.scheme().highlight);
   con.present();
-  const SettingsSpace space = settingsSpace(app.state.history, parameters, removed);
+  const SettingsSpace space = settingsSpace(app.state.history, parameters, removed, storedLineFilters(app));
   showPages(app, {lineSpacePage(space, parameters.exclusionRange)});
 }
 
@@ -143,6 +145,8 @@ void runStatisticsMenu(App& app) {
         showNumberPages(app, range, 1);
       } else if (key == "S") {
         showNumberPages(app, range, 2);
+      } else if (key == "F") {
+        runFilterForm(app);
       } else if (key == "T") {
         showPopularity(app);
       } else if (key == "P") {
