@@ -31,13 +31,31 @@ struct FormField {
   int LineFilters::*value;
 };
 
-// The form's fields in their order: label columns 4.., values at 44 and 54.
+// The form's fields in their order: labels from column 4, "--->" at 33..36, the
+// first value at 38, "BIS --->" at 43, the second value at 52, the bounds at 60.
 constexpr FormField kFields[] = {
-    {5, 44, 3, &LineFilters::sumFrom},      {5, 54, 3, &LineFilters::sumTo},
-    {7, 44, 1, &LineFilters::oddFrom},      {7, 54, 1, &LineFilters::oddTo},
-    {9, 44, 1, &LineFilters::lowFrom},      {9, 54, 1, &LineFilters::lowTo},
-    {11, 44, 1, &LineFilters::longestRun},  {13, 44, 1, &LineFilters::leastDecades},
-    {15, 44, 1, &LineFilters::mostRepeats}, {17, 44, 3, &LineFilters::mostPopularity},
+    {5, 38, 3, &LineFilters::sumFrom},      {5, 52, 3, &LineFilters::sumTo},
+    {7, 38, 1, &LineFilters::oddFrom},      {7, 52, 1, &LineFilters::oddTo},
+    {9, 38, 1, &LineFilters::lowFrom},      {9, 52, 1, &LineFilters::lowTo},
+    {11, 38, 1, &LineFilters::longestRun},  {13, 38, 1, &LineFilters::leastDecades},
+    {15, 38, 1, &LineFilters::mostRepeats}, {17, 38, 3, &LineFilters::mostPopularity},
+};
+
+struct FormRow {
+  int row;
+  const char8_t* label;
+  bool range;  // "VON" and "BIS"
+  const char* bounds;
+};
+
+constexpr FormRow kRows[] = {
+    {5, u8"SUMME DER ZAHLEN         VON", true, "(21 - 279)"},
+    {7, u8"UNGERADE ZAHLEN          VON", true, "(0 - 6)"},
+    {9, u8"NIEDRIGE ZAHLEN (1-24)   VON", true, "(0 - 6)"},
+    {11, u8"LÄNGSTE FOLGE      HÖCHSTENS", false, "(1 - 6)"},
+    {13, u8"ZEHNERGRUPPEN     MINDESTENS", false, "(1 - 5)"},
+    {15, u8"VORWOCHENZAHLEN    HÖCHSTENS", false, "(0 - 6)"},
+    {17, u8"BELIEBTHEIT (x100) HÖCHSTENS", false, "(0 = AUS)"},
 };
 
 void drawFilterForm(Console& con, const ProgramState& state) {
@@ -47,15 +65,14 @@ void drawFilterForm(Console& con, const ProgramState& state) {
   drawTitleLine(con, "      F I L T E R         ");
   showTodayDateLine(con, state);
   con.writeAt(3, 4, cp437(u8"FÜR DIE SPIELE VON MENÜ 1 UND 2; JEDER FILTER IST MIT SEINEN GRENZEN AUS."));
-  con.writeAt(5, 4, "SUMME DER ZAHLEN         VON --->           BIS --->       (21 - 279)");
-  con.writeAt(7, 4, "UNGERADE ZAHLEN          VON --->           BIS --->       (0 - 6)");
-  con.writeAt(9, 4, "NIEDRIGE ZAHLEN (1-24)   VON --->           BIS --->       (0 - 6)");
-  con.writeAt(11, 4, cp437(u8"LÄNGSTE FOLGE     HÖCHSTENS --->                          (1 - 6)"));
-  con.writeAt(13, 4, "ZEHNERGRUPPEN    MINDESTENS --->                          (1 - 5)");
-  con.writeAt(15, 4, cp437(u8"AUS DER LETZTEN ZIEHUNG HÖCHSTENS --->                    (0 - 6)"));
-  con.writeAt(17, 4, cp437(u8"BELIEBTHEIT  HÖCHSTENS  (x 100) --->                      (0 = AUS)"));
-  con.writeAt(18, 4,
-              cp437(u8"(150: KEINE REIHE, DIE MEHR ALS 1,5 MAL SO OFT GESPIELT WIRD WIE DER DURCHSCHNITT)"));
+  for (const FormRow& r : kRows) {
+    Bytes label = cp437(r.label);
+    label.resize(28, ' ');
+    con.writeAt(r.row, 4, label + " --->");
+    if (r.range) con.writeAt(r.row, 43, "BIS --->");
+    con.writeAt(r.row, 60, r.bounds);
+  }
+  con.writeAt(18, 4, cp437(u8"150 = KEINE REIHE, DIE MEHR ALS 1,5-MAL SO OFT GESPIELT WIRD WIE IM MITTEL"));
 }
 
 void showFilterValues(Console& con, const LineFilters& f) {
