@@ -35,6 +35,8 @@ inline constexpr const char* kDateInitialFile = "datum.ini";
 inline constexpr const char* kReductionParameterFile = "parma.dat";
 inline constexpr const char* kCombinedParameterFile = "parmab.dat";
 inline constexpr const char* kGenerationParameterFile = "parmb.dat";
+// The optional filters of the generation (formats/line_filters.h).
+inline constexpr const char* kLineFilterFile = "filter.dat";
 inline constexpr const char* kResultTagFile = "refa.dat";
 
 // The result files: the removed numbers, the parameter info report, the

@@ -13,6 +13,7 @@
 #include "frame/parameter_files.h"
 #include "generation/exclusion_factors.h"
 #include "generation/factor_computation.h"
+#include "generation/filter_form.h"
 #include "generation/number_picker.h"
 #include "generation/subset_tables.h"
 #include "reduction/reduction_form.h"
@@ -225,6 +226,7 @@ void runMenu1Form(App& app) {
                   showValues(app, [&] {
                     showReductionValues(con, s.programParameters);
                     showGenerationValues(con, block, s.programParameters, answer);
+                    showFilterLine(con, block.factors() + 2, storedLineFilters(app));
                   });
                 },
             .edit = [&] { editMenu1(app, block, answer); },
@@ -263,6 +265,7 @@ void runMenu2Form(App& app) {
                 [&] {
                   showValues(app, [&] {
                     showGenerationValues(con, block, s.programParameters, answer);
+                    showFilterLine(con, block.factors() + 2, storedLineFilters(app));
                     writeValue(con, 18, 12, s.reducedCount());
                   });
                 },

@@ -4,6 +4,7 @@
 
 #include "formats/file_names.h"
 #include "frame/error_handler.h"
+#include "generation/filter_form.h"
 #include "generation/game_list.h"
 #include "generation/generation_results.h"
 
@@ -42,13 +43,15 @@ void runGenerationJob(App& app, const GenerationPlan& plan, const DateTime& runS
   Console& con = app.console;
   ProgramState& s = app.state;
   const int row = plan.progressRow;
+  GenerationPlan filtered = plan;
+  filtered.filters = storedLineFilters(app);
   con.setHighlight();
 
   // The games are made, completed and sorted with the handler switched off;
   // it is on again for the result files.
   std::optional<HandlerSwitchedOff> handlerOff(std::in_place, app);
-  GenerationRun run(s.history, s.programParameters, s.reducedSet, plan, generationScreenProgress(con, row),
-                    limits);
+  GenerationRun run(s.history, s.programParameters, s.reducedSet, filtered,
+                    generationScreenProgress(con, row), limits);
   run.runGames(1);
   const NumberDistribution distribution = run.completeRelativeMode();
   con.writeAt(row, 25, "..sortiere");

@@ -2,6 +2,7 @@
 // What a generation run is given from the form's parameters and the length of
 // the history: which draws the exclusion test reads, how the games are
 // spread over the seeds, and where the progress is shown. Pure.
+#include "formats/line_filters.h"
 #include "formats/program_parameters.h"
 
 namespace lotto49 {
@@ -25,6 +26,9 @@ struct GenerationPlan {
   // The screen row of the run's counters: 10 below the menu-1 form, 4 on the
   // menu-2 form.
   int progressRow = 4;
+  // The optional filters of the candidates (all off unless the filter file
+  // sets them; planGeneration leaves them off).
+  LineFilters filters{};
   friend bool operator==(const GenerationPlan&, const GenerationPlan&) = default;
 };
 

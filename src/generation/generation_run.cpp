@@ -16,15 +16,26 @@ ProgramParameters asRun(ProgramParameters parameters, int drawCount) {
   return parameters;
 }
 
+std::optional<LineFilter> filterOf(const GenerationPlan& plan, const DrawHistory& history) {
+  if (!plan.filters.any()) return std::nullopt;
+  const int newest = history.drawCount();
+  Game previous{};
+  if (newest > 0)
+    std::copy_n(history.rows[static_cast<std::size_t>(newest - 1)].begin(), previous.size(),
+                previous.begin());
+  return LineFilter(plan.filters, previous);
+}
+
 }  // namespace
 
 GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
-                             const ReducedSet& reduced, const GenerationPlan& plan, GenerationProgress progress,
-                             GenerationLimits limits)
+                             const ReducedSet& reduced, const GenerationPlan& plan,
+                             GenerationProgress progress, GenerationLimits limits)
     : parameters_(asRun(parameters, history.drawCount())),
       reducedCount_(static_cast<int>(reduced.size())),
       progress_(std::move(progress)),
       test_(history, subsetTables(), parameters_, plan.historyOffset, plan.historyRange),
+      filter_(filterOf(plan, history)),
       source_(reduced, [this] { checkPoint(); }),
       extraGameCount_(std::max(plan.extraGameCount, 0)),
       lastGameIndex_(plan.lastGameIndex),
@@ -89,6 +100,15 @@ bool GenerationRun::playGame() {
     }
     std::sort(candidate.begin(), candidate.end());
     source_.clearMarks();
+
+    if (filter_ && !filter_->passes(candidate)) {
+      // Filters that (almost) no line passes must not hold the run forever.
+      if (attempt >= 2 * attemptLimit_) {
+        endRun();
+        return false;
+      }
+      continue;
+    }
 
     if (auto combination = test_.rejection(candidate)) {
       checkPoint();

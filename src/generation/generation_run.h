@@ -5,6 +5,7 @@
 // removed numbers and the plan go in, the games and the rejecting
 // combinations come out; the screen looks in through GenerationProgress.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "formats/draw_history.h"
@@ -14,6 +15,7 @@
 #include "generation/game_list.h"
 #include "generation/generation_plan.h"
 #include "generation/number_source.h"
+#include "patterns/line_filter.h"
 
 namespace lotto49 {
 
@@ -83,6 +85,9 @@ class GenerationRun {
   int reducedCount_;
   GenerationProgress progress_;
   ExclusionTest test_;
+  // The plan's filters, when one is on: a candidate they refuse is drawn
+  // again without a combination being recorded.
+  std::optional<LineFilter> filter_;
   NumberSource source_;
   int extraGameCount_;
   int lastGameIndex_;

@@ -12,6 +12,7 @@
 #include "statistics/column_chart.h"
 #include "statistics/german_numbers.h"
 #include "statistics/number_pages.h"
+#include "statistics/pattern_pages.h"
 
 namespace lotto49 {
 
@@ -61,6 +62,7 @@ struct SvgColumnChart {
   double pitch = 14;
   std::optional<double> expected{};
   std::optional<std::pair<double, double>> band{};
+  std::string markWhat = "data-longest";  // the meaning of a mark's value
 };
 
 // Columns from 0 on a round scale, the band and the expectation behind them.
@@ -99,8 +101,9 @@ std::string columnChartSvg(const SvgColumnChart& chart) {
            attribute("width", at(barWidth)) + attribute("height", at(y(0) - y(c.value))) + "><title>" +
            escaped(c.label) + ": " + groupedInt(c.value) + "</title></rect>\n";
     if (c.mark) {
-      svg += "<rect class=\"mark\"" + attribute("data-label", c.label) + attribute("data-longest", std::to_string(*c.mark)) +
-             attribute("x", at(x - 1)) + attribute("y", at(y(*c.mark) - 1.5)) + attribute("width", at(barWidth + 2)) +
+      svg += "<rect class=\"mark\"" + attribute("data-label", c.label) +
+             attribute(chart.markWhat, std::to_string(*c.mark)) + attribute("x", at(x - 1)) +
+             attribute("y", at(y(*c.mark) - 1.5)) + attribute("width", at(barWidth + 2)) +
              attribute("height", "3") + "/>\n";
     }
     svg += "<text class=\"label\"" + attribute("x", at(x + barWidth / 2)) + attribute("y", at(y(0) + 16)) + ">" +
@@ -177,6 +180,73 @@ std::string comparisonTable(const std::string& id, const std::string& firstColum
            signedDecimal(c.chance.zScore(c.observed), 1) + "</td></tr>\n";
   }
   return out + "</table>\n";
+}
+
+std::string groupTable(const std::vector<NumberGroupCount>& groups, int size, const ChanceCount& chance) {
+  std::string out = "<table>\n<tr><th>Zahlen</th><th>beobachtet</th><th>z</th></tr>\n";
+  for (const NumberGroupCount& g : groups) {
+    std::string numbers;
+    for (int i = 0; i < size; ++i)
+      numbers += (i == 0 ? "" : " ") + std::to_string(g.numbers[static_cast<std::size_t>(i)]);
+    out += std::string(chance.inside(g.draws) ? "<tr>" : "<tr class=\"outside\">") + "<td>" + numbers +
+           "</td><td>" + groupedInt(g.draws) + "</td><td>" + signedDecimal(chance.zScore(g.draws), 1) +
+           "</td></tr>\n";
+  }
+  return out + "</table>\n";
+}
+
+std::string groupSection(const std::vector<NumberGroupCount>& counts, int size, int draws) {
+  const bool pairs = size == 2;
+  const std::string id = pairs ? "paare" : "drillinge";
+  std::string out = "<section id=\"" + id + "\">\n<h2>" + (pairs ? "Paare" : "Drillinge") + "</h2>\n";
+  if (draws <= 0 || counts.empty()) return out + "<p>Im Bereich ist keine Ziehung.</p>\n</section>\n";
+  const double p = groupChance(size);
+  const ChanceCount chance = binomialCount(draws, p);
+  const auto groups = static_cast<int>(counts.size());
+  int outside = 0;
+  for (const NumberGroupCount& g : counts) outside += chance.inside(g.draws) ? 0 : 1;
+  const ExtremeBand most = extremeBand(draws, p, groups, true);
+  const ExtremeBand least = extremeBand(draws, p, groups, false);
+  const GroupExtremes e = groupExtremes(counts, 10);
+  out += "<p>Jede der " + groupedInt(groups) + (pairs ? " Paare" : " Drillinge") + " kommt je Ziehung mit " +
+         decimal(100 * p, 2) + " % Chance: Erwartung " + decimal(chance.mean, 1) + ", 95%-Band " +
+         groupedInt(chance.low) + " bis " + groupedInt(chance.high) + ". Außerhalb: <span id=\"" + id +
+         "-aussen\">" + groupedInt(outside) + "</span>, nach Zufall im Mittel " +
+         decimal(groups * chance.outside, 1) + ". Das häufigste liegt nach Zufall zu 95 % bei " +
+         groupedInt(most.low) + " bis " + groupedInt(most.high) + ", das seltenste bei " +
+         groupedInt(least.low) + " bis " + groupedInt(least.high) +
+         " (als unabhängig gerechnet).</p>\n<h3>Am häufigsten</h3>\n" + groupTable(e.most, size, chance) +
+         "<h3>Am seltensten</h3>\n" + groupTable(e.least, size, chance);
+  return out + "</section>\n";
+}
+
+std::string patternSection(Pattern pattern, const PatternCounts& counts) {
+  std::string id = "muster-" + std::to_string(static_cast<int>(pattern));
+  const std::string name = patternName(pattern);
+  std::string out = "<section" + attribute("id", id) + ">\n<h3>" + escaped(name) + "</h3>\n";
+  const int draws = patternDraws(pattern, counts);
+  if (draws <= 0)
+    return out + "<p>Im Bereich ist keine Ziehung, die sich hier zählen lässt.</p>\n</section>\n";
+  const std::vector<PatternRow> rows = patternRows(pattern, counts);
+  SvgColumnChart chart{
+      .id = id + "-chart", .what = "data-count", .columns = {}, .pitch = 40, .markWhat = "data-expected"};
+  std::vector<Comparison> table;
+  for (const PatternRow& r : rows) {
+    chart.columns.push_back(
+        {r.columnLabel, r.observed, static_cast<int>(std::lround(r.chance.mean)), r.outside()});
+    table.push_back({.label = r.label, .observed = r.observed, .chance = r.chance});
+  }
+  out += "<p>" + escaped(patternQuestion(pattern)) + ", " + counted(draws, "Ziehung", "Ziehungen") +
+         "; Strich: Erwartung nach der genauen Verteilung aller 13.983.816 Reihen.</p>\n";
+  return out + columnChartSvg(chart) + comparisonTable(id + "-tabelle", "Wert", table) + "</section>\n";
+}
+
+std::string patternSections(const HtmlReport& r) {
+  std::string out =
+      groupSection(r.pairs, 2, r.patterns.draws()) + groupSection(r.triples, 3, r.patterns.draws());
+  out += "<section id=\"muster\">\n<h2>Muster der Ziehungen</h2>\n";
+  for (const Pattern p : kPatterns) out += patternSection(p, r.patterns);
+  return out + "</section>\n";
 }
 
 // Per row the band of chance and the observed count in standard deviations
@@ -267,7 +337,8 @@ std::string htmlReport(const HtmlReport& r) {
   if (r.numbers.draws() <= 0) {
     out += "<p>Die Auswertedatei enthält keine Ziehung.</p>\n";
   } else {
-    out += frequencySection(r.numbers) + gapSection(r.numbers) + superzahlSection(r.numbers);
+    out += frequencySection(r.numbers) + gapSection(r.numbers) + superzahlSection(r.numbers) +
+           patternSections(r);
   }
   if (r.backtest && r.backtestHeader) {
     out += backtestSection(*r.backtestHeader, *r.backtest);

@@ -5,8 +5,10 @@
 // its value (data-number, data-count), so what the page shows can be checked
 // against the figures it was drawn from.
 #include <string>
+#include <vector>
 
 #include "formats/date_time.h"
+#include "patterns/pattern_counts.h"
 #include "statistics/backtest_pages.h"
 #include "statistics/backtest_summary.h"
 #include "statistics/number_statistics.h"
@@ -18,6 +20,10 @@ struct HtmlReport {
   std::string evaluationFileName{};
   int drawCount = 0;
   NumberStatistics numbers{};
+  // The patterns of the same range, and its pairs and triples (see groupCounts).
+  PatternCounts patterns{};
+  std::vector<NumberGroupCount> pairs{};
+  std::vector<NumberGroupCount> triples{};
   // The backtest, when one was run (both set, or neither).
   const BacktestHeader* backtestHeader = nullptr;
   const BacktestSummary* backtest = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generation/exclusion_factors.h"
+#include "generation/filtered_line_space.h"
 #include "generation/generation_plan.h"
 #include "generation/subset_tables.h"
 #include "statistics/chance.h"
@@ -49,13 +50,27 @@ std::array<std::size_t, 3> barCells(const std::array<std::int64_t, 3>& parts) {
 }  // namespace
 
 SettingsSpace settingsSpace(const DrawHistory& history, const ProgramParameters& parameters,
-                            const ReducedSet& removed) {
+                            const ReducedSet& removed, const LineFilters& filters) {
   SettingsSpace space;
   const GenerationPlan plan = planGeneration(parameters, history.drawCount(), GenerationChoice::menu2);
   space.parameters = parameters;
   space.parameters.exclusionRange = static_cast<std::int16_t>(plan.historyRange);
   space.removed = removed;
   space.historyOffset = plan.historyOffset;
+  space.filters = filters;
+  if (filters.any()) {
+    Game previous{};
+    if (history.drawCount() > 0) {
+      std::copy_n(history.rows[static_cast<std::size_t>(history.drawCount() - 1)].begin(), previous.size(),
+                  previous.begin());
+    }
+    const FilteredLineSpaceCounts counted =
+        countFilteredLineSpace(history, subsetTables(), space.parameters, plan.historyOffset,
+                               plan.historyRange, removed, LineFilter(filters, previous));
+    space.counts = counted.counts;
+    space.filtered = counted.filtered;
+    return space;
+  }
   const LineSpace lines(history, subsetTables(), space.parameters, plan.historyOffset, plan.historyRange);
   space.counts = lines.count(removed);
   return space;
@@ -93,8 +108,10 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   removedLines.push_back(removed);
   for (const std::string& l : removedLines) page.lines.push_back(PageLine{cp437FromUtf8(l)});
   page.lines.push_back(PageLine{cp437FromUtf8(std::string(44, ' ') + "REIHEN        ANTEIL")});
-  page.lines.push_back(countRow("   ALLE REIHEN (6 AUS 49)", c.total()));
+  page.lines.push_back(countRow("   ALLE REIHEN (6 AUS 49)", c.total() + space.filtered));
   page.lines.push_back(countRow("   MIT EINER REDUZIERTEN ZAHL", c.removed));
+  if (space.filters.any())
+    page.lines.push_back(countRow("   VON DEN FILTERN AUSGESCHLOSSEN", space.filtered));
   page.lines.push_back(countRow("   VOM AUSSCHLUSSTEST VERWORFEN", c.rejected));
   for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
     page.lines.push_back(countRow("     AN EINER " + std::to_string(size) + "-ER KOMBINATION",
@@ -104,7 +121,8 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   passed.emphasis.emplace_back(1, static_cast<int>(passed.text.size()));
   page.lines.push_back(passed);
   page.lines.push_back(PageLine{});
-  const std::array<std::size_t, 3> cells = barCells({c.removed, c.rejected, c.passed});
+  // The filtered lines share the light shade of the removed ones: both never reach the test.
+  const std::array<std::size_t, 3> cells = barCells({c.removed + space.filtered, c.rejected, c.passed});
   page.lines.push_back(PageLine{"   " + Bytes(cells[0], chartGlyph::kLightShade) +
                                 Bytes(cells[1], chartGlyph::kDarkShade) + Bytes(cells[2], chartGlyph::kFull)});
   page.lines.push_back(PageLine{cp437FromUtf8("   ░ MIT REDUZIERTER ZAHL   ▓ VERWORFEN   █ VERBLEIBEN")});

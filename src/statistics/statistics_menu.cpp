@@ -7,11 +7,15 @@
 #include "frame/control.h"
 #include "formats/file_names.h"
 #include "frame/error_handler.h"
+#include "generation/filter_form.h"
+#include "patterns/line_patterns.h"
 #include "statistics/backtest_job.h"
 #include "statistics/html_report.h"
 #include "statistics/line_space_page.h"
 #include "statistics/number_pages.h"
 #include "statistics/page_view.h"
+#include "statistics/pattern_pages.h"
+#include "statistics/popularity_pages.h"
 #include "statistics/statistics_files.h"
 
 namespace lotto49 {
@@ -38,7 +42,10 @@ void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
   con.writeAt(10, 20, cp437(u8"(L) Ü C K E N"));
   con.writeAt(12, 20, "(S) U P E R Z A H L");
   con.writeAt(14, 20, cp437(u8"(V) E R B L E I B E N D E   R E I H E N   (MENÜ 2)"));
+  con.writeAt(15, 20, "(T) I P P - B E L I E B T H E I T");
+  con.writeAt(16, 20, "(P) A A R E   U N D   M U S T E R");
   con.writeAt(17, 20, cp437(u8"(R) Ü C K B L I C K   (MENÜ 1)"));
+  con.writeAt(18, 20, cp437(u8"(F) I L T E R   (MENÜ 1 UND 2)"));
   con.writeAt(19, 20, "(W) E B - S E I T E   (statistik.html)");
   con.writeAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
   con.writeAt(22, 71, "M=MENUE");
@@ -58,8 +65,42 @@ void showLineSpace(App& app) {
   // The whole space takes a moment at most, with no check point inside.
   writeStatusRow(con, 24, cp437(u8" Reihen werden gezählt ..."), con.scheme().highlight);
   con.present();
-  const SettingsSpace space = settingsSpace(app.state.history, parameters, removed);
+  const SettingsSpace space = settingsSpace(app.state.history, parameters, removed, storedLineFilters(app));
   showPages(app, {lineSpacePage(space, parameters.exclusionRange)});
+}
+
+// The popularity of a line typed on row 23 (0 or Enter as its first number
+// leaves it out), then of the games in resu.dat.
+void showPopularity(App& app) {
+  Console& con = app.console;
+  const DrawHistory& history = app.state.history;
+  const Game lastDraw = history.drawCount() > 0
+                            ? winningNumbers(history.rows[static_cast<std::size_t>(history.drawCount() - 1)])
+                            : Game{};
+  con.writeAt(23, 11, Bytes(69, ' '));
+  con.writeAt(23, 11, "REIHE (6 ZAHLEN, 0 = KEINE) >");
+  std::array<int, 6> typed{};
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    typed[i] = editNumberField(con, 23, 41 + 3 * static_cast<int>(i), 2, 0, "0");
+    if (typed[0] == 0) break;
+  }
+  std::vector<StatisticsPage> pages;
+  if (typed[0] != 0) {
+    if (const std::optional<Game> line = typedLine(typed)) {
+      pages.push_back(lineScorePage(*line, lastDraw));
+    } else {
+      pages.push_back(StatisticsPage{
+          cp437(u8"   B E L I E B T H E I T  "),
+          {PageLine{cp437(u8" KEINE GÜLTIGE REIHE: SECHS VERSCHIEDENE ZAHLEN VON 1 BIS 49.")}}});
+    }
+  }
+  const std::vector<ResultRow> rows = readIfPresentGuarded(
+      app, kGamesFile, std::vector<ResultRow>{}, [](std::string_view bytes, const std::string& name) {
+        return parseResultRows(bytes, name, kGameListCapacity);
+      });
+  const std::vector<Game> games(rows.begin(), rows.end());
+  for (StatisticsPage& page : gameScorePages(games, lastDraw)) pages.push_back(std::move(page));
+  showPages(app, pages);
 }
 
 // The page for a browser: the number statistics of the range and the
@@ -70,6 +111,9 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
                           .evaluationFileName = s.evaluationFileName,
                           .drawCount = s.drawCount(),
                           .numbers = numberStatistics(s.history, storedSuperzahlen(app), range),
+                          .patterns = patternCounts(s.history, range),
+                          .pairs = groupCounts(s.history, range, 2),
+                          .triples = groupCounts(s.history, range, 3),
                           .backtestHeader = backtest ? &backtest->header : nullptr,
                           .backtest = backtest ? &backtest->summary : nullptr};
   writeFileGuarded(app, kStatisticsPageFile, htmlReport(report));
@@ -101,6 +145,12 @@ void runStatisticsMenu(App& app) {
         showNumberPages(app, range, 1);
       } else if (key == "S") {
         showNumberPages(app, range, 2);
+      } else if (key == "F") {
+        runFilterForm(app);
+      } else if (key == "T") {
+        showPopularity(app);
+      } else if (key == "P") {
+        showPages(app, patternPages(app.state.history, range));
       } else if (key == "V") {
         showLineSpace(app);
       } else if (key == "R") {

@@ -8,12 +8,44 @@
 #include "generation/number_source.h"
 #include "generation/subset_tables.h"
 #include "oracle/exclusion_oracle.h"
+#include "patterns/popularity_score.h"
 
 namespace lotto49::oracle {
 
 namespace {
 
 constexpr int kAttemptLimit = 300;
+
+}  // namespace
+
+bool literalLineFilter(const LineFilters& f, const Game& previous, const Game& line) {
+  int sum = 0;
+  int odd = 0;
+  int low = 0;
+  int repeats = 0;
+  std::array<bool, 5> decade{};
+  for (const std::int16_t n : line) {
+    sum += n;
+    if (n % 2 == 1) ++odd;
+    if (n <= 24) ++low;
+    decade[static_cast<std::size_t>(n / 10)] = true;
+    for (const std::int16_t p : previous) {
+      if (p == n) ++repeats;
+    }
+  }
+  int longest = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    std::size_t j = i;
+    while (j + 1 < line.size() && line[j + 1] == line[j] + 1) ++j;
+    longest = std::max(longest, static_cast<int>(j - i + 1));
+  }
+  const int decades = static_cast<int>(std::count(decade.begin(), decade.end(), true));
+  return sum >= f.sumFrom && sum <= f.sumTo && odd >= f.oddFrom && odd <= f.oddTo && low >= f.lowFrom &&
+         low <= f.lowTo && longest <= f.longestRun && decades >= f.leastDecades && repeats <= f.mostRepeats &&
+         (f.mostPopularity == 0 || popularityScore(line, previous) * 100 <= f.mostPopularity);
+}
+
+namespace {
 
 struct LiteralRun {
   const DrawHistory& history;
@@ -58,6 +90,10 @@ struct LiteralRun {
       }
       std::sort(candidate.begin(), candidate.end());
       source.clearMarks();
+      if (plan.filters.any() && !literalLineFilter(plan.filters, previousDraw(), candidate)) {
+        if (attemptCount >= 2 * kAttemptLimit) return endRun();
+        continue;
+      }
       const std::optional<Combination> rejection =
           literalExclusionTest(history, tables, parameters, plan.historyOffset, plan.historyRange, candidate);
       if (!rejection) {
@@ -67,6 +103,16 @@ struct LiteralRun {
       combinations.push_back(*rejection);
       if (static_cast<int>(combinations.size()) >= combinationLimit) return endRun();
     }
+  }
+
+  Game previousDraw() const {
+    Game previous{};
+    if (history.drawCount() > 0) {
+      for (std::size_t i = 0; i < previous.size(); ++i) {
+        previous[i] = history.rows[static_cast<std::size_t>(history.drawCount() - 1)][i];
+      }
+    }
+    return previous;
   }
 
   bool endRun() {

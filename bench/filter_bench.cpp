@@ -1,0 +1,120 @@
+// The whole-space count with the filters of the generation on, against the
+// count without them (the target: at most twice its time, tables included,
+// for every filter but "no popular lines")
+// and against the straightforward way, line by line: a removed number, then
+// LineFilter::passes, then ExclusionTest::rejection. Both counts must agree.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench_support.h"
+#include "generated_history.h"
+#include "generation/exclusion_check.h"
+#include "generation/filtered_line_space.h"
+#include "generation/line_space.h"
+
+namespace lotto49 {
+namespace {
+
+const ReducedSet kRemoved = {3, 17, 44};
+const Game kPrevious{5, 12, 19, 27, 33, 41};
+
+// Argument 0: the sum and odd/low filters; 1: runs, decades and repeats; 2: popularity too.
+LineFilters filtersFor(int which) {
+  LineFilters f;
+  f.sumFrom = 110;
+  f.sumTo = 190;
+  f.oddFrom = f.lowFrom = 2;
+  f.oddTo = f.lowTo = 4;
+  if (which >= 1) {
+    f.longestRun = 2;
+    f.leastDecades = 3;
+    f.mostRepeats = 1;
+  }
+  if (which >= 2) f.mostPopularity = 130;
+  return f;
+}
+
+FilteredLineSpaceCounts lineByLine(const ExclusionTest& test, const LineFilter& filter) {
+  std::array<bool, 50> isRemoved{};
+  for (const std::int16_t n : kRemoved) isRemoved[static_cast<std::size_t>(n)] = true;
+  FilteredLineSpaceCounts result;
+  LineSpaceCounts& counts = result.counts;
+  bench::forEachLine([&](const Game& line) {
+    for (const std::int16_t n : line) {
+      if (isRemoved[static_cast<std::size_t>(n)]) {
+        ++counts.removed;
+        return;
+      }
+    }
+    if (!filter.passes(line)) {
+      ++result.filtered;
+      return;
+    }
+    const auto rejection = test.rejection(line);
+    if (!rejection) {
+      ++counts.passed;
+      return;
+    }
+    int size = 0;
+    for (const std::int16_t n : *rejection) size += n != 0 ? 1 : 0;
+    ++counts.rejectedAtSize[static_cast<std::size_t>(size)];
+    ++counts.rejected;
+  });
+  return result;
+}
+
+double secondsOf(const auto& work, int times) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < times; ++i) work();
+  return bench::seconds(std::chrono::steady_clock::now() - start) / times;
+}
+
+void BM_FilteredWholeSpaceCount(benchmark::State& state) {
+  const DrawHistory history = bench::historyForBenchmark(9999, 3, true);
+  const ProgramParameters p = bench::generationParameters(2, 3);
+  const LineFilter filter(filtersFor(static_cast<int>(state.range(0))), kPrevious);
+
+  const ExclusionTest test(history, subsetTables(), p, 0, 9999);
+  const FilteredLineSpaceCounts expected = lineByLine(test, filter);
+  const double unfiltered = secondsOf(
+      [&] {
+        const LineSpace space(history, subsetTables(), p, 0, 9999);
+        benchmark::DoNotOptimize(space.count(kRemoved));
+      },
+      5);
+
+  FilteredLineSpaceCounts counts;
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    counts = countFilteredLineSpace(history, subsetTables(), p, 0, 9999, kRemoved, filter);
+    benchmark::DoNotOptimize(counts);
+    total += bench::seconds(std::chrono::steady_clock::now() - start);
+  }
+  const double each = total / static_cast<double>(state.iterations());
+  state.counters["ratio_to_unfiltered"] = each / unfiltered;
+  state.counters["unfiltered_ms"] = unfiltered * 1000;
+  state.counters["passed"] = static_cast<double>(counts.counts.passed);
+  state.counters["filtered"] = static_cast<double>(counts.filtered);
+  if (!(counts == expected)) {
+    state.SkipWithError("the filtered count differs from the line-by-line count");
+    return;
+  }
+#ifdef NDEBUG
+  // "No popular lines" scores every line that the other filters leave: its
+  // time is reported, with no target (see doc/popularity.md).
+  if (state.range(0) < 2 && each > 2 * unfiltered)
+    state.SkipWithError("the filtered count takes more than twice the count without filters");
+#endif
+}
+BENCHMARK(BM_FilteredWholeSpaceCount)
+    ->DenseRange(0, 2)
+    ->ArgName("filters")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+}  // namespace lotto49
+
+BENCHMARK_MAIN();

@@ -1,0 +1,226 @@
+#include "generation/filtered_line_space.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "generation/combination_rank.h"
+#include "generation/rejecting_combinations.h"
+
+namespace lotto49 {
+
+namespace {
+
+using Numbers = std::array<int, 6>;  // ascending, the first `k` used
+
+// The next combination of k numbers in colex order.
+void advance(Numbers& numbers, int k) {
+  int i = 0;
+  while (i + 1 < k && numbers[static_cast<std::size_t>(i)] + 1 == numbers[static_cast<std::size_t>(i) + 1])
+    ++i;
+  ++numbers[static_cast<std::size_t>(i)];
+  for (int j = 0; j < i; ++j) numbers[static_cast<std::size_t>(j)] = j + 1;
+}
+
+// The colex rank of numbers[from .. from + count - 1] as a combination of
+// its own.
+std::uint32_t rankOf(const Numbers& numbers, int from, int count) {
+  std::uint32_t rank = 0;
+  for (int i = 0; i < count; ++i)
+    rank += rankTerm(numbers[static_cast<std::size_t>(from) + static_cast<std::size_t>(i)], i + 1);
+  return rank;
+}
+
+constexpr std::uint64_t bit(int n) { return std::uint64_t{1} << n; }
+constexpr std::uint64_t bitOf(std::uint64_t word, int n) { return (word >> n) & 1; }
+
+// The tables of LineSpace (line_space.h), built the same way.
+class FilteredSpace {
+ public:
+  FilteredSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
+                int historyOffset, int range);
+  std::array<std::vector<std::uint64_t>, 6> smaller_;
+  std::vector<std::uint32_t> sixRanks_;
+  std::vector<std::uint64_t> sixWords_;
+};
+
+FilteredSpace::FilteredSpace(const DrawHistory& history, const SubsetTables& tables,
+                             const ProgramParameters& parameters, int historyOffset, int range) {
+  for (int k = 2; k <= 5; ++k) smaller_[static_cast<std::size_t>(k)].assign(combinationCount(k - 1), 0);
+  // Sets the bit of the smallest number in the word of the others.
+  auto note = [this](const Numbers& numbers, int k) {
+    if (k == 6) {
+      const std::uint32_t rank = rankOf(numbers, 1, 5);
+      if (sixRanks_.empty() || sixRanks_.back() != rank) {
+        sixRanks_.push_back(rank);
+        sixWords_.push_back(0);
+      }
+      sixWords_.back() |= bit(numbers[0]);
+    } else {
+      smaller_[static_cast<std::size_t>(k)][rankOf(numbers, 1, k - 1)] |= bit(numbers[0]);
+    }
+  };
+  // A combination of a key is the selection of its draw through its row.
+  auto selected = [&](std::uint32_t key) {
+    const auto draw = static_cast<std::size_t>(historyOffset) + key % static_cast<std::uint32_t>(range);
+    const auto& columns = tables.subsetsOfSeven[key / static_cast<std::uint32_t>(range)];
+    Numbers numbers{};
+    for (std::size_t i = 0; i < 6 && columns[i] != 0; ++i)
+      numbers[i] = history.rows[draw][static_cast<std::size_t>(columns[i] - 1)];
+    return numbers;
+  };
+  findRejectingCombinations(history, tables, parameters, historyOffset, range, [&](RejectingSet& set) {
+    Numbers numbers{1, 2, 3, 4, 5, 6};  // rank 0
+    for (std::uint32_t rank = 0; rank < set.keyOfRank.size(); ++rank, advance(numbers, set.size))
+      if (set.keyOfRank[rank] != RejectingSet::kNoKey) note(numbers, set.size);
+    // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
+    for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
+  });
+  sixRanks_.push_back(UINT32_MAX);
+  sixWords_.push_back(0);
+}
+
+// The words of one level of the loops: for the numbers fixed so far (the
+// larger ones), `all[k]` is 1 when they hold a rejecting combination of k
+// numbers, and `below[k]` has bit y for each smaller number y that would
+// complete one with k - 1 of them.
+struct Level {
+  std::array<std::uint64_t, 7> all{};
+  std::array<std::uint64_t, 7> below{};
+  // The level after fixing the next smaller number y: a combination that y
+  // completes now lies among the fixed numbers. The caller adds to `below`
+  // the words of the combinations that hold y.
+  Level with(int y) const {
+    Level next;
+    for (std::size_t k = 2; k <= 6; ++k) {
+      next.all[k] = all[k] | bitOf(below[k], y);
+      next.below[k] = below[k];
+    }
+    return next;
+  }
+};
+
+struct Tables {
+  const std::uint64_t* n2;
+  const std::uint64_t* n3;
+  const std::uint64_t* n4;
+  const std::uint64_t* n5;
+  const std::uint32_t* sixRanks;
+  const std::uint64_t* sixWords;
+};
+
+struct Tally {
+  std::array<std::int64_t, 7> rejected{};
+  std::int64_t passed = 0;
+  std::int64_t filtered = 0;
+};
+
+void countAll(const Tables& t, std::uint64_t keep, const LineFilter& filter, Tally& tally) {
+  std::size_t six = 0;  // the next six-number entry: the loops meet their ranks in ascending order
+  for (int x6 = 6; x6 <= 49; ++x6) {
+    if (!bitOf(keep, x6)) continue;
+    Level l6;
+    l6.below[2] = t.n2[x6 - 1];
+    const LinePart q6 = filter.withSmaller(LinePart{}, x6);
+    for (int x5 = 5; x5 < x6; ++x5) {
+      if (!bitOf(keep, x5)) continue;
+      Level l5 = l6.with(x5);
+      const LinePart q5 = filter.withSmaller(q6, x5);
+      l5.below[2] |= t.n2[x5 - 1];
+      l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
+      for (int x4 = 4; x4 < x5; ++x4) {
+        if (!bitOf(keep, x4)) continue;
+        Level l4 = l5.with(x4);
+        const LinePart q4 = filter.withSmaller(q5, x4);
+        const std::uint32_t t4 = x4 - 1;
+        l4.below[2] |= t.n2[t4];
+        l4.below[3] |= t.n3[t4 + rankTerm(x5, 2)] | t.n3[t4 + rankTerm(x6, 2)];
+        l4.below[4] |= t.n4[t4 + rankTerm(x5, 2) + rankTerm(x6, 3)];
+        for (int x3 = 3; x3 < x4; ++x3) {
+          if (!bitOf(keep, x3)) continue;
+          Level l3 = l4.with(x3);
+          const LinePart q3 = filter.withSmaller(q4, x3);
+          const std::uint32_t t3 = x3 - 1;
+          l3.below[2] |= t.n2[t3];
+          l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
+          l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] |
+                         t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
+                         t.n4[t3 + rankTerm(x5, 2) + rankTerm(x6, 3)];
+          l3.below[5] |= t.n5[t3 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)];
+
+          // The second smallest number x2 with the four above it: the words
+          // of the combinations {x2} + V lie side by side for consecutive x2.
+          const std::uint64_t* p3[4] = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2),
+                                        t.n3 + rankTerm(x5, 2), t.n3 + rankTerm(x6, 2)};
+          const std::uint64_t* p4[6] = {
+              t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
+              t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
+              t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)};
+          const std::uint64_t* p5[4] = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
+                                        t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
+                                        t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
+                                        t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)};
+          const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
+          for (int x2 = 2; x2 < x3; ++x2) {
+            if (!bitOf(keep, x2)) continue;
+            const std::size_t i = static_cast<std::size_t>(x2 - 1);
+            std::uint64_t line = keep & (bit(x2) - 2);  // the smallest number x1 = 1 .. x2 - 1
+            // The filters come first, as in the generation: a line they refuse never meets the test.
+            const std::uint64_t passing = filter.passingSmallest(filter.withSmaller(q3, x2), line);
+            tally.filtered += std::popcount(line & ~passing);
+            line = passing;
+            if (line == 0) continue;  // the six-number entries are caught up with below, by rank
+            const std::uint64_t w2 = l3.below[2] | t.n2[i];
+            const std::uint64_t w3 = l3.below[3] | p3[0][i] | p3[1][i] | p3[2][i] | p3[3][i];
+            const std::uint64_t w4 =
+                l3.below[4] | p4[0][i] | p4[1][i] | p4[2][i] | p4[3][i] | p4[4][i] | p4[5][i];
+            const std::uint64_t w5 = l3.below[5] | p5[0][i] | p5[1][i] | p5[2][i] | p5[3][i];
+            const std::uint32_t rank5 = static_cast<std::uint32_t>(i) + six5;
+            while (t.sixRanks[six] < rank5) ++six;
+            const std::uint64_t w6 = t.sixRanks[six] == rank5 ? t.sixWords[six] : 0;
+            // Per size, largest first, the x1 that a rejecting combination
+            // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
+            const std::uint64_t words[5] = {w6, w5 | (0 - (l3.all[5] | bitOf(l3.below[5], x2))),
+                                            w4 | (0 - (l3.all[4] | bitOf(l3.below[4], x2))),
+                                            w3 | (0 - (l3.all[3] | bitOf(l3.below[3], x2))),
+                                            w2 | (0 - (l3.all[2] | bitOf(l3.below[2], x2)))};
+            for (std::size_t s = 0; s < 5; ++s) {
+              const std::uint64_t hit = line & words[s];
+              tally.rejected[6 - s] += std::popcount(hit);
+              line &= ~hit;
+            }
+            tally.passed += std::popcount(line);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const SubsetTables& tables,
+                                               const ProgramParameters& parameters, int historyOffset,
+                                               int range, const ReducedSet& removed,
+                                               const LineFilter& filter) {
+  const FilteredSpace space(history, tables, parameters, historyOffset, range);
+  std::uint64_t keep = 0;
+  for (int n = 1; n <= 49; ++n) keep |= bit(n);
+  for (const std::int16_t n : removed)
+    if (n >= 1 && n <= 49) keep &= ~bit(n);
+  const Tables t{space.smaller_[2].data(), space.smaller_[3].data(), space.smaller_[4].data(),
+                 space.smaller_[5].data(), space.sixRanks_.data(),   space.sixWords_.data()};
+  Tally tally;
+  countAll(t, keep, filter, tally);
+  FilteredLineSpaceCounts result;
+  LineSpaceCounts& counts = result.counts;
+  for (int k = 2; k <= 6; ++k) {
+    counts.rejectedAtSize[static_cast<std::size_t>(k)] = tally.rejected[static_cast<std::size_t>(k)];
+    counts.rejected += tally.rejected[static_cast<std::size_t>(k)];
+  }
+  counts.passed = tally.passed;
+  result.filtered = tally.filtered;
+  counts.removed = kLineCount - counts.rejected - counts.passed - result.filtered;
+  return result;
+}
+
+}  // namespace lotto49

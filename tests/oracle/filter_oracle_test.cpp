@@ -1,0 +1,142 @@
+// The filters of the generation against their literal counting: the filter
+// itself (line by line and for the walk over all lines), the runs of the
+// generation with filters against the literal run, and the runs without
+// filters, which must give the games they always gave.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "generation/filtered_line_space.h"
+#include "generation/generation_run.h"
+#include "generation/line_space.h"
+#include "generation/subset_tables.h"
+#include "oracle/generation_oracle.h"
+#include "patterns/line_filter.h"
+#include "support/generated_history.h"
+
+namespace lotto49 {
+namespace {
+
+LineFilters filtersOf(int sumFrom, int sumTo, int oddFrom, int oddTo, int lowFrom, int lowTo, int run,
+                      int decades, int repeats, int popularity) {
+  return LineFilters{sumFrom, sumTo, oddFrom, oddTo, lowFrom, lowTo, run, decades, repeats, popularity};
+}
+
+// Each filter alone at a bound that matters, a few together, and popularity
+// limits both loose and tight.
+const LineFilters kFilterSets[] = {
+    filtersOf(100, 200, 0, 6, 0, 6, 6, 1, 6, 0), filtersOf(21, 279, 2, 4, 0, 6, 6, 1, 6, 0),
+    filtersOf(21, 279, 0, 6, 3, 3, 6, 1, 6, 0),  filtersOf(21, 279, 0, 6, 0, 6, 2, 1, 6, 0),
+    filtersOf(21, 279, 0, 6, 0, 6, 1, 1, 6, 0),  filtersOf(21, 279, 0, 6, 0, 6, 6, 4, 6, 0),
+    filtersOf(21, 279, 0, 6, 0, 6, 6, 1, 0, 0),  filtersOf(21, 279, 0, 6, 0, 6, 6, 1, 6, 110),
+    filtersOf(21, 279, 0, 6, 0, 6, 6, 1, 6, 90), filtersOf(120, 180, 2, 4, 2, 4, 3, 3, 1, 150),
+};
+
+const Game kPrevious{3, 11, 12, 25, 38, 44};
+
+TEST(LineFilterOracle, LinesAndSmallestNumbersAsTheLiteralFilter) {
+  std::mt19937 rng(27);
+  for (const LineFilters& f : kFilterSets) {
+    const LineFilter filter(f, kPrevious);
+    for (int sample = 0; sample < 3000; ++sample) {
+      // Five larger numbers; the smallest one runs over all that fit below them.
+      std::array<int, 5> larger{};
+      std::vector<int> pool;
+      for (int n = 2; n <= 49; ++n) pool.push_back(n);
+      std::shuffle(pool.begin(), pool.end(), rng);
+      std::copy_n(pool.begin(), 5, larger.begin());
+      std::sort(larger.begin(), larger.end());
+      const std::uint64_t candidates =
+          std::uniform_int_distribution<std::uint64_t>()(rng) | 0x5555555555555554ULL;
+      const std::uint64_t passing = filter.passingSmallest(larger, candidates);
+      for (int x1 = 0; x1 <= 63; ++x1) {
+        const bool bit = ((passing >> x1) & 1) != 0;
+        if (x1 < 1 || x1 >= larger[0] || ((candidates >> x1) & 1) == 0) {
+          ASSERT_FALSE(bit) << x1;
+          continue;
+        }
+        const Game line{static_cast<std::int16_t>(x1),        static_cast<std::int16_t>(larger[0]),
+                        static_cast<std::int16_t>(larger[1]), static_cast<std::int16_t>(larger[2]),
+                        static_cast<std::int16_t>(larger[3]), static_cast<std::int16_t>(larger[4])};
+        const bool literal = oracle::literalLineFilter(f, kPrevious, line);
+        ASSERT_EQ(filter.passes(line), literal) << ::testing::PrintToString(line);
+        ASSERT_EQ(bit, literal) << ::testing::PrintToString(line);
+      }
+    }
+  }
+}
+
+ProgramParameters runParameters(int games, int smallest, int factor) {
+  ProgramParameters p;
+  p.gameCount = static_cast<std::int16_t>(games);
+  setSmallestCombination(p, smallest);
+  p.exclusionRange = 40;
+  p.exclusionFactor6 = p.exclusionFactor5 = p.exclusionFactor4 = p.exclusionFactor3 = p.exclusionFactor2 =
+      static_cast<std::int16_t>(factor);
+  return p;
+}
+
+TEST(GenerationFilterOracle, GamesWithFiltersAsTheLiteralRun) {
+  const DrawHistory history = testing::generatedHistory(60, 8);
+  const ReducedSet reduced = {5, 17};
+  for (const ProgramParameters& p : {runParameters(40, 3, 2), runParameters(300, 6, 1)}) {
+    for (const LineFilters& f : kFilterSets) {
+      GenerationPlan plan = planGeneration(p, history.drawCount(), GenerationChoice::menu2);
+      plan.filters = f;
+      const GenerationResult fast = generateGames(history, p, reduced, plan);
+      const GenerationResult literal = oracle::literalGeneration(history, p, reduced, plan);
+      EXPECT_EQ(fast.games, literal.games);
+      EXPECT_EQ(fast.combinations, literal.combinations);
+      EXPECT_EQ(fast.parameters.controlMode, literal.parameters.controlMode);
+      EXPECT_FALSE(fast.games.empty());
+      Game previous{};
+      std::copy_n(history.rows[59].begin(), 6, previous.begin());
+      for (const Game& g : fast.games) EXPECT_TRUE(oracle::literalLineFilter(f, previous, g));
+    }
+  }
+}
+
+TEST(GenerationFilterOracle, FiltersAtTheirBoundsGiveTheOldGames) {
+  const DrawHistory history = testing::generatedHistory(60, 9);
+  const ProgramParameters p = runParameters(120, 3, 2);
+  const GenerationPlan plain = planGeneration(p, history.drawCount(), GenerationChoice::menu1);
+  GenerationPlan bounds = plain;
+  bounds.filters = filtersOf(21, 279, 0, 6, 0, 6, 6, 1, 6, 0);
+  ASSERT_FALSE(bounds.filters.any());
+  const GenerationResult without = generateGames(history, p, {}, plain);
+  EXPECT_EQ(generateGames(history, p, {}, bounds).games, without.games);
+  EXPECT_EQ(oracle::literalGeneration(history, p, {}, plain).games, without.games);
+}
+
+TEST(GenerationFilterOracle, AFilterNoLinePassesEndsTheRun) {
+  const DrawHistory history = testing::generatedHistory(60, 9);
+  const ProgramParameters p = runParameters(10, 6, 1);
+  GenerationPlan plan = planGeneration(p, history.drawCount(), GenerationChoice::menu2);
+  plan.filters =
+      filtersOf(21, 21, 6, 6, 0, 6, 6, 1, 6, 0);  // only 1 2 3 4 5 6 sums to 21, and it is not all odd
+  const GenerationResult fast = generateGames(history, p, {}, plan);
+  EXPECT_TRUE(fast.games.empty());
+  EXPECT_EQ(fast.games, oracle::literalGeneration(history, p, {}, plan).games);
+}
+
+TEST(FilteredLineSpace, WithoutFiltersTheCountOfTheLineSpace) {
+  const DrawHistory history = testing::generatedHistory(80, 4);
+  const ProgramParameters p = runParameters(10, 3, 2);
+  const ReducedSet removed = {1, 30};
+  const LineSpaceCounts plain = LineSpace(history, subsetTables(), p, 40, 40).count(removed);
+  const FilteredLineSpaceCounts off = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
+                                                             LineFilter(LineFilters{}, kPrevious));
+  EXPECT_EQ(off.counts, plain);
+  EXPECT_EQ(off.filtered, 0);
+  // Filters move lines from the others to their own count, never the reverse.
+  const FilteredLineSpaceCounts on = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
+                                                            LineFilter(kFilterSets[9], kPrevious));
+  EXPECT_EQ(on.counts.removed, plain.removed);
+  EXPECT_LE(on.counts.passed, plain.passed);
+  EXPECT_LE(on.counts.rejected, plain.rejected);
+  EXPECT_EQ(on.counts.passed + on.counts.rejected + on.filtered, plain.passed + plain.rejected);
+  EXPECT_GT(on.filtered, 0);
+}
+
+}  // namespace
+}  // namespace lotto49
