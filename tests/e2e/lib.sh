@@ -21,14 +21,14 @@ fail() {
   exit 1
 }
 
-# Copies the shipped demo history into the work directory as a complete set.
+# Copies the invented test history (tests/fixtures/erfunden) into the work directory as a complete set.
 seed_demo() {
-  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.dat"
-  cp "$SRC/data/datum.ini" "$WORK/datum.dat"
-  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.bak"
-  cp "$SRC/data/datum.ini" "$WORK/datum.bak"
-  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.ini"
-  cp "$SRC/data/datum.ini" "$WORK/datum.ini"
+  cp "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.dat"
+  cp "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.bak"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.bak"
+  cp "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.ini"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.ini"
 }
 
 # start [env assignments...] -- [program arguments...]
@@ -146,10 +146,10 @@ wait_menu() { wait_for "AUSWAHL >" "${1:-15}"; wait_for "PROGRAMM--FUNKTIONEN" 2
 # repeated), with datum.dat and both backups, for runs long enough to abort.
 seed_long_history() {
   awk -v n="$1" '{ line[NR] = $0 } END { for (i = 0; i < n; i++) print line[i % NR + 1] }' \
-    "$SRC/data/fsa49.ini" > "$WORK/fsa49.dat"
-  cp "$SRC/data/datum.ini" "$WORK/datum.dat"
+    "$SRC/tests/fixtures/erfunden/fsa49.ini" > "$WORK/fsa49.dat"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.dat"
   cp "$WORK/fsa49.dat" "$WORK/fsa49.bak"
-  cp "$SRC/data/datum.ini" "$WORK/datum.bak"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.bak"
 }
 
 # The integers of a data file, one a line (CR LF and blanks dropped).

@@ -75,7 +75,7 @@ keys 6
 status=$(wait_exit 30)
 [ "$status" = "0" ] || fail "exit status $status"
 for f in resu.dat comb.dat refe.dat redu.dat; do [ ! -e "$WORK/$f" ] || fail "$f written"; done
-cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "the history changed"
+cmp -s "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat" || fail "the history changed"
 # The Superzahl page went to the printer: code page 437 under its page header.
 head -c 80 "$PRN" | iconv -f CP437 -t UTF-8 | grep -qF "═══    S U P E R Z A H L     ═══" || fail "printout header"
 grep -qa "KEINE ZIEHUNG DES BEREICHS HAT EINE BEKANNTE SUPERZAHL." "$PRN" || fail "printout body"
