@@ -58,7 +58,7 @@ store_draw
 keys 6
 [ "$(wait_exit 10)" = "0" ] || fail "the first instance failed"
 [ "$(wc -l < "$WORK/fsa49.dat")" = "601" ] || fail "draw not stored: $(wc -l < "$WORK/fsa49.dat") lines"
-(cd "$WORK" && "$IMPORT" --dry-run archive.csv > /dev/null 2> import.err) || fail "import after the end: $(cat "$WORK/import.err")"
+(cd "$WORK" && "$IMPORT" --dry-run --replace archive.csv > /dev/null 2> import.err) || fail "import after the end: $(cat "$WORK/import.err")"
 next_server
 
 # --- a symbolically linked evaluation file ----------------------------------
