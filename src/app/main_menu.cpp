@@ -57,6 +57,7 @@ void drawMainMenu(App& app) {
   drawTitleLine(con, "   PROGRAMM--FUNKTIONEN   ");
   showTodayDateLine(app.console, app.state);
   con.writeAt(2, 76, s.versionText);
+  showDrawName(con, s);
   con.writeAt(6, 20, "<1>  SPIEL-ZAHLEN / REDUKTION / KOMBINATION");
   con.writeAt(8, 20, "<2>  SPIEL-ZAHLEN / KOMBINATION");
   con.writeAt(10, 20, "<3>  SPIEL-ZAHLEN / REDUKTION");

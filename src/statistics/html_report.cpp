@@ -260,8 +260,9 @@ constexpr std::string_view kStyle =
 
 std::string htmlReport(const HtmlReport& r) {
   std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>lotto49 – "
-                    "Statistik und Rückblick</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  out += "<h1>Statistik und Rückblick</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
+                    "Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + escaped(r.drawName)) +
+                    "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  out += "<h1>Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + escaped(r.drawName)) + "</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
          formatTime(r.created) + " aus " + escaped(r.evaluationFileName) + " (" +
          counted(r.drawCount, "Ziehung", "Ziehungen") + ").</p>\n";
   if (r.numbers.draws() <= 0) {

@@ -16,6 +16,7 @@ namespace lotto49 {
 struct HtmlReport {
   DateTime created{};
   std::string evaluationFileName{};
+  std::string drawName{};  // "LOTTO am SAMSTAG", "LOTTO am MITTWOCH"
   int drawCount = 0;
   NumberStatistics numbers{};
   // The backtest, when one was run (both set, or neither).

@@ -35,6 +35,7 @@ void startScreen(Console& con, const ProgramState& state, std::string_view title
   con.clearRegion();
   drawTitleLine(con, title);
   showTodayDateLine(con, state);
+  showDrawName(con, state);
 }
 
 void drawPage(Console& con, const ProgramState& state, const StatisticsPage& page, int index, int count) {
@@ -57,7 +58,9 @@ void drawPage(Console& con, const ProgramState& state, const StatisticsPage& pag
 void printPage(App& app, const StatisticsPage& page) {
   Console& con = app.console;
   con.pollAbortKey();
-  const Bytes printout = printInfoLines(pageText(page), printLayout(app.state.outputSettings, page.title));
+  PrintLayout layout = printLayout(app.state.outputSettings, page.title);
+  layout.drawName = drawName(app.state);
+  const Bytes printout = printInfoLines(pageText(page), layout);
   sendPrintoutGuarded(app, printout, false, false);
 }
 

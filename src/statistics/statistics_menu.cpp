@@ -4,6 +4,7 @@
 
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
+#include "frame/active_mark.h"
 #include "frame/control.h"
 #include "formats/file_names.h"
 #include "frame/error_handler.h"
@@ -68,6 +69,7 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
   const ProgramState& s = app.state;
   const HtmlReport report{.created = app.clock.now(),
                           .evaluationFileName = s.evaluationFileName,
+                          .drawName = drawName(s),
                           .drawCount = s.drawCount(),
                           .numbers = numberStatistics(s.history, storedSuperzahlen(app), range),
                           .backtestHeader = backtest ? &backtest->header : nullptr,
