@@ -370,7 +370,11 @@ TEST(ImportRun, AnArchiveWithoutAnyDrawIsRefusedNotNothingNew) {
        {"keine Ziehung erkannt", "Zeile 1: keine Ziehung: \"Lotto-Archiv\"",
         "Zeile 2: keine Ziehung: \"Ziehung vom vierten Mai\"", "Zeile 3: "}},
       {"only a header", "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n",
-       {"keine Ziehung erkannt", "Zeile 1: Kopfzeile"}},
+       {"keine Ziehung erkannt; unter der Kopfzeile (Zeile 1) steht keine"}},
+      // The header is no unreadable line; the draw under it says what is wrong.
+      {"a weekday that is not the date's", "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nMi, 04.05.2013;3;14;15;22;33;46;28\n",
+       {"keine Ziehung erkannt (Kopfzeile in Zeile 1)",
+        "Zeile 2: Wochentag \"Mi\" passt nicht zum 04.05.2013, einem Samstag"}},
       {"an empty file", "", {"keine Ziehung erkannt; es ist leer"}},
       {"an empty JSON list", "[]", {"keine Ziehung erkannt; es ist leer"}},
       {"only broken lines: the first five and how many more",
@@ -388,6 +392,7 @@ TEST(ImportRun, AnArchiveWithoutAnyDrawIsRefusedNotNothingNew) {
       ASSERT_NE(at, std::string::npos) << c.label << ": " << text << " in\n" << err;
     }
     EXPECT_EQ(err.find("Zeile 6:"), std::string::npos) << c.label;
+    EXPECT_EQ(err.find(": Kopfzeile"), std::string::npos) << c.label;
     EXPECT_EQ(run.out.str().find("Keine neuen Ziehungen"), std::string::npos) << c.label;
     EXPECT_EQ(run.fs.get("fsa49.dat"), kStored) << c.label;
   }

@@ -128,8 +128,12 @@ void explainEmptyArchive(const ArchiveContents& archive, ImportPlan& plan) {
                    [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
   std::size_t total = lines.size() + static_cast<std::size_t>(archive.problemsLeftOut) +
                       static_cast<std::size_t>(archive.unreadLeftOut);
-  plan.errors.push_back(total == 0 ? "im Archiv wurde keine Ziehung erkannt; es ist leer"
-                                   : "im Archiv wurde keine Ziehung erkannt");
+  const std::string header =
+      archive.headerLine > 0 ? " (Kopfzeile in " + lineText(archive.headerLine) + ")" : std::string();
+  plan.errors.push_back(total > 0             ? "im Archiv wurde keine Ziehung erkannt" + header
+                        : archive.headerLine > 0 ? "im Archiv wurde keine Ziehung erkannt; unter der Kopfzeile (" +
+                                                     lineText(archive.headerLine) + ") steht keine"
+                                                 : "im Archiv wurde keine Ziehung erkannt; es ist leer");
   for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
     plan.errors.push_back(lineText(lines[i].line) + ": " + lines[i].text);
   }
