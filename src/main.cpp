@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     lotto49::SystemMemoryProbe memory;
     lotto49::App app{console, fs, clock, printer, memory, {}, {}};
     lotto49::applyProgramArguments(app, arguments);
+    app.state.workingDirectory = lock.directory;
     exitCode = lotto49::runProgram(app, &report);
   } catch (const lotto49::TerminalRefused& refusal) {  // nothing was drawn
     report = std::string("lotto49: ") + refusal.what() + "\n";

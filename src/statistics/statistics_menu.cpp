@@ -11,6 +11,7 @@
 #include "statistics/backtest_job.h"
 #include "statistics/html_report.h"
 #include "statistics/line_space_page.h"
+#include "text/printable.h"
 #include "statistics/number_pages.h"
 #include "statistics/page_view.h"
 #include "statistics/statistics_files.h"
@@ -76,6 +77,13 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
                           .backtest = backtest ? &backtest->summary : nullptr};
   writeFileGuarded(app, kStatisticsPageFile, htmlReport(report));
   showCornerMessage(app.console, kStatisticsPageFile, "geschrieben");
+  // Where it is, for the browser: the whole path, its end when it is long.
+  const std::string where = s.workingDirectory.empty() ? std::string(kStatisticsPageFile)
+                                                       : s.workingDirectory + "/" + kStatisticsPageFile;
+  Bytes path = cp437FromUtf8(printableText(where));
+  const Bytes lead = " Geschrieben: ";
+  if (path.size() > 79 - lead.size()) path = "..." + path.substr(path.size() - (76 - lead.size()));
+  writeStatusRow(app.console, 24, lead + path, app.console.scheme().normal);
 }
 
 }  // namespace

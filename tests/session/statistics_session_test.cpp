@@ -310,9 +310,12 @@ TEST(EditionName, StandsOnTheMenuThePagesThePrintoutsAndTheWebPage) {
       web.app.state.evaluationFileName = "fmi49.dat";
       web.app.state.editionGiven = true;
     }
+    web.app.state.workingDirectory = "/home/spieler/lotto";
     web.terminal.type(" 7W");
     testing::runSession(web.app);
     ASSERT_TRUE(web.fs.has("statistik.html")) << edition.stem;
+    // Row 24 says where the page is.
+    EXPECT_EQ(web.row(24), " Geschrieben: /home/spieler/lotto/statistik.html" + std::string(32, ' '));
     const std::string page = web.fs.get("statistik.html");
     EXPECT_NE(page.find("<h1>Statistik und Rückblick – " + name + "</h1>"), std::string::npos) << edition.stem;
     EXPECT_NE(page.find("<title>lotto49 – Statistik und Rückblick – " + name + "</title>"), std::string::npos);
