@@ -213,11 +213,17 @@ StatisticsPage gapPage(const NumberStatistics& s) {
   return page;
 }
 
-StatisticsPage superzahlPage(const NumberStatistics& s) {
+StatisticsPage superzahlPage(const NumberStatistics& s, std::string_view damagedFile) {
   Bytes title = cp437(u8"    S U P E R Z A H L     ");
   const int known = s.superzahlDraws;
   StatisticsPage page{title, {}};
   page.lines.push_back(plain(" SUPERZAHL " + rangeText(s, "IN DEN", "IN DER")));
+  if (!damagedFile.empty()) {
+    page.lines.push_back(plain(" DATEI " + std::string(damagedFile) + " IST BESCHÄDIGT UND WIRD NICHT GELESEN:"));
+    page.lines.push_back(plain(" KEINE SUPERZAHL IST BEKANNT, BIS SIE REPARIERT ODER NEU AUFGEBAUT IST."));
+    page.lines.push_back(plain(" (lotto49-import --replace ARCHIV BAUT SIE MIT DER AUSWERTEDATEI NEU AUF.)"));
+    return page;
+  }
   if (known == 0) {
     page.lines.push_back(plain(" KEINE ZIEHUNG DES BEREICHS HAT EINE BEKANNTE SUPERZAHL."));
     page.lines.push_back(plain(" (SEIT DEM 4. MAI 2013 WIRD STATT DER ZUSATZZAHL EINE SUPERZAHL 0-9 GEZOGEN.)"));

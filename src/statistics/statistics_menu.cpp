@@ -50,8 +50,10 @@ void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
 
 // The three pages of the number statistics, opened at `first`.
 void showNumberPages(App& app, int range, int first) {
-  const NumberStatistics statistics = numberStatistics(app.state.history, storedSuperzahlen(app), range);
-  showPages(app, {frequencyPage(statistics), gapPage(statistics), superzahlPage(statistics)}, first);
+  bool damaged = false;
+  const NumberStatistics statistics = numberStatistics(app.state.history, storedSuperzahlen(app, &damaged), range);
+  const std::string damagedFile = damaged ? superzahlFileName(app.state.evaluationFileName) : std::string();
+  showPages(app, {frequencyPage(statistics), gapPage(statistics), superzahlPage(statistics, damagedFile)}, first);
 }
 
 void showLineSpace(App& app) {

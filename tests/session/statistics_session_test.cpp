@@ -322,6 +322,27 @@ TEST(EditionName, StandsOnTheMenuThePagesThePrintoutsAndTheWebPage) {
   }
 }
 
+// A damaged Superzahl file is named on the Superzahl page, and the corner
+// message of key W after it leaves nothing of the longer one before.
+TEST(DamagedSuperzahlFile, IsNamedOnItsPageAndTheCornerIsClearedAfterIt) {
+  TestApp page;
+  seedBacktestFiles(page);
+  page.fs.put("fsa49.sz", "xx\r\n");
+  page.terminal.type(" 7S\r");
+  testing::runSession(page.app);
+  EXPECT_NE(page.row(1).find("S U P E R Z A H L"), std::string::npos) << page.row(1);
+  EXPECT_EQ(page.row(4).rfind(" DATEI fsa49.sz IST BESCHÄDIGT UND WIRD NICHT GELESEN:", 0), 0U) << page.row(4);
+
+  TestApp web;
+  seedBacktestFiles(web);
+  web.fs.put("fsa49.sz", "xx\r\n");
+  web.terminal.type(" 7\rW\r");
+  testing::runSession(web.app);
+  ASSERT_TRUE(web.fs.has("statistik.html"));
+  EXPECT_EQ(web.text(1, 62, 19), "statistik.html═════");
+  EXPECT_EQ(web.text(2, 62, 19), "geschrieben        ");
+}
+
 TEST(BacktestSession, FFourStopsTheRunAndLeavesEveryFileAsItWas) {
   AbortingTerminal terminal;
   Console console(terminal);
