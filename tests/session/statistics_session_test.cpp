@@ -324,7 +324,7 @@ TEST(EditionName, StandsOnTheMenuThePagesThePrintoutsAndTheWebPage) {
 
 // A damaged Superzahl file is named on the Superzahl page, and the corner
 // message of key W after it leaves nothing of the longer one before.
-TEST(DamagedSuperzahlFile, IsNamedOnItsPageAndTheCornerIsClearedAfterIt) {
+TEST(DamagedSuperzahlFile, IsNamedOnItsPageAndInTheCorner) {
   TestApp page;
   seedBacktestFiles(page);
   page.fs.put("fsa49.sz", "xx\r\n");
