@@ -49,6 +49,10 @@ TEST(ProgramArguments, TheEditionOptionAndTheWordsLeft) {
   }
   EXPECT_TRUE(parseProgramArguments({"--edition", "mi", "--help"}).help);
   EXPECT_TRUE(parseProgramArguments({"--version"}).version);
+  // The short forms act as the long ones and start no screen.
+  EXPECT_TRUE(parseProgramArguments({"-h"}).help);
+  EXPECT_TRUE(parseProgramArguments({"-V"}).version);
+  EXPECT_EQ(parseProgramArguments({"-h"}).commandTail, "");
 }
 
 const std::string kHistory = " 1  2  3  4  5  6  7 \r\n 5 11 23 30 41 42 17 \r\n";
