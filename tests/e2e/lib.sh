@@ -79,6 +79,20 @@ wait_exit() {
 
 row() { screen_text | sed -n "${1}p"; }
 
+# After "J" on the draw entry form: a date after today or off the draw day
+# is asked about first (whether it is depends on today's date); Enter
+# stores it all the same.
+pass_date_question() {
+  local i=0
+  while [ $i -lt 100 ]; do
+    if screen_text | grep -qF "trotzdem speichern"; then keys Enter; return 0; fi
+    if screen_text | grep -qF "<RETURN> = Speichern"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "neither the date question nor the store prompt"
+}
+
 # ---- additions for the further real-terminal tests ----
 
 # start_sized COLS ROWS [env assignments...] -- [program arguments...]:

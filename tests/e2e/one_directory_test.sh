@@ -16,6 +16,7 @@ store_draw() {
   for n in 40 3 17 22 8 31 12 7 3; do keys "$n" Enter; done
   wait_for "NEUES DATUM ---> 07-03-"
   keys J
+  pass_date_question
   wait_for "<ESC> = Abbruch / <RETURN> = Speichern !"
   keys Enter
   wait_for "AUSWERTEDATEI ---> 07-03-" 10

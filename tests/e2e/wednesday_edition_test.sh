@@ -26,6 +26,7 @@ row 20 | grep -qF "SUPERZAHL ---> .." || fail "row 20 at the first visit: $(row 
 keys N 40 Enter 3 Enter 17 Enter 22 Enter 8 Enter 31 Enter BSpace Enter 5 Enter 5 Enter 7 Enter 3 Enter
 wait_row 20 "LOSNR.-ENDZIFFER ---> 5"
 keys J
+pass_date_question
 wait_for "<RETURN> = Speichern"
 keys Enter
 wait_for "x 6 + SZ" 10

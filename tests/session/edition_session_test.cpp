@@ -159,14 +159,14 @@ TEST(EditionSession, WednesdayEditionRestoresAndStoresItsOwnFiles) {
                                   {"datum.bak", "02-02-2026\r\n"},
                                   {"resu.dat", "  0  0  0  0  0  0 \r\n"},
                                   {"comb.dat", "  0  0  0  0  0  0 \r\n"}},
-                                 {"--edition", "mi", "R"}, "\rx4N3\r8\r17\r22\r31\r40\r\r5\r6\r7\r3\rJ\rM6");
+                                 {"--edition", "mi", "R"}, "\rx4N3\r8\r17\r22\r31\r40\r\r5\r6\r4\r3\rJ\rM6");
   ASSERT_TRUE(run.outcome.ended);
   EXPECT_EQ(run.outcome.exitCode, 0);
   EXPECT_EQ(run.files.at("fmi49.dat"), older + " 3  8 17 22 31 40 99 \r\n");
   EXPECT_EQ(run.files.at("fmi49.bak"), older);
   EXPECT_EQ(run.files.at("fmi49.sz"), "99 \r\n 5 \r\n");
   EXPECT_EQ(run.files.at("losnr.dat"), " 6 \r\n");
-  EXPECT_EQ(run.files.at("datum.dat"), "07-03-2026\r\n");
+  EXPECT_EQ(run.files.at("datum.dat"), "04-03-2026\r\n");
   for (const auto& [name, bytes] : run.files) EXPECT_NE(name.rfind("fsa49", 0), 0u) << name;
 }
 
