@@ -223,6 +223,25 @@ TEST(BacktestSession, TheFormNamesWhatItRefuses) {
   }
 }
 
+// The form points out that the stored parameters give one game per step.
+TEST(BacktestSession, TheFormHintsAtOneGamePerStep) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" 1  40  1  28  5  0  60  1  1  1  1  1 \r\n",
+       " HINWEIS: NUR 1 SPIEL JE ZIEHUNG (SPIELE IN MENÜ 1); MEHR SPIELE SAGEN MEHR."},
+      {" 1  40  10  28  5  0  60  1  1  1  1  1 \r\n", ""},
+  };
+  for (const auto& [parmab, hint] : cases) {
+    TestApp t;
+    seedAllFiles(t, testing::generatedHistory(120, 9, 101), parmab);
+    t.terminal.type(" 7R");
+    testing::runSession(t.app);
+    EXPECT_NE(t.row(1).find("R Ü C K B L I C K"), std::string::npos) << t.row(1);
+    std::string row = t.row(18);
+    row.erase(row.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row, hint) << parmab;
+  }
+}
+
 TEST(BacktestSession, EachPageIsPrintedAndMenu5ShowsTheResultFile) {
   TestApp t;
   seedBacktestFiles(t);
