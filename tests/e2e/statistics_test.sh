@@ -85,7 +85,7 @@ next_server
 start LANG=C LC_ALL=C --
 wait_menu 30
 keys 7
-wait_for "(R) Ue C K B L I C K"
+wait_for "(R) UE C K B L I C K"
 keys H
 wait_for "GEWINNZAHLEN DER NEUESTEN 600 ZIEHUNGEN"
 row 20 | grep -qF "0000000 0011111" || fail "plain number labels: $(row 20)"
