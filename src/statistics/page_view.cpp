@@ -42,6 +42,7 @@ void drawPage(Console& con, const ProgramState& state, const StatisticsPage& pag
   startScreen(con, state, page.title);
   int row = kPageFirstRow;
   for (const PageLine& line : page.lines) {
+    if (line.printOnly) continue;
     if (row >= kPageFirstRow + kPageLines) break;
     con.writeAt(row, 1, line.text.substr(0, Screen::kColumns));
     for (const auto& [column, length] : line.emphasis) {
