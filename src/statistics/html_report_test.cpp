@@ -15,7 +15,7 @@ std::size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-TEST(HtmlReport, ChartsHaveAxisTitlesALegendAndStayWithTheirHeadings) {
+TEST(HtmlReport, ChartsHaveAxisTitlesALegendAndKeepTheirHeading) {
   HtmlReport report{.created = {2026, 12, 22, 14, 30, 5}, .evaluationFileName = "fsa49.dat", .drawCount = 50};
   report.numbers.firstRow = 1;
   report.numbers.lastRow = 50;
