@@ -17,7 +17,8 @@ int weekdayOf(int year, int month, int day) {
   const int era = (y >= 0 ? y : y - 399) / 400;
   const int yearOfEra = y - era * 400;
   const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const long days = static_cast<long>(era) * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
+  const long days = static_cast<long>(era) * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 +
+                    dayOfYear - 719468;
   return static_cast<int>(((days % 7) + 7 + 4) % 7);
 }
 
@@ -33,7 +34,8 @@ int number(const std::string& text) {
 }  // namespace
 
 Bytes drawDateDoubt(int day, int month, const ProgramState& state) {
-  static constexpr const char* kDays[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+  static constexpr const char* kDays[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                          "Donnerstag", "Freitag", "Samstag"};
   const int year = number(state.todayYear);
   const int today = number(state.todayMonth) * 100 + number(state.todayDay);
   const bool afterToday = month * 100 + day > today;

@@ -21,7 +21,8 @@ TEST(DrawDateDoubt, NamesADateAfterTodayOrOffTheDrawDay) {
       {kSaturdayEvaluationFile, 26, 12, "Der 26-12-2026 liegt nach dem heutigen Tag"},
       {kSaturdayEvaluationFile, 18, 12, "Der 18-12-2026 ist ein Freitag, kein Samstag"},
       {kSaturdayEvaluationFile, 22, 12, "Der 22-12-2026 ist ein Dienstag, kein Samstag"},
-      {kSaturdayEvaluationFile, 27, 12, "Der 27-12-2026 liegt nach dem heutigen Tag und ist ein Sonntag, kein Samstag"},
+      {kSaturdayEvaluationFile, 27, 12,
+       "Der 27-12-2026 liegt nach dem heutigen Tag und ist ein Sonntag, kein Samstag"},
       {kWednesdayEvaluationFile, 16, 12, ""},
       {kWednesdayEvaluationFile, 19, 12, "Der 19-12-2026 ist ein Samstag, kein Mittwoch"},
       {kWednesdayEvaluationFile, 23, 12, "Der 23-12-2026 liegt nach dem heutigen Tag"},
@@ -33,7 +34,8 @@ TEST(DrawDateDoubt, NamesADateAfterTodayOrOffTheDrawDay) {
     state.todayMonth = "12";
     state.todayYear = "2026";
     state.evaluationFileName = c.evaluationFile;
-    EXPECT_EQ(drawDateDoubt(c.day, c.month, state), c.doubt) << c.evaluationFile << " " << c.day << "." << c.month;
+    EXPECT_EQ(drawDateDoubt(c.day, c.month, state), c.doubt)
+        << c.evaluationFile << " " << c.day << "." << c.month;
   }
 }
 
