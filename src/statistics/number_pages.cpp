@@ -281,6 +281,14 @@ StatisticsPage superzahlPage(const NumberStatistics& s, std::string_view damaged
   page.lines.push_back(plain(" 95%-BAND " + groupedInt(chance.low) + " BIS " + groupedInt(chance.high) +
                              "   AUSSERHALB: " + std::to_string(outsideCount) + " (ZUFALL IM MITTEL " +
                              decimal(10 * chance.outside, 1) + ")"));
+  if (outsideCount > 0) {
+    std::string digits;
+    for (int digit = 0; digit < 10; ++digit) {
+      if (chance.inside(s.superzahlCount[static_cast<std::size_t>(digit)])) continue;
+      digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
+    }
+    page.lines.push_back(PageLine{.text = " AUSSERHALB DES BANDES (* UNTER DER ANZAHL): " + digits, .printOnly = true});
+  }
 
   constexpr int kBarWidth = 5;
   ColumnChart chart;

@@ -62,6 +62,15 @@ TEST(NumberPages, ThePrintoutMarksWhatTheScreenHighlights) {
       {"frequency", frequencyPage(fifty), " AUSSERHALB DES BANDES (* UNTER DER ZAHL): 1, 17, 40", {1, 17, 40}},
       {"gaps", gapPage(fifty), " SO LANGE NICHT GEZOGEN (* UNTER DER ZAHL): 7", {7}},
   };
+  // The Superzahl digits outside the band, named and marked under their counts.
+  fifty.superzahlDraws = 100;
+  fifty.superzahlCount.fill(10);
+  fifty.superzahlCount[3] = 30;
+  const std::vector<Bytes> superzahl = pageText(superzahlPage(fifty));
+  EXPECT_NE(std::find(superzahl.begin(), superzahl.end(), " AUSSERHALB DES BANDES (* UNTER DER ANZAHL): 3"),
+            superzahl.end());
+  EXPECT_EQ(superzahl.back().find('*'), superzahl[superzahl.size() - 2].find("30") - 3);
+
   for (const Case& c : cases) {
     const std::vector<Bytes> printed = pageText(c.page);
     std::vector<Bytes> shown;
