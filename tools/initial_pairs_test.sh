@@ -19,5 +19,22 @@ for file in fsa49.ini datum.ini fsa49.sz mittwoch/fmi49.ini mittwoch/datum.ini m
 done
 [ "$(head -c 10 "$src/data/datum.ini")" = 27-12-2025 ] || { echo "FAILED: data/datum.ini"; failures=$((failures + 1)); }
 [ "$(head -c 10 "$src/data/mittwoch/datum.ini")" = 31-12-2025 ] || { echo "FAILED: data/mittwoch/datum.ini"; failures=$((failures + 1)); }
+# make run's directory gets the real pair; one left with the untouched
+# invented history of an older checkout gets it too; one where draws were
+# added to the invented history is left alone, and the user told.
+run="$out/run"
+bash "$src/scripts/seed-run-dir.sh" "$run" >/dev/null
+cmp -s "$run/fsa49.dat" "$src/data/fsa49.ini" && cmp -s "$run/fsa49.sz" "$src/data/fsa49.sz" ||
+  { echo "FAILED: seed-run-dir.sh did not seed the real pair"; failures=$((failures + 1)); }
+invented="$src/tests/fixtures/erfunden"
+rm -rf "$run" && mkdir "$run" && cp "$invented/fsa49.ini" "$run/fsa49.dat" && cp "$invented/datum.ini" "$run/datum.dat"
+bash "$src/scripts/seed-run-dir.sh" "$run" >/dev/null
+cmp -s "$run/fsa49.dat" "$src/data/fsa49.ini" && cmp -s "$run/datum.dat" "$src/data/datum.ini" ||
+  { echo "FAILED: the untouched invented history was not replaced"; failures=$((failures + 1)); }
+rm -rf "$run" && mkdir "$run" && { cat "$invented/fsa49.ini"; printf ' 1  2  3  4  5  6  7 \r\n'; } >"$run/fsa49.dat"
+cp "$run/fsa49.dat" "$out/extended" && printf '07-03-2027\r\n' >"$run/datum.dat"
+bash "$src/scripts/seed-run-dir.sh" "$run" 2>"$out/err" >/dev/null
+cmp -s "$run/fsa49.dat" "$out/extended" && grep -q "erfunden" "$out/err" ||
+  { echo "FAILED: an extended invented history was changed or not named"; failures=$((failures + 1)); }
 [ "$failures" -eq 0 ] && echo "initial pairs are the archives' draws"
 exit "$failures"
