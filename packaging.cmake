@@ -18,9 +18,12 @@ if(TARGET lotto49-import)
   install(TARGETS lotto49-import RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-foreach(initial data/fsa49.ini data/datum.ini)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${initial})
-    install(FILES ${PROJECT_SOURCE_DIR}/${initial} DESTINATION ${CMAKE_INSTALL_DATADIR}/lotto49)
+# The initial pairs of real draws: Saturday in share/lotto49/, Wednesday in
+# share/lotto49/mittwoch/ (both have a datum.ini).
+foreach(initial fsa49.ini datum.ini fsa49.sz mittwoch/fmi49.ini mittwoch/datum.ini mittwoch/fmi49.sz)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/data/${initial})
+    get_filename_component(initial_dir ${initial} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/${initial} DESTINATION ${CMAKE_INSTALL_DATADIR}/lotto49/${initial_dir})
   endif()
 endforeach()
 

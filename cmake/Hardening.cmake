@@ -1,6 +1,7 @@
 # Hardening of the optimised builds, as a distribution builds its packages:
-# fortified libc calls, stack protector, full RELRO with immediate binding,
-# position-independent executables. Debug builds stay without it (glibc's
+# fortified libc calls, stack protector, stack clash and control-flow
+# protection, full RELRO with immediate binding, position-independent
+# executables. Debug builds stay without it (glibc's
 # fortification needs optimisation), and so do the sanitizer and fuzz builds,
 # whose runtimes bring their own checks.
 set(lotto49_hardening_default OFF)
@@ -55,6 +56,29 @@ if(NOT lotto49_dpkg_flags)
   add_compile_options(-D_FORTIFY_SOURCE=2)
 endif()
 add_compile_options(-fstack-protector-strong)
+# Stack clash protection (probes of large frames) and control-flow protection
+# (CET: endbr64 landing pads, shadow stack marking), where the compiler knows
+# them for the target.
+include(CheckCXXCompilerFlag)
+foreach(flag -fstack-clash-protection -fcf-protection)
+  string(MAKE_C_IDENTIFIER "lotto49_has${flag}" known)
+  check_cxx_compiler_flag(${flag} ${known})
+  if(${known})
+    add_compile_options(${flag})
+  endif()
+endforeach()
+# Every function of the program then has its landing pad, but Debian 12's
+# start files (Scrt1.o, crti.o) carry no CET note, and without one on every
+# input the linker leaves the program unmarked. The marking states what the
+# program's own code is; the loader turns CET on only when every object it
+# loads, the C library included, is marked.
+include(CheckLinkerFlag)
+if(lotto49_has_fcf_protection)
+  check_linker_flag(CXX "LINKER:-z,ibt,-z,shstk" lotto49_has_cet_marking)
+  if(lotto49_has_cet_marking)
+    add_link_options(LINKER:-z,ibt,-z,shstk)
+  endif()
+endif()
 add_link_options(-Wl,-z,relro -Wl,-z,now)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a built .deb: lintian finds no error and no warning (the package's
 # own overrides hold the explained exceptions), and both programs are
-# hardened: position-independent, full RELRO with immediate binding, stack
-# protector, and fortified libc calls wherever the compiler could use them.
+# hardened as Debian hardens (scripts/check-hardening.sh: hardening-check
+# says yes to PIE, stack protector, Fortify, RELRO, BIND_NOW, stack clash and
+# control-flow protection).
 set -euo pipefail
 deb=${1:?usage: check-package.sh PACKAGE.deb}
 
@@ -21,23 +22,5 @@ fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-failures=0
-for program in "$root"/usr/bin/*; do
-  name=${program##*/}
-  header=$(readelf -h -W "$program")
-  dynamic=$(readelf -d -W "$program")
-  segments=$(readelf -l -W "$program")
-  symbols=$(readelf --dyn-syms -W "$program")
-  found=()
-  missing=()
-  check() { if eval "$2"; then found+=("$1"); else missing+=("$1"); fi; }
-  check PIE 'grep -q "Type:[[:space:]]*DYN" <<<"$header" && grep -q "FLAGS_1.*PIE" <<<"$dynamic"'
-  check RELRO 'grep -q GNU_RELRO <<<"$segments"'
-  check BIND_NOW 'grep -qE "BIND_NOW|FLAGS_1.*NOW" <<<"$dynamic"'
-  check stack-protector 'grep -q __stack_chk_fail <<<"$symbols"'
-  fortified=$(grep -oE '\b__[a-z0-9_]+_chk\b' <<<"$symbols" | sort -u | tr '\n' ' ' || true)
-  echo "hardening $name: ${found[*]}${missing:+; MISSING: ${missing[*]}}; fortified calls: ${fortified:-none the compiler could check}"
-  [ ${#missing[@]} -eq 0 ] || failures=$((failures + 1))
-done
-[ "$failures" -eq 0 ] || { echo "check-package: hardening missing"; exit 1; }
+bash "$(dirname "$0")/check-hardening.sh" "$root"/usr/bin/* || { echo "check-package: hardening missing"; exit 1; }
 echo "check-package: $deb is clean"

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing lotto49 needs,
-# and only those that are missing. Uses sudo when not run as root.
-# `install-deps.sh test` adds what only the tests need (a browser for the
-# statistics page); `install-deps.sh package` what building and checking the
-# .deb needs.
+# Installs the Debian packages that building lotto49 needs, and only those
+# that are missing. Uses sudo when not run as root.
+# Alone it installs what building the programs needs (`make run`);
+# `install-deps.sh test` adds what the tests and benchmarks need (GoogleTest,
+# Google Benchmark, tmux, clang, a browser for the statistics page);
+# `install-deps.sh package` what building and checking the .deb needs
+# (lintian, hardening-check from devscripts).
 set -euo pipefail
-packages=(cmake ninja-build g++ dpkg-dev libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang)
+packages=(cmake ninja-build g++ pkg-config libncurses-dev)
 for extra in "$@"; do
   case $extra in
-    test) packages+=(chromium) ;;
-    package) packages+=(lintian binutils) ;;
+    test) packages+=(dpkg-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang chromium) ;;
+    package) packages+=(dpkg-dev lintian binutils devscripts) ;;
     *) echo "install-deps: unknown set '$extra' (known: test, package)" >&2; exit 2 ;;
   esac
 done
@@ -27,4 +29,4 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 echo "install-deps: installing ${missing[*]}"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

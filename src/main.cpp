@@ -41,8 +41,8 @@ constexpr const char* kUsage =
     "                (fsa49.bak bzw. fmi49.bak, datum.bak) wiederherstellen\n"
     "  I             Auswertedatei und datum.dat aus den Anfangsdateien\n"
     "                (fsa49.ini bzw. fmi49.ini, datum.ini) neu anlegen\n"
-    "  --help        diese Hilfe zeigen\n"
-    "  --version     die Version zeigen\n"
+    "  -h, --help    diese Hilfe zeigen\n"
+    "  -V, --version die Version zeigen\n"
     "\n"
     "Ziehungen ohne Zusatzzahl (seit 4. Mai 2013) stehen mit 99 im siebten Feld;\n"
     "ihre Superzahl steht in fsa49.sz bzw. fmi49.sz, die Endziffer der Losnummer\n"
@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     lotto49::SystemMemoryProbe memory;
     lotto49::App app{console, fs, clock, printer, memory, {}, {}};
     lotto49::applyProgramArguments(app, arguments);
+    app.state.workingDirectory = lock.directory;
     exitCode = lotto49::runProgram(app, &report);
   } catch (const lotto49::TerminalRefused& refusal) {  // nothing was drawn
     report = std::string("lotto49: ") + refusal.what() + "\n";

@@ -44,11 +44,14 @@ struct ArchiveContents {
   // problem refuses the whole import.
   std::vector<LineProblem> problems;
   int problemsLeftOut = 0;
-  // Lines passed over without a draw: title lines above the header, the
-  // header itself. They only matter when no draw was read at all, to show
+  // Lines passed over without a draw: title lines above the header, sum
+  // rows and remarks. They only matter when no draw was read at all, to show
   // the user what the archive looked like.
   std::vector<LineProblem> unread;
   int unreadLeftOut = 0;
+  // The line of the header that named the columns (0: none); it is no
+  // unreadable line.
+  int headerLine = 0;
 
   void addProblem(int line, std::string text);
   void addUnread(int line, std::string text);

@@ -92,9 +92,10 @@ std::vector<std::string> splitFields(std::string_view line, char separator) {
 // Columns that archives add beside the draw: running numbers, weekday, the
 // later lotteries and the prize tables. They never hold a winning number.
 bool isOtherName(const std::string& n) {
-  static constexpr std::string_view kParts[] = {"super", "spiel",  "tag",     "kw",
-                                                "woche", "jackpot", "quote", "einsatz",
-                                                "jahr",  "monat",  "weekday"};
+  static constexpr std::string_view kParts[] = {"super",   "spiel",     "tag",          "kw",
+                                                "woche",   "jackpot",   "quote",        "einsatz",
+                                                "einsaetze", "gewinnklasse", "gewinner", "summe",
+                                                "jahr",    "monat",     "weekday"};
   static constexpr std::string_view kWhole[] = {"nr", "no", "id", "nummer", "lfdnr", "ziehung",
                                                 "ziehungsnr", "ziehungsnummer", "index"};
   for (auto part : kParts) {
@@ -171,7 +172,9 @@ std::optional<Columns> columnsFromHeader(const std::vector<std::string>& header)
 std::optional<Columns> columnsFromPosition(const std::vector<std::string>& fields,
                                            int currentYear) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (parseArchiveDate(fields[i], currentYear)) {
+    // A date whose weekday differs still marks the column; the draw is then
+    // refused with the reason.
+    if (parseArchiveDate(fields[i], currentYear) || !weekdayMismatch(fields[i], currentYear).empty()) {
       Columns columns;
       columns.date = i;
       for (std::size_t k = 0; k < 6; ++k) columns.numbers[k] = i + 1 + k;
@@ -180,6 +183,28 @@ std::optional<Columns> columnsFromPosition(const std::vector<std::string>& field
     }
   }
   return std::nullopt;
+}
+
+// A title padded to the width of the table ("Lotto 2013;;;;;;;;"): one
+// filled cell. A header names at least two columns.
+bool isPaddedTitle(const std::vector<std::string>& fields) {
+  return std::count_if(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }) <= 1;
+}
+
+bool allEmpty(const std::vector<std::string>& fields) {
+  return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); });
+}
+
+// Something meant as a date, valid or not: digits on both sides of a '.',
+// '-' or '/' ("32.05.2013", "2013-13-01"). A sum row or a remark has none.
+bool triesADate(const std::vector<std::string>& fields) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return std::any_of(fields.begin(), fields.end(), [&](const std::string& f) {
+    for (std::size_t i = 1; i + 1 < f.size(); ++i) {
+      if ((f[i] == '.' || f[i] == '-' || f[i] == '/') && digit(f[i - 1]) && digit(f[i + 1])) return true;
+    }
+    return false;
+  });
 }
 
 // A header that names a date column is meant as the header even when its
@@ -258,7 +283,10 @@ std::string readDraw(const std::vector<std::string>& fields, const Columns& colu
   if (columns.dayMonthYear && dateText.find_first_not_of("0123456789.") != std::string::npos) {
     date.reset();
   }
-  if (!date) return "Datum " + quoted(dateText) + " ungültig";
+  if (!date) {
+    if (std::string mismatch = weekdayMismatch(dateText, currentYear); !mismatch.empty()) return mismatch;
+    return "Datum " + quoted(dateText) + " ungültig";
+  }
   draw.date = *date;
   for (std::size_t k = 0; k < 6; ++k) {
     std::size_t column = columns.numbers[k];
@@ -299,12 +327,14 @@ ArchiveContents parseCsvArchive(std::string_view bytes, int currentYear) {
     if (!separator) {
       char candidate = chooseSeparator(text);
       auto fields = splitFields(text, candidate);
+      // Empty rows above the table choose nothing.
+      if (allEmpty(fields)) continue;
       if (isHeaderOrTitle(fields, currentYear)) {
-        columns = columnsFromHeader(fields);
+        columns = isPaddedTitle(fields) ? std::nullopt : columnsFromHeader(fields);
         if (columns) {
           separator = candidate;
           headerText = std::string(text);
-          contents.addUnread(number, "Kopfzeile " + quoted(shownLine(text)));
+          contents.headerLine = number;
           continue;
         }
         if (namesADate(fields)) {
@@ -319,11 +349,12 @@ ArchiveContents parseCsvArchive(std::string_view bytes, int currentYear) {
     auto fields = splitFields(text, *separator);
     // Spreadsheet exports end with lines of empty cells, repeat the header
     // or add a remark without any number; none of them is a damaged draw.
-    bool allEmpty = std::all_of(fields.begin(), fields.end(),
-                                [](const std::string& f) { return f.empty(); });
-    if (allEmpty) continue;
+    // A sum row at the end ("Summe;;;;;;;2000") or a remark with a count
+    // tries no date.
+    if (allEmpty(fields)) continue;
     if (isHeaderOrTitle(fields, currentYear) &&
-        (text == headerText || text.find_first_of("0123456789") == std::string_view::npos)) {
+        (text == headerText || text.find_first_of("0123456789") == std::string_view::npos ||
+         !triesADate(fields))) {
       contents.addUnread(number, "keine Ziehung: " + quoted(shownLine(text)));
       continue;
     }

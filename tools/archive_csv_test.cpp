@@ -145,6 +145,47 @@ TEST(CsvArchive, ReadsTheShapesOfDownloadedArchives) {
   for (const Case& c : cases) expectDraws(parseArchive(c.bytes, 2026), c.draws, c.label);
 }
 
+// What spreadsheets make of an archive when it is saved as CSV: titles
+// padded to the width of the table, empty rows, a sum row at the end,
+// headers in the Windows code page, merged header cells, the weekday in the
+// date cell. None of it is a damaged draw, and the draws are all read.
+TEST(CsvArchive, ReadsSpreadsheetExports) {
+  struct Case {
+    std::string label;
+    std::string bytes;
+  };
+  const std::string header = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ;SZ\r\n";
+  const std::string draws = "04.05.2013;3;14;15;22;33;46;;5\r\n27.04.2013;1;11;22;33;44;49;40;\r\n";
+  const std::string weekdayDraws =
+      "Sa, 04.05.2013;3;14;15;22;33;46;;5\r\nSamstag, 27.04.2013;1;11;22;33;44;49;40;\r\n";
+  const Case cases[] = {
+      {"a title padded to the table's width", "Lottozahlen 2013;;;;;;;;;;;;\r\n" + header + draws},
+      {"a padded title shorter than six cells", "Lottozahlen 2013;;;;\r\n" + header + draws},
+      {"two padded titles and empty rows above the header",
+       "Lotto 6 aus 49;;;;;;;;\r\n;;;;;;;;\r\nStand: 31.12.2025;;;;;;;;\r\n\r\n;;;;;;;;\r\n" + header + draws},
+      {"empty rows between and after the draws",
+       header + "04.05.2013;3;14;15;22;33;46;;5\r\n;;;;;;;;\r\n27.04.2013;1;11;22;33;44;49;40;\r\n;;;;;;;;\r\n\r\n"},
+      {"a sum row at the end", header + draws + ";;;;;;;;\r\nSumme;4;25;37;55;77;95;40;5\r\n"},
+      {"a count row at the end", header + draws + "Gesamt: 2 Ziehungen;;;;;;;;\r\n"},
+      {"a Windows-1252 header with umlauts, the stakes beside",
+       "Ziehungen f\xFCr 2013;;;;;;;;;\r\nDatum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Zusatzzahl;Superzahl;Eins\xE4tze\r\n"
+       "04.05.2013;3;14;15;22;33;46;;5;12345\r\n27.04.2013;1;11;22;33;44;49;40;;23456\r\n"},
+      {"a UTF-8 header with umlauts and a merged cell over the numbers",
+       "Datum;Gl\xC3\xBC" "ckszahlen;;;;;;ZZ;SZ;Eins\xC3\xA4tze\r\n"
+       "04.05.2013;3;14;15;22;33;46;;5;12345\r\n27.04.2013;1;11;22;33;44;49;40;;23456\r\n"},
+      {"the weekday in the date cell", header + weekdayDraws},
+      {"the weekday in the date cell, quoted, commas",
+       "Datum,Z1,Z2,Z3,Z4,Z5,Z6,ZZ,SZ\r\n\"Sa, 04.05.2013\",3,14,15,22,33,46,,5\r\n"
+       "\"Sa, 27.04.2013\",1,11,22,33,44,49,40,\r\n,,,,,,,,\r\n"},
+  };
+  const std::vector<Expected> expected = {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "", "5"},
+                                          {"27.04.2013", {1, 11, 22, 33, 44, 49}, "40", ""}};
+  for (const Case& c : cases) {
+    const ArchiveContents contents = parseArchive(c.bytes, 2026);
+    expectDraws(contents, expected, c.label);
+  }
+}
+
 TEST(CsvArchive, RefusesDatesThatOnlyLookRight) {
   struct Case {
     std::string label;
@@ -155,10 +196,16 @@ TEST(CsvArchive, RefusesDatesThatOnlyLookRight) {
   };
   const Case cases[] = {
       {"weekday that is not the date's", "Mi, 04.05.2013;3;14;15;22;33;46;28\n", 1,
-       "kein Datum in der Zeile"},
+       "Wochentag \"Mi\" passt nicht zum 04.05.2013, einem Samstag"},
       {"weekday that is not the date's, under a header",
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nMi, 04.05.2013;3;14;15;22;33;46;28\n", 2,
-       "Datum \"Mi, 04.05.2013\" ungültig"},
+       "Wochentag \"Mi\" passt nicht zum 04.05.2013, einem Samstag"},
+      {"a long weekday that is not the date's, under a header",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n04.05.2013;3;14;15;22;33;46;28\nSamstag, 01.05.2013;2;9;17;22;30;44;8\n", 3,
+       "Wochentag \"Samstag\" passt nicht zum 01.05.2013, einem Mittwoch"},
+      {"a damaged date under a header is no sum row",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n04.05.2013;3;14;15;22;33;46;28\nSa, 32.05.2013;;;;;;;\n", 3,
+       "Datum \"Sa, 32.05.2013\" ungültig"},
       {"a damaged weekday date on the first line is no header",
        "Sa, 32.05.2013;3;14;15;22;33;46;28\nSa, 04.05.2013;3;14;15;22;33;46;28\n", 1,
        "kein Datum in der Zeile"},

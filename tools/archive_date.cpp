@@ -137,6 +137,27 @@ std::optional<ArchiveDate> parseArchiveDate(std::string_view text, int currentYe
   return parsed;
 }
 
+std::string weekdayMismatch(std::string_view text, int currentYear) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  std::size_t end = 0;
+  while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
+    ++end;
+  }
+  const std::optional<int> named = weekdayFromName(text.substr(0, end));
+  if (!named) return {};
+  std::size_t rest = end;
+  if (rest < text.size() && text[rest] == '.') ++rest;
+  if (rest < text.size() && text[rest] == ',') ++rest;
+  while (rest < text.size() && text[rest] == ' ') ++rest;
+  if (rest == end) return {};
+  const std::optional<ArchiveDate> date = parseArchiveDate(text.substr(rest), currentYear);
+  if (!date || weekday(*date) == *named) return {};
+  static constexpr const char* kDays[] = {"einem Sonntag",  "einem Montag",  "einem Dienstag", "einem Mittwoch",
+                                          "einem Donnerstag", "einem Freitag", "einem Samstag"};
+  return "Wochentag \"" + std::string(text.substr(0, end)) + "\" passt nicht zum " + germanDate(*date) + ", " +
+         kDays[weekday(*date)];
+}
+
 std::optional<ArchiveDate> parseDateFileLine(std::string_view line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) {
     line.remove_suffix(1);

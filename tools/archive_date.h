@@ -27,6 +27,10 @@ std::optional<ArchiveDate> parseArchiveDate(std::string_view text, int currentYe
 // The weekday (0 = Sunday) of a German or English weekday name or its short
 // form, any case, with or without a final '.' ("Sa", "Sa.", "Samstag", "Sat").
 std::optional<int> weekdayFromName(std::string_view name);
+// Why a date with a weekday before it is no date because the two differ
+// ("Wochentag \"Mi\" passt nicht zum 04.05.2013, einem Samstag"); empty
+// when the text is no such date.
+std::string weekdayMismatch(std::string_view text, int currentYear = 0);
 // The date of a "datum.dat" line: DD-MM-YYYY (trailing CR LF allowed).
 std::optional<ArchiveDate> parseDateFileLine(std::string_view line);
 

@@ -15,9 +15,33 @@ bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <
 }  // namespace
 
 std::string normalisedName(std::string_view name) {
+  // Umlauts and ß as German spells them without, from UTF-8 or from
+  // Windows-1252 (spreadsheets save CSV in the Windows code page).
+  struct Spelled {
+    std::string_view bytes;
+    const char* ascii;
+  };
+  static constexpr Spelled kSpelled[] = {
+      {"\xC3\xA4", "ae"}, {"\xC3\xB6", "oe"}, {"\xC3\xBC", "ue"}, {"\xC3\x84", "ae"}, {"\xC3\x96", "oe"},
+      {"\xC3\x9C", "ue"}, {"\xC3\x9F", "ss"}, {"\xE4", "ae"},     {"\xF6", "oe"},     {"\xFC", "ue"},
+      {"\xC4", "ae"},     {"\xD6", "oe"},     {"\xDC", "ue"},     {"\xDF", "ss"},
+  };
   std::string out;
-  for (char c : name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
     if (c == ' ' || c == '_' || c == '-' || c == '.') continue;
+    const Spelled* spelled = nullptr;
+    for (const Spelled& s : kSpelled) {
+      if (name.substr(i, s.bytes.size()) == s.bytes) {
+        spelled = &s;
+        break;
+      }
+    }
+    if (spelled) {
+      out += spelled->ascii;
+      i += spelled->bytes.size() - 1;
+      continue;
+    }
     out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
   return out;

@@ -53,8 +53,11 @@ std::string summaryLine(const ImportPlan& plan, int added) {
     int count;
     const char* text;
   };
+  const std::string notInFile =
+      plan.cut ? "bis " + germanDate(*plan.cut) + ", aber nicht in der Auswertedatei" : std::string();
   const Reason reasons[] = {
       {plan.otherWeekday, "anderer Wochentag"},
+      {plan.notInFile, notInFile.c_str()},
       {plan.outsideRange, "außerhalb von --from/--to"},
       {plan.duplicates, "doppelt im Archiv"},
       {plan.skippedFor(SkipReason::noZusatzzahl), "ohne Zusatzzahl"},
@@ -77,6 +80,36 @@ std::string summaryLine(const ImportPlan& plan, int added) {
 
 std::string endLine(int read, std::string_view how) {
   return "Ergebnis: " + drawsText(read) + " gelesen, " + std::string(how) + ".";
+}
+
+// Why a history that the archive's draws up to the cut are not in is not
+// extended: it is invented or another one, and only --replace makes it the
+// archive's.
+std::string foreignHistoryText(const ImportPlan& plan, const CommandLine& command) {
+  const std::string& name = command.plan.evaluationFileName;
+  const std::string cut = germanDate(*plan.cut);
+  std::string text = name + " ist nicht die Historie dieses Archivs: ";
+  if (plan.newestInArchive && *plan.newestInArchive < *plan.cut) {
+    text += "ihre Ziehungen reichen bis zum " + cut + ", nach der neuesten Ziehung des Archivs (" +
+            germanDate(*plan.newestInArchive) + "), und ";
+  }
+  text += plan.notInFile == 1 ? "die Ziehung des Archivs bis zum " + cut + " steht nicht darin"
+                              : "keine der " + std::to_string(plan.notInFile) + " Ziehungen des Archivs bis zum " +
+                                    cut + " steht darin";
+  return text + " (eine erfundene oder fremde Historie?); nichts geändert. Aus dem Archiv neu aufbauen: lotto49-import --replace" +
+         (command.plan.edition == Edition::wednesday ? " --edition mi " : " ") + "ARCHIV";
+}
+
+// Nothing to append: up to date only when the file has the archive's newest
+// draw and every older one.
+std::string nothingNewText(const ImportPlan& plan, const CommandLine& command) {
+  const std::string& name = command.plan.evaluationFileName;
+  if (plan.notInFile > 0) {
+    return "Keine neuen Ziehungen nach dem " + germanDate(*plan.cut) + "; " + drawsText(plan.notInFile) +
+           " des Archivs bis dahin " + (plan.notInFile == 1 ? "fehlt" : "fehlen") + " in " + name +
+           " (vollständig aus dem Archiv: --replace).";
+  }
+  return "Keine neuen Ziehungen: " + name + " ist auf dem neuesten Stand.";
 }
 
 void report(const ImportPlan& plan, const CommandLine& command, std::ostream& out) {
@@ -313,6 +346,11 @@ int runImport(const CommandLine& command, FileSystem& fs, std::string_view archi
     say(out, endLine(read, "Import abgelehnt, nichts geändert"));
     return kExitRefused;
   }
+  if (plan.foreignHistory()) {
+    say(err, foreignHistoryText(plan, command));
+    say(out, summaryLine(plan, 0));
+    return kExitRefused;
+  }
   report(plan, command, out);
   const int added = static_cast<int>(plan.added.size());
   if (!plan.usable()) {
@@ -324,8 +362,7 @@ int runImport(const CommandLine& command, FileSystem& fs, std::string_view archi
   }
   if (plan.writes.empty()) {
     // Draws already stored make the plan usable, so the file exists.
-    say(out, "Keine neuen Ziehungen: " + command.plan.evaluationFileName +
-                 " ist auf dem neuesten Stand.");
+    say(out, nothingNewText(plan, command));
   } else if (command.dryRun) {
     say(out, "Probelauf: nichts geschrieben. Geschrieben würden:" + writtenNames(plan));
   } else if (!writePlan(plan, fs, out, err)) {

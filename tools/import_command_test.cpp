@@ -179,8 +179,12 @@ TEST(ImportRun, EndsWithOneSummaryLineAndTheExitStatus) {
        "Wochentag)."},
       {"one new draw", {}, header + "05.05.2012;41;7;18;3;29;35;12\n", kExitOk,
        "Ergebnis: 1 Ziehung gelesen, 1 neu, 0 schon vorhanden, 0 übergangen."},
-      {"up to date", {"--after", "05.05.2012"}, kArchive, kExitOk,
-       "Ergebnis: 3 Ziehungen gelesen, 0 neu, 3 schon vorhanden, 0 übergangen."},
+      {"up to date", {}, header + "21.04.2012;1;11;22;33;44;49;40\n", kExitOk,
+       "Ergebnis: 1 Ziehung gelesen, 0 neu, 1 schon vorhanden, 0 übergangen."},
+      // Only the draws the file has are "schon vorhanden".
+      {"draws up to the cut that the file lacks", {"--after", "05.05.2012"}, kArchive, kExitOk,
+       "Ergebnis: 3 Ziehungen gelesen, 0 neu, 1 schon vorhanden, 2 übergangen (2 bis 05.05.2012, "
+       "aber nicht in der Auswertedatei)."},
       {"a dry run", {"-n"}, kArchive, kExitOk,
        "Ergebnis: 3 Ziehungen gelesen, 2 neu, 1 schon vorhanden, 0 übergangen."},
       {"skipped for their reasons", {},
@@ -230,6 +234,53 @@ TEST(ImportRun, EndsWithOneSummaryLineAndTheExitStatus) {
       EXPECT_EQ(all.find("fsa49.dat"), std::string::npos) << c.label << all;
     }
   }
+}
+
+// A history the import did not write: an invented one dated after the
+// archive's newest draw, or one whose draws up to the cut are not the
+// archive's. Neither is called up to date or extended; --replace is named.
+TEST(ImportRun, AHistoryThatIsNotTheArchivesIsNamedSoAndLeftAlone) {
+  struct Case {
+    std::string label;
+    std::string date;     // datum.dat
+    std::string history;  // fsa49.dat
+    std::vector<std::string> told;
+    std::string summary;
+  };
+  const std::string invented = " 4  8 15 16 23 42 17 \r\n 6 12 19 27 38 47  3 \r\n";
+  const Case cases[] = {
+      {"invented, dated after the archive", "19-12-2026\r\n", invented,
+       {"fsa49.dat ist nicht die Historie dieses Archivs", "bis zum 19.12.2026",
+        "nach der neuesten Ziehung des Archivs (05.05.2012)", "keine der 3 Ziehungen",
+        "lotto49-import --replace ARCHIV"},
+       "Ergebnis: 4 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 4 übergangen (1 anderer Wochentag, "
+       "3 bis 19.12.2026, aber nicht in der Auswertedatei)."},
+      // New draws after the cut are not appended to a history that is not
+      // the archive's.
+      {"another history up to a cut inside the archive", "28-04-2012\r\n", invented,
+       {"fsa49.dat ist nicht die Historie dieses Archivs", "keine der 2 Ziehungen des Archivs bis zum 28.04.2012"},
+       "Ergebnis: 4 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 3 übergangen (1 anderer Wochentag, "
+       "2 bis 28.04.2012, aber nicht in der Auswertedatei)."},
+  };
+  const std::string archive = kArchive + "02.05.2012;2;9;17;22;30;44;8\n";
+  for (const Case& c : cases) {
+    ImportSession run;
+    run.fs.put("datum.dat", c.date);
+    run.fs.put("fsa49.dat", c.history);
+    const auto before = run.fs.files();
+    EXPECT_EQ(run({}, archive), kExitRefused) << c.label;
+    for (const std::string& text : c.told) EXPECT_NE(run.err.str().find(text), std::string::npos) << c.label << ": " << text << "\n" << run.err.str();
+    EXPECT_EQ(run.lastLine(), c.summary) << c.label;
+    EXPECT_EQ(run.out.str().find("neuesten Stand"), std::string::npos) << c.label;
+    EXPECT_EQ(run.fs.files(), before) << c.label;
+  }
+  // A history that lacks some of the archive's older draws is not up to
+  // date either; it is told which are missing.
+  ImportSession partial;
+  EXPECT_EQ(partial({"--after", "05.05.2012"}), kExitOk);
+  EXPECT_NE(partial.out.str().find("Keine neuen Ziehungen nach dem 05.05.2012; 2 Ziehungen des Archivs bis dahin fehlen in fsa49.dat (vollständig aus dem Archiv: --replace)."),
+            std::string::npos)
+      << partial.out.str();
 }
 
 TEST(ImportRun, AFailedWriteLeavesTheProgramsFilesConsistent) {
@@ -319,7 +370,11 @@ TEST(ImportRun, AnArchiveWithoutAnyDrawIsRefusedNotNothingNew) {
        {"keine Ziehung erkannt", "Zeile 1: keine Ziehung: \"Lotto-Archiv\"",
         "Zeile 2: keine Ziehung: \"Ziehung vom vierten Mai\"", "Zeile 3: "}},
       {"only a header", "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n",
-       {"keine Ziehung erkannt", "Zeile 1: Kopfzeile"}},
+       {"keine Ziehung erkannt; unter der Kopfzeile (Zeile 1) steht keine"}},
+      // The header is no unreadable line; the draw under it says what is wrong.
+      {"a weekday that is not the date's", "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nMi, 04.05.2013;3;14;15;22;33;46;28\n",
+       {"keine Ziehung erkannt (Kopfzeile in Zeile 1)",
+        "Zeile 2: Wochentag \"Mi\" passt nicht zum 04.05.2013, einem Samstag"}},
       {"an empty file", "", {"keine Ziehung erkannt; es ist leer"}},
       {"an empty JSON list", "[]", {"keine Ziehung erkannt; es ist leer"}},
       {"only broken lines: the first five and how many more",
@@ -337,6 +392,7 @@ TEST(ImportRun, AnArchiveWithoutAnyDrawIsRefusedNotNothingNew) {
       ASSERT_NE(at, std::string::npos) << c.label << ": " << text << " in\n" << err;
     }
     EXPECT_EQ(err.find("Zeile 6:"), std::string::npos) << c.label;
+    EXPECT_EQ(err.find(": Kopfzeile"), std::string::npos) << c.label;
     EXPECT_EQ(run.out.str().find("Keine neuen Ziehungen"), std::string::npos) << c.label;
     EXPECT_EQ(run.fs.get("fsa49.dat"), kStored) << c.label;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "formats/file_names.h"
 #include "formats/io_error.h"
@@ -103,6 +104,20 @@ Verdict judge(const ArchiveDraw& draw, const PlanOptions& options) {
                                          : judgeWithSuperzahl(draw, options, verdict);
 }
 
+std::array<std::int16_t, 6> winningNumbers(const Draw& draw) {
+  std::array<std::int16_t, 6> numbers{};
+  std::copy_n(draw.begin(), 6, numbers.begin());
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+std::array<std::int16_t, 6> sortedNumbers(const ArchiveDraw& draw) {
+  std::array<std::int16_t, 6> numbers{};
+  for (std::size_t k = 0; k < 6; ++k) numbers[k] = static_cast<std::int16_t>(draw.numbers[k]);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
 // The lines shown when the archive gave no draw at all: the first few that
 // could not be read or were passed over, in line order.
 void explainEmptyArchive(const ArchiveContents& archive, ImportPlan& plan) {
@@ -113,8 +128,12 @@ void explainEmptyArchive(const ArchiveContents& archive, ImportPlan& plan) {
                    [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
   std::size_t total = lines.size() + static_cast<std::size_t>(archive.problemsLeftOut) +
                       static_cast<std::size_t>(archive.unreadLeftOut);
-  plan.errors.push_back(total == 0 ? "im Archiv wurde keine Ziehung erkannt; es ist leer"
-                                   : "im Archiv wurde keine Ziehung erkannt");
+  const std::string header =
+      archive.headerLine > 0 ? " (Kopfzeile in " + lineText(archive.headerLine) + ")" : std::string();
+  plan.errors.push_back(total > 0             ? "im Archiv wurde keine Ziehung erkannt" + header
+                        : archive.headerLine > 0 ? "im Archiv wurde keine Ziehung erkannt; unter der Kopfzeile (" +
+                                                     lineText(archive.headerLine) + ") steht keine"
+                                                 : "im Archiv wurde keine Ziehung erkannt; es ist leer");
   for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
     plan.errors.push_back(lineText(lines[i].line) + ": " + lines[i].text);
   }
@@ -185,12 +204,17 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   }
 
   bool extend = !options.replace && existing.evaluation.has_value();
+  // The six winning numbers of every stored line: a draw up to the cut is
+  // "already stored" only when the file has it.
+  std::set<std::array<std::int16_t, 6>> stored;
   // A new build does not read the current files (they may be the damaged
   // ones that are being replaced); they are only backed up.
   SuperzahlList superzahlen;
   if (extend) {
     try {
-      plan.existingDraws = parseHistory(*existing.evaluation, fileName).drawCount();
+      const DrawHistory history = parseHistory(*existing.evaluation, fileName);
+      plan.existingDraws = history.drawCount();
+      for (int row = 1; row <= history.drawCount(); ++row) stored.insert(winningNumbers(history.rows[row - 1]));
     } catch (const IoError& error) {
       std::string where = error.detail.empty() ? "" : " (" + error.detail + ")";
       plan.errors.push_back(fileName + " ist beschädigt" + where +
@@ -227,10 +251,19 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
     } else if ((options.from && draw.date < *options.from) ||
                (options.to && draw.date > *options.to)) {
       ++plan.outsideRange;
-    } else if (plan.cut && draw.date <= *plan.cut) {
-      ++plan.notNewer;
     } else {
-      selected.push_back(&draw);
+      const bool inFile = stored.contains(sortedNumbers(draw));
+      if (!plan.newestInArchive || *plan.newestInArchive < draw.date) {
+        plan.newestInArchive = draw.date;
+        plan.newestInFile = inFile;
+      }
+      if (!plan.cut || *plan.cut < draw.date) {
+        selected.push_back(&draw);
+      } else if (inFile) {
+        ++plan.notNewer;
+      } else {
+        ++plan.notInFile;
+      }
     }
   }
   // Archives list the newest draw first as often as the oldest.

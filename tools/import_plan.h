@@ -87,7 +87,14 @@ struct ImportPlan {
   int existingDraws = 0;             // lines kept from the current file
   int otherWeekday = 0;              // draws of the other edition
   int outsideRange = 0;              // before --from or after --to
-  int notNewer = 0;                  // on or before the cut: already stored
+  int notNewer = 0;                  // on or before the cut and in the file: already stored
+  // On or before the cut, but the file has no line with their six numbers:
+  // the file is not the archive's history, or lacks some of its draws.
+  int notInFile = 0;
+  // The newest draw of the edition in the archive (within --from/--to), and
+  // whether the file has it.
+  std::optional<ArchiveDate> newestInArchive;
+  bool newestInFile = false;
   int duplicates = 0;                // the same draw twice in the archive
   std::optional<ArchiveDate> cut;
   // In this order: "datum.bak", the evaluation backup, the evaluation file,
@@ -97,7 +104,11 @@ struct ImportPlan {
 
   bool refused() const { return !errors.empty(); }
   // The archive gave a draw of the history: a new one or one it already has.
-  bool usable() const { return !added.empty() || notNewer > 0; }
+  bool usable() const { return !added.empty() || notNewer > 0 || notInFile > 0; }
+  // The file's draws lie on or after the cut, yet none of the archive's draws
+  // up to the cut is among them: an invented or foreign history, which only
+  // --replace can make the archive's.
+  bool foreignHistory() const { return notNewer == 0 && notInFile > 0; }
   int skippedFor(SkipReason reason) const;
 };
 

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
+#include <numeric>
+#include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -113,6 +116,23 @@ std::string superzahlJson(const std::vector<Row>& rows) {
   return text + "]}\n";
 }
 
+// 600 invented draws (six ascending numbers and a supplementary number),
+// as a demo history would hold them.
+std::string inventedHistory() {
+  std::mt19937 random(49006);
+  std::string text;
+  for (int line = 0; line < 600; ++line) {
+    std::vector<int> pool(49);
+    std::iota(pool.begin(), pool.end(), 1);
+    std::shuffle(pool.begin(), pool.end(), random);
+    std::sort(pool.begin(), pool.begin() + 6);
+    Draw draw{};
+    for (std::size_t k = 0; k < 7; ++k) draw[k] = static_cast<std::int16_t>(pool[k]);
+    text += formatDrawLine(draw);
+  }
+  return text;
+}
+
 class RealArchive : public ::testing::TestWithParam<Edition> {};
 
 TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
@@ -129,7 +149,7 @@ TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
   const std::string sz = std::string(edition.stem) + ".sz";
   const std::string series = csvRows(data.old) + csvRows(data.today);
 
-  enum class Start { real, imported, empty };
+  enum class Start { real, imported, empty, invented };
   struct Case {
     std::string label;
     std::vector<std::string> args;
@@ -154,6 +174,11 @@ TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
       {"the whole series without a header", {"--replace"}, series, Start::empty, kExitOk,
        "Ergebnis: " + std::to_string(data.old.size() + 661) + " Ziehungen gelesen, " +
            std::to_string(data.old.size() + 661) + " neu, 0 schon vorhanden, 0 übergangen."},
+      // Invented draws dated after the archive: neither up to date nor
+      // extended, and not one of them is "schon vorhanden".
+      {"an invented history dated after the archive", {}, data.csv, Start::invented, kExitRefused,
+       "Ergebnis: 1322 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 1322 übergangen (661 "
+       "anderer Wochentag, 661 bis 19.12.2026, aber nicht in der Auswertedatei)."},
       {"no usable draw: only draws with a Zusatzzahl wanted", {"--only-zusatzzahl"}, data.csv,
        Start::real, kExitRefused,
        "Ergebnis: 1322 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 1322 übergangen (661 "
@@ -164,6 +189,9 @@ TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
     if (c.start == Start::real) {
       fs.put(dat, data.history);
       fs.put("datum.dat", data.dateFile);
+    } else if (c.start == Start::invented) {
+      fs.put(dat, inventedHistory());
+      fs.put("datum.dat", "19-12-2026\r\n");
     } else if (c.start == Start::imported) {
       fs.put(dat, data.full);
       fs.put(sz, data.fullSuperzahlen);

@@ -33,9 +33,9 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& words) {
   std::vector<std::string> tail;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word == "--help") {
+    if (word == "--help" || word == "-h") {
       arguments.help = true;
-    } else if (word == "--version") {
+    } else if (word == "--version" || word == "-V") {
       arguments.version = true;
     } else if (word == "--edition" || word.starts_with("--edition=")) {
       std::optional<std::string> value;

@@ -57,6 +57,7 @@ void drawMainMenu(App& app) {
   drawTitleLine(con, "   PROGRAMM--FUNKTIONEN   ");
   showTodayDateLine(app.console, app.state);
   con.writeAt(2, 76, s.versionText);
+  showDrawName(con, s);
   con.writeAt(6, 20, "<1>  SPIEL-ZAHLEN / REDUKTION / KOMBINATION");
   con.writeAt(8, 20, "<2>  SPIEL-ZAHLEN / KOMBINATION");
   con.writeAt(10, 20, "<3>  SPIEL-ZAHLEN / REDUKTION");
@@ -100,23 +101,23 @@ void backToTheMenu(Console& con, const OperationGivenUp& failure) {
   if (failure.kind == FailureKind::malformed) con.timedWait(5);
 }
 
-// How a user without any draw history gets one: the initial pair shipped
-// with the program, or the import of a downloaded archive.
+// How a user without any draw history gets one: the initial pair of real
+// draws shipped with the program (the Wednesday pair in its own folder, both
+// have a datum.ini), or the import of a downloaded archive.
 std::string historyHint(const ProgramState& s, const std::string& dataDir) {
-  // The initial pair shipped with the program is a Saturday history; the
-  // Wednesday edition gets its history from an archive only.
-  if (s.evaluationFileName == kWednesdayEvaluationFile) {
-    return "Eine Ziehungshistorie der Mittwochsziehung erhalten Sie aus einem\n"
-           "heruntergeladenen Archiv der Ziehungen:\n"
-           "      lotto49-import --edition mi ARCHIV      (siehe man lotto49-import)\n";
-  }
-  return "Eine Ziehungshistorie erhalten Sie so:\n"
-         "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen:\n"
-         "      cp " + dataDir + "/" + evaluationInitialName(s.evaluationFileName) + " " + dataDir + "/" +
-         kDateInitialFile + " .\n"
-         "      lotto49 I\n"
+  const bool wednesday = s.evaluationFileName == kWednesdayEvaluationFile;
+  const std::string dir = wednesday ? dataDir + "/mittwoch" : dataDir;
+  const std::string edition = wednesday ? " --edition mi" : "";
+  return std::string("Eine Ziehungshistorie erhalten Sie so:\n"
+                     "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen; sie enthalten\n") +
+         (wednesday ? "    die echten Mittwochsziehungen vom 04.06.1986 bis 31.12.2025\n"
+                    : "    die echten Samstagsziehungen vom 04.09.1965 bis 27.12.2025\n") +
+         "    (aus einem öffentlichen Archiv der amtlichen Ergebnisse, siehe man lotto49):\n"
+         "      cp " + dir + "/" + evaluationInitialName(s.evaluationFileName) + " " + dir + "/" + kDateInitialFile +
+         " " + dir + "/" + superzahlFileName(s.evaluationFileName) + " .\n"
+         "      lotto49" + edition + " I\n"
          "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
-         "      lotto49-import ARCHIV      (siehe man lotto49-import)\n";
+         "      lotto49-import" + edition + " ARCHIV      (siehe man lotto49-import)\n";
 }
 
 }  // namespace

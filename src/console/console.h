@@ -3,8 +3,10 @@
 // Screen model, the colour scheme, the key queue and the F4 trap, and shows the
 // screen on its Terminal whenever the program waits for a key or passes a
 // check point (rate-limited).
+#include <array>
 #include <chrono>
 #include <deque>
+#include <string>
 #include <string_view>
 
 #include "console/colour.h"
@@ -79,6 +81,10 @@ class Console {
   // Shows the screen unless it was shown less than `interval` ago (progress
   // that changes faster than the eye can follow).
   void presentAtMostEvery(std::chrono::milliseconds interval);
+
+  // The corner message last shown (rows 1 and 2 from column 62), so that
+  // the next one blanks what it does not cover.
+  std::array<std::string, 2> cornerMessage{};
 
  private:
   // Moves every key the terminal holds into the queue, capturing F4.

@@ -17,6 +17,25 @@ std::string_view umlautSpelling(unsigned char b) {
   }
 }
 
+namespace plain_row_detail {
+
+int letterCase(unsigned char b) {
+  if ((b >= 'A' && b <= 'Z') || b == 0x8E || b == 0x99 || b == 0x9A) return 1;
+  if ((b >= 'a' && b <= 'z') || b == 0x84 || b == 0x94 || b == 0x81 || b == 0xE1) return -1;
+  return 0;
+}
+
+std::string_view capitalSpelling(unsigned char b) {
+  switch (b) {
+    case 0x8E: return "AE";
+    case 0x99: return "OE";
+    case 0x9A: return "UE";
+    default: return {};
+  }
+}
+
+}  // namespace plain_row_detail
+
 namespace {
 
 constexpr int kColumns = Screen::kColumns;
@@ -74,7 +93,8 @@ PlainRow plainRow(const Screen& screen, int row) {
     if (given[c]) continue;
     const unsigned char ch = screen.cell(row, c + 1).ch;
     if (spelled[c]) {
-      const std::string_view letters = umlautSpelling(ch);
+      const std::string_view letters =
+          umlautSpellingAt([&](int i) { return screen.cell(row, i + 1).ch; }, c, kColumns);
       out.glyphs[next++] = {{letters[0], false}, c + 1};
       out.glyphs[next++] = {{letters[1], false}, c + 1};
     } else {

@@ -22,6 +22,13 @@ namespace lotto49 {
 // 0x81), or an empty view for every other byte.
 std::string_view umlautSpelling(unsigned char cp437Byte);
 
+// The spelling of the byte at `index` of a code page 437 text of `size`
+// bytes (`at(i)` gives byte i): a capital umlaut inside a word of capitals
+// is spelled in capitals ("RUECKBLICK", "MENUE", and across single blanks
+// "H AE U F I G"), every other one as umlautSpelling gives it.
+template <class ByteAt>
+std::string_view umlautSpellingAt(ByteAt at, int index, int size);
+
 struct PlainGlyph {
   FallbackGlyph glyph;
   int sourceColumn = 1;  // the screen column (1..80) whose colours it takes
@@ -36,5 +43,31 @@ struct PlainRow {
 };
 
 PlainRow plainRow(const Screen& screen, int row);
+
+namespace plain_row_detail {
+// 1: a capital letter, -1: a small one, 0: no letter.
+int letterCase(unsigned char b);
+std::string_view capitalSpelling(unsigned char b);
+}  // namespace plain_row_detail
+
+template <class ByteAt>
+std::string_view umlautSpellingAt(ByteAt at, int index, int size) {
+  const auto byte = static_cast<unsigned char>(at(index));
+  const std::string_view capital = plain_row_detail::capitalSpelling(byte);
+  if (capital.empty()) return umlautSpelling(byte);
+  // The nearest letter on each side, across one blank at most.
+  const auto neighbour = [&](int step) {
+    for (int i = index + step, blanks = 0; i >= 0 && i < size; i += step) {
+      const auto b = static_cast<unsigned char>(at(i));
+      if (b == ' ' && ++blanks <= 1) continue;
+      return plain_row_detail::letterCase(b);
+    }
+    return 0;
+  };
+  const int before = neighbour(-1);
+  const int after = neighbour(1);
+  const bool capitals = (before == 1 || after == 1) && before != -1 && after != -1;
+  return capitals ? capital : umlautSpelling(byte);
+}
 
 }  // namespace lotto49

@@ -55,7 +55,12 @@ TEST(PlainRow, UmlautsAreSpelledOutAndLaterTextKeepsItsColumn) {
        {{1, u8"für alle"}, {20, u8"X"}},
        expected({{1, "fuer alle"}, {20, "X"}})},
       {"text at the right end moves left", {{76, u8"Größe"}}, expected({{74, "Groesse"}})},
-      {"capitals and sharp s", {{1, u8"ÄÖÜ ß"}}, expected({{1, "AeOeUe ss"}})},
+      {"capitals and sharp s", {{1, u8"Äpfel Öl Übel ß"}}, expected({{1, "Aepfel Oel Uebel ss"}})},
+      // Inside a word of capitals German spells the capitals: "UE", not "Ue".
+      {"capitals inside a word of capitals", {{1, u8"RÜCKBLICK ÜBER MENÜ ÄÖÜ"}},
+       expected({{1, "RUECKBLICK UEBER MENUE AEOEUE"}})},
+      {"spaced-out capitals", {{20, u8"(H) Ä U F I G K E I T E N"}, {50, u8"(R) Ü C K"}},
+       expected({{20, "(H) AE U F I G K E I T E N"}, {50, "(R) UE C K"}})},
       {"a row without a spare blank keeps the base letter",
        {{1, u8"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxüxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}},
        std::string(39, 'x') + "u" + std::string(40, 'x')},

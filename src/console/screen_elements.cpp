@@ -33,15 +33,48 @@ void restoreCorner(Console& console) {
   console.writeAt(2, 54, repeat(' ', 26));
 }
 
+namespace {
+
+constexpr int kCornerColumn = 62;
+// "Datei:  " leaves this much of row 1 for the name.
+constexpr std::size_t kCornerNameLength = Screen::kColumns - kCornerColumn + 1 - 8;
+
+bool shownAt(const Screen& screen, int row, int column, std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int at = column + static_cast<int>(i);
+    if (at > Screen::kColumns || screen.cell(row, at).ch != static_cast<unsigned char>(text[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void showCornerMessage(Console& console, std::string_view first, std::string_view second) {
   console.beep();
-  console.writeLineAt(1, 62, first);
-  console.writeLineAt(2, 62, second);
+  const std::string_view lines[2] = {first, second};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const int row = static_cast<int>(i) + 1;
+    // A shorter message covers the one still shown, as restoreCorner would.
+    Bytes text(lines[i]);
+    const std::string& before = console.cornerMessage[i];
+    if (before.size() > text.size() && shownAt(console.screen(), row, kCornerColumn, before)) {
+      const int rest = static_cast<int>(before.size() - text.size());
+      text += repeat(row == 1 ? glyph::kDoubleHorizontal : ' ', rest);
+    }
+    console.writeLineAt(row, kCornerColumn, text);
+    console.cornerMessage[i] = Bytes(lines[i]);
+  }
 }
 
 void showFileCornerMessage(Console& console, std::string_view fileName, std::string_view second) {
-  const std::string_view lastEight = fileName.size() <= 8 ? fileName : fileName.substr(fileName.size() - 8);
-  showCornerMessage(console, "Datei:  " + std::string(lastEight), second);
+  // A name longer than the row holds keeps its start and its extension.
+  std::string name(fileName);
+  if (name.size() > kCornerNameLength) {
+    const std::size_t dot = name.rfind('.');
+    const std::string extension = dot == std::string::npos || name.size() - dot > 5 ? "" : name.substr(dot);
+    name = name.substr(0, kCornerNameLength - extension.size() - 1) + "~" + extension;
+  }
+  showCornerMessage(console, "Datei:  " + name, second);
 }
 
 void showDateLine(Console& console, std::string_view day, std::string_view month,

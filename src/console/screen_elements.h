@@ -16,10 +16,13 @@ namespace lotto49 {
 void drawTitleLine(Console& console, std::string_view title);
 // Row 1 columns 54..80: 27 x "═"; row 2 columns 54..79: blanks.
 void restoreCorner(Console& console);
-// beep, then the two lines at (1, 62) and (2, 62), each with a line end.
+// beep, then the two lines at (1, 62) and (2, 62), each with a line end. A
+// line shorter than the corner message still shown covers the rest of it
+// (with "═" on row 1, blanks on row 2).
 void showCornerMessage(Console& console, std::string_view first, std::string_view second);
-// The corner message about a file: "Datei:  " and the last eight characters
-// of its name (all that the line holds), then `second`.
+// The corner message about a file: "Datei:  " and its name, whole up to 11
+// characters (all that row 1 holds), longer ones as their start, "~" and
+// their extension ("stati~.html"); then `second`.
 void showFileCornerMessage(Console& console, std::string_view fileName, std::string_view second);
 // At (2, 1): DD-MM-YYYY and a line end.
 void showDateLine(Console& console, std::string_view day, std::string_view month, std::string_view year);

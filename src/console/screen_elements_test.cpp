@@ -68,6 +68,48 @@ TEST_F(ElementsTest, CornerMessageBeepsAndRestoreCornerErasesIt) {
   EXPECT_EQ(row(2), row2);
 }
 
+// A message in the corner always covers the one before it: after a long
+// one, a short one leaves no letter of it (the title rule comes back on
+// row 1); on a fresh screen it touches nothing beyond itself.
+TEST_F(ElementsTest, ACornerMessageClearsTheLongerOneBeforeIt) {
+  drawTitleLine(console, cp437(u8"  STATISTIK / RÜCKBLICK   "));
+  console.writeAt(2, 76, "V1.01");
+  showFileCornerMessage(console, "fsa49.sz", cp437(u8"beschädigt!"));
+  EXPECT_EQ(text(1, 62, 19), "Datei:  fsa49.sz═══");
+  showCornerMessage(console, "statistik.html", "geschrieben");
+  EXPECT_EQ(text(1, 62, 19), "statistik.html═════");
+  EXPECT_EQ(text(2, 62, 19), "geschrieben   V1.01");
+  showCornerMessage(console, "kurz", "x");
+  EXPECT_EQ(text(1, 62, 19), "kurz═══════════════");
+  EXPECT_EQ(text(2, 62, 19), "x             V1.01");
+
+  // A new screen: the message before is gone, nothing is blanked for it.
+  console.clearRegion();
+  drawTitleLine(console, cp437(u8"  STATISTIK / RÜCKBLICK   "));
+  showCornerMessage(console, "statistik.html", "geschrieben");
+  console.clearRegion();
+  drawTitleLine(console, cp437(u8"  STATISTIK / RÜCKBLICK   "));
+  console.writeAt(2, 70, "bleibt");
+  showCornerMessage(console, "a", "b");
+  EXPECT_EQ(text(1, 62, 19), "a" + times("═", 18));
+  EXPECT_EQ(text(2, 62, 19), "b       bleibt     ");
+}
+
+// The name of a file in the corner is recognisable: whole when it fits,
+// else its start, "~" and its extension.
+TEST_F(ElementsTest, AFileNameInTheCornerStaysRecognisable) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"resu.dat", "Datei:  resu.dat"},       {"losnr.dat", "Datei:  losnr.dat"},
+      {"parmab.dat", "Datei:  parmab.dat"},   {"statistik.html", "Datei:  stati~.html"},
+      {"abcdefghijklm", "Datei:  abcdefghij~"},
+  };
+  for (const auto& [name, shown] : cases) {
+    console.clearRegion();
+    showFileCornerMessage(console, name, "x");
+    EXPECT_EQ(text(1, 62, static_cast<int>(std::string(shown).size())), shown) << name;
+  }
+}
+
 TEST_F(ElementsTest, DateAndEvaluationFileLines) {
   showDateLine(console, "07", "03", "2026");
   EXPECT_EQ(text(2, 1, 11), "07-03-2026 ");

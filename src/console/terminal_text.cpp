@@ -37,11 +37,14 @@ std::size_t prefixBytes(std::string_view text, int count) {
 std::string plainGerman(std::string_view utf8) {
   const Bytes bytes = cp437FromUtf8(utf8);
   std::string out;
-  for (const char c : bytes) {
+  const auto byteAt = [&](int i) { return bytes[static_cast<std::size_t>(i)]; };
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
     const auto b = static_cast<unsigned char>(c);
     if (c == '\n') {
       out += c;
-    } else if (const std::string_view spelled = umlautSpelling(b); !spelled.empty()) {
+    } else if (const std::string_view spelled = umlautSpellingAt(byteAt, static_cast<int>(i), static_cast<int>(bytes.size()));
+               !spelled.empty()) {
       out += spelled;
     } else {
       const FallbackGlyph g = fallbackGlyph(b);

@@ -22,6 +22,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(TerminalText, PlainGermanSpellsOutUmlauts) {
   EXPECT_EQ(plainGerman("Größe für Äpfel, Öl, Übel, Maß; Café"), "Groesse fuer Aepfel, Oel, Uebel, Mass; Cafe");
+  EXPECT_EQ(plainGerman("MENÜ 7: STATISTIK / RÜCKBLICK\nÜbersicht"), "MENUE 7: STATISTIK / RUECKBLICK\nUebersicht");
   // Lines stay lines; an escape sequence does not reach the terminal.
   EXPECT_EQ(plainGerman("Gerät:\n\x1b[2J"), "Geraet:\n<[2J");
 }

@@ -5,6 +5,7 @@
 #include "console/form_cycle.h"
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
+#include "evaluation/draw_date_question.h"
 #include "evaluation/draw_entry_check.h"
 #include "evaluation/win_boxes.h"
 #include "evaluation/win_counting.h"
@@ -203,6 +204,25 @@ void keepTicketDigit(App& app) {
   s.ticketDigitStored = s.ticketDigit;
 }
 
+// A date after today or off the draw day is stored only when the user says
+// so; Esc takes the date anew (until it passes the checks).
+void settleDrawDate(Console& console, ProgramState& s) {
+  EntryFields& fields = s.entryFields;
+  while (hasDate(fields)) {
+    const Bytes doubt = drawDateDoubt(fields.values[kDayEntry], fields.values[kMonthEntry], s);
+    if (doubt.empty() || askAboutDrawDate(console, doubt)) return;
+    for (;;) {
+      console.writeAt(21, 68, "..");
+      console.writeAt(21, 71, "..");
+      editEntryField(console, fields, kDayEntry, 21, 68);
+      editEntryField(console, fields, kMonthEntry, 21, 71);
+      if (!refusedDrawEntryField(fields, s.superzahl, s.ticketDigit)) break;
+      showValidationWarning(console);
+    }
+    restoreCorner(console);
+  }
+}
+
 // "J" with entries that passed the checks: maybe store, then determine the
 // wins. The form stays for the next draw.
 void acceptEntries(App& app) {
@@ -210,6 +230,7 @@ void acceptEntries(App& app) {
   EntryFields& fields = s.entryFields;
   const Draw draw = enteredDraw(fields);
   if (!hasSupplementaryNumber(draw)) keepTicketDigit(app);
+  settleDrawDate(app.console, s);
   if (hasDate(fields)) {
     if (!confirmStoring(app.console, fields)) return;
     const int superzahl = hasSupplementaryNumber(draw) ? kGap : s.superzahl.value_or(kGap);

@@ -314,14 +314,36 @@ TEST_F(WinEvaluationForm, StoringConfirmationRows) {
   EXPECT_EQ(t.text(21, 68, 5), "07-03");
 }
 
+// A date after today or off the draw day is asked about before the draw is
+// stored: Esc takes the date again, Enter stores it as it is.
+TEST_F(WinEvaluationForm, ADoubtfulDateIsAskedAboutBeforeItIsStored) {
+  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 26, 12) + "J"), End::keysUsedUp);
+  EXPECT_EQ(t.row(24), padded(" Der 26-12-2026 liegt nach dem heutigen Tag !"));
+  EXPECT_EQ(t.row(25), padded(" <ESC> = Datum ändern / <RETURN> = trotzdem speichern !"));
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory);
+}
+
+TEST_F(WinEvaluationForm, EscTakesTheDateAgainADrawDayGoesUnasked) {
+  // A Saturday up to today follows: the usual question, Enter stores.
+  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 26, 12) + "J\x1b" + "19\r12\r\r"), End::keysUsedUp);
+  EXPECT_EQ(t.fs.get("datum.dat"), "19-12-2026\r\n");
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory + " 3  8 17 22 31 40 12 \r\n");
+}
+
+TEST_F(WinEvaluationForm, ADateOffTheDrawDayIsStoredOnEnter) {
+  EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 18, 12) + "J\r\r"), End::keysUsedUp);
+  EXPECT_EQ(t.fs.get("datum.dat"), "18-12-2026\r\n");
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory + " 3  8 17 22 31 40 12 \r\n");
+}
+
 TEST_F(WinEvaluationForm, FirstDrawOfARunIsBackedUpTheSecondIsNot) {
   const std::string first = entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\r";
-  const std::string second = entryKeys({1, 9, 14, 27, 33, 45, 2}, 12, 11) + "J\r";
+  const std::string second = entryKeys({1, 9, 14, 27, 33, 45, 2}, 14, 11) + "J\r";
   EXPECT_EQ(run(first + second), End::keysUsedUp);
 
   EXPECT_EQ(t.fs.get("fsa49.dat"),
             kHistory + " 3  8 17 22 31 40 12 \r\n" + " 1  9 14 27 33 45  2 \r\n");
-  EXPECT_EQ(t.fs.get("datum.dat"), "12-11-2026\r\n");
+  EXPECT_EQ(t.fs.get("datum.dat"), "14-11-2026\r\n");
   // The backup pair holds the state from before the first draw.
   EXPECT_EQ(t.fs.get("datum.bak"), kDate);
   EXPECT_EQ(t.fs.get("fsa49.bak"), kHistory);
@@ -340,8 +362,8 @@ TEST_F(WinEvaluationForm, FirstDrawOfARunIsBackedUpTheSecondIsNot) {
   EXPECT_EQ(spy.writes, expected);
 
   // The form shows the new file date and count, the stored date and both boxes.
-  EXPECT_EQ(t.text(21, 4, 36), "AUSWERTEDATEI ---> 12-11-2026 /    4");
-  EXPECT_EQ(t.text(21, 68, 5), "12-11");
+  EXPECT_EQ(t.text(21, 4, 36), "AUSWERTEDATEI ---> 14-11-2026 /    4");
+  EXPECT_EQ(t.text(21, 68, 5), "14-11");
   EXPECT_EQ(app.state.drawCount(), 4);
   EXPECT_EQ(app.state.history.at(3, 1), 3);
   EXPECT_TRUE(gameBoxShown());

@@ -17,4 +17,12 @@ void clearActiveMark(Console& console, bool withPrompt = true);
 void showTodayDateLine(Console& console, const ProgramState& state);
 void showEvaluationFileLine(Console& console, const ProgramState& state);
 
+// The draw the directory's history belongs to: "LOTTO am SAMSTAG" or
+// "LOTTO am MITTWOCH".
+Bytes drawName(const ProgramState& state);
+// The draw name centred on row 2, between today's date and the version.
+inline constexpr int kDrawNameRow = 2;
+inline constexpr int kDrawNameColumn = 33;
+void showDrawName(Console& console, const ProgramState& state);
+
 }  // namespace lotto49

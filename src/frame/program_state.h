@@ -34,6 +34,9 @@ struct ProgramState {
   bool editionGiven = false;
   std::string currentFileName = kSaturdayEvaluationFile;
   Bytes versionText = "V1.01";
+  // The working directory as an absolute path (UTF-8, for messages that
+  // name where a file was written); empty when not known.
+  std::string workingDirectory{};
   std::string todayDay = "01";
   std::string todayMonth = "01";
   std::string todayYear = "2000";

@@ -130,11 +130,11 @@ TEST(RowPager, OnlyTheEndRecordGivesTheNoDataCornerMessage) {
   EXPECT_EQ(t.terminal.waits().back(), 1000);
 }
 
-TEST(DrawPager, EmptyHistoryNamesTheLastEightCharactersOfTheFile) {
+TEST(DrawPager, EmptyHistoryNamesTheFileWhole) {
   TestApp t;
   t.fs.put("fsa49.dat", "");
   runDrawPager(t.app);
-  EXPECT_EQ(t.text(1, 62, 16), "Datei:  sa49.dat");
+  EXPECT_EQ(t.text(1, 62, 17), "Datei:  fsa49.dat");
   EXPECT_EQ(t.text(2, 62, 12), "keine Daten!");
 }
 

@@ -56,7 +56,9 @@ class PrintoutWriter {
     out_.writeText(rule);
     out_.endLine();
     out_.endLine();
-    out_.writeText(Bytes(66, ' '));
+    Bytes start = layout_.drawName.substr(0, 65);
+    start.resize(66, ' ');
+    out_.writeText(start);
     out_.writeText("SEITE:");
     out_.writeMaskedInt(" ####", pageNumber_);
     out_.endLine();

@@ -19,6 +19,9 @@ struct PrintLayout {
   int linesPerPage = 60;
   bool formFeedAtStart = false;
   bool formFeedAtEnd = true;
+  // When set, it stands at the start of the page number line of every
+  // page: the draw a statistics printout belongs to.
+  Bytes drawName{};
 };
 
 // The whole printout of each file kind, from the first to the last byte sent.

@@ -52,6 +52,12 @@ void showFormValues(App& app, const BacktestSetup& setup, int steps) {
               cp437(u8" LOSNUMMER-ENDZIFFER (losnr.dat): ") +
                   (setup.ticketDigit ? std::to_string(*setup.ticketDigit)
                                      : cp437(u8"UNBEKANNT (BEI SUPERZAHL NUR DIE TREFFER)")));
+  // One game per step says little against chance; the stored value is
+  // choice 1's default, so it is easily missed.
+  con.writeAt(18, 1, Bytes(80, ' '));
+  if (setup.stored.gameCount == 1) {
+    con.writeAt(18, 1, cp437(u8" HINWEIS: NUR 1 SPIEL JE ZIEHUNG (SPIELE IN MENÜ 1); MEHR SPIELE SAGEN MEHR."));
+  }
   con.writeAt(19, 1, Bytes(80, ' '));
   if (!backtestParameters(setup.stored, app.state.drawCount(), std::max(steps, 1))) {
     con.writeAt(19, 1, cp437(u8" DIE MENÜ-1-PARAMETER SIND HIER UNGÜLTIG: BITTE ZUERST IN MENÜ 1 PRÜFEN."));

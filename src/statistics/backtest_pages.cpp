@@ -54,11 +54,18 @@ StatisticsPage overviewPage(const BacktestHeader& h, const BacktestSummary& s) {
                             "   (VORZEITIG BEENDETE LÄUFE: " + groupedInt(s.endedEarly) + ")"));
   page.lines.push_back(line("   ZIEHUNGEN MIT ZUSATZZAHL      " + rightAligned(groupedInt(s.supplementarySteps), 6) +
                             "   (KLASSEN x 6 BIS x 3)"));
-  page.lines.push_back(line("   ZIEHUNGEN MIT SUPERZAHL       " + rightAligned(groupedInt(s.superzahlSteps), 6) +
-                            "   (KLASSEN 1 BIS 9, ENDZIFFER " +
-                            (h.ticketDigit ? std::to_string(*h.ticketDigit) : std::string("UNBEKANNT")) + ")"));
-  page.lines.push_back(line("   OHNE SUPERZAHL/ENDZIFFER      " + rightAligned(groupedInt(s.hitsOnlySteps), 6) +
-                            "   (NUR DIE TREFFER)"));
+  if (h.ticketDigit) {
+    page.lines.push_back(line("   ZIEHUNGEN MIT SUPERZAHL       " + rightAligned(groupedInt(s.superzahlSteps), 6) +
+                              "   (KLASSEN 1 BIS 9, ENDZIFFER " + std::to_string(*h.ticketDigit) + ")"));
+    page.lines.push_back(line("   OHNE SUPERZAHL/ENDZIFFER      " + rightAligned(groupedInt(s.hitsOnlySteps), 6) +
+                              "   (NUR DIE TREFFER)"));
+  } else {
+    // Without the ticket's digit no draw is counted in the classes of the
+    // Superzahl: every draw without a supplementary number counts by hits.
+    page.lines.push_back(line("   ZIEHUNGEN OHNE ZUSATZZAHL     " + rightAligned(groupedInt(s.hitsOnlySteps), 6) +
+                              "   (ENDZIFFER UNBEKANNT: NUR DIE TREFFER)"));
+    page.lines.push_back(PageLine{});
+  }
   page.lines.push_back(PageLine{});
   page.lines.push_back(line(" ERWARTET WIRD, WAS EBENSO VIELE ZUFÄLLIGE SPIELE ERGÄBEN: 6 AUS 49 NACH DEM"));
   page.lines.push_back(line(" HYPERGEOMETRISCHEN GESETZ, DIE SUPERZAHL GLEICH DER ENDZIFFER MIT 1/10."));

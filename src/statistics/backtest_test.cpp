@@ -208,5 +208,33 @@ TEST(BacktestPages, OneStepOfOneGameReadsInTheSingular) {
       << toUtf8(pages[2].lines[0].text);
 }
 
+// Without the ticket's digit the overview says so in one line that counts
+// what was counted; with it, the classes of the Superzahl and the rest.
+TEST(BacktestPages, TheSuperzahlLinesFollowTheTicketDigit) {
+  std::vector<StepOutcome> steps;
+  for (int row = 1; row <= 100; ++row) {
+    StepOutcome step{.drawRow = row, .scheme = ClassScheme::hitsOnly, .games = 1};
+    step.hits[0] = 1;
+    step.drawNumbers = 6;
+    steps.push_back(step);
+  }
+  const auto overview = [&](Digit digit) {
+    const std::vector<StatisticsPage> pages =
+        backtestPages(BacktestHeader{.drawCount = 100, .ticketDigit = digit}, summarize(steps, 0, true));
+    std::string text;
+    for (const PageLine& line : pages[0].lines) text += toUtf8(line.text) + "\n";
+    return text;
+  };
+  const std::string unknown = overview(std::nullopt);
+  EXPECT_NE(unknown.find("   ZIEHUNGEN OHNE ZUSATZZAHL        100   (ENDZIFFER UNBEKANNT: NUR DIE TREFFER)\n"),
+            std::string::npos)
+      << unknown;
+  EXPECT_EQ(unknown.find("MIT SUPERZAHL"), std::string::npos) << unknown;
+  const std::string known = overview(6);
+  EXPECT_NE(known.find("   ZIEHUNGEN MIT SUPERZAHL            0   (KLASSEN 1 BIS 9, ENDZIFFER 6)\n"), std::string::npos)
+      << known;
+  EXPECT_NE(known.find("   OHNE SUPERZAHL/ENDZIFFER         100   (NUR DIE TREFFER)\n"), std::string::npos) << known;
+}
+
 }  // namespace
 }  // namespace lotto49

@@ -63,7 +63,20 @@ struct SvgColumnChart {
   std::optional<double> expected{};
   std::optional<std::pair<double, double>> band{};
   std::string markWhat = "data-longest";  // the meaning of a mark's value
+  std::string xTitle{};  // what the columns are
+  std::string yTitle{};  // what their height counts
+  // The legend below the chart: the swatch's class and its meaning.
+  std::vector<std::pair<std::string, std::string>> legend{};
 };
+
+// A legend as a line of swatches with their meanings, below its chart.
+std::string legendHtml(const std::vector<std::pair<std::string, std::string>>& items) {
+  std::string out = "<p class=\"legend\">";
+  for (const auto& [swatch, meaning] : items) {
+    out += "<span class=\"item\"><span class=\"swatch " + swatch + "\"></span>" + escaped(meaning) + "</span>";
+  }
+  return out + "</p>\n";
+}
 
 // Columns from 0 on a round scale, the band and the expectation behind them.
 std::string columnChartSvg(const SvgColumnChart& chart) {
@@ -76,10 +89,15 @@ std::string columnChartSvg(const SvgColumnChart& chart) {
   const double width = chart.pitch * static_cast<double>(chart.columns.size());
   const double barWidth = chart.pitch * 0.7;
 
-  std::string svg = "<svg" + attribute("id", chart.id) + attribute("class", "chart") +
-                    attribute("width", at(kPlotLeft + width + 10)) + attribute("height", at(kPlotTop + kPlotHeight + 34)) +
-                    attribute("viewBox", "0 0 " + at(kPlotLeft + width + 10) + " " + at(kPlotTop + kPlotHeight + 34)) +
-                    " role=\"img\">\n";
+  const double height = kPlotTop + kPlotHeight + 50;
+  std::string svg = "<figure class=\"chart-figure\">\n<svg" + attribute("id", chart.id) + attribute("class", "chart") +
+                    attribute("width", at(kPlotLeft + width + 10)) + attribute("height", at(height)) +
+                    attribute("viewBox", "0 0 " + at(kPlotLeft + width + 10) + " " + at(height)) + " role=\"img\">\n";
+  svg += "<text class=\"axis-title\"" + attribute("x", at(kPlotLeft + width / 2)) + attribute("y", at(height - 4)) + ">" +
+         escaped(chart.xTitle) + "</text>\n";
+  svg += "<text class=\"axis-title\"" +
+         attribute("transform", "translate(11," + at(kPlotTop + kPlotHeight / 2) + ") rotate(-90)") + ">" +
+         escaped(chart.yTitle) + "</text>\n";
   for (int row = 0; row <= kAxisRows; row += 2) {
     const double value = scale.step * row;
     svg += "<line class=\"grid\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
@@ -116,7 +134,7 @@ std::string columnChartSvg(const SvgColumnChart& chart) {
   }
   svg += "<line class=\"axis\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
          attribute("y1", at(y(0))) + attribute("y2", at(y(0))) + "/>\n</svg>\n";
-  return svg;
+  return svg + legendHtml(chart.legend) + "</figure>\n";
 }
 
 std::string numberLabel(int n) { return std::to_string(n); }
@@ -132,6 +150,12 @@ std::string frequencySection(const NumberStatistics& s) {
   }
   chart.expected = chance.mean;
   chart.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
+  chart.xTitle = "Gewinnzahl";
+  chart.yTitle = "Ziehungen mit der Zahl";
+  chart.legend = {{"s-bar", "Anzahl"},
+                  {"s-outside", "außerhalb des Bandes"},
+                  {"s-band", "95%-Band des Zufalls"},
+                  {"s-expected", "Erwartung"}};
   return "<section id=\"haeufigkeit\">\n<h2>Häufigkeit der Gewinnzahlen</h2>\n<p>Wie oft jede Zahl unter den sechs "
          "Gewinnzahlen der neuesten " + counted(s.draws(), "Ziehung", "Ziehungen") + " (Ziehung " + groupedInt(s.firstRow) +
          " bis " + groupedInt(s.lastRow) + ") war, ohne Zusatzzahl. Erwartung je Zahl " + decimal(chance.mean, 1) +
@@ -148,6 +172,12 @@ std::string gapSection(const NumberStatistics& s) {
     chart.columns.push_back({numberLabel(n), s.currentGap[i], s.longestGap[i], s.currentGap[i] >= rareGap()});
   }
   chart.expected = meanGap();
+  chart.xTitle = "Gewinnzahl";
+  chart.yTitle = "Ziehungen";
+  chart.legend = {{"s-bar", "aktuelle Lücke"},
+                  {"s-outside", "ab " + std::to_string(rareGap()) + " Ziehungen"},
+                  {"s-mark", "längste Lücke"},
+                  {"s-expected", "Mittel nach Zufall"}};
   return "<section id=\"luecken\">\n<h2>Lücken</h2>\n<p>Säule: Ziehungen seit dem letzten Treffer; Strich: die "
          "längste Lücke im Bereich. Nach Zufall im Mittel " + decimal(meanGap(), 1) + " Ziehungen (Linie); ab " +
          std::to_string(rareGap()) + " Ziehungen (rot) hat eine Zahl unter 5 % Chance.</p>\n" + columnChartSvg(chart) +
@@ -165,6 +195,12 @@ std::string superzahlSection(const NumberStatistics& s) {
   }
   chart.expected = chance.mean;
   chart.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
+  chart.xTitle = "Superzahl";
+  chart.yTitle = "Ziehungen";
+  chart.legend = {{"s-bar", "Anzahl"},
+                  {"s-outside", "außerhalb des Bandes"},
+                  {"s-band", "95%-Band des Zufalls"},
+                  {"s-expected", "Erwartung"}};
   return out + "<p>" + counted(s.superzahlDraws, "Ziehung", "Ziehungen") + " des Bereichs mit bekannter Superzahl; Erwartung je "
          "Ziffer " + decimal(chance.mean, 1) + ", 95%-Band " + groupedInt(chance.low) + " bis " +
          groupedInt(chance.high) + ".</p>\n" + columnChartSvg(chart) + "</section>\n";
@@ -256,10 +292,13 @@ std::string deviationSvg(const std::vector<Comparison>& rows) {
   constexpr double kPerDeviation = 50;
   constexpr double kRow = 22;
   const double centre = kLabel + 4 * kPerDeviation;
-  const double height = kRow * static_cast<double>(rows.size()) + 24;
+  const double height = kRow * static_cast<double>(rows.size()) + 44;
   const auto x = [&](double z) { return centre + std::clamp(z, -4.0, 4.0) * kPerDeviation; };
-  std::string svg = "<svg id=\"abweichung-chart\" class=\"chart\"" + attribute("width", at(kLabel + 8 * kPerDeviation + 20)) +
-                    attribute("height", at(height)) + " role=\"img\">\n";
+  std::string svg = "<figure class=\"chart-figure\">\n<svg id=\"abweichung-chart\" class=\"chart\"" +
+                    attribute("width", at(kLabel + 8 * kPerDeviation + 20)) + attribute("height", at(height)) +
+                    " role=\"img\">\n";
+  svg += "<text class=\"axis-title\"" + attribute("x", at(centre)) + attribute("y", at(height - 4)) +
+         ">Abweichung vom Erwarteten in Standardabweichungen (z)</text>\n";
   for (int d = -4; d <= 4; ++d) {
     svg += "<text class=\"tick\"" + attribute("x", at(x(d) + 4)) + attribute("y", "12") + ">" +
            (d > 0 ? "+" : "") + std::to_string(d) + "</text>";
@@ -280,8 +319,11 @@ std::string deviationSvg(const std::vector<Comparison>& rows) {
            attribute("width", at(std::max(std::fabs(x(z) - centre), 1.0))) + attribute("height", at(kRow - 12)) + "/>\n";
   }
   svg += "<line class=\"expected\"" + attribute("x1", at(centre)) + attribute("x2", at(centre)) + attribute("y1", "16") +
-         attribute("y2", at(height)) + "/>\n</svg>\n";
-  return svg;
+         attribute("y2", at(height - 20)) + "/>\n</svg>\n";
+  return svg +
+         legendHtml({{"s-bar", "Abweichung"}, {"s-outside", "außerhalb des Bandes"}, {"s-band", "95%-Band des Zufalls"},
+                     {"s-expected", "Erwartung (0)"}}) +
+         "</figure>\n";
 }
 
 std::string backtestSection(const BacktestHeader& h, const BacktestSummary& s) {
@@ -324,14 +366,24 @@ constexpr std::string_view kStyle =
     ".expected{stroke:#222;stroke-width:1.5;stroke-dasharray:4 3}.grid{stroke:#eee}.axis{stroke:#555}"
     ".tick,.label{font-size:10px;fill:#555;text-anchor:middle}.tick{text-anchor:end}.row-label{font-size:12px}"
     "table{border-collapse:collapse;margin:.5em 0}td,th{border:1px solid #bbb;padding:.15em .6em;text-align:right}"
-    "td:first-child,th:first-child{text-align:left}tr.outside td{color:#cc0000;font-weight:bold}";
+    "td:first-child,th:first-child{text-align:left}tr.outside td{color:#cc0000;font-weight:bold}"
+    "figure{margin:0}.axis-title{font-size:11px;fill:#333;text-anchor:middle}"
+    ".legend{font-size:.85em;margin:.1em 0 .8em}.legend .item{margin-right:1.2em;white-space:nowrap}"
+    ".swatch{display:inline-block;width:.9em;height:.9em;vertical-align:-.1em;margin-right:.3em}"
+    ".s-bar{background:#3465a4}.s-outside{background:#cc0000}.s-band{background:#d3d7cf}"
+    ".s-mark{background:#222;height:.25em;vertical-align:.2em}.s-expected{border-top:2px dashed #222;height:0;vertical-align:.3em}"
+    // On paper a heading stays with its chart, and a chart or a table is not cut.
+    "@media print{body{margin:0;max-width:none}h1,h2,h3,h2+p,h3+p{break-after:avoid;page-break-after:avoid}"
+    "figure,svg,table{break-inside:avoid;page-break-inside:avoid}"
+    ".bar,.band,.swatch{-webkit-print-color-adjust:exact;print-color-adjust:exact}}";
 
 }  // namespace
 
 std::string htmlReport(const HtmlReport& r) {
   std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>lotto49 – "
-                    "Statistik und Rückblick</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  out += "<h1>Statistik und Rückblick</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
+                    "Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + escaped(r.drawName)) +
+                    "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+  out += "<h1>Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + escaped(r.drawName)) + "</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
          formatTime(r.created) + " aus " + escaped(r.evaluationFileName) + " (" +
          counted(r.drawCount, "Ziehung", "Ziehungen") + ").</p>\n";
   if (r.numbers.draws() <= 0) {

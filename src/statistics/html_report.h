@@ -18,6 +18,7 @@ namespace lotto49 {
 struct HtmlReport {
   DateTime created{};
   std::string evaluationFileName{};
+  std::string drawName{};  // "LOTTO am SAMSTAG", "LOTTO am MITTWOCH"
   int drawCount = 0;
   NumberStatistics numbers{};
   // The patterns of the same range, and its pairs and triples (see groupCounts).

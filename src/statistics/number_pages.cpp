@@ -40,8 +40,42 @@ StatisticsPage noDrawsPage(Bytes title) {
   return StatisticsPage{std::move(title), {plain(" DIE AUSWERTEDATEI ENTHÄLT KEINE ZIEHUNG.")}};
 }
 
+// A printed line with "*" under every emphasised column of `line`, for
+// paper, which shows no highlight; empty when nothing is emphasised.
+PageLine marksBelow(const PageLine& line) {
+  if (line.emphasis.empty()) return PageLine{};
+  Bytes marks(line.text.size(), ' ');
+  for (const auto& [column, length] : line.emphasis) {
+    for (int c = column; c < column + length && c <= static_cast<int>(marks.size()); ++c) {
+      marks[static_cast<std::size_t>(c - 1)] = '*';
+    }
+  }
+  return PageLine{.text = marks, .printOnly = true};
+}
+
+// The numbers named on paper, "* 3, 17, 22", in lines of at most 80
+// characters after `lead`.
+std::vector<PageLine> namedOnPaper(const std::string& lead, const std::array<bool, 50>& marked) {
+  std::vector<PageLine> lines;
+  std::string text = lead;
+  bool first = true;
+  for (int n = 1; n <= 49; ++n) {
+    if (!marked[static_cast<std::size_t>(n)]) continue;
+    const std::string item = (first ? "" : ", ") + std::to_string(n);
+    if (text.size() + item.size() > 78) {
+      lines.push_back(PageLine{.text = cp437FromUtf8(text + ","), .printOnly = true});
+      text = "   " + std::to_string(n);
+    } else {
+      text += item;
+    }
+    first = false;
+  }
+  if (!first) lines.push_back(PageLine{.text = cp437FromUtf8(text), .printOnly = true});
+  return lines;
+}
+
 // The tens and units of every number below its column; numbers in
-// `emphasised` are shown in the highlight pair.
+// `emphasised` are shown in the highlight pair, and marked on paper.
 std::vector<PageLine> numberLabels(const std::array<bool, 50>& emphasised) {
   PageLine tens{Bytes(kPlotColumn - 1 + kNumbersWidth, ' ')};
   PageLine units = tens;
@@ -55,7 +89,9 @@ std::vector<PageLine> numberLabels(const std::array<bool, 50>& emphasised) {
       units.emphasis.emplace_back(column + 1, 1);
     }
   }
-  return {tens, units};
+  std::vector<PageLine> lines{tens, units};
+  if (PageLine marks = marksBelow(units); !marks.text.empty()) lines.push_back(marks);
+  return lines;
 }
 
 // The first number with the largest (or smallest) value.
@@ -153,6 +189,7 @@ StatisticsPage frequencyPage(const NumberStatistics& s) {
                              groupedInt(chance.low) + " BIS " + groupedInt(chance.high)));
   page.lines.push_back(plain(" AUSSERHALB DES BANDES: " + counted(outsideCount, "ZAHL", "ZAHLEN") +
                              " (HERVORGEHOBEN), ZUFALL IM MITTEL " + decimal(49 * chance.outside, 1)));
+  append(page.lines, namedOnPaper(" AUSSERHALB DES BANDES (* UNTER DER ZAHL): ", outside));
   append(page.lines, chartWithAxis(chart, legend, 66));
   append(page.lines, numberLabels(outside));
   return page;
@@ -208,16 +245,23 @@ StatisticsPage gapPage(const NumberStatistics& s) {
   } else {
     page.lines.push_back(PageLine{});
   }
+  if (draws >= rare) append(page.lines, namedOnPaper(" SO LANGE NICHT GEZOGEN (* UNTER DER ZAHL): ", rareNow));
   append(page.lines, chartWithAxis(chart, legend, 66));
   append(page.lines, numberLabels(rareNow));
   return page;
 }
 
-StatisticsPage superzahlPage(const NumberStatistics& s) {
+StatisticsPage superzahlPage(const NumberStatistics& s, std::string_view damagedFile) {
   Bytes title = cp437(u8"    S U P E R Z A H L     ");
   const int known = s.superzahlDraws;
   StatisticsPage page{title, {}};
   page.lines.push_back(plain(" SUPERZAHL " + rangeText(s, "IN DEN", "IN DER")));
+  if (!damagedFile.empty()) {
+    page.lines.push_back(plain(" DATEI " + std::string(damagedFile) + " IST BESCHÄDIGT UND WIRD NICHT GELESEN:"));
+    page.lines.push_back(plain(" KEINE SUPERZAHL IST BEKANNT, BIS SIE REPARIERT ODER NEU AUFGEBAUT IST."));
+    page.lines.push_back(plain(" (lotto49-import --replace ARCHIV BAUT SIE MIT DER AUSWERTEDATEI NEU AUF.)"));
+    return page;
+  }
   if (known == 0) {
     page.lines.push_back(plain(" KEINE ZIEHUNG DES BEREICHS HAT EINE BEKANNTE SUPERZAHL."));
     page.lines.push_back(plain(" (SEIT DEM 4. MAI 2013 WIRD STATT DER ZUSATZZAHL EINE SUPERZAHL 0-9 GEZOGEN.)"));
@@ -237,6 +281,14 @@ StatisticsPage superzahlPage(const NumberStatistics& s) {
   page.lines.push_back(plain(" 95%-BAND " + groupedInt(chance.low) + " BIS " + groupedInt(chance.high) +
                              "   AUSSERHALB: " + std::to_string(outsideCount) + " (ZUFALL IM MITTEL " +
                              decimal(10 * chance.outside, 1) + ")"));
+  if (outsideCount > 0) {
+    std::string digits;
+    for (int digit = 0; digit < 10; ++digit) {
+      if (chance.inside(s.superzahlCount[static_cast<std::size_t>(digit)])) continue;
+      digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
+    }
+    page.lines.push_back(PageLine{.text = " AUSSERHALB DES BANDES (* UNTER DER ANZAHL): " + digits, .printOnly = true});
+  }
 
   constexpr int kBarWidth = 5;
   ColumnChart chart;
@@ -272,6 +324,7 @@ StatisticsPage superzahlPage(const NumberStatistics& s) {
   }
   page.lines.push_back(digits);
   page.lines.push_back(counts);
+  if (PageLine marks = marksBelow(counts); !marks.text.empty()) page.lines.push_back(marks);
   return page;
 }
 

@@ -12,7 +12,8 @@ namespace lotto49 {
 
 StatisticsPage frequencyPage(const NumberStatistics& statistics);
 StatisticsPage gapPage(const NumberStatistics& statistics);
-StatisticsPage superzahlPage(const NumberStatistics& statistics);
+// `damagedFile`: the Superzahl file that could not be read, named on the page.
+StatisticsPage superzahlPage(const NumberStatistics& statistics, std::string_view damagedFile = {});
 
 // The chance of a number to come in one draw, as one of six of 49.
 inline constexpr double kNumberChance = 6.0 / 49.0;

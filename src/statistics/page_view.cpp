@@ -35,12 +35,14 @@ void startScreen(Console& con, const ProgramState& state, std::string_view title
   con.clearRegion();
   drawTitleLine(con, title);
   showTodayDateLine(con, state);
+  showDrawName(con, state);
 }
 
 void drawPage(Console& con, const ProgramState& state, const StatisticsPage& page, int index, int count) {
   startScreen(con, state, page.title);
   int row = kPageFirstRow;
   for (const PageLine& line : page.lines) {
+    if (line.printOnly) continue;
     if (row >= kPageFirstRow + kPageLines) break;
     con.writeAt(row, 1, line.text.substr(0, Screen::kColumns));
     for (const auto& [column, length] : line.emphasis) {
@@ -57,7 +59,9 @@ void drawPage(Console& con, const ProgramState& state, const StatisticsPage& pag
 void printPage(App& app, const StatisticsPage& page) {
   Console& con = app.console;
   con.pollAbortKey();
-  const Bytes printout = printInfoLines(pageText(page), printLayout(app.state.outputSettings, page.title));
+  PrintLayout layout = printLayout(app.state.outputSettings, page.title);
+  layout.drawName = drawName(app.state);
+  const Bytes printout = printInfoLines(pageText(page), layout);
   sendPrintoutGuarded(app, printout, false, false);
 }
 

@@ -25,8 +25,16 @@ std::pair<ProgramParameters, ReducedSet> storedGenerationParameters(App& app) {
   });
 }
 
-SuperzahlList storedSuperzahlen(App& app) {
-  return readIfPresentGuarded(app, superzahlFileName(app.state.evaluationFileName), SuperzahlList{}, parseSuperzahlFile);
+SuperzahlList storedSuperzahlen(App& app, bool* damaged) {
+  const std::string name = superzahlFileName(app.state.evaluationFileName);
+  try {
+    if (!existsGuarded(app, name)) return {};
+    return readParsedGuarded(app, name, parseSuperzahlFile);
+  } catch (const OperationGivenUp& failure) {
+    if (failure.fileName != name) throw;
+    if (damaged != nullptr) *damaged = true;
+    return {};
+  }
 }
 
 Digit storedTicketDigit(App& app) { return readIfPresentGuarded(app, kTicketDigitFile, Digit{}, parseTicketDigitFile); }

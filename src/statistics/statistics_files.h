@@ -17,8 +17,9 @@ namespace lotto49 {
 ProgramParameters storedCombinedParameters(App& app);
 // "parmb.dat": the menu-2 parameters and the removed numbers.
 std::pair<ProgramParameters, ReducedSet> storedGenerationParameters(App& app);
-// The Superzahl file beside the evaluation file.
-SuperzahlList storedSuperzahlen(App& app);
+// The Superzahl file beside the evaluation file; none when it is missing or
+// damaged (then `damaged`, when given, is set: the handler told the user).
+SuperzahlList storedSuperzahlen(App& app, bool* damaged = nullptr);
 // "losnr.dat".
 Digit storedTicketDigit(App& app);
 

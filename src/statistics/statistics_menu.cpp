@@ -4,6 +4,7 @@
 
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
+#include "frame/active_mark.h"
 #include "frame/control.h"
 #include "formats/file_names.h"
 #include "frame/error_handler.h"
@@ -12,6 +13,7 @@
 #include "statistics/backtest_job.h"
 #include "statistics/html_report.h"
 #include "statistics/line_space_page.h"
+#include "text/printable.h"
 #include "statistics/number_pages.h"
 #include "statistics/page_view.h"
 #include "statistics/pattern_pages.h"
@@ -55,8 +57,10 @@ void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
 
 // The three pages of the number statistics, opened at `first`.
 void showNumberPages(App& app, int range, int first) {
-  const NumberStatistics statistics = numberStatistics(app.state.history, storedSuperzahlen(app), range);
-  showPages(app, {frequencyPage(statistics), gapPage(statistics), superzahlPage(statistics)}, first);
+  bool damaged = false;
+  const NumberStatistics statistics = numberStatistics(app.state.history, storedSuperzahlen(app, &damaged), range);
+  const std::string damagedFile = damaged ? superzahlFileName(app.state.evaluationFileName) : std::string();
+  showPages(app, {frequencyPage(statistics), gapPage(statistics), superzahlPage(statistics, damagedFile)}, first);
 }
 
 void showLineSpace(App& app) {
@@ -109,6 +113,7 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
   const ProgramState& s = app.state;
   const HtmlReport report{.created = app.clock.now(),
                           .evaluationFileName = s.evaluationFileName,
+                          .drawName = drawName(s),
                           .drawCount = s.drawCount(),
                           .numbers = numberStatistics(s.history, storedSuperzahlen(app), range),
                           .patterns = patternCounts(s.history, range),
@@ -118,6 +123,13 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
                           .backtest = backtest ? &backtest->summary : nullptr};
   writeFileGuarded(app, kStatisticsPageFile, htmlReport(report));
   showCornerMessage(app.console, kStatisticsPageFile, "geschrieben");
+  // Where it is, for the browser: the whole path, its end when it is long.
+  const std::string where = s.workingDirectory.empty() ? std::string(kStatisticsPageFile)
+                                                       : s.workingDirectory + "/" + kStatisticsPageFile;
+  Bytes path = cp437FromUtf8(printableText(where));
+  const Bytes lead = " Geschrieben: ";
+  if (path.size() > 79 - lead.size()) path = "..." + path.substr(path.size() - (76 - lead.size()));
+  writeStatusRow(app.console, 24, lead + path, app.console.scheme().normal);
 }
 
 }  // namespace

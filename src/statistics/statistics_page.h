@@ -16,6 +16,9 @@ struct PageLine {
   Bytes text;  // at most 80 characters
   // Columns (1-based first column, length) shown in the highlight pair.
   std::vector<std::pair<int, int>> emphasis{};
+  // Printed only: what paper needs in place of the highlight (the marks
+  // under the labels, the numbers named); the screen leaves it out.
+  bool printOnly = false;
 };
 
 struct StatisticsPage {
@@ -23,7 +26,8 @@ struct StatisticsPage {
   std::vector<PageLine> lines;
 };
 
-// The lines' texts, as printed (trailing blanks dropped).
+// The lines' texts, as printed (trailing blanks dropped), the lines printed
+// only among them.
 std::vector<Bytes> pageText(const StatisticsPage& page);
 
 }  // namespace lotto49

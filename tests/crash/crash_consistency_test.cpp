@@ -420,7 +420,7 @@ void expectTheTwoDraws(const Stages& stages, const Files& old) {
   EXPECT_EQ(contentsOf(stages.at("fsa49.dat")),
             (std::vector<std::optional<std::string>>{history, first, first + " 1  9 14 27 33 45  2 \r\n"}));
   EXPECT_EQ(contentsOf(stages.at("datum.dat")), (std::vector<std::optional<std::string>>{
-                                                    old.at("datum.dat"), "23-12-2026\r\n", "30-12-2026\r\n"}));
+                                                    old.at("datum.dat"), "12-12-2026\r\n", "19-12-2026\r\n"}));
   // The backup pair is made once, from the pair on disk before the first draw.
   EXPECT_EQ(stages.at("fsa49.bak").back().content, history);
   EXPECT_EQ(stages.at("datum.bak").back().content, old.at("datum.dat"));

@@ -50,8 +50,8 @@ const std::map<std::string, Session>& sessions() {
       {"prepare", {"", "x1N1\r200\r3\r\r\r\r\r\r\rBJ\r6"}},
       // Choice 4: two draws stored (the backup pair first, then two appends).
       {"draws",
-       {"", "x4" + drawEntry({40, 3, 17, 22, 8, 31, 12}, 23, 12) + "J\rM" + "4J" +
-                drawEntry({1, 9, 14, 27, 33, 45, 2}, 30, 12) + "J\rM6"}},
+       {"", "x4" + drawEntry({40, 3, 17, 22, 8, 31, 12}, 12, 12) + "J\rM" + "4J" +
+                drawEntry({1, 9, 14, 27, 33, 45, 2}, 19, 12) + "J\rM6"}},
       {"restore-backup", {"R", "x6"}},
       {"restore-initial", {"I", "x6"}},
       // No evaluation file: start-up restores it from the backup pair.

@@ -75,5 +75,5 @@ wait_for "(K) O M B I N A T I O N E N"
 keys M
 wait_menu
 # The viewer only reads.
-cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "the viewer changed the history"
+cmp -s "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat" || fail "the viewer changed the history"
 echo "PASS draw_pager"

@@ -21,14 +21,14 @@ fail() {
   exit 1
 }
 
-# Copies the shipped demo history into the work directory as a complete set.
+# Copies the invented test history (tests/fixtures/erfunden) into the work directory as a complete set.
 seed_demo() {
-  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.dat"
-  cp "$SRC/data/datum.ini" "$WORK/datum.dat"
-  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.bak"
-  cp "$SRC/data/datum.ini" "$WORK/datum.bak"
-  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.ini"
-  cp "$SRC/data/datum.ini" "$WORK/datum.ini"
+  cp "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.dat"
+  cp "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.bak"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.bak"
+  cp "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.ini"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.ini"
 }
 
 # start [env assignments...] -- [program arguments...]
@@ -78,6 +78,20 @@ wait_exit() {
 }
 
 row() { screen_text | sed -n "${1}p"; }
+
+# After "J" on the draw entry form: a date after today or off the draw day
+# is asked about first (whether it is depends on today's date); Enter
+# stores it all the same.
+pass_date_question() {
+  local i=0
+  while [ $i -lt 100 ]; do
+    if screen_text | grep -qF "trotzdem speichern"; then keys Enter; return 0; fi
+    if screen_text | grep -qF "<RETURN> = Speichern"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  fail "neither the date question nor the store prompt"
+}
 
 # ---- additions for the further real-terminal tests ----
 
@@ -146,10 +160,10 @@ wait_menu() { wait_for "AUSWAHL >" "${1:-15}"; wait_for "PROGRAMM--FUNKTIONEN" 2
 # repeated), with datum.dat and both backups, for runs long enough to abort.
 seed_long_history() {
   awk -v n="$1" '{ line[NR] = $0 } END { for (i = 0; i < n; i++) print line[i % NR + 1] }' \
-    "$SRC/data/fsa49.ini" > "$WORK/fsa49.dat"
-  cp "$SRC/data/datum.ini" "$WORK/datum.dat"
+    "$SRC/tests/fixtures/erfunden/fsa49.ini" > "$WORK/fsa49.dat"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.dat"
   cp "$WORK/fsa49.dat" "$WORK/fsa49.bak"
-  cp "$SRC/data/datum.ini" "$WORK/datum.bak"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.bak"
 }
 
 # The integers of a data file, one a line (CR LF and blanks dropped).

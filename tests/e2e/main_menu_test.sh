@@ -8,7 +8,7 @@ start --
 wait_menu 30
 wait_row 23 "AUSWAHL >" 10
 row 1 | grep -qF "═══════════════════════════   PROGRAMM--FUNKTIONEN   ═══════════════════════════" || fail "title line"
-row 2 | grep -qE '^[0-9]{2}-[0-9]{2}-[0-9]{4} +V1\.01$' || fail "date line and version"
+row 2 | grep -qE '^[0-9]{2}-[0-9]{2}-[0-9]{4} {22}LOTTO am SAMSTAG {27}V1\.01$' || fail "date line, draw name and version: $(row 2)"
 row 6 | grep -qF "                   <1>  SPIEL-ZAHLEN / REDUKTION / KOMBINATION" || fail "choice 1"
 row 16 | grep -qF "<6>  PROGRAMM-ENDE" || fail "choice 6"
 row 22 | grep -qF "AUSWERTEDATEI vom 19-12-2026" || fail "evaluation file date"

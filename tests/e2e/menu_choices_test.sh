@@ -85,6 +85,7 @@ keys N
 for n in "${game[@]}" "$supp" 7 3; do keys "$n" Enter; done
 wait_for "NEUES DATUM ---> 07-03-"
 keys J
+pass_date_question
 wait_for "<ESC> = Abbruch / <RETURN> = Speichern !"
 keys Enter
 wait_for "AUSWERTEDATEI ---> 07-03-" 10

@@ -43,7 +43,7 @@ fifo_case() {
   [ "$(wait_exit 10)" != "0" ] || fail "$name: exit status 0 after Esc"
   [ -p "$WORK/$name" ] || fail "$name: the FIFO was replaced"
   if [ "$name" != fsa49.dat ]; then
-    cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "$name: fsa49.dat changed"
+    cmp -s "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat" || fail "$name: fsa49.dat changed"
   fi
   next_server
 }
@@ -65,6 +65,6 @@ i=0
 until [ -s "$WORK/status.txt" ]; do i=$((i + 1)); [ $i -lt 50 ] || fail "the program did not end without its terminal"; sleep 0.1; done
 [ "$(cat "$WORK/status.txt")" != "0" ] || fail "exit status 0 without a terminal"
 ! kill -0 "$holder" 2>/dev/null || fail "process $holder still runs"
-cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "fsa49.dat changed"
+cmp -s "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat" || fail "fsa49.dat changed"
 for f in parma.dat parmab.dat parmb.dat; do [ -s "$WORK/$f" ] || fail "$f not whole"; done
 echo "PASS no_hang"

@@ -16,6 +16,7 @@ store_draw() {
   for n in 40 3 17 22 8 31 12 7 3; do keys "$n" Enter; done
   wait_for "NEUES DATUM ---> 07-03-"
   keys J
+  pass_date_question
   wait_for "<ESC> = Abbruch / <RETURN> = Speichern !"
   keys Enter
   wait_for "AUSWERTEDATEI ---> 07-03-" 10
@@ -58,7 +59,7 @@ store_draw
 keys 6
 [ "$(wait_exit 10)" = "0" ] || fail "the first instance failed"
 [ "$(wc -l < "$WORK/fsa49.dat")" = "601" ] || fail "draw not stored: $(wc -l < "$WORK/fsa49.dat") lines"
-(cd "$WORK" && "$IMPORT" --dry-run archive.csv > /dev/null 2> import.err) || fail "import after the end: $(cat "$WORK/import.err")"
+(cd "$WORK" && "$IMPORT" --dry-run --replace archive.csv > /dev/null 2> import.err) || fail "import after the end: $(cat "$WORK/import.err")"
 next_server
 
 # --- a symbolically linked evaluation file ----------------------------------

@@ -13,9 +13,9 @@ BACKUP_DATE="05-06-2026"
 # holds the first 500 draws and another date.
 seed_distinct_backups() {
   rm -f "$WORK"/*.dat "$WORK"/*.bak
-  cp "$SRC/data/fsa49.ini" "$WORK/fsa49.dat"
-  cp "$SRC/data/datum.ini" "$WORK/datum.dat"
-  head -n 500 "$SRC/data/fsa49.ini" > "$WORK/fsa49.bak"
+  cp "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat"
+  cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.dat"
+  head -n 500 "$SRC/tests/fixtures/erfunden/fsa49.ini" > "$WORK/fsa49.bak"
   printf '%s\r\n' "$BACKUP_DATE" > "$WORK/datum.bak"
 }
 
@@ -56,8 +56,8 @@ start -- r
 wait_for "Auswertedatei wirklich durch die Sicherungskopie ersetzen ?"
 keys Escape
 wait_menu
-cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "Esc: fsa49.dat replaced"
-cmp -s "$SRC/data/datum.ini" "$WORK/datum.dat" || fail "Esc: datum.dat replaced"
+cmp -s "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat" || fail "Esc: fsa49.dat replaced"
+cmp -s "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.dat" || fail "Esc: datum.dat replaced"
 keys 6
 [ "$(wait_exit 10)" = "0" ] || fail "Esc: exit status"
 next_server
@@ -73,7 +73,7 @@ wait_for "Ist das Datum richtig eingegeben"
 keys Enter
 wait_menu
 row 22 | grep -qF "AUSWERTEDATEI vom 01-12-2026" || fail "missing date: menu date: $(row 22)"
-cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "missing date: the history gave way to its backup"
+cmp -s "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat" || fail "missing date: the history gave way to its backup"
 printf '01-12-2026\r\n' | cmp -s - "$WORK/datum.dat" || fail "missing date: datum.dat $(od -c "$WORK/datum.dat")"
 keys 6
 [ "$(wait_exit 10)" = "0" ] || fail "missing date: exit status"

@@ -17,7 +17,7 @@ fi
 # since May 2013, with the Superzahl row % 10 and the ticket digit 3.
 seed_demo
 awk 'NR > 550 { $7 = 99 } { printf "%2d %2d %2d %2d %2d %2d %2d \r\n", $1, $2, $3, $4, $5, $6, $7 }' \
-  "$SRC/data/fsa49.ini" > "$WORK/fsa49.dat"
+  "$SRC/tests/fixtures/erfunden/fsa49.ini" > "$WORK/fsa49.dat"
 cp "$WORK/fsa49.dat" "$WORK/fsa49.bak"
 awk 'END { for (i = 1; i <= NR; i++) printf "%2d \r\n", (i > 550 ? i % 10 : 99) }' "$WORK/fsa49.dat" > "$WORK/fsa49.sz"
 printf ' 3 \r\n' > "$WORK/losnr.dat"

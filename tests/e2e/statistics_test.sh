@@ -75,7 +75,7 @@ keys 6
 status=$(wait_exit 30)
 [ "$status" = "0" ] || fail "exit status $status"
 for f in resu.dat comb.dat refe.dat redu.dat; do [ ! -e "$WORK/$f" ] || fail "$f written"; done
-cmp -s "$SRC/data/fsa49.ini" "$WORK/fsa49.dat" || fail "the history changed"
+cmp -s "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fsa49.dat" || fail "the history changed"
 # The Superzahl page went to the printer: code page 437 under its page header.
 head -c 80 "$PRN" | iconv -f CP437 -t UTF-8 | grep -qF "═══    S U P E R Z A H L     ═══" || fail "printout header"
 grep -qa "KEINE ZIEHUNG DES BEREICHS HAT EINE BEKANNTE SUPERZAHL." "$PRN" || fail "printout body"
@@ -85,7 +85,7 @@ next_server
 start LANG=C LC_ALL=C --
 wait_menu 30
 keys 7
-wait_for "(R) Ue C K B L I C K"
+wait_for "(R) UE C K B L I C K"
 keys H
 wait_for "GEWINNZAHLEN DER NEUESTEN 600 ZIEHUNGEN"
 row 20 | grep -qF "0000000 0011111" || fail "plain number labels: $(row 20)"

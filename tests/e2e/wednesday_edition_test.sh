@@ -6,8 +6,8 @@
 # for the gap. Every file it writes has the Wednesday names.
 source "$(dirname "$0")/lib.sh"
 
-cp "$SRC/data/fsa49.ini" "$WORK/fmi49.dat"
-cp "$SRC/data/datum.ini" "$WORK/datum.dat"
+cp "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fmi49.dat"
+cp "$SRC/tests/fixtures/erfunden/datum.ini" "$WORK/datum.dat"
 N=$(wc -l < "$WORK/fmi49.dat")
 
 start --
@@ -26,6 +26,7 @@ row 20 | grep -qF "SUPERZAHL ---> .." || fail "row 20 at the first visit: $(row 
 keys N 40 Enter 3 Enter 17 Enter 22 Enter 8 Enter 31 Enter BSpace Enter 5 Enter 5 Enter 7 Enter 3 Enter
 wait_row 20 "LOSNR.-ENDZIFFER ---> 5"
 keys J
+pass_date_question
 wait_for "<RETURN> = Speichern"
 keys Enter
 wait_for "x 6 + SZ" 10
@@ -34,7 +35,7 @@ row 9 | grep -qF "x 2 + SZ" || fail "row 9 of the box: $(row 9)"
 
 tail -n 1 "$WORK/fmi49.dat" | grep -qx $' 3  8 17 22 31 40 99 \r' || fail "stored line: $(tail -n 1 "$WORK/fmi49.dat" | od -c)"
 [ "$(wc -l < "$WORK/fmi49.dat")" = $((N + 1)) ] || fail "fmi49.dat has $(wc -l < "$WORK/fmi49.dat") lines"
-cmp -s "$SRC/data/fsa49.ini" "$WORK/fmi49.bak" || fail "fmi49.bak is not the history before the draw"
+cmp -s "$SRC/tests/fixtures/erfunden/fsa49.ini" "$WORK/fmi49.bak" || fail "fmi49.bak is not the history before the draw"
 [ "$(wc -l < "$WORK/fmi49.sz")" = $((N + 1)) ] || fail "fmi49.sz is not aligned with the history"
 tail -n 1 "$WORK/fmi49.sz" | grep -qx $' 5 \r' || fail "fmi49.sz last entry: $(tail -n 1 "$WORK/fmi49.sz" | od -c)"
 printf ' 5 \r\n' | cmp -s - "$WORK/losnr.dat" || fail "losnr.dat: $(od -c "$WORK/losnr.dat")"

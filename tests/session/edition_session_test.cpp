@@ -49,6 +49,10 @@ TEST(ProgramArguments, TheEditionOptionAndTheWordsLeft) {
   }
   EXPECT_TRUE(parseProgramArguments({"--edition", "mi", "--help"}).help);
   EXPECT_TRUE(parseProgramArguments({"--version"}).version);
+  // The short forms act as the long ones and start no screen.
+  EXPECT_TRUE(parseProgramArguments({"-h"}).help);
+  EXPECT_TRUE(parseProgramArguments({"-V"}).version);
+  EXPECT_EQ(parseProgramArguments({"-h"}).commandTail, "");
 }
 
 const std::string kHistory = " 1  2  3  4  5  6  7 \r\n 5 11 23 30 41 42 17 \r\n";
@@ -155,14 +159,14 @@ TEST(EditionSession, WednesdayEditionRestoresAndStoresItsOwnFiles) {
                                   {"datum.bak", "02-02-2026\r\n"},
                                   {"resu.dat", "  0  0  0  0  0  0 \r\n"},
                                   {"comb.dat", "  0  0  0  0  0  0 \r\n"}},
-                                 {"--edition", "mi", "R"}, "\rx4N3\r8\r17\r22\r31\r40\r\r5\r6\r7\r3\rJ\rM6");
+                                 {"--edition", "mi", "R"}, "\rx4N3\r8\r17\r22\r31\r40\r\r5\r6\r4\r3\rJ\rM6");
   ASSERT_TRUE(run.outcome.ended);
   EXPECT_EQ(run.outcome.exitCode, 0);
   EXPECT_EQ(run.files.at("fmi49.dat"), older + " 3  8 17 22 31 40 99 \r\n");
   EXPECT_EQ(run.files.at("fmi49.bak"), older);
   EXPECT_EQ(run.files.at("fmi49.sz"), "99 \r\n 5 \r\n");
   EXPECT_EQ(run.files.at("losnr.dat"), " 6 \r\n");
-  EXPECT_EQ(run.files.at("datum.dat"), "07-03-2026\r\n");
+  EXPECT_EQ(run.files.at("datum.dat"), "04-03-2026\r\n");
   for (const auto& [name, bytes] : run.files) EXPECT_NE(name.rfind("fsa49", 0), 0u) << name;
 }
 

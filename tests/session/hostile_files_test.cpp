@@ -256,7 +256,7 @@ TEST_P(HostileFile, IsNamedAndChangesNothing) {
       EXPECT_TRUE(s.ended);
       EXPECT_EQ(s.exitCode, 0);
       EXPECT_TRUE(s.scriptUsedUp);
-      EXPECT_TRUE(shownFrom(s, 1, 62, "Datei:  " + name.substr(name.size() > 8 ? name.size() - 8 : 0)));
+      EXPECT_TRUE(shownFrom(s, 1, 62, "Datei:  " + name));
       EXPECT_TRUE(shownFrom(s, 2, 62, "beschädigt!"));
       EXPECT_TRUE(shown(s, 24, statusRow(" Datei " + name + where + " ist beschädigt und wird nicht gelesen !")));
       EXPECT_EQ(differences(without(s.files, "refa.dat"), without(files, "refa.dat")), "");

@@ -240,16 +240,21 @@ TEST(StartUp, NoEvaluationFileNorBackupEndsWithNoRecoveryNotice) {
 }
 
 TEST(StartUp, TheHintWithoutHistoryNamesWhatTheEditionCanStartFrom) {
-  // Only a Saturday initial pair is shipped; the Wednesday edition is told
-  // of the import alone.
+  // Each edition has its initial pair of real draws (the Wednesday one in
+  // its own folder) and the import.
   struct Case {
     const char* evaluationFile;
     std::vector<const char*> named;
     std::vector<const char*> notNamed;
   };
   const Case cases[] = {
-      {"fsa49.dat", {"/fsa49.ini ", "/datum.ini .", "lotto49 I", "lotto49-import ARCHIV"}, {"--edition"}},
-      {"fmi49.dat", {"lotto49-import --edition mi ARCHIV"}, {"fmi49.ini", "lotto49 I"}},
+      {"fsa49.dat",
+       {"/fsa49.ini ", "/datum.ini ", "/fsa49.sz .", "lotto49 I", "lotto49-import ARCHIV", "Samstagsziehungen vom 04.09.1965"},
+       {"--edition", "mittwoch"}},
+      {"fmi49.dat",
+       {"/mittwoch/fmi49.ini ", "/mittwoch/datum.ini ", "/mittwoch/fmi49.sz .", "lotto49 --edition mi I",
+        "lotto49-import --edition mi ARCHIV", "Mittwochsziehungen vom 04.06.1986"},
+       {"fsa49"}},
   };
   for (const auto& c : cases) {
     TestApp t;

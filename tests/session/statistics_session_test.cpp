@@ -223,6 +223,25 @@ TEST(BacktestSession, TheFormNamesWhatItRefuses) {
   }
 }
 
+// The form points out that the stored parameters give one game per step.
+TEST(BacktestSession, TheFormHintsAtOneGamePerStep) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" 1  40  1  28  5  0  60  1  1  1  1  1 \r\n",
+       " HINWEIS: NUR 1 SPIEL JE ZIEHUNG (SPIELE IN MENÜ 1); MEHR SPIELE SAGEN MEHR."},
+      {" 1  40  10  28  5  0  60  1  1  1  1  1 \r\n", ""},
+  };
+  for (const auto& [parmab, hint] : cases) {
+    TestApp t;
+    seedAllFiles(t, testing::generatedHistory(120, 9, 101), parmab);
+    t.terminal.type(" 7R");
+    testing::runSession(t.app);
+    EXPECT_NE(t.row(1).find("R Ü C K B L I C K"), std::string::npos) << t.row(1);
+    std::string row = t.row(18);
+    row.erase(row.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row, hint) << parmab;
+  }
+}
+
 TEST(BacktestSession, EachPageIsPrintedAndMenu5ShowsTheResultFile) {
   TestApp t;
   seedBacktestFiles(t);
@@ -231,7 +250,7 @@ TEST(BacktestSession, EachPageIsPrintedAndMenu5ShowsTheResultFile) {
   testing::runSession(t.app);
   const std::string printed = toUtf8(t.printer.bytes());
   EXPECT_EQ(printed.rfind("═══════════════════════════      T R E F F E R       ═══", 0), 0U) << printed;
-  EXPECT_NE(printed.find("\r\n\r\n" + std::string(66, ' ') + "SEITE:    1\r\n \r\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("\r\n\r\nLOTTO am SAMSTAG" + std::string(50, ' ') + "SEITE:    1\r\n \r\n"), std::string::npos) << printed;
   EXPECT_NE(printed.find("\r\n   TREFFER JE SPIEL       BEOBACHTET      ERWARTET"), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");  // VORSCHUB ENDE "J"
   EXPECT_EQ(t.text(1, 30, 21), "STATISTIK / RÜCKBLICK");
@@ -259,6 +278,89 @@ class AbortingTerminal : public FakeTerminal {
  private:
   bool pressed_ = false;
 };
+
+// The draw the history belongs to is named on the main menu, the statistics
+// menu and pages, the backtest's pages, their printouts and the web page, in
+// both editions.
+TEST(EditionName, StandsOnTheMenuThePagesThePrintoutsAndTheWebPage) {
+  struct Edition {
+    const char* stem;
+    const char* name;
+  };
+  for (const Edition edition : {Edition{"fsa49", "LOTTO am SAMSTAG"}, Edition{"fmi49", "LOTTO am MITTWOCH"}}) {
+    const std::string name = edition.name;
+    struct Visit {
+      const char* what;
+      const char* keys;  // the start-up drops the first key
+      const char* title;
+    };
+    for (const Visit& visit : {Visit{"main menu", " ", "PROGRAMM--FUNKTIONEN"},
+                               Visit{"statistics menu", " 7", "STATISTIK / RÜCKBLICK"},
+                               Visit{"frequency page", " 7H", "H Ä U F I G K E I T"},
+                               Visit{"backtest pages", " 7RN30\rJ", "R Ü C K B L I C K"}}) {
+      TestApp t;
+      seedBacktestFiles(t);
+      if (std::string(edition.stem) == "fmi49") {
+        for (const char* extension : {".dat", ".bak", ".sz"}) {
+          t.fs.put(std::string("fmi49") + extension, t.fs.get(std::string("fsa49") + extension));
+          t.fs.files().erase(std::string("fsa49") + extension);
+        }
+        t.app.state.evaluationFileName = "fmi49.dat";
+        t.app.state.editionGiven = true;
+      }
+      t.terminal.type(std::string(visit.keys) + (std::string(visit.keys).size() > 2 ? "D" : ""));
+      testing::runSession(t.app);
+      EXPECT_NE(t.row(1).find(visit.title), std::string::npos) << edition.stem << " " << visit.what << ": " << t.row(1);
+      EXPECT_EQ(t.text(2, 33, static_cast<int>(name.size())), name) << edition.stem << " " << visit.what << ": " << t.row(2);
+      if (std::string(visit.keys).size() > 2) {
+        const std::string printed = toUtf8(t.printer.bytes());
+        EXPECT_NE(printed.find("\r\n\r\n" + name + std::string(66 - name.size(), ' ') + "SEITE:    1\r\n"),
+                  std::string::npos)
+            << edition.stem << " " << visit.what << ": " << printed;
+      }
+    }
+    TestApp web;
+    seedBacktestFiles(web);
+    if (std::string(edition.stem) == "fmi49") {
+      web.fs.put("fmi49.dat", web.fs.get("fsa49.dat"));
+      web.fs.files().erase("fsa49.dat");
+      web.fs.files().erase("fsa49.bak");
+      web.fs.files().erase("fsa49.sz");
+      web.app.state.evaluationFileName = "fmi49.dat";
+      web.app.state.editionGiven = true;
+    }
+    web.app.state.workingDirectory = "/home/spieler/lotto";
+    web.terminal.type(" 7W");
+    testing::runSession(web.app);
+    ASSERT_TRUE(web.fs.has("statistik.html")) << edition.stem;
+    // Row 24 says where the page is.
+    EXPECT_EQ(web.row(24), " Geschrieben: /home/spieler/lotto/statistik.html" + std::string(32, ' '));
+    const std::string page = web.fs.get("statistik.html");
+    EXPECT_NE(page.find("<h1>Statistik und Rückblick – " + name + "</h1>"), std::string::npos) << edition.stem;
+    EXPECT_NE(page.find("<title>lotto49 – Statistik und Rückblick – " + name + "</title>"), std::string::npos);
+  }
+}
+
+// A damaged Superzahl file is named on the Superzahl page, and the corner
+// message of key W after it leaves nothing of the longer one before.
+TEST(DamagedSuperzahlFile, IsNamedOnItsPageAndInTheCorner) {
+  TestApp page;
+  seedBacktestFiles(page);
+  page.fs.put("fsa49.sz", "xx\r\n");
+  page.terminal.type(" 7S\r");
+  testing::runSession(page.app);
+  EXPECT_NE(page.row(1).find("S U P E R Z A H L"), std::string::npos) << page.row(1);
+  EXPECT_EQ(page.row(4).rfind(" DATEI fsa49.sz IST BESCHÄDIGT UND WIRD NICHT GELESEN:", 0), 0U) << page.row(4);
+
+  TestApp web;
+  seedBacktestFiles(web);
+  web.fs.put("fsa49.sz", "xx\r\n");
+  web.terminal.type(" 7\rW\r");
+  testing::runSession(web.app);
+  ASSERT_TRUE(web.fs.has("statistik.html"));
+  EXPECT_EQ(web.text(1, 62, 19), "statistik.html═════");
+  EXPECT_EQ(web.text(2, 62, 19), "geschrieben        ");
+}
 
 TEST(BacktestSession, FFourStopsTheRunAndLeavesEveryFileAsItWas) {
   AbortingTerminal terminal;

@@ -91,13 +91,13 @@ TEST(WinEvaluationSession, LaterVisitsOfTheRunKeepTheFirstBackup) {
   t.terminal.type("x4" + entryKeys({40, 3, 17, 22, 8, 31, 12}, 7, 3) + "J\rM");
   // The menu shows the new date; the date fields are cleared, the numbers kept.
   t.terminal.type("4J");
-  t.terminal.type(entryKeys({1, 9, 14, 27, 33, 45, 2}, 12, 11) + "J\rM6");
+  t.terminal.type(entryKeys({1, 9, 14, 27, 33, 45, 2}, 14, 11) + "J\rM6");
   const testing::SessionOutcome o = testing::runSession(t.app);
   ASSERT_TRUE(o.ended) << "the program did not end";
   EXPECT_EQ(o.exitCode, 0);
   EXPECT_EQ(t.fs.get("fsa49.dat"),
             real.draws + " 3  8 17 22 31 40 12 \r\n" + " 1  9 14 27 33 45  2 \r\n");
-  EXPECT_EQ(t.fs.get("datum.dat"), "12-11-2026\r\n");
+  EXPECT_EQ(t.fs.get("datum.dat"), "14-11-2026\r\n");
   EXPECT_EQ(t.fs.get("fsa49.bak"), real.draws);
   EXPECT_EQ(t.fs.get("datum.bak"), real.date);
   int backupWrites = 0;
@@ -137,8 +137,10 @@ TEST(WinEvaluationSession, TodaysSuperzahlAndTicketDigitAreStored) {
   for (int k = 0; k < 6; ++k) games += formatMaskedInt(" ##", last[static_cast<std::size_t>(k)]);
   first.fs.put("resu.dat", games + " \r\n" + kNoGames);
   first.fs.put("comb.dat", kNoGames);
-  // The ticket digit equals the Superzahl; stored on 27 December.
-  first.terminal.type("x4" + numbers + superzahl + "\r27\r12\rJ\r");
+  // The ticket digit equals the Superzahl; stored on 27 December, which in
+  // the year of today lies after today and is a Sunday: Enter stores it
+  // all the same.
+  first.terminal.type("x4" + numbers + superzahl + "\r27\r12\rJ\r\r");
   ASSERT_FALSE(testing::runSession(first.app).ended);
   EXPECT_EQ(first.text(17, 57, 17), "║  1 x 6 + SZ   ║");
   EXPECT_EQ(first.fs.get("fsa49.dat"), full->evaluationFile) << "the last line as the archive gives it";
