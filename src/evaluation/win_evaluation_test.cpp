@@ -44,7 +44,7 @@ class SpyFileSystem : public FileSystem {
   }
   bool exists(const std::string& name) override { return files_.exists(name); }
   DirectoryLock lockDirectory(const std::string& program) override { return files_.lockDirectory(program); }
-  void recoverInterruptedWrites() override {}
+  RecoveryReport recoverInterruptedWrites() override { return {}; }
 
   std::vector<std::pair<std::string, std::string>> writes;  // name, row 24
   std::function<void(const std::string&)> onRead;
