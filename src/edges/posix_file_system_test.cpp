@@ -359,7 +359,7 @@ std::map<std::string, std::string> treeOf(const fs::path& root) {
 // sandbox beside an "outside" directory: none changes anything outside or any
 // file that is not the program's, none completes a group in part, and each is
 // set aside and named, never followed.
-TEST_F(PosixFileSystemTest, AHostileOrTornJournalChangesNothingAndIsSetAside) {
+TEST_F(PosixFileSystemTest, HostileOrTornJournalsChangeNothing) {
   const pid_t ended = ::fork();
   if (ended == 0) _exit(0);
   ::waitpid(ended, nullptr, 0);
@@ -528,7 +528,7 @@ TEST_F(PosixFileSystemTest, AHostileOrTornJournalChangesNothingAndIsSetAside) {
 
 // The journal of a data file that is a link names the file the link leads
 // to, by its real path: a start completes it there, and says what it did.
-TEST_F(PosixFileSystemTest, AJournalThroughALinkIsCompletedWhereTheLinkLeads) {
+TEST_F(PosixFileSystemTest, AJournalThroughALinkCompletesThere) {
   fs::create_directories(dir_ / "data");
   fs::create_directories(dir_ / "shared");
   put("shared/fsa49.dat", "draws old");
