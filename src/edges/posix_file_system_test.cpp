@@ -601,6 +601,47 @@ TEST_F(PosixFileSystemTest, OneProcessAtATimeHoldsTheDirectory) {
   ::close(ready[1]);
 }
 
+// Two directories whose data files are links to one history: a process in
+// each, and the second is refused by the lock where the data live, naming
+// that directory; a directory linked elsewhere is not held by it.
+TEST_F(PosixFileSystemTest, TwoDirectoriesLinkedToOneHistoryExcludeEachOther) {
+  for (const char* d : {"first", "second", "shared", "other"}) fs::create_directory(dir_ / d);
+  put("shared/fsa49.dat", "draws");
+  put("other/datum.dat", "date");
+  fs::create_symlink("../shared/fsa49.dat", dir_ / "first" / "fsa49.dat");
+  fs::create_symlink(dir_ / "shared" / "fsa49.dat", dir_ / "second" / "fsa49.dat");
+  fs::create_symlink("../other/datum.dat", dir_ / "second" / "datum.dat");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    PosixFileSystem files((dir_ / "first").string());
+    const char answer = files.lockDirectory("lotto49").taken ? 'y' : 'n';
+    (void)!::write(ready[1], &answer, 1);
+    for (;;) ::pause();
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'y');
+
+  PosixFileSystem second((dir_ / "second").string());
+  const DirectoryLock refused = second.lockDirectory("lotto49");
+  EXPECT_FALSE(refused.taken);
+  EXPECT_EQ(refused.holder.pid, holder);
+  EXPECT_EQ(refused.directory, fs::canonical(dir_ / "shared").string());
+  // Refused, it holds nothing: a third process may take "other".
+  fs::create_directory(dir_ / "third");
+  fs::create_symlink("../other/datum.dat", dir_ / "third" / "datum.dat");
+  EXPECT_TRUE(PosixFileSystem((dir_ / "third").string()).lockDirectory("lotto49").taken);
+
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(second.lockDirectory("lotto49").taken);
+  EXPECT_EQ(get("shared/" + std::string(kLockFile)), std::to_string(::getpid()) + " lotto49\n");
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
 TEST_F(PosixFileSystemTest, ADirectoryNobodyMayChangeNeedsNoLock) {
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
