@@ -67,7 +67,12 @@ void FakeFileSystem::writeFiles(const std::vector<FileBytes>& group) {
   // From here on the group counts as written; a failed rename leaves the
   // journal for the next call or start to complete.
   for (const JournalEntry& entry : entries) {
-    count(Op::rename, entry.target);
+    try {
+      count(Op::rename, entry.target);
+    } catch (IoError& error) {
+      error.completedLater = true;
+      throw;
+    }
     files_[entry.target] = std::move(files_[entry.temporary]);
     files_.erase(entry.temporary);
   }

@@ -330,7 +330,7 @@ void PosixFileSystem::writeFiles(const std::vector<FileBytes>& group) {
   if (group.empty()) return;
   // A group an earlier call could not finish goes first (a journal that
   // cannot be completed is set aside, as at a start).
-  (void)finishJournal();
+  (void)finishJournal(false);
 
   std::vector<Target> targets;
   targets.reserve(group.size());
@@ -368,7 +368,11 @@ void PosixFileSystem::writeFiles(const std::vector<FileBytes>& group) {
   // From here on the group counts as written: a failed rename leaves the
   // journal for the next call or start to complete.
   for (std::size_t i = 0; i < group.size(); ++i) {
-    if (::rename(temporaries[i].c_str(), targets[i].path.c_str()) != 0) fail(errno, group[i].name);
+    if (::rename(temporaries[i].c_str(), targets[i].path.c_str()) != 0) {
+      IoError error(failureKindForErrno(errno), group[i].name, {}, errno);
+      error.completedLater = true;
+      throw error;
+    }
   }
   for (const std::string& directory : directories) syncAfterRename(directory);
   ::unlink(journal.c_str());
@@ -387,7 +391,7 @@ AllowedTargets PosixFileSystem::allowedTargets() {
   return allowed;
 }
 
-RecoveryReport PosixFileSystem::finishJournal() {
+RecoveryReport PosixFileSystem::finishJournal(bool atStart) {
   RecoveryReport report;
   const std::string journal = path(kWriteJournalFile);
   const auto setAside = [&](std::string reason) {
@@ -438,6 +442,11 @@ RecoveryReport PosixFileSystem::finishJournal() {
     const JournalEntry& entry = parsed.entries[i];
     const std::string target = fromJournalForm(entry.target);
     if (::rename(fromJournalForm(entry.temporary).c_str(), target.c_str()) != 0) {
+      if (!atStart) {
+        IoError error(failureKindForErrno(errno), allowed.at(entry.target), {}, errno);
+        error.completedLater = true;
+        throw error;
+      }
       report.filesUnchanged = report.completed.empty();
       return setAside("Umbenennen gescheitert: " + errnoDescription(errno));
     }
@@ -451,7 +460,7 @@ RecoveryReport PosixFileSystem::finishJournal() {
 }
 
 RecoveryReport PosixFileSystem::recoverInterruptedWrites() {
-  RecoveryReport report = finishJournal();
+  RecoveryReport report = finishJournal(true);
   removeStaleTemporaries();
   return report;
 }

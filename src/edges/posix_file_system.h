@@ -75,7 +75,9 @@ class PosixFileSystem : public FileSystem {
   std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name);
   // Completes a whole leftover journal, discards a torn one, sets aside one
   // that names anything else than what this program writes.
-  RecoveryReport finishJournal();
+  // Within a run (`atStart` false) a rename that fails leaves the journal
+  // and throws, to be tried again; at a start nothing blocks.
+  RecoveryReport finishJournal(bool atStart);
   // The targets a journal may name: every data file, or where its link leads.
   AllowedTargets allowedTargets();
   // The directories that hold the data: this one and those the data files'

@@ -604,7 +604,7 @@ TEST_F(PosixFileSystemTest, OneProcessAtATimeHoldsTheDirectory) {
 // Two directories whose data files are links to one history: a process in
 // each, and the second is refused by the lock where the data live, naming
 // that directory; a directory linked elsewhere is not held by it.
-TEST_F(PosixFileSystemTest, TwoDirectoriesLinkedToOneHistoryExcludeEachOther) {
+TEST_F(PosixFileSystemTest, TwoDirectoriesLinkedToOneHistory) {
   for (const char* d : {"first", "second", "shared", "other"}) fs::create_directory(dir_ / d);
   put("shared/fsa49.dat", "draws");
   put("other/datum.dat", "date");
