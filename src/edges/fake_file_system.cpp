@@ -120,7 +120,9 @@ RecoveryReport FakeFileSystem::finishJournal() {
     const JournalEntry& entry = parsed.entries[i];
     files_[entry.target] = std::move(files_[entry.temporary]);
     files_.erase(entry.temporary);
-    report.completed.push_back(entry.target);
+  }
+  if (!decision.pending.empty()) {
+    for (const JournalEntry& entry : parsed.entries) report.completed.push_back(entry.target);
   }
   files_.erase(kWriteJournalFile);
   return report;

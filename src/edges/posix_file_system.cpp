@@ -447,11 +447,14 @@ RecoveryReport PosixFileSystem::finishJournal(bool atStart) {
         error.completedLater = true;
         throw error;
       }
-      report.filesUnchanged = report.completed.empty();
+      report.filesUnchanged = i == decision.pending.front();
       return setAside("Umbenennen gescheitert: " + errnoDescription(errno));
     }
-    report.completed.push_back(allowed.at(entry.target));
     directories.insert(parentOf(target));
+  }
+  // The group is whole now: every member of it is named.
+  if (!decision.pending.empty()) {
+    for (const JournalEntry& entry : parsed.entries) report.completed.push_back(allowed.at(entry.target));
   }
   for (const std::string& directory : directories) syncAfterRename(directory);
   ::unlink(journal.c_str());

@@ -103,8 +103,8 @@ inline constexpr const char* kSetAsideJournalFile = ".lotto49.journal.abgelehnt"
 
 // What a start did with a leftover journal.
 struct RecoveryReport {
-  // The data files an interrupted group write had left and the start has
-  // now completed (by their names in the directory).
+  // The data files of a group an interrupted write had left and the start
+  // has now completed (by their names in the directory), every member.
   std::vector<std::string> completed;
   // When the journal was set aside: why, in German (UTF-8); empty otherwise.
   std::string setAsideReason;
