@@ -54,7 +54,7 @@ TEST(JournalSession, AStartSetsAForeignJournalAsideAndSaysSo) {
 // A rename of the store fails after its journal is written: the prompt says
 // the store will be completed, not that the drive failed; after Esc the next
 // start completes it, names the draw, and the menu shows it stored once.
-TEST(JournalSession, AStoreFailingAfterItsJournalIsCompletedByTheNextStart) {
+TEST(JournalSession, AFailedRenameIsCompletedByTheNextStart) {
   const FakeFileSystem::Fault fault{FakeFileSystem::Op::rename, std::string(kDateFile), FailureKind::driveNotReady};
   {
     TestApp t;
