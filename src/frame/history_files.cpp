@@ -175,6 +175,10 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
                 u8" Bitte prüfen, ob die Ziehung schon enthalten ist, und neu speichern.");
     return false;
   }
+  // A typed Superzahl that its damaged file cannot take is never lost unseen.
+  const SuperzahlFile superzahlen = currentSuperzahlen(app);
+  const bool superzahlLost = superzahlen.present && !superzahlen.entries && superzahl != kGap;
+  if (superzahlLost && !askStoreWithoutSuperzahl(con, superzahlFileName(s.evaluationFileName))) return false;
   showActiveMark(app.console, s.outputSettings, false);
   con.setNormal();
 
@@ -186,16 +190,14 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   // The Superzahl file is written anew, aligned to the history, whenever
   // there is one; without one it is made for the first draw that has a
   // Superzahl.
-  const SuperzahlFile superzahlen = currentSuperzahlen(app);
   if (superzahlen.present ? superzahlen.entries.has_value() : superzahl != kGap) {
     SuperzahlList list = alignedSuperzahlen(superzahlen.entries.value_or(SuperzahlList{}), current.history.drawCount());
     list.push_back(superzahl);
     group.push_back({superzahlFileName(s.evaluationFileName), formatSuperzahlFile(list)});
   }
   writeFilesGuarded(app, group);
-  if (superzahlen.present && !superzahlen.entries && superzahl != kGap) {
-    // The draw is stored; its Superzahl could not be, and the user should
-    // know why before the statistics miss it.
+  if (superzahlLost) {
+    // The draw is stored as agreed; the corner keeps naming the file.
     showFileCornerMessage(app.console, superzahlFileName(s.evaluationFileName), cp437(u8"beschädigt!"));
   }
 
