@@ -171,6 +171,7 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
     s.historyOnDisk = current.bytes;
     s.evaluationFileDate = parseDateFile(dateBytes, kDateFile);
     s.dateOnDisk = dateBytes;
+    showEvaluationFileLine(con, s);  // row 21 shows what was reloaded
     showRefusal(con, u8" Auswertedatei von außen geändert und neu geladen: Ziehung nicht gespeichert !",
                 u8" Bitte prüfen, ob die Ziehung schon enthalten ist, und neu speichern.");
     return false;

@@ -521,6 +521,9 @@ TEST_F(HistoryFilesTest, OutsideChangesAreReloadedNotWrittenOver) {
     EXPECT_EQ(t.app.state.evaluationFileDate, parseDateFile(c.date, "datum.dat")) << c.name;
     EXPECT_EQ(t.row(24), " Auswertedatei von außen geändert und neu geladen: Ziehung nicht gespeichert !  ")
         << c.name;
+    const std::string count = std::to_string(parseHistory(c.history, "fsa49.dat").drawCount());
+    EXPECT_EQ(t.text(21, 4, 36), "AUSWERTEDATEI ---> " + parseDateFile(c.date, "datum.dat") + " /    " + count)
+        << c.name;
     // Stored on the reloaded files, the next draw goes in.
     EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11)) << c.name;
     EXPECT_EQ(t.fs.get("fsa49.dat"), c.history + " 1  2  3  4  5  6  7 \r\n") << c.name;
