@@ -131,7 +131,7 @@ std::optional<std::string> contentOfSize(const std::string& path, std::uint64_t 
 // file its links lead to, by the real path of its directory (absolute, with
 // no "." or ".." and no link left in it), as the journal names it.
 std::string resolvedTarget(const std::string& path, const std::string& name) {
-  const std::string followed = followLinks(path, name);
+  std::string followed = followLinks(path, name);
   if (followed == path) return path;
   char resolved[PATH_MAX];
   if (::realpath(parentOf(followed).c_str(), resolved) == nullptr) return followed;
@@ -506,7 +506,8 @@ LockState lockOne(const std::string& directory, const std::string& program, int&
   }
   // A file system that has no locks at all has nobody to coordinate with;
   // any other failure (ENOLCK included) refuses.
-  if (rc != 0 && errno != EOPNOTSUPP && errno != ENOTSUP) fail(errno, kLockFile);
+  // (ENOTSUP is the same value as EOPNOTSUPP here.)
+  if (rc != 0 && errno != EOPNOTSUPP) fail(errno, kLockFile);
   if (rc == 0 && writable && ::ftruncate(lock.get(), 0) == 0) {
     const std::string text = std::to_string(::getpid()) + " " + program + "\n";
     const ssize_t written = ::pwrite(lock.get(), text.data(), text.size(), 0);

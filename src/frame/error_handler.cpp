@@ -136,8 +136,12 @@ void handleFileNotFound(App& app, const std::string& name) {
   if (name == s.evaluationFileName) {
     if (s.historyLoaded) {
       rewriteHistoryFromMemory(app);
-    } else {
-      restoreHistory(app, HistorySource::backupPair);
+    } else if (!restoreMissingHistory(app)) {
+      Console& con = app.console;
+      con.resetScrollRegion();
+      con.clearRegion();
+      con.present();
+      throw ProgramEnd{1, "lotto49: " + name + " fehlt; die Sicherungskopie wurde nicht eingesetzt.\n"};
     }
     s.currentFileName = name;
     return;  // the failed operation is repeated

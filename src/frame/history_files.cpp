@@ -209,6 +209,16 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   return true;
 }
 
+bool restoreMissingHistory(App& app) {
+  ProgramState& s = app.state;
+  if (existsGuarded(app, kDateFile)) {
+    const Bytes date = parseDateFile(readFileGuarded(app, kDateBackupFile), kDateBackupFile);
+    const int draws = readHistoryFile(app, evaluationBackupName(s.evaluationFileName)).history.drawCount();
+    if (!askRestoreMissingHistory(app.console, date, draws, s.evaluationFileName)) return false;
+  }
+  return restoreHistory(app, HistorySource::backupPair);
+}
+
 bool restoreHistory(App& app, HistorySource source) {
   ProgramState& s = app.state;
   const bool backup = source == HistorySource::backupPair;

@@ -54,8 +54,9 @@ const std::map<std::string, Session>& sessions() {
                 drawEntry({1, 9, 14, 27, 33, 45, 2}, 30, 12) + "J\rM6"}},
       {"restore-backup", {"R", "x6"}},
       {"restore-initial", {"I", "x6"}},
-      // No evaluation file: start-up restores it from the backup pair.
-      {"startup-only", {"", "x6"}},
+      // No evaluation file beside its date file: start-up restores it from
+      // the backup pair once Enter agrees.
+      {"startup-only", {"", "\rx6"}},
       {"recover-only", {"", ""}},
       {"hold", {"", ""}},
   };
