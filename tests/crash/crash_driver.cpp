@@ -73,7 +73,13 @@ int main(int argc, char** argv) {
   const Session& session = sessions().at(argv[1]);
 
   lotto49::PosixFileSystem fs(".");
-  const lotto49::DirectoryLock lock = fs.lockDirectory("crash_driver");
+  lotto49::DirectoryLock lock;
+  try {
+    lock = fs.lockDirectory("crash_driver");
+  } catch (const lotto49::IoError& error) {  // as the program refuses
+    std::fputs(("crash_driver: " + lotto49::germanDescription(error) + "\n").c_str(), stderr);
+    return 5;
+  }
   if (!lock.taken) {
     std::fputs(lotto49::directoryBusyMessage("crash_driver", lock).c_str(), stderr);
     return 4;
