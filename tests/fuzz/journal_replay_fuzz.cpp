@@ -113,7 +113,8 @@ std::string journalFrom(std::string_view input, const fs::path& data) {
         if (path->starts_with('@')) path->replace(0, 1, root);
       }
       if (entry.temporary.find('\0') != std::string::npos) continue;
-      const fs::path temporary = entry.temporary.starts_with('/') ? fs::path(entry.temporary) : data / entry.temporary;
+      const fs::path temporary =
+          entry.temporary.starts_with('/') ? fs::path(entry.temporary) : data / entry.temporary;
       std::error_code error;
       if (!fs::is_regular_file(fs::symlink_status(temporary, error))) continue;
       const std::string bytes = contents(temporary);
@@ -160,8 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   for (auto* tree : {&dataBefore, &dataAfter, &sharedBefore, &sharedAfter}) {
     for (auto it = tree->begin(); it != tree->end();) {
       const std::string name = fs::path(it->first).filename().string();
-      const bool mayChange = isTemporaryFileName(name) || name == kWriteJournalFile || name == kSetAsideJournalFile ||
-                             it->first == "fsa49.dat" || it->first == "datum.dat" || name == "fsa49.sz";
+      const bool mayChange = isTemporaryFileName(name) || name == kWriteJournalFile ||
+                             name == kSetAsideJournalFile || it->first == "fsa49.dat" ||
+                             it->first == "datum.dat" || name == "fsa49.sz";
       it = mayChange ? tree->erase(it) : std::next(it);
     }
   }

@@ -39,7 +39,8 @@ TEST(JournalSession, AStartSetsAForeignJournalAsideAndSaysSo) {
   const auto before = t.fs.files();
 
   ASSERT_FALSE(testing::runSession(t.app).ended);
-  EXPECT_EQ(t.row(24), padded(" .lotto49.journal abgelehnt (nennt eine fremde Datei), keine Datei geändert!"));
+  EXPECT_EQ(t.row(24),
+            padded(" .lotto49.journal abgelehnt (nennt eine fremde Datei), keine Datei geändert!"));
   EXPECT_EQ(t.row(25), padded(" Aufbewahrt als .lotto49.journal.abgelehnt - weiter mit <RETURN>"));
   EXPECT_EQ(t.fs.get("notes.txt"), "mine");
   EXPECT_EQ(t.fs.get("fsa49.dat"), before.at("fsa49.dat"));
@@ -55,7 +56,8 @@ TEST(JournalSession, AStartSetsAForeignJournalAsideAndSaysSo) {
 // the store will be completed, not that the drive failed; after Esc the next
 // start completes it, names the draw, and the menu shows it stored once.
 TEST(JournalSession, AFailedRenameIsCompletedByTheNextStart) {
-  const FakeFileSystem::Fault fault{FakeFileSystem::Op::rename, std::string(kDateFile), FailureKind::driveNotReady};
+  const FakeFileSystem::Fault fault{FakeFileSystem::Op::rename, std::string(kDateFile),
+                                    FailureKind::driveNotReady};
   {
     TestApp t;
     testing::putHistoryWithBackups(t.fs, kDrawLine + kDrawLine);
@@ -63,7 +65,8 @@ TEST(JournalSession, AFailedRenameIsCompletedByTheNextStart) {
     t.terminal.type(kStoreKeys);
     ASSERT_FALSE(testing::runSession(t.app).ended);
     EXPECT_EQ(t.row(24), padded(" datum.dat: Laufwerk nicht bereit !"));
-    EXPECT_EQ(t.row(25), padded(" Wird beim nächsten Start abgeschlossen: <ESC> = Ende / <RETURN> = Wiederholen"));
+    EXPECT_EQ(t.row(25),
+              padded(" Wird beim nächsten Start abgeschlossen: <ESC> = Ende / <RETURN> = Wiederholen"));
   }
   TestApp t;
   testing::putHistoryWithBackups(t.fs, kDrawLine + kDrawLine);
@@ -79,7 +82,8 @@ TEST(JournalSession, AFailedRenameIsCompletedByTheNextStart) {
   next.fs.files() = t.fs.files();
   ASSERT_FALSE(testing::runSession(next.app).ended);
   EXPECT_EQ(next.row(24), padded(" Unterbrochene Speicherung beim Start abgeschlossen:"));
-  EXPECT_EQ(next.row(25), padded(" fsa49.dat mit der Ziehung vom 07-03-2026 (3 Ziehungen) - weiter mit <RETURN>"));
+  EXPECT_EQ(next.row(25),
+            padded(" fsa49.dat mit der Ziehung vom 07-03-2026 (3 Ziehungen) - weiter mit <RETURN>"));
   EXPECT_EQ(next.fs.get("fsa49.dat"), kDrawLine + kDrawLine + kStoredLine);
   EXPECT_EQ(next.fs.get("datum.dat"), "07-03-2026\r\n");
   EXPECT_FALSE(next.fs.has(kWriteJournalFile));
