@@ -75,10 +75,12 @@ void reportCompletedStore(App& app, const RecoveryReport& report) {
   std::string names;
   for (const std::string& name : report.completed) names += (names.empty() ? "" : ", ") + name;
   std::string second = names;
-  if (std::find(report.completed.begin(), report.completed.end(), s.evaluationFileName) != report.completed.end() &&
+  if (std::find(report.completed.begin(), report.completed.end(), s.evaluationFileName) !=
+          report.completed.end() &&
       s.drawCount() > 0) {
     const Bytes date = parseDateFile(readFileGuarded(app, kDateFile), kDateFile);
-    second = s.evaluationFileName + " mit der Ziehung vom " + toUtf8(date) + " (" + drawsText(s.drawCount()) + ")";
+    second =
+        s.evaluationFileName + " mit der Ziehung vom " + toUtf8(date) + " (" + drawsText(s.drawCount()) + ")";
   }
   startNotice(app.console, "Unterbrochene Speicherung beim Start abgeschlossen:", second);
 }

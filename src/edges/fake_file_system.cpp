@@ -108,7 +108,8 @@ RecoveryReport FakeFileSystem::finishJournal() {
     if (special_.count(name) != 0) return temporary ? Found::other : Found::notFile;
     const auto it = files_.find(name);
     if (it == files_.end()) return Found::missing;
-    return it->second.size() == entry.size && contentHash(it->second) == entry.hash ? Found::newContent : Found::other;
+    return it->second.size() == entry.size && contentHash(it->second) == entry.hash ? Found::newContent
+                                                                                    : Found::other;
   };
   std::vector<EntryFindings> findings;
   for (const JournalEntry& entry : parsed.entries) {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "edges/write_journal.h"
-#include "formats/file_names.h"
-
 #include <functional>
 #include <map>
 #include <string>
+
+#include "edges/write_journal.h"
+#include "formats/file_names.h"
 
 namespace lotto49 {
 namespace {
@@ -126,16 +126,29 @@ TEST(FakeFileSystem, AJournalIsCompletedWholeOrSetAside) {
     bool completed;
   };
   const Case cases[] = {
-      {"whole", [&](FakeFileSystem& fs) { fs.put(draws, "new"); fs.put(date, "newer"); }, pair, true},
-      {"one renamed already", [&](FakeFileSystem& fs) { fs.put("fsa49.dat", "new"); fs.put(date, "newer"); }, pair,
-       true},
+      {"whole",
+       [&](FakeFileSystem& fs) {
+         fs.put(draws, "new");
+         fs.put(date, "newer");
+       },
+       pair, true},
+      {"one renamed already",
+       [&](FakeFileSystem& fs) {
+         fs.put("fsa49.dat", "new");
+         fs.put(date, "newer");
+       },
+       pair, true},
       {"second temporary missing", [&](FakeFileSystem& fs) { fs.put(draws, "new"); }, pair, false},
       {"a temporary that is no plain file",
-       [&](FakeFileSystem& fs) { fs.put(draws, "new"); fs.putSpecial(date, "eine benannte Pipe (FIFO)"); }, pair,
-       false},
+       [&](FakeFileSystem& fs) {
+         fs.put(draws, "new");
+         fs.putSpecial(date, "eine benannte Pipe (FIFO)");
+       },
+       pair, false},
       {"a file that is not the program's",
        [&](FakeFileSystem& fs) { fs.put(temporaryFileName("notes.txt", 7, 1), "new"); },
-       {{temporaryFileName("notes.txt", 7, 1), "notes.txt", 3, contentHash("new")}}, false},
+       {{temporaryFileName("notes.txt", 7, 1), "notes.txt", 3, contentHash("new")}},
+       false},
   };
   for (const Case& c : cases) {
     FakeFileSystem fs;

@@ -176,7 +176,6 @@ void syncAfterRename(const std::string& directory) {
   }
 }
 
-
 LockHolder parseLockHolder(std::string_view text) {
   LockHolder holder;
   const std::size_t end = std::min(text.find('\n'), text.size());
@@ -480,7 +479,8 @@ LockState lockOne(const std::string& directory, const std::string& program, int&
   constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
   bool writable = true;
   Descriptor lock(::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644));
-  if (lock.get() < 0 && (errno == EACCES || errno == EROFS || errno == EPERM) && !directoryWritable(directory)) {
+  if (lock.get() < 0 && (errno == EACCES || errno == EROFS || errno == EPERM) &&
+      !directoryWritable(directory)) {
     // A directory this process may not change: a lock file someone else
     // made is still honoured; without one there is nothing to protect.
     writable = false;

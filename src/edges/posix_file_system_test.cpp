@@ -334,6 +334,21 @@ TEST_F(PosixFileSystemTest, JournalIsReplayedFromEveryPartialState) {
   }
 }
 
+// A journal names files of its own directory only by their own temporaries:
+// a planted one can rename nothing else; it is set aside.
+TEST_F(PosixFileSystemTest, AJournalRenamesOnlyAFilesOwnTemporary) {
+  put("fsa49.dat", "old");
+  put("parma.dat", "other");
+  put("elsewhere", "x");
+  const std::string journal = encodeJournal({{"parma.dat", "fsa49.dat", 5, contentHash("other")},
+                                             {"../escape", "fsa49.dat", 1, contentHash("x")}});
+  put(kWriteJournalFile, journal);
+  PosixFileSystem(dir_.string()).recoverInterruptedWrites();
+  EXPECT_EQ(get("fsa49.dat"), "old");
+  EXPECT_EQ(get("parma.dat"), "other");
+  EXPECT_EQ(entries(), (std::set<std::string>{"fsa49.dat", "parma.dat", "elsewhere", kSetAsideJournalFile}));
+}
+
 // What a tree holds, links and special files by their kind: the oracle of
 // "nothing changed there".
 std::map<std::string, std::string> treeOf(const fs::path& root) {
@@ -387,38 +402,50 @@ TEST_F(PosixFileSystemTest, HostileOrTornJournalsChangeNothing) {
   const std::vector<Case> cases = {
       {"NUL in the target, torn", plantPair,
        [&](auto&, auto&) {
-         return std::vector<JournalEntry>{entry("fsa49.dat" + nul + "/" + temporary("x"), "fsa49.dat" + nul + "/x", "")};
+         return std::vector<JournalEntry>{
+             entry("fsa49.dat" + nul + "/" + temporary("x"), "fsa49.dat" + nul + "/x", "")};
        },
        false},
       {"NUL in the target, whole", plantPair,
        [&](auto&, auto&) {
-         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat" + nul + "x", "draws new")};
+         return std::vector<JournalEntry>{
+             entry(temporary("fsa49.dat"), "fsa49.dat" + nul + "x", "draws new")};
        }},
       {"NUL in the temporary, torn", plantPair,
        [&](auto&, auto&) {
-         return std::vector<JournalEntry>{entry(temporary("fsa49.dat") + nul + "x", "fsa49.dat", "draws new")};
+         return std::vector<JournalEntry>{
+             entry(temporary("fsa49.dat") + nul + "x", "fsa49.dat", "draws new")};
        },
        false},
-      {"NUL in the outside path, torn", {},
+      {"NUL in the outside path, torn",
+       {},
        [&](auto&, const fs::path& outside) {
-         return std::vector<JournalEntry>{
-             entry((outside / "victim").string() + nul + "/" + temporary("x"), (outside / "victim").string() + nul + "/x", "")};
+         return std::vector<JournalEntry>{entry((outside / "victim").string() + nul + "/" + temporary("x"),
+                                                (outside / "victim").string() + nul + "/x", "")};
        },
        false},
       {"dot-dot, whole",
        [&](auto&, const fs::path& outside) {
          std::ofstream(outside / temporary("victim"), std::ios::binary) << "planted";
        },
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry("../outside/" + temporary("victim"), "../outside/victim", "planted")}; }},
-      {"dot-dot, torn", {},
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry("../outside/" + temporary("victim"), "../outside/victim", "")}; },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{
+             entry("../outside/" + temporary("victim"), "../outside/victim", "planted")};
+       }},
+      {"dot-dot, torn",
+       {},
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{
+             entry("../outside/" + temporary("victim"), "../outside/victim", "")};
+       },
        false},
       {"absolute path, whole",
        [&](auto&, const fs::path& outside) {
          std::ofstream(outside / temporary("victim"), std::ios::binary) << "planted";
        },
        [&](auto&, const fs::path& outside) {
-         return std::vector<JournalEntry>{entry((outside / temporary("victim")).string(), (outside / "victim").string(), "planted")};
+         return std::vector<JournalEntry>{
+             entry((outside / temporary("victim")).string(), (outside / "victim").string(), "planted")};
        }},
       {"absolute path to a data file's name outside, whole",
        [&](auto&, const fs::path& outside) {
@@ -429,28 +456,48 @@ TEST_F(PosixFileSystemTest, HostileOrTornJournalsChangeNothing) {
              entry((outside / temporary("fsa49.dat")).string(), (outside / "fsa49.dat").string(), "planted")};
        }},
       {"a file that is not the program's",
-       [&](const fs::path& data, auto&) { std::ofstream(data / temporary("notes.txt"), std::ios::binary) << "planted"; },
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry(temporary("notes.txt"), "notes.txt", "planted")}; }},
+       [&](const fs::path& data, auto&) {
+         std::ofstream(data / temporary("notes.txt"), std::ios::binary) << "planted";
+       },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("notes.txt"), "notes.txt", "planted")};
+       }},
       {"a temporary that is not the target's",
-       [&](const fs::path& data, auto&) { std::ofstream(data / temporary("datum.dat"), std::ios::binary) << "planted"; },
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry(temporary("datum.dat"), "fsa49.dat", "planted")}; }},
+       [&](const fs::path& data, auto&) {
+         std::ofstream(data / temporary("datum.dat"), std::ios::binary) << "planted";
+       },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("datum.dat"), "fsa49.dat", "planted")};
+       }},
       {"a temporary that is a link",
        [&](const fs::path& data, const fs::path& outside) {
          fs::create_symlink(outside / "victim", data / temporary("fsa49.dat"));
        },
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "outside old")}; }},
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "outside old")};
+       }},
       {"a temporary that is a FIFO",
        [&](const fs::path& data, auto&) { ::mkfifo((data / temporary("fsa49.dat")).c_str(), 0600); },
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "")}; }},
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "")};
+       }},
       {"a temporary that is a directory",
        [&](const fs::path& data, auto&) { fs::create_directory(data / temporary("fsa49.dat")); },
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "")}; }},
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "")};
+       }},
       {"a wrong size", plantPair,
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws newer")}; }},
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws newer")};
+       }},
       {"a wrong hash", plantPair,
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws NEW")}; }},
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws NEW")};
+       }},
       {"the second temporary missing",
-       [&](const fs::path& data, auto&) { std::ofstream(data / temporary("fsa49.dat"), std::ios::binary) << "draws new"; },
+       [&](const fs::path& data, auto&) {
+         std::ofstream(data / temporary("fsa49.dat"), std::ios::binary) << "draws new";
+       },
        pair},
       {"a directory as the target",
        [&](const fs::path& data, const fs::path& o) {
@@ -465,7 +512,9 @@ TEST_F(PosixFileSystemTest, HostileOrTornJournalsChangeNothing) {
          fs::create_symlink(outside / "victim", data / "fsa49.bak");
          std::ofstream(data / temporary("fsa49.bak"), std::ios::binary) << "draws new";
        },
-       [&](auto&, auto&) { return std::vector<JournalEntry>{entry(temporary("fsa49.bak"), "fsa49.bak", "draws new")}; }},
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.bak"), "fsa49.bak", "draws new")};
+       }},
       {"one target twice", plantPair,
        [&](auto&, auto&) {
          return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws new"),

@@ -168,7 +168,8 @@ ReplayDecision decideReplay(const std::vector<EntryFindings>& findings) {
     if (f.temporary == Found::newContent) {
       decision.pending.push_back(i);
     } else if (f.target != Found::newContent) {
-      decision.refusal = f.temporary == Found::missing ? "Teil der Gruppe fehlt" : "Teil der Gruppe verändert";
+      decision.refusal =
+          f.temporary == Found::missing ? "Teil der Gruppe fehlt" : "Teil der Gruppe verändert";
       return decision;
     }
   }

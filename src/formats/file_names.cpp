@@ -30,9 +30,10 @@ const std::vector<std::string>& dataFileNames() {
       all.insert(all.end(), {evaluation, evaluationBackupName(evaluation), evaluationInitialName(evaluation),
                              superzahlFileName(evaluation)});
     }
-    all.insert(all.end(), {kTicketDigitFile, kDateFile, kDateBackupFile, kDateInitialFile, kReductionParameterFile,
-                           kCombinedParameterFile, kGenerationParameterFile, kResultTagFile, kReductionListFile,
-                           kInfoFile, kGamesFile, kCombinationsFile, kBacktestFile, kStatisticsPageFile});
+    all.insert(all.end(),
+               {kTicketDigitFile, kDateFile, kDateBackupFile, kDateInitialFile, kReductionParameterFile,
+                kCombinedParameterFile, kGenerationParameterFile, kResultTagFile, kReductionListFile,
+                kInfoFile, kGamesFile, kCombinationsFile, kBacktestFile, kStatisticsPageFile});
     return all;
   }();
   return names;

@@ -402,9 +402,11 @@ TEST_F(HistoryFilesTest, ADamagedSuperzahlFileAsksBeforeStoring) {
     seed(asked);
     const auto before = asked.fs.files();
     EXPECT_THROW(appendDraw(asked.app, draw, 5, 3, 4), SessionEnd);
-    EXPECT_EQ(asked.row(24).rfind(" Datei fsa49.sz ist beschädigt: die Superzahl wird nicht gespeichert !", 0), 0u)
+    EXPECT_EQ(
+        asked.row(24).rfind(" Datei fsa49.sz ist beschädigt: die Superzahl wird nicht gespeichert !", 0), 0u)
         << asked.row(24);
-    EXPECT_EQ(asked.row(25).rfind(" <ESC> = Nichts speichern / <RETURN> = Ziehung ohne Superzahl speichern", 0), 0u)
+    EXPECT_EQ(
+        asked.row(25).rfind(" <ESC> = Nichts speichern / <RETURN> = Ziehung ohne Superzahl speichern", 0), 0u)
         << asked.row(25);
     EXPECT_EQ(asked.fs.files(), before);
   }
@@ -522,7 +524,8 @@ TEST_F(HistoryFilesTest, OutsideChangesAreReloadedNotWrittenOver) {
     EXPECT_EQ(t.row(24), " Auswertedatei von außen geändert und neu geladen: Ziehung nicht gespeichert !  ")
         << c.name;
     const std::string count = std::to_string(parseHistory(c.history, "fsa49.dat").drawCount());
-    EXPECT_EQ(t.text(21, 4, 36), "AUSWERTEDATEI ---> " + parseDateFile(c.date, "datum.dat") + " /    " + count)
+    EXPECT_EQ(t.text(21, 4, 36),
+              "AUSWERTEDATEI ---> " + parseDateFile(c.date, "datum.dat") + " /    " + count)
         << c.name;
     // Stored on the reloaded files, the next draw goes in.
     EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11)) << c.name;

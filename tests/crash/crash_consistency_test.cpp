@@ -704,7 +704,8 @@ TEST(DirectoryLock, TwoLinkedDirectoriesRacingLoseNoDraw) {
     std::string expected = base;
     for (int i = 0; i < stored; ++i) expected += twoDraws;
     EXPECT_GE(stored, 1) << "round " << round;
-    EXPECT_TRUE(readBytes(shared / "fsa49.dat") == expected) << "round " << round << ": " << stored << " stored";
+    EXPECT_TRUE(readBytes(shared / "fsa49.dat") == expected)
+        << "round " << round << ": " << stored << " stored";
   }
   std::printf("refused in 20 rounds: %d\n", refusals);
 }
@@ -717,9 +718,9 @@ TEST(DirectoryLock, ALockThatCannotBeTakenRefuses) {
     std::string failure;
     bool runs;
   };
-  for (const Case& c : {Case{"open:" + std::to_string(EACCES), false}, Case{"open:" + std::to_string(EIO), false},
-                        Case{"flock:" + std::to_string(ENOLCK), false},
-                        Case{"flock:" + std::to_string(EOPNOTSUPP), true}}) {
+  for (const Case& c :
+       {Case{"open:" + std::to_string(EACCES), false}, Case{"open:" + std::to_string(EIO), false},
+        Case{"flock:" + std::to_string(ENOLCK), false}, Case{"flock:" + std::to_string(EOPNOTSUPP), true}}) {
     const fs::path dir = freshCopy("lock-failure");
     const Files before = dataFilesIn(dir);
     DriverOptions options;

@@ -184,7 +184,8 @@ int unlinkat(int dir, const char *name, int flags) {
 // Only an open that may create a file is a point; reads pass through.
 static int openCall(const char *call, int dir, const char *name, int flags, mode_t mode) {
   const size_t length = strlen(name);
-  if ((flags & O_CREAT) && failLockOpen != 0 && length >= 13 && strcmp(name + length - 13, ".lotto49.lock") == 0) {
+  if ((flags & O_CREAT) && failLockOpen != 0 && length >= 13 &&
+      strcmp(name + length - 13, ".lotto49.lock") == 0) {
     errno = failLockOpen;
     failLockOpen = 0;
     return -1;

@@ -392,8 +392,8 @@ class FaultCheck {
   // and the user chooses again.
   void checkMissing(const Operation& op, const std::string& name) {
     const Run run = faulted(op, FailureKind::fileNotFound, std::nullopt);
-    if (run.firstWait &&
-        run.firstWait->rowUtf8(24).find("Auswertedatei aus der Sicherungskopie wiederherstellen") != std::string::npos) {
+    if (run.firstWait && run.firstWait->rowUtf8(24).find(
+                             "Auswertedatei aus der Sicherungskopie wiederherstellen") != std::string::npos) {
       // The evaluation file missing at start-up beside its date file: the
       // backup takes its place only when the user agrees.
       EXPECT_EQ(name, "fsa49.dat") << context_;

@@ -143,7 +143,8 @@ TEST(StartUp, MissingEvaluationFileAsksBeforeTheBackupIsRestored) {
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_EQ(o.report, "lotto49: fsa49.dat fehlt; die Sicherungskopie wurde nicht eingesetzt.\n");
     EXPECT_FALSE(t.fs.has("fsa49.dat"));
-    for (const char* name : {"datum.dat", "fsa49.bak", "datum.bak"}) EXPECT_EQ(t.fs.get(name), before.at(name));
+    for (const char* name : {"datum.dat", "fsa49.bak", "datum.bak"})
+      EXPECT_EQ(t.fs.get(name), before.at(name));
   }
   {
     TestApp t;
@@ -151,7 +152,8 @@ TEST(StartUp, MissingEvaluationFileAsksBeforeTheBackupIsRestored) {
     t.fs.files().erase("fsa49.dat");
     Outcome o = run(t);
     ASSERT_FALSE(o.ended);
-    EXPECT_EQ(t.row(24).rfind(" Auswertedatei aus der Sicherungskopie wiederherstellen ?", 0), 0u) << t.row(24);
+    EXPECT_EQ(t.row(24).rfind(" Auswertedatei aus der Sicherungskopie wiederherstellen ?", 0), 0u)
+        << t.row(24);
     t.terminal.type("\r");
     o = run(t);
     ASSERT_FALSE(o.ended);
