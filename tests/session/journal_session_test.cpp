@@ -30,14 +30,16 @@ std::string padded(std::string text) {
 // A journal that names a file the program never writes: the start changes
 // nothing, says so naming the journal, and goes on to the menu on Enter.
 TEST(JournalSession, AStartSetsAForeignJournalAsideAndSaysSo) {
+  const auto seed = [](TestApp& t) {
+    testing::putHistoryWithBackups(t.fs, kDrawLine + kDrawLine);
+    t.fs.put("notes.txt", "mine");
+    const std::string temporary = temporaryFileName("notes.txt", 7, 1);
+    t.fs.put(temporary, "planted");
+    t.fs.put(kWriteJournalFile, encodeJournal({{temporary, "notes.txt", 7, contentHash("planted")}}));
+  };
   TestApp t;
-  testing::putHistoryWithBackups(t.fs, kDrawLine + kDrawLine);
-  t.fs.put("notes.txt", "mine");
-  const std::string temporary = temporaryFileName("notes.txt", 7, 1);
-  t.fs.put(temporary, "planted");
-  t.fs.put(kWriteJournalFile, encodeJournal({{temporary, "notes.txt", 7, contentHash("planted")}}));
+  seed(t);
   const auto before = t.fs.files();
-
   ASSERT_FALSE(testing::runSession(t.app).ended);
   EXPECT_EQ(t.row(24),
             padded(" .lotto49.journal abgelehnt (nennt eine fremde Datei), keine Datei geändert!"));
@@ -47,9 +49,12 @@ TEST(JournalSession, AStartSetsAForeignJournalAsideAndSaysSo) {
   EXPECT_EQ(t.fs.get(kSetAsideJournalFile), before.at(kWriteJournalFile));
   EXPECT_FALSE(t.fs.has(kWriteJournalFile));
 
-  t.terminal.type("\r");
-  ASSERT_FALSE(testing::runSession(t.app).ended);
-  EXPECT_EQ(t.text(23, 11, 9), "AUSWAHL >");
+  TestApp entered;
+  seed(entered);
+  entered.terminal.type("\r");
+  ASSERT_FALSE(testing::runSession(entered.app).ended);
+  EXPECT_EQ(entered.text(23, 11, 9), "AUSWAHL >");
+  EXPECT_EQ(entered.row(24), padded(""));
 }
 
 // A rename of the store fails after its journal is written: the prompt says
@@ -92,6 +97,10 @@ TEST(JournalSession, AFailedRenameIsCompletedByTheNextStart) {
   ASSERT_FALSE(testing::runSession(next.app).ended);
   EXPECT_EQ(next.text(22, 53, 28), "AUSWERTEDATEI vom 07-03-2026");
   EXPECT_EQ(next.app.state.drawCount(), 3);
+  // Choice 4, where the draw would be entered again, shows it stored.
+  next.terminal.type("x4");  // a new run: its first key is discarded
+  ASSERT_FALSE(testing::runSession(next.app).ended);
+  EXPECT_EQ(next.text(21, 4, 36), "AUSWERTEDATEI ---> 07-03-2026 /    3");
 }
 
 }  // namespace
