@@ -182,14 +182,4 @@ std::string setAsideMessage(const RecoveryReport& report) {
          kSetAsideJournalFile + (report.filesUnchanged ? "; keine Datei geändert" : "");
 }
 
-EntryState entryState(const JournalEntry& entry, const std::optional<std::string>& temporaryBytes,
-                      const std::optional<std::string>& targetBytes) {
-  const auto holdsNew = [&](const std::optional<std::string>& bytes) {
-    return bytes && bytes->size() == entry.size && contentHash(*bytes) == entry.hash;
-  };
-  if (holdsNew(temporaryBytes)) return EntryState::pending;
-  if (holdsNew(targetBytes)) return EntryState::done;
-  return EntryState::lost;
-}
-
 }  // namespace lotto49

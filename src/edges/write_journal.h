@@ -9,7 +9,8 @@
 // target (flushed: from here on the group counts as written), then the
 // renames, then the journal is removed. Whoever finds a journal later
 // completes a whole one and discards a torn one, so each group is wholly old
-// or wholly new.
+// or wholly new; a journal that names anything this program would not have
+// written, or whose group is not whole, is set aside and changes nothing.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -51,16 +52,6 @@ struct ParsedJournal {
   std::vector<JournalEntry> entries;
 };
 ParsedJournal parseJournal(std::string_view bytes);
-
-// What a replay does with one entry of a complete journal, given the bytes
-// of its temporary and of its target (nullopt when missing).
-enum class EntryState {
-  pending,  // the temporary holds the new content: rename it
-  done,     // the target holds it already
-  lost,     // neither: the content is gone, nothing to do
-};
-EntryState entryState(const JournalEntry& entry, const std::optional<std::string>& temporaryBytes,
-                      const std::optional<std::string>& targetBytes);
 
 // The targets a journal may name, in the journal's form of a path, each with
 // the data file it stands for: a data file's own name in the directory, or,
