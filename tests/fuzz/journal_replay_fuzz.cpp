@@ -13,9 +13,11 @@
 //          names (where there is one), and encode them anew;
 //   bit 2: cut the journal at the position the second byte gives.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,13 +38,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One sandbox per process, named by its pid; libFuzzer may end a run without
+// the exit handlers, so a new process first removes those of ended ones.
 const fs::path& sandbox() {
   static const fs::path root = [] {
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "lotto49-journal-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    const std::string prefix = "lotto49-journal-fuzz-";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(base, error)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        fs::remove_all(entry.path(), error);
+    }
+    const fs::path dir = base / (prefix + std::to_string(::getpid()));
+    fs::remove_all(dir, error);
+    fs::create_directories(dir);
     std::atexit([] { fs::remove_all(sandbox()); });
-    return fs::path(pattern);
+    return dir;
   }();
   return root;
 }
