@@ -121,6 +121,24 @@ hostile_data "fsa49.dat a link to /dev/zero" "fsa49.dat: eine Gerätedatei, kein
 hostile_data "datum.dat a FIFO" "datum.dat: eine benannte Pipe (FIFO), keine normale Datei" \
   datum.dat mkfifo
 
+# A journal someone else left, naming a file outside the directory and one
+# that is not the program's: the import follows none of it, says so, and
+# sets it aside; outside and the foreign file stay as they were.
+rm -rf "$work/data" "$work/outside" && mkdir "$work/data" "$work/outside"
+printf 'outside\n' >"$work/outside/victim"
+printf 'planted\n' >"$work/outside/.victim.tmp-1-1"
+printf 'mine\n' >"$work/data/notes.txt"
+printf 'planted\n' >"$work/data/.notes.txt.tmp-1-2"
+printf 'lotto49 journal 1\n2\n8 0 26:../outside/.victim.tmp-1-1 17:../outside/victim\n8 0 18:.notes.txt.tmp-1-2 9:notes.txt\n' \
+  >"$work/data/.lotto49.journal"
+timeout 10 "$tool" --dir "$work/data" "$fixtures/saturday-header.csv" >"$work/out" 2>"$work/err"
+check "a foreign journal: the import still runs" test $? -eq 0
+check "a foreign journal: it is named" grep -q -F ".lotto49.journal abgelehnt (nennt eine fremde Datei)" "$work/err"
+check "a foreign journal: it is set aside" test -f "$work/data/.lotto49.journal.abgelehnt"
+check "a foreign journal: nothing outside changes" \
+  test "$(cat "$work/outside/victim" "$work/outside/.victim.tmp-1-1")" = $'outside\nplanted'
+check "a foreign journal: the user's file stays" test "$(cat "$work/data/notes.txt")" = "mine"
+
 if [ "$failures" -ne 0 ]; then
   cat "$work/out" "$work/err"
   exit 1

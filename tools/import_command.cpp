@@ -186,8 +186,16 @@ bool writePlan(const ImportPlan& plan, FileSystem& fs, std::ostream& out, std::o
       fs.writeFiles(*group);
     } catch (const IoError& error) {
       say(err, "Fehler beim Schreiben von " + germanDescription(error));
-      say(err, written.empty() ? std::string("Keine Datei wurde geändert.")
-                               : "Geschrieben:" + written + "; die übrigen Dateien sind unverändert.");
+      std::string pending;
+      for (const FileBytes& file : *group) pending += " " + file.name;
+      if (error.completedLater) {
+        // The journal of the group is written: the group will be completed.
+        say(err, (written.empty() ? std::string() : "Geschrieben:" + written + "; ") + "die Gruppe" +
+                     pending + " wird beim nächsten Start abgeschlossen.");
+      } else {
+        say(err, written.empty() ? std::string("Keine Datei wurde geändert.")
+                                 : "Geschrieben:" + written + "; die übrigen Dateien sind unverändert.");
+      }
       return false;
     }
     for (const FileBytes& file : *group) written += " " + file.name;

@@ -68,7 +68,13 @@ int run(const std::vector<std::string>& args) {
     std::cerr << lotto49::directoryBusyMessage("lotto49-import", lock);
     return kExitRefused;
   }
-  fs.recoverInterruptedWrites();
+  const lotto49::RecoveryReport recovery = fs.recoverInterruptedWrites();
+  if (recovery.setAside()) complain(lotto49::setAsideMessage(recovery));
+  if (!recovery.completed.empty()) {
+    std::string names;
+    for (const std::string& name : recovery.completed) names += " " + name;
+    std::cout << "Unterbrochene Speicherung abgeschlossen:" << names << "\n";
+  }
   return runImport(command, fs, archive.bytes, std::cout, std::cerr);
 }
 

@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "console/keys.h"
+#include "formats/draw_history.h"
 #include "formats/file_names.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
 #include "frame/history_files.h"
+#include "frame/history_questions.h"
 #include "frame/parameter_files.h"
 #include "text/cp437.h"
 #include "text/glyphs.h"
@@ -34,6 +38,51 @@ constexpr long long kMinimumFreeMemory = 250000;
 std::string normalisedTail(const std::string& tail) {
   std::size_t start = tail.find_first_not_of(' ');
   return start == std::string::npos ? std::string{} : Console::upperCase(tail.substr(start));
+}
+
+// What the start did with an interrupted write, on rows 24 and 25 until the
+// user has read it (Enter).
+void startNotice(Console& con, const std::string& first, const std::string& second) {
+  const auto row = [](const std::string& utf8) {
+    Bytes text = cp437FromUtf8(" " + utf8);
+    text.resize(80, ' ');
+    return text;
+  };
+  con.setAlert();
+  con.beep();
+  con.writeAt(24, 1, row(first));
+  con.writeAt(25, 1, row(second + " - weiter mit <RETURN>"));
+  while (con.waitKey() != keys::kEnter) {
+  }
+  con.setNormal();
+  con.writeAt(24, 1, std::string(80, ' '));
+  con.writeAt(25, 1, std::string(80, ' '));
+}
+
+void reportRecovery(App& app, const RecoveryReport& report) {
+  if (report.setAside()) {
+    startNotice(app.console,
+                std::string(kWriteJournalFile) + " abgelehnt (" + report.setAsideReason + ")" +
+                    (report.filesUnchanged ? ", keine Datei geändert!" : "!"),
+                std::string("Aufbewahrt als ") + kSetAsideJournalFile);
+  }
+}
+
+// Names what the start completed of a store that an interruption had left.
+void reportCompletedStore(App& app, const RecoveryReport& report) {
+  if (report.completed.empty()) return;
+  const ProgramState& s = app.state;
+  std::string names;
+  for (const std::string& name : report.completed) names += (names.empty() ? "" : ", ") + name;
+  std::string second = names;
+  if (std::find(report.completed.begin(), report.completed.end(), s.evaluationFileName) !=
+          report.completed.end() &&
+      s.drawCount() > 0) {
+    const Bytes date = parseDateFile(readFileGuarded(app, kDateFile), kDateFile);
+    second =
+        s.evaluationFileName + " mit der Ziehung vom " + toUtf8(date) + " (" + drawsText(s.drawCount()) + ")";
+  }
+  startNotice(app.console, "Unterbrochene Speicherung beim Start abgeschlossen:", second);
 }
 
 }  // namespace
@@ -78,10 +127,13 @@ void startUp(App& app) {
   con.screen().setCursorVisible(true);
   // What an interrupted run left: a group of files half replaced is made
   // whole (old or new), and its temporaries go.
-  guarded(app, [&] { app.fs.recoverInterruptedWrites(); });
+  // A journal that is not followed changes nothing and is named.
+  RecoveryReport recovery;
+  guarded(app, [&] { recovery = app.fs.recoverInterruptedWrites(); });
   // One directory holds one edition; the title names it.
   chooseEditionByFiles(app);
   drawTitleScreen(con, s);
+  reportRecovery(app, recovery);
   // The tags name which choice wrote each result file; missing parameter
   // files get the values in memory, so every later read finds one.
   readTags(app);
@@ -101,6 +153,7 @@ void startUp(App& app) {
   countDraws(app);
   loadHistory(app);
   s.historyLoaded = true;
+  reportCompletedStore(app, recovery);
   // The wait box of the count goes; the title block stays above the menu.
   con.screen().setCursorVisible(false);
   for (int row = 13; row <= 16; ++row) con.writeAt(row, 1, std::string(80, ' '));

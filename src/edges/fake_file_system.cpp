@@ -1,5 +1,7 @@
 #include "edges/fake_file_system.h"
 
+#include <set>
+
 #include "edges/write_journal.h"
 #include "formats/file_names.h"
 #include "formats/read_limits.h"
@@ -46,7 +48,7 @@ void FakeFileSystem::writeFile(const std::string& name, std::string_view bytes) 
 
 void FakeFileSystem::writeFiles(const std::vector<FileBytes>& group) {
   if (group.empty()) return;
-  finishJournal();
+  (void)finishJournal();
   for (const FileBytes& file : group) refuseSpecial(file.name);
   std::vector<JournalEntry> entries;
   try {
@@ -65,30 +67,66 @@ void FakeFileSystem::writeFiles(const std::vector<FileBytes>& group) {
   // From here on the group counts as written; a failed rename leaves the
   // journal for the next call or start to complete.
   for (const JournalEntry& entry : entries) {
-    count(Op::rename, entry.target);
+    try {
+      count(Op::rename, entry.target);
+    } catch (IoError& error) {
+      error.completedLater = true;
+      throw;
+    }
     files_[entry.target] = std::move(files_[entry.temporary]);
     files_.erase(entry.temporary);
   }
   files_.erase(kWriteJournalFile);
 }
 
-void FakeFileSystem::finishJournal() {
+RecoveryReport FakeFileSystem::finishJournal() {
+  RecoveryReport report;
   const auto journal = files_.find(kWriteJournalFile);
-  if (journal == files_.end()) return;
+  if (journal == files_.end()) return report;
   const ParsedJournal parsed = parseJournal(journal->second);
-  const auto lookUp = [&](const std::string& name) {
-    const auto it = files_.find(name);
-    return it == files_.end() ? std::optional<std::string>() : std::optional<std::string>(it->second);
+  const auto setAside = [&](std::string reason) {
+    report.setAsideReason = std::move(reason);
+    files_[kSetAsideJournalFile] = std::move(files_[kWriteJournalFile]);
+    files_.erase(kWriteJournalFile);
+    return report;
   };
+  // An in-memory directory has no links: the targets are the data files.
+  AllowedTargets allowed;
+  for (const std::string& name : dataFileNames()) allowed[name] = name;
+  std::set<std::string> targets;
   for (const JournalEntry& entry : parsed.entries) {
-    if (!isTemporaryOf(entry.temporary, entry.target)) continue;
-    if (parsed.complete &&
-        entryState(entry, lookUp(entry.temporary), lookUp(entry.target)) == EntryState::pending) {
-      files_[entry.target] = files_[entry.temporary];
+    if (!entryNamesAllowed(entry, allowed) || !targets.insert(entry.target).second) {
+      return setAside("nennt eine fremde Datei");
     }
+  }
+  if (!parsed.complete) {
+    for (const JournalEntry& entry : parsed.entries) files_.erase(entry.temporary);
+    files_.erase(kWriteJournalFile);
+    return report;
+  }
+  const auto find = [&](const std::string& name, const JournalEntry& entry, bool temporary) {
+    if (special_.count(name) != 0) return temporary ? Found::other : Found::notFile;
+    const auto it = files_.find(name);
+    if (it == files_.end()) return Found::missing;
+    return it->second.size() == entry.size && contentHash(it->second) == entry.hash ? Found::newContent
+                                                                                    : Found::other;
+  };
+  std::vector<EntryFindings> findings;
+  for (const JournalEntry& entry : parsed.entries) {
+    findings.push_back({find(entry.temporary, entry, true), find(entry.target, entry, false)});
+  }
+  const ReplayDecision decision = decideReplay(findings);
+  if (!decision.complete) return setAside(decision.refusal);
+  for (const std::size_t i : decision.pending) {
+    const JournalEntry& entry = parsed.entries[i];
+    files_[entry.target] = std::move(files_[entry.temporary]);
     files_.erase(entry.temporary);
   }
+  if (!decision.pending.empty()) {
+    for (const JournalEntry& entry : parsed.entries) report.completed.push_back(entry.target);
+  }
   files_.erase(kWriteJournalFile);
+  return report;
 }
 
 bool FakeFileSystem::exists(const std::string& name) {
@@ -104,11 +142,12 @@ DirectoryLock FakeFileSystem::lockDirectory(const std::string& /*program*/) {
   return lock;
 }
 
-void FakeFileSystem::recoverInterruptedWrites() {
-  finishJournal();
+RecoveryReport FakeFileSystem::recoverInterruptedWrites() {
+  RecoveryReport report = finishJournal();
   for (auto it = files_.begin(); it != files_.end();) {
     it = isTemporaryFileName(it->first) ? files_.erase(it) : std::next(it);
   }
+  return report;
 }
 
 }  // namespace lotto49

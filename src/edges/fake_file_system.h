@@ -35,7 +35,7 @@ class FakeFileSystem : public FileSystem {
   void writeFiles(const std::vector<FileBytes>& group) override;
   bool exists(const std::string& name) override;
   DirectoryLock lockDirectory(const std::string& program) override;
-  void recoverInterruptedWrites() override;
+  RecoveryReport recoverInterruptedWrites() override;
 
   // Direct access for tests (not counted, never failing).
   std::map<std::string, std::string>& files() { return files_; }
@@ -62,8 +62,9 @@ class FakeFileSystem : public FileSystem {
  private:
   void count(Op op, const std::string& name);
   void refuseSpecial(const std::string& name) const;
-  // Completes a whole leftover journal, discards a torn one.
-  void finishJournal();
+  // Completes a whole leftover journal, discards a torn one, sets aside one
+  // that names anything else, by the rules of the real file system.
+  RecoveryReport finishJournal();
 
   std::map<std::string, std::string> files_;
   std::map<std::string, std::string> special_;

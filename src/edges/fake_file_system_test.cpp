@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 
+#include "edges/write_journal.h"
+#include "formats/file_names.h"
+
 namespace lotto49 {
 namespace {
 
@@ -106,6 +109,61 @@ TEST(FakeFileSystem, AGroupWriteIsWhollyOldOrNewWhereverItFails) {
       }
       EXPECT_EQ(fs.files(), c.written || repeat ? newFiles : oldFiles) << c.operation << (repeat ? ", repeated" : "");
     }
+  }
+}
+
+// The fake replays a journal by the real one's rules: a group is completed
+// whole or not at all, and a journal naming anything else is set aside.
+TEST(FakeFileSystem, AJournalIsCompletedWholeOrSetAside) {
+  const std::string draws = temporaryFileName("fsa49.dat", 7, 1);
+  const std::string date = temporaryFileName("datum.dat", 7, 2);
+  const std::vector<JournalEntry> pair = {{draws, "fsa49.dat", 3, contentHash("new")},
+                                          {date, "datum.dat", 5, contentHash("newer")}};
+  struct Case {
+    const char* name;
+    std::function<void(FakeFileSystem&)> plant;
+    std::vector<JournalEntry> entries;
+    bool completed;
+  };
+  const Case cases[] = {
+      {"whole",
+       [&](FakeFileSystem& fs) {
+         fs.put(draws, "new");
+         fs.put(date, "newer");
+       },
+       pair, true},
+      {"one renamed already",
+       [&](FakeFileSystem& fs) {
+         fs.put("fsa49.dat", "new");
+         fs.put(date, "newer");
+       },
+       pair, true},
+      {"second temporary missing", [&](FakeFileSystem& fs) { fs.put(draws, "new"); }, pair, false},
+      {"a temporary that is no plain file",
+       [&](FakeFileSystem& fs) {
+         fs.put(draws, "new");
+         fs.putSpecial(date, "eine benannte Pipe (FIFO)");
+       },
+       pair, false},
+      {"a file that is not the program's",
+       [&](FakeFileSystem& fs) { fs.put(temporaryFileName("notes.txt", 7, 1), "new"); },
+       {{temporaryFileName("notes.txt", 7, 1), "notes.txt", 3, contentHash("new")}},
+       false},
+  };
+  for (const Case& c : cases) {
+    FakeFileSystem fs;
+    fs.put("fsa49.dat", "old");
+    fs.put("datum.dat", "old");
+    fs.put("notes.txt", "mine");
+    c.plant(fs);
+    fs.put(kWriteJournalFile, encodeJournal(c.entries));
+    const RecoveryReport report = fs.recoverInterruptedWrites();
+    EXPECT_EQ(fs.get("fsa49.dat"), c.completed ? "new" : "old") << c.name;
+    EXPECT_EQ(fs.get("datum.dat"), c.completed ? "newer" : "old") << c.name;
+    EXPECT_EQ(fs.get("notes.txt"), "mine") << c.name;
+    EXPECT_EQ(report.setAside(), !c.completed) << c.name;
+    EXPECT_EQ(fs.has(kSetAsideJournalFile), !c.completed) << c.name;
+    EXPECT_FALSE(fs.has(kWriteJournalFile)) << c.name;
   }
 }
 

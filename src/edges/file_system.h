@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "edges/write_journal.h"
+
 namespace lotto49 {
 
 // One member of a group write.
@@ -73,7 +75,11 @@ class FileSystem {
   virtual DirectoryLock lockDirectory(const std::string& program) = 0;
   // What an interrupted process left: completes or discards a leftover
   // group journal, then removes temporary files of writes that never ended.
-  virtual void recoverInterruptedWrites() = 0;
+  // A journal that names anything this program would not have written, or
+  // whose group cannot be completed whole, changes nothing: it is set aside
+  // (kSetAsideJournalFile) and the report says why. Never throws for what
+  // the journal holds.
+  virtual RecoveryReport recoverInterruptedWrites() = 0;
 
   // Where the files shipped with the program (the initial pair) are
   // installed, for the hint to a user who has no history yet. This is the

@@ -109,6 +109,54 @@ std::string followLinks(const std::string& path, const std::string& name) {
   fail(ELOOP, name);
 }
 
+// The bytes of a plain file (no link) of exactly `size` bytes, else nullopt.
+std::optional<std::string> contentOfSize(const std::string& path, std::uint64_t size) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (static_cast<std::uint64_t>(info.st_size) != size) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    got += static_cast<std::size_t>(n);
+  }
+  return bytes;
+}
+
+// Where a write of `path` lands: the path itself when it is no link, else the
+// file its links lead to, by the real path of its directory (absolute, with
+// no "." or ".." and no link left in it), as the journal names it.
+std::string resolvedTarget(const std::string& path, const std::string& name) {
+  std::string followed = followLinks(path, name);
+  if (followed == path) return path;
+  char resolved[PATH_MAX];
+  if (::realpath(parentOf(followed).c_str(), resolved) == nullptr) return followed;
+  const std::string directory = resolved;
+  return (directory == "/" ? std::string() : directory) + "/" + baseNameOf(followed);
+}
+
+// What stands under a journal's path: missing, a plain file of this user
+// with the entry's new content, or anything else (`temporary`: only a plain
+// file of this user counts; a target that is no plain file is notFile).
+Found findEntryFile(const std::string& path, const JournalEntry& entry, bool temporary) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? Found::missing : Found::other;
+  if (!S_ISREG(info.st_mode)) return temporary ? Found::other : Found::notFile;
+  if (temporary && info.st_uid != ::geteuid()) return Found::other;
+  if (static_cast<std::uint64_t>(info.st_size) != entry.size) return Found::other;
+  const std::optional<std::string> bytes = contentOfSize(path, entry.size);
+  return bytes && contentHash(*bytes) == entry.hash ? Found::newContent : Found::other;
+}
+
+// The directory may be changed by this process (its effective ids).
+bool directoryWritable(const std::string& directory) {
+  return ::faccessat(AT_FDCWD, directory.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 // 0, or the errno of a directory sync that failed. Some file systems cannot
 // sync a directory at all (EINVAL, ENOTSUP); their renames are as durable as
 // they get.
@@ -126,24 +174,6 @@ void syncAfterRename(const std::string& directory) {
     if (pause > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     if (syncDirectory(directory) == 0) return;
   }
-}
-
-// The bytes of a plain file of exactly `size` bytes, else nullopt.
-std::optional<std::string> contentOfSize(const std::string& path, std::uint64_t size) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  if (static_cast<std::uint64_t>(info.st_size) != size) return std::nullopt;
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return std::nullopt;
-    got += static_cast<std::size_t>(n);
-  }
-  return bytes;
 }
 
 LockHolder parseLockHolder(std::string_view text) {
@@ -203,7 +233,7 @@ PosixFileSystem::PosixFileSystem(std::string directory) : directory_(std::move(d
 }
 
 PosixFileSystem::~PosixFileSystem() {
-  if (lockFd_ >= 0) ::close(lockFd_);
+  for (const int fd : lockFds_) ::close(fd);
 }
 
 std::string PosixFileSystem::path(const std::string& name) const { return directory_ + "/" + name; }
@@ -252,7 +282,7 @@ std::string PosixFileSystem::readFile(const std::string& name) {
 
 PosixFileSystem::Target PosixFileSystem::targetOf(const std::string& name) {
   Target target;
-  target.path = followLinks(path(name), name);
+  target.path = resolvedTarget(path(name), name);
   target.directory = parentOf(target.path);
   struct stat info {};
   if (::stat(target.path.c_str(), &info) == 0) {
@@ -297,8 +327,9 @@ void PosixFileSystem::writeFile(const std::string& name, std::string_view bytes)
 
 void PosixFileSystem::writeFiles(const std::vector<FileBytes>& group) {
   if (group.empty()) return;
-  // A group an earlier call could not finish goes first.
-  finishJournal();
+  // A group an earlier call could not finish goes first (a journal that
+  // cannot be completed is set aside, as at a start).
+  (void)finishJournal(false);
 
   std::vector<Target> targets;
   targets.reserve(group.size());
@@ -336,99 +367,203 @@ void PosixFileSystem::writeFiles(const std::vector<FileBytes>& group) {
   // From here on the group counts as written: a failed rename leaves the
   // journal for the next call or start to complete.
   for (std::size_t i = 0; i < group.size(); ++i) {
-    if (::rename(temporaries[i].c_str(), targets[i].path.c_str()) != 0) fail(errno, group[i].name);
+    if (::rename(temporaries[i].c_str(), targets[i].path.c_str()) != 0) {
+      IoError error(failureKindForErrno(errno), group[i].name, {}, errno);
+      error.completedLater = true;
+      throw error;
+    }
   }
   for (const std::string& directory : directories) syncAfterRename(directory);
   ::unlink(journal.c_str());
   syncAfterRename(directory_);
 }
 
-void PosixFileSystem::finishJournal() {
+AllowedTargets PosixFileSystem::allowedTargets() {
+  AllowedTargets allowed;
+  for (const std::string& name : dataFileNames()) {
+    try {
+      allowed[journalForm(resolvedTarget(path(name), name))] = name;
+    } catch (const IoError&) {
+      // A link that leads nowhere (a loop) names no target.
+    }
+  }
+  return allowed;
+}
+
+RecoveryReport PosixFileSystem::finishJournal(bool atStart) {
+  RecoveryReport report;
   const std::string journal = path(kWriteJournalFile);
+  const auto setAside = [&](std::string reason) {
+    report.setAsideReason = std::move(reason);
+    // Kept for inspection under a name no start replays; should even that
+    // fail, it goes, so that it blocks no later start.
+    if (::rename(journal.c_str(), path(kSetAsideJournalFile).c_str()) != 0) ::unlink(journal.c_str());
+    syncAfterRename(directory_);
+    return report;
+  };
   struct stat info {};
   if (::lstat(journal.c_str(), &info) != 0) {
-    if (errno == ENOENT) return;
-    fail(errno, kWriteJournalFile);
+    if (errno == ENOENT) return report;
+    return setAside("nicht lesbar");
   }
-  // Anything but a plain journal of a sane size is no journal of ours.
-  std::optional<std::string> bytes;
-  if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) <= readLimit(kWriteJournalFile)) {
-    bytes = contentOfSize(journal, static_cast<std::uint64_t>(info.st_size));
-  }
-  const ParsedJournal parsed = parseJournal(bytes ? *bytes : std::string());
-  std::set<std::string> directories{directory_};
+  // Only a plain file of a sane size can be a journal this program wrote.
+  if (S_ISLNK(info.st_mode)) return setAside("ein symbolischer Link");
+  if (!S_ISREG(info.st_mode)) return setAside(fileKindText(info.st_mode));
+  if (static_cast<std::uint64_t>(info.st_size) > readLimit(kWriteJournalFile)) return setAside("zu groß");
+  const std::optional<std::string> bytes = contentOfSize(journal, static_cast<std::uint64_t>(info.st_size));
+  if (!bytes) return setAside("nicht lesbar");
+  const ParsedJournal parsed = parseJournal(*bytes);
+  const AllowedTargets allowed = allowedTargets();
+  std::set<std::string> targets;
   for (const JournalEntry& entry : parsed.entries) {
-    const std::string temporary = fromJournalForm(entry.temporary);
-    const std::string target = fromJournalForm(entry.target);
-    // The journal renames a file's own temporary onto it and nothing else.
-    if (!isTemporaryOf(temporary, target)) continue;
-    if (!parsed.complete) {
-      ::unlink(temporary.c_str());
-      continue;
+    // An entry is acted on only when it names what this program writes, each
+    // target once.
+    if (!entryNamesAllowed(entry, allowed) || !targets.insert(entry.target).second) {
+      return setAside("nennt eine fremde Datei");
     }
-    const EntryState state =
-        entryState(entry, contentOfSize(temporary, entry.size), contentOfSize(target, entry.size));
-    if (state == EntryState::pending && ::rename(temporary.c_str(), target.c_str()) != 0) {
-      fail(errno, baseNameOf(target));
+  }
+  std::set<std::string> directories{directory_};
+  if (!parsed.complete) {
+    // The group was never written: its temporaries go, every file stays old.
+    for (const JournalEntry& entry : parsed.entries) ::unlink(fromJournalForm(entry.temporary).c_str());
+    ::unlink(journal.c_str());
+    syncAfterRename(directory_);
+    return report;
+  }
+  std::vector<EntryFindings> findings;
+  for (const JournalEntry& entry : parsed.entries) {
+    findings.push_back({findEntryFile(fromJournalForm(entry.temporary), entry, true),
+                        findEntryFile(fromJournalForm(entry.target), entry, false)});
+  }
+  const ReplayDecision decision = decideReplay(findings);
+  if (!decision.complete) return setAside(decision.refusal);
+  for (const std::size_t i : decision.pending) {
+    const JournalEntry& entry = parsed.entries[i];
+    const std::string target = fromJournalForm(entry.target);
+    if (::rename(fromJournalForm(entry.temporary).c_str(), target.c_str()) != 0) {
+      if (!atStart) {
+        IoError error(failureKindForErrno(errno), allowed.at(entry.target), {}, errno);
+        error.completedLater = true;
+        throw error;
+      }
+      report.filesUnchanged = i == decision.pending.front();
+      return setAside("Umbenennen gescheitert: " + errnoDescription(errno));
     }
     directories.insert(parentOf(target));
   }
+  // The group is whole now: every member of it is named.
+  if (!decision.pending.empty()) {
+    for (const JournalEntry& entry : parsed.entries) report.completed.push_back(allowed.at(entry.target));
+  }
   for (const std::string& directory : directories) syncAfterRename(directory);
   ::unlink(journal.c_str());
   syncAfterRename(directory_);
+  return report;
 }
 
-void PosixFileSystem::recoverInterruptedWrites() {
-  finishJournal();
+RecoveryReport PosixFileSystem::recoverInterruptedWrites() {
+  RecoveryReport report = finishJournal(true);
   removeStaleTemporaries();
+  return report;
+}
+
+namespace {
+
+enum class LockState { taken, busy, notNeeded };
+
+// Takes the lock of one directory (its descriptor to `fd`), or tells who
+// holds it. Refuses (IoError) whenever the lock can neither be taken nor
+// shown to be unneeded: the program never runs unlocked by accident.
+LockState lockOne(const std::string& directory, const std::string& program, int& fd, LockHolder& holder) {
+  const std::string file = directory + "/" + kLockFile;
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  bool writable = true;
+  Descriptor lock(::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644));
+  if (lock.get() < 0 && (errno == EACCES || errno == EROFS || errno == EPERM) &&
+      !directoryWritable(directory)) {
+    // A directory this process may not change: a lock file someone else
+    // made is still honoured; without one there is nothing to protect.
+    writable = false;
+    lock.reset(::open(file.c_str(), O_RDONLY | kFlags));
+    if (lock.get() < 0 && errno == ENOENT) return LockState::notNeeded;
+  }
+  if (lock.get() < 0) {
+    if (errno == ELOOP) throw IoError(FailureKind::notRegularFile, kLockFile, "ein symbolischer Link");
+    fail(errno, kLockFile);
+  }
+  struct stat info {};
+  if (::fstat(lock.get(), &info) != 0) fail(errno, kLockFile);
+  if (!S_ISREG(info.st_mode)) notRegular(info.st_mode, kLockFile);
+
+  int rc = 0;
+  while ((rc = ::flock(lock.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (rc != 0 && errno == EWOULDBLOCK) {
+    char text[128];
+    const ssize_t got = ::pread(lock.get(), text, sizeof text, 0);
+    if (got > 0) holder = parseLockHolder(std::string_view(text, static_cast<std::size_t>(got)));
+    return LockState::busy;
+  }
+  // A file system that has no locks at all has nobody to coordinate with;
+  // any other failure (ENOLCK included) refuses.
+  // (ENOTSUP is the same value as EOPNOTSUPP here.)
+  if (rc != 0 && errno != EOPNOTSUPP) fail(errno, kLockFile);
+  if (rc == 0 && writable && ::ftruncate(lock.get(), 0) == 0) {
+    const std::string text = std::to_string(::getpid()) + " " + program + "\n";
+    const ssize_t written = ::pwrite(lock.get(), text.data(), text.size(), 0);
+    (void)written;  // only a help for the message of a second instance
+  }
+  fd = lock.release();
+  return LockState::taken;
+}
+
+}  // namespace
+
+std::vector<std::string> PosixFileSystem::dataDirectories() {
+  std::vector<std::string> directories{absoluteDirectory(directory_)};
+  std::set<std::string> linked;
+  for (const std::string& name : dataFileNames()) {
+    try {
+      const std::string target = resolvedTarget(path(name), name);
+      if (target != path(name)) linked.insert(absoluteDirectory(parentOf(target)));
+    } catch (const IoError&) {
+      // A link that leads nowhere: nothing there to lock.
+    }
+  }
+  for (const std::string& directory : linked) {
+    if (directory != directories.front()) directories.push_back(directory);
+  }
+  return directories;
 }
 
 DirectoryLock PosixFileSystem::lockDirectory(const std::string& program) {
   DirectoryLock result;
   result.directory = absoluteDirectory(directory_);
-  if (lockFd_ >= 0) {
+  if (locked_) {
     result.taken = true;
     return result;
   }
-  const std::string file = path(kLockFile);
-  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  bool writable = true;
-  Descriptor fd(::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644));
-  if (fd.get() < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    // A directory this process may not change: a lock file someone else
-    // made is still honoured; without one there is nothing to protect.
-    writable = false;
-    fd.reset(::open(file.c_str(), O_RDONLY | kFlags));
-    if (fd.get() < 0 && errno == ENOENT) {
-      result.taken = true;
-      return result;
+  std::vector<int> taken;
+  const auto release = [&] {
+    for (const int fd : taken) ::close(fd);
+  };
+  try {
+    for (const std::string& directory : dataDirectories()) {
+      int fd = -1;
+      const LockState state = lockOne(directory, program, fd, result.holder);
+      if (state == LockState::busy) {
+        release();
+        result.directory = directory;
+        return result;
+      }
+      if (state == LockState::taken) taken.push_back(fd);
     }
+  } catch (...) {
+    release();
+    throw;
   }
-  if (fd.get() < 0) {
-    if (errno == ELOOP) throw IoError(FailureKind::notRegularFile, kLockFile, "ein symbolischer Link");
-    fail(errno, kLockFile);
-  }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) fail(errno, kLockFile);
-  if (!S_ISREG(info.st_mode)) notRegular(info.st_mode, kLockFile);
-
-  int rc = 0;
-  while ((rc = ::flock(fd.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-  }
-  if (rc != 0 && errno == EWOULDBLOCK) {
-    char text[128];
-    const ssize_t got = ::pread(fd.get(), text, sizeof text, 0);
-    if (got > 0) result.holder = parseLockHolder(std::string_view(text, static_cast<std::size_t>(got)));
-    return result;
-  }
-  // rc != 0 otherwise: a file system without locks (ENOLCK, EOPNOTSUPP) has
-  // nobody to coordinate with; the program works as it did before locks.
-  if (rc == 0 && writable && ::ftruncate(fd.get(), 0) == 0) {
-    const std::string holder = std::to_string(::getpid()) + " " + program + "\n";
-    const ssize_t written = ::pwrite(fd.get(), holder.data(), holder.size(), 0);
-    (void)written;  // only a help for the message of a second instance
-  }
-  lockFd_ = fd.release();
+  lockFds_ = std::move(taken);
+  locked_ = true;
   result.taken = true;
   return result;
 }

@@ -12,8 +12,10 @@
 // let be: the new contents are in place, and the write is not reported as
 // failed.
 //
-// The lock is an flock on ".lotto49.lock" in the directory; the file holds
-// "<pid> <program>" of the holder, for the refusal of a second instance.
+// The lock is an flock on ".lotto49.lock" in the directory, and in every
+// directory a data file's symbolic link leads into, so that two directories
+// linked to one history exclude each other; the file holds "<pid> <program>"
+// of the holder, for the refusal of a second instance.
 #include <sys/types.h>
 
 #include <string>
@@ -51,7 +53,7 @@ class PosixFileSystem : public FileSystem {
   void writeFiles(const std::vector<FileBytes>& group) override;
   bool exists(const std::string& name) override;
   DirectoryLock lockDirectory(const std::string& program) override;
-  void recoverInterruptedWrites() override;
+  RecoveryReport recoverInterruptedWrites() override;
   // share/lotto49 beside the program's bin directory when it holds the
   // initial pair (a package under /usr, a build installed under /usr/local),
   // else the directory the build was configured for.
@@ -71,8 +73,16 @@ class PosixFileSystem : public FileSystem {
   Target targetOf(const std::string& name);
   // A new temporary beside the target, written and flushed; its path.
   std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name);
-  // Completes a whole leftover journal, discards a torn one.
-  void finishJournal();
+  // Completes a whole leftover journal, discards a torn one, sets aside one
+  // that names anything else than what this program writes.
+  // Within a run (`atStart` false) a rename that fails leaves the journal
+  // and throws, to be tried again; at a start nothing blocks.
+  RecoveryReport finishJournal(bool atStart);
+  // The targets a journal may name: every data file, or where its link leads.
+  AllowedTargets allowedTargets();
+  // The directories that hold the data: this one and those the data files'
+  // links lead into (each once, by its real path).
+  std::vector<std::string> dataDirectories();
   std::string path(const std::string& name) const;
   // A path as the journal holds it: relative to the directory inside it.
   std::string journalForm(const std::string& path) const;
@@ -80,7 +90,8 @@ class PosixFileSystem : public FileSystem {
 
   std::string directory_;
   unsigned long temporaryCounter_ = 0;
-  int lockFd_ = -1;
+  std::vector<int> lockFds_;  // one lock per data directory, once taken
+  bool locked_ = false;
 };
 
 }  // namespace lotto49

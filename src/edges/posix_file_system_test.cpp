@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -334,7 +335,7 @@ TEST_F(PosixFileSystemTest, JournalIsReplayedFromEveryPartialState) {
 }
 
 // A journal names files of its own directory only by their own temporaries:
-// a planted one can rename nothing else.
+// a planted one can rename nothing else; it is set aside.
 TEST_F(PosixFileSystemTest, AJournalRenamesOnlyAFilesOwnTemporary) {
   put("fsa49.dat", "old");
   put("parma.dat", "other");
@@ -345,7 +346,260 @@ TEST_F(PosixFileSystemTest, AJournalRenamesOnlyAFilesOwnTemporary) {
   PosixFileSystem(dir_.string()).recoverInterruptedWrites();
   EXPECT_EQ(get("fsa49.dat"), "old");
   EXPECT_EQ(get("parma.dat"), "other");
-  EXPECT_EQ(entries(), (std::set<std::string>{"fsa49.dat", "parma.dat", "elsewhere"}));
+  EXPECT_EQ(entries(), (std::set<std::string>{"fsa49.dat", "parma.dat", "elsewhere", kSetAsideJournalFile}));
+}
+
+// What a tree holds, links and special files by their kind: the oracle of
+// "nothing changed there".
+std::map<std::string, std::string> treeOf(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const std::string name = fs::relative(e.path(), root).string();
+    const fs::file_status status = fs::symlink_status(e.path());
+    if (fs::is_symlink(status)) {
+      tree[name] = "link to " + fs::read_symlink(e.path()).string();
+    } else if (fs::is_regular_file(status)) {
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream out;
+      out << in.rdbuf();
+      tree[name] = "file " + out.str();
+    } else {
+      tree[name] = fs::is_directory(status) ? "directory" : "special";
+    }
+  }
+  return tree;
+}
+
+// Journals someone else left in a data directory, whole and torn, against a
+// sandbox beside an "outside" directory: none changes anything outside or any
+// file that is not the program's, none completes a group in part, and each is
+// set aside and named, never followed.
+TEST_F(PosixFileSystemTest, HostileOrTornJournalsChangeNothing) {
+  const pid_t ended = ::fork();
+  if (ended == 0) _exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const auto temporary = [&](const std::string& name, unsigned long n = 1) {
+    return temporaryFileName(name, ended, n);
+  };
+  const auto entry = [](std::string temporaryPath, std::string target, const std::string& bytes) {
+    return JournalEntry{std::move(temporaryPath), std::move(target), bytes.size(), contentHash(bytes)};
+  };
+  const std::string nul("\0", 1);
+  struct Case {
+    std::string label;
+    std::function<void(const fs::path& data, const fs::path& outside)> plant;
+    std::function<std::vector<JournalEntry>(const fs::path& data, const fs::path& outside)> entries;
+    bool whole = true;  // else cut before its end line
+  };
+  const auto pair = [&](const fs::path&, const fs::path&) {
+    return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws new"),
+                                     entry(temporary("datum.dat", 2), "datum.dat", "date new")};
+  };
+  const auto plantPair = [&](const fs::path& data, const fs::path&) {
+    std::ofstream(data / temporary("fsa49.dat"), std::ios::binary) << "draws new";
+    std::ofstream(data / temporary("datum.dat", 2), std::ios::binary) << "date new";
+  };
+  const std::vector<Case> cases = {
+      {"NUL in the target, torn", plantPair,
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{
+             entry("fsa49.dat" + nul + "/" + temporary("x"), "fsa49.dat" + nul + "/x", "")};
+       },
+       false},
+      {"NUL in the target, whole", plantPair,
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{
+             entry(temporary("fsa49.dat"), "fsa49.dat" + nul + "x", "draws new")};
+       }},
+      {"NUL in the temporary, torn", plantPair,
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{
+             entry(temporary("fsa49.dat") + nul + "x", "fsa49.dat", "draws new")};
+       },
+       false},
+      {"NUL in the outside path, torn",
+       {},
+       [&](auto&, const fs::path& outside) {
+         return std::vector<JournalEntry>{entry((outside / "victim").string() + nul + "/" + temporary("x"),
+                                                (outside / "victim").string() + nul + "/x", "")};
+       },
+       false},
+      {"dot-dot, whole",
+       [&](auto&, const fs::path& outside) {
+         std::ofstream(outside / temporary("victim"), std::ios::binary) << "planted";
+       },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{
+             entry("../outside/" + temporary("victim"), "../outside/victim", "planted")};
+       }},
+      {"dot-dot, torn",
+       {},
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{
+             entry("../outside/" + temporary("victim"), "../outside/victim", "")};
+       },
+       false},
+      {"absolute path, whole",
+       [&](auto&, const fs::path& outside) {
+         std::ofstream(outside / temporary("victim"), std::ios::binary) << "planted";
+       },
+       [&](auto&, const fs::path& outside) {
+         return std::vector<JournalEntry>{
+             entry((outside / temporary("victim")).string(), (outside / "victim").string(), "planted")};
+       }},
+      {"absolute path to a data file's name outside, whole",
+       [&](auto&, const fs::path& outside) {
+         std::ofstream(outside / temporary("fsa49.dat"), std::ios::binary) << "planted";
+       },
+       [&](auto&, const fs::path& outside) {
+         return std::vector<JournalEntry>{
+             entry((outside / temporary("fsa49.dat")).string(), (outside / "fsa49.dat").string(), "planted")};
+       }},
+      {"a file that is not the program's",
+       [&](const fs::path& data, auto&) {
+         std::ofstream(data / temporary("notes.txt"), std::ios::binary) << "planted";
+       },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("notes.txt"), "notes.txt", "planted")};
+       }},
+      {"a temporary that is not the target's",
+       [&](const fs::path& data, auto&) {
+         std::ofstream(data / temporary("datum.dat"), std::ios::binary) << "planted";
+       },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("datum.dat"), "fsa49.dat", "planted")};
+       }},
+      {"a temporary that is a link",
+       [&](const fs::path& data, const fs::path& outside) {
+         fs::create_symlink(outside / "victim", data / temporary("fsa49.dat"));
+       },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "outside old")};
+       }},
+      {"a temporary that is a FIFO",
+       [&](const fs::path& data, auto&) { ::mkfifo((data / temporary("fsa49.dat")).c_str(), 0600); },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "")};
+       }},
+      {"a temporary that is a directory",
+       [&](const fs::path& data, auto&) { fs::create_directory(data / temporary("fsa49.dat")); },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "")};
+       }},
+      {"a wrong size", plantPair,
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws newer")};
+       }},
+      {"a wrong hash", plantPair,
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws NEW")};
+       }},
+      {"the second temporary missing",
+       [&](const fs::path& data, auto&) {
+         std::ofstream(data / temporary("fsa49.dat"), std::ios::binary) << "draws new";
+       },
+       pair},
+      {"a directory as the target",
+       [&](const fs::path& data, const fs::path& o) {
+         plantPair(data, o);
+         fs::remove(data / "datum.dat");
+         fs::create_directory(data / "datum.dat");
+       },
+       pair},
+      {"a data file that is a link, named itself",
+       [&](const fs::path& data, const fs::path& outside) {
+         plantPair(data, outside);
+         fs::create_symlink(outside / "victim", data / "fsa49.bak");
+         std::ofstream(data / temporary("fsa49.bak"), std::ios::binary) << "draws new";
+       },
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.bak"), "fsa49.bak", "draws new")};
+       }},
+      {"one target twice", plantPair,
+       [&](auto&, auto&) {
+         return std::vector<JournalEntry>{entry(temporary("fsa49.dat"), "fsa49.dat", "draws new"),
+                                          entry(temporary("fsa49.dat"), "fsa49.dat", "draws new")};
+       }},
+      {"the journal is a link",
+       [&](const fs::path& data, const fs::path& outside) {
+         plantPair(data, outside);
+         fs::rename(data / kWriteJournalFile, outside / "journal");
+         fs::create_symlink(outside / "journal", data / kWriteJournalFile);
+       },
+       pair},
+      {"the journal is a FIFO",
+       [&](const fs::path& data, const fs::path& outside) {
+         plantPair(data, outside);
+         fs::remove(data / kWriteJournalFile);
+         ::mkfifo((data / kWriteJournalFile).c_str(), 0600);
+       },
+       pair},
+  };
+
+  for (const Case& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "data");
+    fs::create_directories(dir_ / "outside");
+    const fs::path data = dir_ / "data";
+    const fs::path outside = dir_ / "outside";
+    put("data/fsa49.dat", "draws old");
+    put("data/datum.dat", "date old");
+    put("data/notes.txt", "mine");
+    put("outside/victim", "outside old");
+    put("outside/fsa49.dat", "outside draws");
+    const std::string journal = encodeJournal(c.entries(data, outside));
+    put("data/" + std::string(kWriteJournalFile), c.whole ? journal : journal.substr(0, journal.size() - 5));
+    if (c.plant) c.plant(data, outside);
+    const std::map<std::string, std::string> outsideBefore = treeOf(outside);
+    std::map<std::string, std::string> dataBefore = treeOf(data);
+
+    PosixFileSystem files(data.string());
+    RecoveryReport report;
+    ASSERT_NO_THROW(report = files.recoverInterruptedWrites()) << c.label;
+    EXPECT_EQ(treeOf(outside), outsideBefore) << c.label;
+    std::map<std::string, std::string> dataAfter = treeOf(data);
+    for (const std::string name : {"fsa49.dat", "datum.dat", "notes.txt", "fsa49.bak"}) {
+      EXPECT_EQ(dataAfter[name], dataBefore[name]) << c.label << ": " << name;
+    }
+    EXPECT_TRUE(report.setAside()) << c.label;
+    EXPECT_TRUE(report.filesUnchanged) << c.label;
+    EXPECT_TRUE(report.completed.empty()) << c.label;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / kWriteJournalFile))) << c.label;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data / kSetAsideJournalFile))) << c.label;
+    const std::string message = setAsideMessage(report);
+    EXPECT_NE(message.find(".lotto49.journal abgelehnt ("), std::string::npos) << message;
+    EXPECT_NE(message.find("aufbewahrt als .lotto49.journal.abgelehnt"), std::string::npos) << message;
+    // What is set aside is never replayed.
+    EXPECT_FALSE(PosixFileSystem(data.string()).recoverInterruptedWrites().setAside()) << c.label;
+    EXPECT_EQ(treeOf(outside), outsideBefore) << c.label;
+  }
+}
+
+// The journal of a data file that is a link names the file the link leads
+// to, by its real path: a start completes it there, and says what it did.
+TEST_F(PosixFileSystemTest, AJournalThroughALinkCompletesThere) {
+  fs::create_directories(dir_ / "data");
+  fs::create_directories(dir_ / "shared");
+  put("shared/fsa49.dat", "draws old");
+  put("data/datum.dat", "date old");
+  fs::create_symlink("../shared/fsa49.dat", dir_ / "data" / "fsa49.dat");
+  const pid_t ended = ::fork();
+  if (ended == 0) _exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string shared = fs::canonical(dir_ / "shared").string();
+  const std::string temporary = shared + "/" + temporaryFileName("fsa49.dat", ended, 1);
+  put("shared/" + temporaryFileName("fsa49.dat", ended, 1), "draws new");
+  put("data/" + temporaryFileName("datum.dat", ended, 2), "date new");
+  put("data/" + std::string(kWriteJournalFile),
+      encodeJournal({{temporary, shared + "/fsa49.dat", 9, contentHash("draws new")},
+                     {temporaryFileName("datum.dat", ended, 2), "datum.dat", 8, contentHash("date new")}}));
+  const RecoveryReport report = PosixFileSystem((dir_ / "data").string()).recoverInterruptedWrites();
+  EXPECT_FALSE(report.setAside()) << report.setAsideReason;
+  EXPECT_EQ(report.completed, (std::vector<std::string>{"fsa49.dat", "datum.dat"}));
+  EXPECT_EQ(get("shared/fsa49.dat"), "draws new");
+  EXPECT_EQ(get("data/datum.dat"), "date new");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "data" / "fsa49.dat"));
+  EXPECT_FALSE(fs::exists(dir_ / "data" / kWriteJournalFile));
 }
 
 // The lock, with two real processes: the second is refused and told who
@@ -392,6 +646,47 @@ TEST_F(PosixFileSystemTest, OneProcessAtATimeHoldsTheDirectory) {
   ::waitpid(holder, nullptr, 0);
   EXPECT_TRUE(second.lockDirectory("lotto49").taken);
   EXPECT_EQ(get(kLockFile), std::to_string(::getpid()) + " lotto49\n");
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+// Two directories whose data files are links to one history: a process in
+// each, and the second is refused by the lock where the data live, naming
+// that directory; a directory linked elsewhere is not held by it.
+TEST_F(PosixFileSystemTest, TwoDirectoriesLinkedToOneHistory) {
+  for (const char* d : {"first", "second", "shared", "other"}) fs::create_directory(dir_ / d);
+  put("shared/fsa49.dat", "draws");
+  put("other/datum.dat", "date");
+  fs::create_symlink("../shared/fsa49.dat", dir_ / "first" / "fsa49.dat");
+  fs::create_symlink(dir_ / "shared" / "fsa49.dat", dir_ / "second" / "fsa49.dat");
+  fs::create_symlink("../other/datum.dat", dir_ / "second" / "datum.dat");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    PosixFileSystem files((dir_ / "first").string());
+    const char answer = files.lockDirectory("lotto49").taken ? 'y' : 'n';
+    (void)!::write(ready[1], &answer, 1);
+    for (;;) ::pause();
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'y');
+
+  PosixFileSystem second((dir_ / "second").string());
+  const DirectoryLock refused = second.lockDirectory("lotto49");
+  EXPECT_FALSE(refused.taken);
+  EXPECT_EQ(refused.holder.pid, holder);
+  EXPECT_EQ(refused.directory, fs::canonical(dir_ / "shared").string());
+  // Refused, it holds nothing: a third process may take "other".
+  fs::create_directory(dir_ / "third");
+  fs::create_symlink("../other/datum.dat", dir_ / "third" / "datum.dat");
+  EXPECT_TRUE(PosixFileSystem((dir_ / "third").string()).lockDirectory("lotto49").taken);
+
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(second.lockDirectory("lotto49").taken);
+  EXPECT_EQ(get("shared/" + std::string(kLockFile)), std::to_string(::getpid()) + " lotto49\n");
   ::close(ready[0]);
   ::close(ready[1]);
 }

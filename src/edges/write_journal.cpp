@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "formats/file_names.h"
+
 namespace lotto49 {
 
 namespace {
@@ -135,14 +137,49 @@ ParsedJournal parseJournal(std::string_view bytes) {
   return parsed;
 }
 
-EntryState entryState(const JournalEntry& entry, const std::optional<std::string>& temporaryBytes,
-                      const std::optional<std::string>& targetBytes) {
-  const auto holdsNew = [&](const std::optional<std::string>& bytes) {
-    return bytes && bytes->size() == entry.size && contentHash(*bytes) == entry.hash;
-  };
-  if (holdsNew(temporaryBytes)) return EntryState::pending;
-  if (holdsNew(targetBytes)) return EntryState::done;
-  return EntryState::lost;
+bool isCleanJournalPath(std::string_view path) {
+  if (path.empty()) return false;
+  for (const char c : path) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  std::size_t start = path[0] == '/' ? 1 : 0;
+  for (;;) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
+bool entryNamesAllowed(const JournalEntry& entry, const AllowedTargets& allowed) {
+  return isCleanJournalPath(entry.target) && isCleanJournalPath(entry.temporary) &&
+         allowed.count(entry.target) != 0 && isTemporaryOf(entry.temporary, entry.target);
+}
+
+ReplayDecision decideReplay(const std::vector<EntryFindings>& findings) {
+  ReplayDecision decision;
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    const EntryFindings& f = findings[i];
+    if (f.target == Found::notFile) {
+      decision.refusal = "Ziel ist keine normale Datei";
+      return decision;
+    }
+    if (f.temporary == Found::newContent) {
+      decision.pending.push_back(i);
+    } else if (f.target != Found::newContent) {
+      decision.refusal =
+          f.temporary == Found::missing ? "Teil der Gruppe fehlt" : "Teil der Gruppe verändert";
+      return decision;
+    }
+  }
+  decision.complete = true;
+  return decision;
+}
+
+std::string setAsideMessage(const RecoveryReport& report) {
+  return std::string(kWriteJournalFile) + " abgelehnt (" + report.setAsideReason + "), aufbewahrt als " +
+         kSetAsideJournalFile + (report.filesUnchanged ? "; keine Datei geändert" : "");
 }
 
 }  // namespace lotto49

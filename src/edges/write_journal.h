@@ -9,8 +9,10 @@
 // target (flushed: from here on the group counts as written), then the
 // renames, then the journal is removed. Whoever finds a journal later
 // completes a whole one and discards a torn one, so each group is wholly old
-// or wholly new.
+// or wholly new; a journal that names anything this program would not have
+// written, or whose group is not whole, is set aside and changes nothing.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,14 +53,59 @@ struct ParsedJournal {
 };
 ParsedJournal parseJournal(std::string_view bytes);
 
-// What a replay does with one entry of a complete journal, given the bytes
-// of its temporary and of its target (nullopt when missing).
-enum class EntryState {
-  pending,  // the temporary holds the new content: rename it
-  done,     // the target holds it already
-  lost,     // neither: the content is gone, nothing to do
+// The targets a journal may name, in the journal's form of a path, each with
+// the data file it stands for: a data file's own name in the directory, or,
+// for a data file that is a symbolic link, the file the link leads to.
+using AllowedTargets = std::map<std::string, std::string>;
+
+// Whether a journal path is one this program writes: not empty, no control
+// byte (NUL included), no empty, "." or ".." component.
+bool isCleanJournalPath(std::string_view path);
+
+// Whether the entry names what this program could have written: its target
+// one of `allowed`, its temporary that target's own temporary, both clean.
+bool entryNamesAllowed(const JournalEntry& entry, const AllowedTargets& allowed);
+
+// What a start found of one entry of a whole journal.
+enum class Found {
+  missing,     // nothing under the name
+  newContent,  // a plain file of this user holding the entry's new content
+  other,       // anything else: other bytes, a link, a FIFO, another owner
+  notFile,     // (targets only) a directory or another thing no rename may replace
 };
-EntryState entryState(const JournalEntry& entry, const std::optional<std::string>& temporaryBytes,
-                      const std::optional<std::string>& targetBytes);
+struct EntryFindings {
+  Found temporary = Found::missing;
+  Found target = Found::missing;
+};
+
+// The decision about a whole journal whose names are all allowed.
+struct ReplayDecision {
+  bool complete = false;             // rename every pending entry
+  std::vector<std::size_t> pending;  // entries whose temporary is to be renamed
+  std::string refusal;               // German, when not complete: why
+};
+// A group is completed only as a whole: every entry pending or done, and no
+// target that a rename could not replace.
+ReplayDecision decideReplay(const std::vector<EntryFindings>& findings);
+
+// A journal that is not followed is set aside under this name, kept for
+// inspection and never replayed.
+inline constexpr const char* kSetAsideJournalFile = ".lotto49.journal.abgelehnt";
+
+// What a start did with a leftover journal.
+struct RecoveryReport {
+  // The data files of a group an interrupted write had left and the start
+  // has now completed (by their names in the directory), every member.
+  std::vector<std::string> completed;
+  // When the journal was set aside: why, in German (UTF-8); empty otherwise.
+  std::string setAsideReason;
+  // Whether every file stayed as it was (false only when a rename of the
+  // group failed after others were done).
+  bool filesUnchanged = true;
+  bool setAside() const { return !setAsideReason.empty(); }
+};
+// One German line (UTF-8, no line end) that names the journal, why it was
+// set aside and where it is kept.
+std::string setAsideMessage(const RecoveryReport& report);
 
 }  // namespace lotto49

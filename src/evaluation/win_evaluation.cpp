@@ -229,12 +229,16 @@ void acceptEntries(App& app) {
   ProgramState& s = app.state;
   EntryFields& fields = s.entryFields;
   const Draw draw = enteredDraw(fields);
-  if (!hasSupplementaryNumber(draw)) keepTicketDigit(app);
   settleDrawDate(app.console, s);
+  // With a date, the digit is kept only once the store is confirmed: Esc
+  // leaves the stored digit as it was.
   if (hasDate(fields)) {
     if (!confirmStoring(app.console, fields)) return;
+    if (!hasSupplementaryNumber(draw)) keepTicketDigit(app);
     const int superzahl = hasSupplementaryNumber(draw) ? kGap : s.superzahl.value_or(kGap);
     storeDraw(app, draw, static_cast<std::int16_t>(superzahl));
+  } else if (!hasSupplementaryNumber(draw)) {
+    keepTicketDigit(app);
   }
   determineWins(app, draw, s.superzahl, s.ticketDigit);
 }

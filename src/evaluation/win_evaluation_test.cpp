@@ -44,7 +44,7 @@ class SpyFileSystem : public FileSystem {
   }
   bool exists(const std::string& name) override { return files_.exists(name); }
   DirectoryLock lockDirectory(const std::string& program) override { return files_.lockDirectory(program); }
-  void recoverInterruptedWrites() override {}
+  RecoveryReport recoverInterruptedWrites() override { return {}; }
 
   std::vector<std::pair<std::string, std::string>> writes;  // name, row 24
   std::function<void(const std::string&)> onRead;
@@ -542,6 +542,18 @@ TEST_F(WinEvaluationForm, NoSupplementaryStoresTheGapAndItsSuperzahl) {
   EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "\b") + "J"), End::keysUsedUp);
   EXPECT_EQ(writesOf("losnr.dat"), 2);
   EXPECT_EQ(t.fs.get("losnr.dat"), " 99 \r\n");
+}
+
+// A draw with a date is stored only on Enter; Esc at that question keeps
+// the stored ticket digit too.
+TEST_F(WinEvaluationForm, EscAtTheStoreKeepsTheStoredTicketDigit) {
+  t.fs.put("resu.dat", kTodayGames);
+  t.fs.put("losnr.dat", " 4 \r\n");
+  const auto before = t.fs.files();
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "\b7", 7, 3) + "J\x1b"), End::keysUsedUp);
+  EXPECT_EQ(t.fs.files(), before);
+  EXPECT_EQ(run(todayKeys({40, 3, 17, 22, 8, 31}, "4", "\b7", 7, 3) + "J\r"), End::keysUsedUp);
+  EXPECT_EQ(t.fs.get("losnr.dat"), " 7 \r\n");
 }
 
 TEST_F(WinEvaluationForm, KeptTicketDigitIsOfferedAndDamageReported) {

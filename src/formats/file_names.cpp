@@ -23,4 +23,20 @@ std::string superzahlFileName(const std::string& evaluationFileName) {
   return replaceExtension(evaluationFileName, ".sz");
 }
 
+const std::vector<std::string>& dataFileNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const std::string evaluation : {kSaturdayEvaluationFile, kWednesdayEvaluationFile}) {
+      all.insert(all.end(), {evaluation, evaluationBackupName(evaluation), evaluationInitialName(evaluation),
+                             superzahlFileName(evaluation)});
+    }
+    all.insert(all.end(),
+               {kTicketDigitFile, kDateFile, kDateBackupFile, kDateInitialFile, kReductionParameterFile,
+                kCombinedParameterFile, kGenerationParameterFile, kResultTagFile, kReductionListFile,
+                kInfoFile, kGamesFile, kCombinationsFile, kBacktestFile, kStatisticsPageFile});
+    return all;
+  }();
+  return names;
+}
+
 }  // namespace lotto49

@@ -3,6 +3,7 @@
 // are fixed: they are what a user's working directory holds, so changing one
 // loses the user's data.
 #include <string>
+#include <vector>
 
 namespace lotto49 {
 
@@ -58,5 +59,9 @@ inline constexpr const char* kLockFile = ".lotto49.lock";
 // The intent journal of a group of files being replaced together; its
 // format is in doc/write-journal.md.
 inline constexpr const char* kWriteJournalFile = ".lotto49.journal";
+
+// Every data file above of both editions (the lock and the journal are no
+// data files): the only files a group write, and so a journal, may replace.
+const std::vector<std::string>& dataFileNames();
 
 }  // namespace lotto49

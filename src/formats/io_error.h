@@ -36,6 +36,9 @@ struct IoError : std::runtime_error {
   std::string fileName;
   std::string detail;   // German, e.g. "Zeile 17"; may be empty
   int errorNumber = 0;  // the system's errno, when the system reported it
+  // A group write failed after its journal was written: the group counts as
+  // written and is completed by the next group write or the next start.
+  bool completedLater = false;
 };
 
 // A file that cannot be read as its format says, with the line where it

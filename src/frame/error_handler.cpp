@@ -51,6 +51,16 @@ PromptAnswer errorPrompt(App& app, const Bytes& errorMessage,
   }
 }
 
+// The prompt of a failure that Enter may repeat. Once a group's journal is
+// written the group counts as stored: the prompt says that it will be
+// completed (Enter now, or the next start after Esc), so that nobody enters
+// it again.
+PromptAnswer retryPrompt(App& app, const IoError& error, const Bytes& usual) {
+  if (!error.completedLater) return errorPrompt(app, usual);
+  return errorPrompt(app, " " + error.fileName + ": " + cp437FromUtf8(failureKindText(error.kind)) + " !",
+                     u8" Wird beim nächsten Start abgeschlossen: <ESC> = Ende / <RETURN> = Wiederholen");
+}
+
 // The user gave the device up (Esc): the job that used it decides where it
 // goes on; rows 24 and 25 keep the message until it does.
 [[noreturn]] void giveUp(const IoError& error) { throw OperationGivenUp{error.fileName, error.kind}; }
@@ -126,8 +136,12 @@ void handleFileNotFound(App& app, const std::string& name) {
   if (name == s.evaluationFileName) {
     if (s.historyLoaded) {
       rewriteHistoryFromMemory(app);
-    } else {
-      restoreHistory(app, HistorySource::backupPair);
+    } else if (!restoreMissingHistory(app)) {
+      Console& con = app.console;
+      con.resetScrollRegion();
+      con.clearRegion();
+      con.present();
+      throw ProgramEnd{1, "lotto49: " + name + " fehlt; die Sicherungskopie wurde nicht eingesetzt.\n"};
     }
     s.currentFileName = name;
     return;  // the failed operation is repeated
@@ -225,14 +239,14 @@ void handleIoError(App& app, const IoError& error) {
 
   switch (error.kind) {
     case FailureKind::driveNotReady:
-      if (errorPrompt(app, cp437(u8" Angefordertes Laufwerk (Diskette/Festplatte) nicht bereit ! ")) ==
+      if (retryPrompt(app, error, cp437(u8" Angefordertes Laufwerk (Diskette/Festplatte) nicht bereit ! ")) ==
           PromptAnswer::escape)
         endProgram(app, 1);
       return;
     case FailureKind::diskFull:
       // Like the other failures of a disk: room can be made and the write
       // repeated; nothing was replaced by the failed write.
-      if (errorPrompt(app, cp437(u8" Angeforderter Datenträger ist voll ! ")) == PromptAnswer::escape)
+      if (retryPrompt(app, error, cp437(u8" Angeforderter Datenträger ist voll ! ")) == PromptAnswer::escape)
         endProgram(app, 1);
       return;
     case FailureKind::deviceUnavailable:
@@ -240,7 +254,7 @@ void handleIoError(App& app, const IoError& error) {
         giveUp(error);
       return;
     case FailureKind::writeProtected:
-      if (errorPrompt(app, cp437(u8" Angeforderter Datenträger ist schreibgeschützt ! ")) ==
+      if (retryPrompt(app, error, cp437(u8" Angeforderter Datenträger ist schreibgeschützt ! ")) ==
           PromptAnswer::escape)
         endProgram(app, 1);
       return;
@@ -265,7 +279,7 @@ void handleIoError(App& app, const IoError& error) {
     case FailureKind::notRegularFile:
       // A directory, a FIFO or a device where a data file belongs: named for
       // what it is; Enter repeats once the user has put it away.
-      if (errorPrompt(app, notRegularFileMessage(error)) == PromptAnswer::escape) endProgram(app, 1);
+      if (retryPrompt(app, error, notRegularFileMessage(error)) == PromptAnswer::escape) endProgram(app, 1);
       return;
     case FailureKind::unrecoverable:
       break;

@@ -171,10 +171,15 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
     s.historyOnDisk = current.bytes;
     s.evaluationFileDate = parseDateFile(dateBytes, kDateFile);
     s.dateOnDisk = dateBytes;
+    showEvaluationFileLine(con, s);  // row 21 shows what was reloaded
     showRefusal(con, u8" Auswertedatei von außen geändert und neu geladen: Ziehung nicht gespeichert !",
                 u8" Bitte prüfen, ob die Ziehung schon enthalten ist, und neu speichern.");
     return false;
   }
+  // A typed Superzahl that its damaged file cannot take is never lost unseen.
+  const SuperzahlFile superzahlen = currentSuperzahlen(app);
+  const bool superzahlLost = superzahlen.present && !superzahlen.entries && superzahl != kGap;
+  if (superzahlLost && !askStoreWithoutSuperzahl(con, superzahlFileName(s.evaluationFileName))) return false;
   showActiveMark(app.console, s.outputSettings, false);
   con.setNormal();
 
@@ -186,16 +191,14 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   // The Superzahl file is written anew, aligned to the history, whenever
   // there is one; without one it is made for the first draw that has a
   // Superzahl.
-  const SuperzahlFile superzahlen = currentSuperzahlen(app);
   if (superzahlen.present ? superzahlen.entries.has_value() : superzahl != kGap) {
     SuperzahlList list = alignedSuperzahlen(superzahlen.entries.value_or(SuperzahlList{}), current.history.drawCount());
     list.push_back(superzahl);
     group.push_back({superzahlFileName(s.evaluationFileName), formatSuperzahlFile(list)});
   }
   writeFilesGuarded(app, group);
-  if (superzahlen.present && !superzahlen.entries && superzahl != kGap) {
-    // The draw is stored; its Superzahl could not be, and the user should
-    // know why before the statistics miss it.
+  if (superzahlLost) {
+    // The draw is stored as agreed; the corner keeps naming the file.
     showFileCornerMessage(app.console, superzahlFileName(s.evaluationFileName), cp437(u8"beschädigt!"));
   }
 
@@ -204,6 +207,16 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   s.evaluationFileDate = date;
   s.dateOnDisk = formatDateFile(date);
   return true;
+}
+
+bool restoreMissingHistory(App& app) {
+  ProgramState& s = app.state;
+  if (existsGuarded(app, kDateFile)) {
+    const Bytes date = parseDateFile(readFileGuarded(app, kDateBackupFile), kDateBackupFile);
+    const int draws = readHistoryFile(app, evaluationBackupName(s.evaluationFileName)).history.drawCount();
+    if (!askRestoreMissingHistory(app.console, date, draws, s.evaluationFileName)) return false;
+  }
+  return restoreHistory(app, HistorySource::backupPair);
 }
 
 bool restoreHistory(App& app, HistorySource source) {

@@ -36,6 +36,10 @@ bool restoreHistory(App& app, HistorySource source);
 // user is asked for it (Esc ends the program with nothing changed). Without
 // an evaluation file both come back from the backup pair.
 void recoverMissingDateFile(App& app);
+// The evaluation file is missing at start-up: the backup pair takes its
+// place; beside a date file that is still there (a history that existed) only
+// once the user agrees. False when the user declines.
+bool restoreMissingHistory(App& app);
 // Reads the first line of "datum.dat" into evaluationFileDate.
 void readEvaluationFileDate(App& app);
 

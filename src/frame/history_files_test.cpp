@@ -384,17 +384,45 @@ TEST_F(HistoryFilesTest, TheSuperzahlFileFollowsTheHistoryLineByLine) {
   }
 }
 
-TEST_F(HistoryFilesTest, DamagedSuperzahlFileIsKeptAndTheDrawStored) {
-  // Writing it anew would lose the Superzahlen it still holds; the draw
-  // must not be lost for it either. The corner says why the Superzahl is
-  // missing.
-  t.app.state.todayYear = "2026";
-  t.fs.put("fsa49.dat", historyLines(2));
-  t.fs.put("datum.dat", "01-01-2013\r\n");
-  t.fs.put("fsa49.sz", " 1 \r\n42 \r\n");
-  loadAsAtStartUp(t);
-  EXPECT_TRUE(appendDraw(t.app, {3, 9, 12, 30, 41, 49, kGap}, 5, 3, 4));
-  EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(2) + formatDrawLine({3, 9, 12, 30, 41, 49, kGap}));
+// Writing a damaged Superzahl file anew would lose the Superzahlen it still
+// holds, so a typed Superzahl cannot be stored: rows 24 and 25 say so and ask
+// before anything is written. Enter stores the draw with its Superzahl
+// unknown (the corner names the file), Esc stores nothing.
+TEST_F(HistoryFilesTest, ADamagedSuperzahlFileAsksBeforeStoring) {
+  const auto seed = [](TestApp& app) {
+    app.app.state.todayYear = "2026";
+    app.fs.put("fsa49.dat", historyLines(2));
+    app.fs.put("datum.dat", "01-01-2013\r\n");
+    app.fs.put("fsa49.sz", " 1 \r\n42 \r\n");
+    loadAsAtStartUp(app);
+  };
+  const Draw draw{3, 9, 12, 30, 41, 49, kGap};
+  {
+    TestApp asked;
+    seed(asked);
+    const auto before = asked.fs.files();
+    EXPECT_THROW(appendDraw(asked.app, draw, 5, 3, 4), SessionEnd);
+    EXPECT_EQ(
+        asked.row(24).rfind(" Datei fsa49.sz ist beschädigt: die Superzahl wird nicht gespeichert !", 0), 0u)
+        << asked.row(24);
+    EXPECT_EQ(
+        asked.row(25).rfind(" <ESC> = Nichts speichern / <RETURN> = Ziehung ohne Superzahl speichern", 0), 0u)
+        << asked.row(25);
+    EXPECT_EQ(asked.fs.files(), before);
+  }
+  {
+    TestApp escaped;
+    seed(escaped);
+    const auto before = escaped.fs.files();
+    escaped.terminal.press(keys::kEscape);
+    EXPECT_FALSE(appendDraw(escaped.app, draw, 5, 3, 4));
+    EXPECT_EQ(escaped.fs.files(), before);
+    EXPECT_EQ(escaped.app.state.drawCount(), 2);
+  }
+  seed(t);
+  t.terminal.type("\r");
+  EXPECT_TRUE(appendDraw(t.app, draw, 5, 3, 4));
+  EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(2) + formatDrawLine(draw));
   EXPECT_EQ(t.fs.get("datum.dat"), "05-03-2026\r\n");
   EXPECT_EQ(t.fs.get("fsa49.sz"), " 1 \r\n42 \r\n");
   EXPECT_EQ(s().drawCount(), 3);
@@ -460,6 +488,7 @@ TEST_F(HistoryFilesTest, TheSuperzahlFileIsWrittenAlignedWithTheDraw) {
     t.fs.put("datum.dat", "01-01-2013\r\n");
     if (c.before) t.fs.put("fsa49.sz", *c.before);
     loadAsAtStartUp(t);
+    t.terminal.type("\r");  // a damaged file asks first
     EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, kGap}, 12, 11, c.superzahl)) << c.name;
     EXPECT_EQ(t.fs.has("fsa49.sz") ? std::optional<std::string>(t.fs.get("fsa49.sz")) : std::nullopt, c.after)
         << c.name;
@@ -493,6 +522,10 @@ TEST_F(HistoryFilesTest, OutsideChangesAreReloadedNotWrittenOver) {
     EXPECT_EQ(t.app.state.history.rows, parseHistory(c.history, "fsa49.dat").rows) << c.name;
     EXPECT_EQ(t.app.state.evaluationFileDate, parseDateFile(c.date, "datum.dat")) << c.name;
     EXPECT_EQ(t.row(24), " Auswertedatei von außen geändert und neu geladen: Ziehung nicht gespeichert !  ")
+        << c.name;
+    const std::string count = std::to_string(parseHistory(c.history, "fsa49.dat").drawCount());
+    EXPECT_EQ(t.text(21, 4, 36),
+              "AUSWERTEDATEI ---> " + parseDateFile(c.date, "datum.dat") + " /    " + count)
         << c.name;
     // Stored on the reloaded files, the next draw goes in.
     EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11)) << c.name;

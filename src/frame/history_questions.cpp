@@ -76,6 +76,30 @@ bool askReplaceByBackup(Console& console, const Bytes& backupDate, int backupDra
   return replace;
 }
 
+bool askRestoreMissingHistory(Console& console, const Bytes& backupDate, int backupDraws,
+                              const std::string& evaluationFileName) {
+  showBox(console,
+          {boxText(u8" Die Auswertedatei " + asU8(evaluationFileName) + u8" fehlt, datum.dat ist da."),
+           boxText(u8" Die Sicherungskopie vom " + asU8(backupDate) + u8" hat " +
+                   asU8(drawsText(backupDraws)) + u8"."),
+           boxText(u8" Neuere Ziehungen sind dann zu ergänzen.")});
+  const bool restore =
+      ask(console, u8" Auswertedatei aus der Sicherungskopie wiederherstellen ?",
+          u8" <ESC> = Abbruch (Programm-Ende) / <RETURN> = Wiederherstellen !", false) == Answer::enter;
+  clearQuestion(console);
+  return restore;
+}
+
+bool askStoreWithoutSuperzahl(Console& console, const std::string& superzahlFileName) {
+  const bool store =
+      ask(console,
+          u8" Datei " + asU8(superzahlFileName) + u8" ist beschädigt: die Superzahl wird nicht gespeichert !",
+          u8" <ESC> = Nichts speichern / <RETURN> = Ziehung ohne Superzahl speichern",
+          false) == Answer::enter;
+  console.setNormal();
+  return store;
+}
+
 std::optional<Bytes> askNewestDrawDate(Console& console, const std::string& evaluationFileName, int drawCount) {
   showBox(console, {boxText(u8" Die Datumsdatei datum.dat fehlt; die Auswertedatei bleibt."),
                     boxText(u8" Datum der neuesten Ziehung in " + asU8(evaluationFileName) + u8" (" +

@@ -103,6 +103,7 @@ struct DriverOptions {
   std::optional<long> failSyncAt;  // the sync call at this point fails with EIO
   std::optional<fs::path> trace;   // every point met is traced here
   std::optional<fs::path> snapshots;
+  std::optional<std::string> failLock;  // "open:<errno>" or "flock:<errno>"
 };
 
 DriverOptions traced(const fs::path& trace, std::optional<fs::path> snapshots = std::nullopt) {
@@ -152,6 +153,7 @@ StartedDriver startDriver(const fs::path& dir, const std::string& session, const
   if (options.failSyncAt) env.push_back("LOTTO49_FAIL_AT=" + std::to_string(*options.failSyncAt));
   if (options.trace) env.push_back("LOTTO49_TRACE_FILE=" + options.trace->string());
   if (options.snapshots) env.push_back("LOTTO49_SNAPSHOT_DIR=" + options.snapshots->string());
+  if (options.failLock) env.push_back("LOTTO49_FAIL_LOCK=" + *options.failLock);
   std::vector<char*> envp;
   envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
@@ -665,6 +667,73 @@ TEST(DirectoryLock, TwoInstancesRacingToStoreLoseNoDraw) {
     EXPECT_TRUE(readBytes(dir / "fsa49.dat") == expected) << "round " << round << ": " << stored << " stored";
   }
   std::printf("refused in 20 rounds: %d\n", refusals);
+}
+
+// Two directories whose history files are links into a third, an instance
+// in each started together, twenty times: the lock where the data live lets
+// one at a time store, so no draw is lost.
+TEST(DirectoryLock, TwoLinkedDirectoriesRacingLoseNoDraw) {
+  const std::string base = dataFilesIn(baseDirectory()).at("fsa49.dat");
+  const std::string twoDraws = " 3  8 17 22 31 40 12 \r\n 1  9 14 27 33 45  2 \r\n";
+  int refusals = 0;
+  for (int round = 0; round < 20; ++round) {
+    const fs::path shared = freshCopy("linked-history");
+    std::vector<fs::path> dirs;
+    for (const char* name : {"linked-a", "linked-b"}) {
+      const fs::path dir = freshCopy(name);
+      for (const char* file : {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"}) {
+        fs::remove(dir / file);
+        fs::create_symlink(fs::path("..") / "linked-history" / file, dir / file);
+      }
+      dirs.push_back(dir);
+    }
+    const StartedDriver first = startDriver(dirs[0], "draws");
+    const StartedDriver second = startDriver(dirs[1], "draws");
+    int stored = 0;
+    for (const DriverRun& run : {finishDriver(first), finishDriver(second)}) {
+      if (run.exitCode == 0) {
+        ++stored;
+      } else {
+        EXPECT_EQ(run.exitCode, 4) << "round " << round << ": " << run.output;
+        EXPECT_NE(run.output.find("Im Verzeichnis " + fs::canonical(shared).string() + " arbeitet schon"),
+                  std::string::npos)
+            << run.output;
+        ++refusals;
+      }
+    }
+    std::string expected = base;
+    for (int i = 0; i < stored; ++i) expected += twoDraws;
+    EXPECT_GE(stored, 1) << "round " << round;
+    EXPECT_TRUE(readBytes(shared / "fsa49.dat") == expected)
+        << "round " << round << ": " << stored << " stored";
+  }
+  std::printf("refused in 20 rounds: %d\n", refusals);
+}
+
+// A lock that cannot be taken refuses the program with a message naming the
+// lock file, never lets it run unlocked; only a file system without locks at
+// all runs without one.
+TEST(DirectoryLock, ALockThatCannotBeTakenRefuses) {
+  struct Case {
+    std::string failure;
+    bool runs;
+  };
+  for (const Case& c :
+       {Case{"open:" + std::to_string(EACCES), false}, Case{"open:" + std::to_string(EIO), false},
+        Case{"flock:" + std::to_string(ENOLCK), false}, Case{"flock:" + std::to_string(EOPNOTSUPP), true}}) {
+    const fs::path dir = freshCopy("lock-failure");
+    const Files before = dataFilesIn(dir);
+    DriverOptions options;
+    options.failLock = c.failure;
+    const DriverRun run = runDriver(dir, "draws", options);
+    if (c.runs) {
+      EXPECT_EQ(run.exitCode, 0) << c.failure << ": " << run.output;
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, 5) << c.failure << ": " << run.output;
+    EXPECT_NE(run.output.find(".lotto49.lock"), std::string::npos) << c.failure << ": " << run.output;
+    EXPECT_TRUE(dataFilesIn(dir) == before) << c.failure;
+  }
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ const std::map<std::string, Session>& sessions() {
                 drawEntry({1, 9, 14, 27, 33, 45, 2}, 19, 12) + "J\rM6"}},
       {"restore-backup", {"R", "x6"}},
       {"restore-initial", {"I", "x6"}},
-      // No evaluation file: start-up restores it from the backup pair.
-      {"startup-only", {"", "x6"}},
+      // No evaluation file beside its date file: start-up restores it from
+      // the backup pair once Enter agrees.
+      {"startup-only", {"", "\rx6"}},
       {"recover-only", {"", ""}},
       {"hold", {"", ""}},
   };
@@ -72,7 +73,13 @@ int main(int argc, char** argv) {
   const Session& session = sessions().at(argv[1]);
 
   lotto49::PosixFileSystem fs(".");
-  const lotto49::DirectoryLock lock = fs.lockDirectory("crash_driver");
+  lotto49::DirectoryLock lock;
+  try {
+    lock = fs.lockDirectory("crash_driver");
+  } catch (const lotto49::IoError& error) {  // as the program refuses
+    std::fputs(("crash_driver: " + lotto49::germanDescription(error) + "\n").c_str(), stderr);
+    return 5;
+  }
   if (!lock.taken) {
     std::fputs(lotto49::directoryBusyMessage("crash_driver", lock).c_str(), stderr);
     return 4;

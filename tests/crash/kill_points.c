@@ -7,7 +7,10 @@
 // renamed file is copied there after its rename, named by the point number,
 // so the test knows every content a file goes through. With
 // LOTTO49_FAIL_AT=n a sync call at point n (a "before" point) is not made
-// and fails with EIO, as a disk that cannot sync would.
+// and fails with EIO, as a disk that cannot sync would. With
+// LOTTO49_FAIL_LOCK=open:<errno> the first creating open of a lock file
+// fails with that errno; with LOTTO49_FAIL_LOCK=flock:<errno> every flock
+// does.
 #define _GNU_SOURCE  // NOLINT(bugprone-reserved-identifier): RTLD_NEXT and O_TMPFILE need it
 #include <dlfcn.h>
 #include <errno.h>
@@ -27,6 +30,8 @@ static long points = 0;
 static int traceFd = -1;
 static int ready = 0;
 static const char *snapshotDir = NULL;
+static int failLockOpen = 0;
+static int failFlock = 0;
 
 static void *real(const char *name) { return dlsym(RTLD_NEXT, name); }
 
@@ -40,6 +45,9 @@ __attribute__((constructor)) static void setUp(void) {
   if (trace != NULL && *trace != '\0')
     traceFd = (int)syscall(SYS_openat, AT_FDCWD, trace, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   snapshotDir = getenv("LOTTO49_SNAPSHOT_DIR");
+  const char *lock = getenv("LOTTO49_FAIL_LOCK");
+  if (lock != NULL && strncmp(lock, "open:", 5) == 0) failLockOpen = (int)strtol(lock + 5, NULL, 10);
+  if (lock != NULL && strncmp(lock, "flock:", 6) == 0) failFlock = (int)strtol(lock + 6, NULL, 10);
   ready = 1;
 }
 
@@ -175,6 +183,13 @@ int unlinkat(int dir, const char *name, int flags) {
 
 // Only an open that may create a file is a point; reads pass through.
 static int openCall(const char *call, int dir, const char *name, int flags, mode_t mode) {
+  const size_t length = strlen(name);
+  if ((flags & O_CREAT) && failLockOpen != 0 && length >= 13 &&
+      strcmp(name + length - 13, ".lotto49.lock") == 0) {
+    errno = failLockOpen;
+    failLockOpen = 0;
+    return -1;
+  }
   if (flags & O_CREAT) point("before", "open", name);
   int result;
   if (dir == AT_FDCWD && strcmp(call, "openat") != 0) {
@@ -214,4 +229,14 @@ int openat(int dir, const char *name, int flags, ...) {
   mode_t mode = modeArgument(flags, arguments);
   va_end(arguments);
   return openCall("openat", dir, name, flags, mode);
+}
+
+int flock(int fd, int operation) {
+  static int (*next)(int, int);
+  if (next == NULL) next = (int (*)(int, int))real("flock");
+  if (failFlock != 0) {
+    errno = failFlock;
+    return -1;
+  }
+  return next(fd, operation);
 }

@@ -77,5 +77,6 @@ keys 6
 [ "$(readlink "$WORK/fsa49.dat")" = "real/fsa49.dat" ] || fail "the link points elsewhere: $(readlink "$WORK/fsa49.dat")"
 [ "$(wc -l < "$WORK/real/fsa49.dat")" = "601" ] || fail "the target did not get the draw"
 tail -1 "$WORK/real/fsa49.dat" | grep -q "^ 3  8 17 22 31 40 12 " || fail "last line: $(tail -1 "$WORK/real/fsa49.dat")"
-[ "$(ls -A "$WORK/real")" = "fsa49.dat" ] || fail "left in the target's directory: $(ls -A "$WORK/real")"
+# The lock goes where the data live; nothing else stays there.
+[ "$(ls -A "$WORK/real" | tr '\n' ' ')" = ".lotto49.lock fsa49.dat " ] || fail "left in the target's directory: $(ls -A "$WORK/real")"
 echo "PASS one_directory"

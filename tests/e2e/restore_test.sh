@@ -20,12 +20,12 @@ seed_distinct_backups() {
 }
 
 restored_case() {
-  local name=$1 remove=$2 word=$3 answer=${4:-}
+  local name=$1 remove=$2 word=$3 answer=${4:-} question=${5:-"Beim Wiederherstellen gingen 100 Ziehungen verloren !"}
   seed_distinct_backups
   for f in $remove; do rm "$WORK/$f"; done
   start -- $word
   if [ -n "$answer" ]; then
-    wait_for "Beim Wiederherstellen gingen 100 Ziehungen verloren !"
+    wait_for "$question"
     keys "$answer"
   fi
   wait_menu
@@ -46,7 +46,8 @@ restored_case() {
 }
 
 #              name                 files removed          command word  answer
-restored_case  "no evaluation file" "fsa49.dat"            ""
+restored_case  "no evaluation file" "fsa49.dat"            ""            Enter \
+  "Auswertedatei aus der Sicherungskopie wiederherstellen ?"
 restored_case  "no files at all"    "fsa49.dat datum.dat"  ""
 restored_case  "word r"             ""                     "r"           Enter
 

@@ -162,6 +162,8 @@ std::string statusRow(const std::string& text) {
 
 const std::string kContinueKeys =
     statusRow(" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !");
+const std::string kCompletedLaterKeys =
+    statusRow(" Wird beim nächsten Start abgeschlossen: <ESC> = Ende / <RETURN> = Wiederholen");
 
 // The row-24 message of a kind that asks Enter or Esc, for a failure of `name`.
 std::optional<std::string> promptMessage(FailureKind kind, const std::string& name) {
@@ -337,7 +339,12 @@ class FaultCheck {
 
     if (message) {
       const Run enter = faulted(op, kind, keys::kEnter);
-      expectPrompt(enter, *message, kContinueKeys);
+      if (op.what.rfind("rename:", 0) == 0) {
+        // After the journal: the store will happen, and the prompt says so.
+        expectPrompt(enter, statusRow(" " + name + ": " + failureKindText(kind) + " !"), kCompletedLaterKeys);
+      } else {
+        expectPrompt(enter, *message, kContinueKeys);
+      }
       expectCompleted(enter, " then Enter");
       EXPECT_EQ(enter.printed, ref_.run.printed) << context_ << " then Enter: printout differs";
 
@@ -385,6 +392,14 @@ class FaultCheck {
   // and the user chooses again.
   void checkMissing(const Operation& op, const std::string& name) {
     const Run run = faulted(op, FailureKind::fileNotFound, std::nullopt);
+    if (run.firstWait && run.firstWait->rowUtf8(24).find(
+                             "Auswertedatei aus der Sicherungskopie wiederherstellen") != std::string::npos) {
+      // The evaluation file missing at start-up beside its date file: the
+      // backup takes its place only when the user agrees.
+      EXPECT_EQ(name, "fsa49.dat") << context_;
+      expectCompleted(faulted(op, FailureKind::fileNotFound, keys::kEnter), " (asked, then Enter)");
+      return;
+    }
     if (isResultFile(name)) {
       ASSERT_TRUE(run.firstWait) << context_;
       EXPECT_EQ(textAt(*run.firstWait, 1, 62, 16), "Datei:  " + name) << context_;

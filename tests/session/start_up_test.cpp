@@ -127,10 +127,43 @@ TEST(StartUp, InitialPairReinitialises) {
   EXPECT_EQ(t.app.state.drawCount(), 2);
 }
 
-TEST(StartUp, MissingEvaluationFileIsRestoredFromItsBackup) {
+// The evaluation file missing beside its date file: a history existed, so
+// the backup takes its place only when the user agrees; Esc ends the program
+// and changes nothing. Without the date file too, the backup pair is put back
+// unasked.
+TEST(StartUp, MissingEvaluationFileAsksBeforeTheBackupIsRestored) {
+  {
+    TestApp t;
+    seedHistory(t, kDrawLine + kDrawLine);
+    t.fs.files().erase("fsa49.dat");
+    const auto before = t.fs.files();
+    t.terminal.press(keys::kEscape);
+    Outcome o = run(t);
+    ASSERT_TRUE(o.ended);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.report, "lotto49: fsa49.dat fehlt; die Sicherungskopie wurde nicht eingesetzt.\n");
+    EXPECT_FALSE(t.fs.has("fsa49.dat"));
+    for (const char* name : {"datum.dat", "fsa49.bak", "datum.bak"})
+      EXPECT_EQ(t.fs.get(name), before.at(name));
+  }
+  {
+    TestApp t;
+    seedHistory(t, kDrawLine + kDrawLine);
+    t.fs.files().erase("fsa49.dat");
+    Outcome o = run(t);
+    ASSERT_FALSE(o.ended);
+    EXPECT_EQ(t.row(24).rfind(" Auswertedatei aus der Sicherungskopie wiederherstellen ?", 0), 0u)
+        << t.row(24);
+    t.terminal.type("\r");
+    o = run(t);
+    ASSERT_FALSE(o.ended);
+    EXPECT_EQ(t.fs.get("fsa49.dat"), kDrawLine + kDrawLine);
+    EXPECT_EQ(t.app.state.drawCount(), 2);
+  }
   TestApp t;
   seedHistory(t, kDrawLine + kDrawLine);
   t.fs.files().erase("fsa49.dat");
+  t.fs.files().erase("datum.dat");
   Outcome o = run(t);
   ASSERT_FALSE(o.ended);
   EXPECT_EQ(t.fs.get("fsa49.dat"), kDrawLine + kDrawLine);
