@@ -32,43 +32,63 @@ std::vector<NumberMask> mapOntoNumbers(const std::vector<NumberMask>& design,
 
 namespace {
 
-// Per game and per number whether the game holds it, as bytes, so that the
-// hits of a prefix grow by one vector addition per chosen number.
+// Per number the set of games that hold it, as a bit set over the games;
+// the hits of a prefix as a bit-sliced counter per game (three bit planes,
+// hits 0..7), so that one more number is a carry-save addition of its set
+// and the games with the most hits are found plane by plane.
 class Incidence {
  public:
   explicit Incidence(const std::vector<NumberMask>& games)
-      : games_(games), width_((games.size() + 31) / 32 * 32), bytes_(49 * width_, 0) {
-    masks_.assign(width_, 0);
+      : words_((games.size() + 63) / 64), byNumber_(49 * words_, 0), valid_(words_, 0) {
     for (std::size_t g = 0; g < games.size(); ++g) {
-      masks_[g] = games[g];
-      for (int n = 0; n < 49; ++n)
-        if ((games[g] >> n & 1) != 0) bytes_[static_cast<std::size_t>(n) * width_ + g] = 1;
+      valid_[g / 64] |= std::uint64_t{1} << (g % 64);
+      for (NumberMask n = games[g]; n != 0; n &= n - 1)
+        byNumber_[static_cast<std::size_t>(std::countr_zero(n)) * words_ + g / 64] |= std::uint64_t{1} << (g % 64);
     }
   }
-  std::size_t width() const { return width_; }
+  // The words of one counter (three planes) and of one set of games.
+  std::size_t counterWords() const { return 3 * words_; }
+  std::size_t setWords() const { return words_; }
+
   // out = prev + the games holding point x.
-  void add(const std::uint8_t* prev, int x, std::uint8_t* out) const {
-    const std::uint8_t* inc = bytes_.data() + static_cast<std::size_t>(x) * width_;
-    for (std::size_t g = 0; g < width_; ++g) out[g] = static_cast<std::uint8_t>(prev[g] + inc[g]);
+  void add(const std::uint64_t* prev, int x, std::uint64_t* out) const {
+    const std::uint64_t* holding = byNumber_.data() + static_cast<std::size_t>(x) * words_;
+    const std::size_t w1 = words_;
+    const std::size_t w2 = 2 * words_;
+    for (std::size_t w = 0; w < words_; ++w) {
+      const std::uint64_t carry0 = prev[w] & holding[w];
+      const std::uint64_t carry1 = prev[w1 + w] & carry0;
+      out[w] = prev[w] ^ holding[w];
+      out[w1 + w] = prev[w1 + w] ^ carry0;
+      out[w2 + w] = prev[w2 + w] ^ carry1;
+    }
   }
-  static std::uint8_t most(const std::uint8_t* hits, std::size_t width) {
-    std::uint8_t m = 0;
-    for (std::size_t g = 0; g < width; ++g) m = std::max(m, hits[g]);
-    return m;
+  // The most hits of any game, and in `best` the games that have them.
+  int most(const std::uint64_t* counter, std::uint64_t* best, std::uint64_t* scratch) const {
+    std::copy(valid_.begin(), valid_.end(), best);
+    int level = 0;
+    for (int plane = 2; plane >= 0; --plane) {
+      const std::uint64_t* bits = counter + static_cast<std::size_t>(plane) * words_;
+      std::uint64_t any = 0;
+      for (std::size_t w = 0; w < words_; ++w) any |= scratch[w] = best[w] & bits[w];
+      if (any == 0) continue;
+      std::copy(scratch, scratch + words_, best);
+      level |= 1 << plane;
+    }
+    return level;
   }
-  // The numbers of the games whose hits equal `level`.
-  NumberMask unionAt(const std::uint8_t* hits, std::uint8_t level) const {
-    NumberMask u = 0;
-    for (std::size_t g = 0; g < width_; ++g) u |= masks_[g] & (NumberMask{0} - NumberMask{hits[g] == level});
-    return u;
+  // Whether a game of `set` holds point x.
+  bool meets(int x, const std::uint64_t* set) const {
+    const std::uint64_t* holding = byNumber_.data() + static_cast<std::size_t>(x) * words_;
+    std::uint64_t any = 0;
+    for (std::size_t w = 0; w < words_; ++w) any |= holding[w] & set[w];
+    return any != 0;
   }
-  bool empty() const { return games_.empty(); }
 
  private:
-  const std::vector<NumberMask>& games_;
-  std::size_t width_;
-  std::vector<std::uint8_t> bytes_;
-  std::vector<NumberMask> masks_;
+  std::size_t words_;
+  std::vector<std::uint64_t> byNumber_;
+  std::vector<std::uint64_t> valid_;
 };
 
 // The numbers after x (all of them for x = -1).
@@ -79,27 +99,30 @@ NumberMask above(NumberMask numbers, int x) {
 struct Counter {
   const Incidence& inc;
   const CoverageQuery& q;
-  std::vector<std::uint8_t> hits;  // one row per depth
+  std::vector<std::uint64_t> counters;  // one per depth
+  std::vector<std::uint64_t> best, scratch;
   CoverageCounts counts;
 
   Counter(const Incidence& i, const CoverageQuery& query)
-      : inc(i), q(query), hits(static_cast<std::size_t>(q.m + 1) * i.width(), 0) {}
-  std::uint8_t* row(int depth) { return hits.data() + static_cast<std::size_t>(depth) * inc.width(); }
+      : inc(i),
+        q(query),
+        counters(static_cast<std::size_t>(q.m + 1) * i.counterWords(), 0),
+        best(i.setWords()),
+        scratch(i.setWords()) {}
+  std::uint64_t* row(int depth) { return counters.data() + static_cast<std::size_t>(depth) * inc.counterWords(); }
 
   // All m-sets prefix + one number of `rest`: the best of each is the
   // prefix's best, one more where the last number lies in a best game.
   void leaves(int depth, NumberMask prefix, NumberMask rest) {
     if (rest == 0) return;
-    const std::uint8_t best = Incidence::most(row(depth), inc.width());
-    const NumberMask better = inc.empty() ? 0 : rest & inc.unionAt(row(depth), best);
-    const int up = std::popcount(better);
-    const int all = std::popcount(rest);
-    counts.byBest[std::min(6, best + 1)] += up;
-    counts.byBest[best] += all - up;
-    if (best >= q.holeBelow || static_cast<int>(counts.holes.size()) >= q.holesWanted) return;
-    const NumberMask missing = best + 1 < q.holeBelow ? rest : rest & ~better;
-    for (NumberMask r = missing; r != 0 && static_cast<int>(counts.holes.size()) < q.holesWanted; r &= r - 1)
-      counts.holes.push_back(prefix | (r & (NumberMask{0} - r)));
+    const int level = inc.most(row(depth), best.data(), scratch.data());
+    for (NumberMask r = rest; r != 0; r &= r - 1) {
+      const int x = std::countr_zero(r);
+      const int hits = level + (inc.meets(x, best.data()) ? 1 : 0);
+      ++counts.byBest[static_cast<std::size_t>(hits)];
+      if (hits < q.holeBelow && static_cast<int>(counts.holes.size()) < q.holesWanted)
+        counts.holes.push_back(prefix | NumberMask{1} << x);
+    }
   }
 
   void descend(int depth, NumberMask prefix, int last) {
@@ -184,18 +207,24 @@ struct Verifier {
   NumberMask numbers;
   int m;
   int t;
-  std::vector<std::uint8_t> hits;
-  std::uint8_t* row(int depth) { return hits.data() + static_cast<std::size_t>(depth) * inc.width(); }
+  std::vector<std::uint64_t> counters;
+  std::vector<std::uint64_t> best, scratch;
+  std::uint64_t* row(int depth) { return counters.data() + static_cast<std::size_t>(depth) * inc.counterWords(); }
 
   // Every m-set that extends the prefix of `depth` numbers (the last `last`)
   // meets a game in t numbers. A prefix that already does settles all its
   // extensions.
   bool covered(int depth, int last) {
-    const std::uint8_t best = Incidence::most(row(depth), inc.width());
-    if (best >= t) return true;
+    const int level = inc.most(row(depth), best.data(), scratch.data());
+    if (level >= t) return true;
     const NumberMask rest = above(numbers, last);
     if (depth == m) return false;
-    if (depth == m - 1) return rest == 0 || (best + 1 == t && (rest & ~inc.unionAt(row(depth), best)) == 0);
+    if (depth == m - 1) {
+      if (rest != 0 && level + 1 < t) return false;
+      for (NumberMask r = rest; r != 0; r &= r - 1)
+        if (!inc.meets(std::countr_zero(r), best.data())) return false;
+      return true;
+    }
     const int needed = m - depth;
     for (NumberMask r = rest; std::popcount(r) >= needed; r &= r - 1) {
       const int x = std::countr_zero(r);
@@ -211,7 +240,13 @@ struct Verifier {
 bool verifyWheel(const std::vector<NumberMask>& games, NumberMask numbers, int m, int t) {
   if (std::popcount(numbers) < m) return true;  // no m-set to miss
   const Incidence inc(games);
-  Verifier v{inc, numbers, m, t, std::vector<std::uint8_t>(static_cast<std::size_t>(m + 1) * inc.width(), 0)};
+  Verifier v{inc,
+             numbers,
+             m,
+             t,
+             std::vector<std::uint64_t>(static_cast<std::size_t>(m + 1) * inc.counterWords(), 0),
+             std::vector<std::uint64_t>(inc.setWords()),
+             std::vector<std::uint64_t>(inc.setWords())};
   return v.covered(0, -1);
 }
 

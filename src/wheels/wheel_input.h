@@ -12,12 +12,14 @@ struct WheelInput {
   int right = 3;    // t
   int drawn = 3;    // m
   int seconds = 60;
+  int seed = 1;  // the start value: the same values give the same wheel
 };
 
 inline constexpr int kMaxWheelSeconds = 999;
+inline constexpr int kMaxWheelSeed = 9999;
 
 // Nothing when the values are accepted: 7 <= v <= 49, 2 <= t <= m <= 6,
-// 1 <= seconds <= 999.
+// 1 <= seconds <= 999, 1 <= seed <= 9999.
 std::optional<Bytes> refusedWheelField(const WheelInput& input);
 
 }  // namespace lotto49

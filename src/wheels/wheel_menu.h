@@ -6,6 +6,6 @@
 
 namespace lotto49 {
 
-void runWheelMenu(App& app);
+[[noreturn]] void runWheelMenu(App& app);
 
 }  // namespace lotto49

@@ -74,6 +74,7 @@ TEST(WheelInput, TheFirstRefusedFieldIsNamed) {
       {{.numbers = 20, .right = 1, .drawn = 3, .seconds = 10}, "RICHTIGE (2  - 3)"},
       {{.numbers = 20, .right = 3, .drawn = 7, .seconds = 10}, "GEZOGEN (2  - 6)"},
       {{.numbers = 20, .right = 3, .drawn = 4, .seconds = 0}, "SEKUNDEN (1  - 999)"},
+      {{.numbers = 20, .right = 3, .drawn = 4, .seconds = 5, .seed = 0}, "STARTWERT (1  - 9999)"},
   };
   for (const Case& c : cases) EXPECT_EQ(refusedWheelField(c.input), Bytes(c.refused));
   EXPECT_EQ(refusedWheelField({.numbers = 7, .right = 2, .drawn = 6, .seconds = 1}), std::nullopt);
