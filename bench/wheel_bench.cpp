@@ -129,21 +129,8 @@ Row allCores(const char* design, const char* record, const WheelRequest& base, i
   return row;
 }
 
-// S(3,6,22) without two of its points: 77 blocks on 20 points, each filled
-// up to six from the seed; a good start for C(20,6,3).
-std::vector<NumberMask> derivedStart(std::uint64_t seed) {
-  std::vector<NumberMask> start;
-  std::uint64_t x = seed * 0x9E3779B97F4A7C15ULL + 1;
-  for (NumberMask b : steiner3_6_22()) {
-    NumberMask c = b & ((NumberMask{1} << 20) - 1);
-    while (__builtin_popcountll(c) < 6) {
-      x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-      c |= NumberMask{1} << ((x >> 33) % 20);
-    }
-    start.push_back(c);
-  }
-  return start;
-}
+// S(3,6,22) without two of its points, a good start for C(20,6,3).
+std::vector<NumberMask> derivedStart(std::uint64_t seed) { return derivedSteinerStart(20, seed); }
 
 Row construction(const char* design, const char* record, int target, const std::vector<NumberMask>& (*make)(),
                  NumberMask numbers, int m, int t) {

@@ -120,6 +120,23 @@ std::vector<NumberMask> lotto49ThreeRight() {
   return games;
 }
 
+std::vector<NumberMask> derivedSteinerStart(int v, std::uint64_t seed) {
+  std::vector<NumberMask> start;
+  const NumberMask points = (NumberMask{1} << v) - 1;
+  std::uint64_t x = seed * 0x9E3779B97F4A7C15ULL + 1;
+  for (NumberMask b : steiner3_6_22()) {
+    NumberMask c = b & points;
+    while (std::popcount(c) < 6) {
+      x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+      c |= NumberMask{1} << ((x >> 33) % static_cast<std::uint64_t>(v));
+    }
+    start.push_back(c);
+  }
+  std::sort(start.begin(), start.end());
+  start.erase(std::unique(start.begin(), start.end()), start.end());
+  return start;
+}
+
 std::vector<NumberMask> fullSystem(int v) {
   std::vector<NumberMask> games;
   const NumberMask all = (NumberMask{1} << v) - 1;

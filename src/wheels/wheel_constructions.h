@@ -13,6 +13,7 @@
 //    an L(27,6,4,3) on the other 27, since six numbers drawn put three into
 //    the first part or four into the second.
 // Every design here is checked by the verifier in the tests.
+#include <cstdint>
 #include <vector>
 
 #include "wheels/wheel_coverage.h"
@@ -27,6 +28,11 @@ std::vector<NumberMask> pairCovering(int v);
 // On the numbers 1..49 (bit n - 1 for n).
 std::vector<NumberMask> lotto49TwoRight();
 std::vector<NumberMask> lotto49ThreeRight();
+// S(3,6,22) on its first v points (the blocks cut down to them and filled
+// up to six again by a generator seeded with `seed`): 77 blocks that meet
+// every triple of the v points, a good start for the search of C(v,6,3).
+// REQUIRES: 7 <= v <= 22.
+std::vector<NumberMask> derivedSteinerStart(int v, std::uint64_t seed);
 // The complete system: every six of the points 0..v-1.
 std::vector<NumberMask> fullSystem(int v);
 

@@ -67,7 +67,7 @@ TEST(ShippedDesigns, LottoDesignOf27PointsHoldsItsGuarantee) {
   EXPECT_TRUE(verifyWheel(lotto27FourThree(), firstPoints(27), 4, 3));
 }
 
-TEST(ShippedDesigns, AllFortyNineNumbersGetTheirGuaranteeInEveryDraw) {
+TEST(ShippedDesigns, AllFortyNineNumbersGetTheirGuarantee) {
   const std::vector<NumberMask> two = lotto49TwoRight();
   EXPECT_EQ(two.size(), 19U);
   const CoverageCounts twoCounts = coverage(two, {.holeBelow = 2, .threads = 0});

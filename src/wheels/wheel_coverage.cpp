@@ -43,7 +43,8 @@ class Incidence {
     for (std::size_t g = 0; g < games.size(); ++g) {
       valid_[g / 64] |= std::uint64_t{1} << (g % 64);
       for (NumberMask n = games[g]; n != 0; n &= n - 1)
-        byNumber_[static_cast<std::size_t>(std::countr_zero(n)) * words_ + g / 64] |= std::uint64_t{1} << (g % 64);
+        byNumber_[static_cast<std::size_t>(std::countr_zero(n)) * words_ + g / 64] |= std::uint64_t{1}
+                                                                                      << (g % 64);
     }
   }
   // The words of one counter (three planes) and of one set of games.
@@ -109,7 +110,9 @@ struct Counter {
         counters(static_cast<std::size_t>(q.m + 1) * i.counterWords(), 0),
         best(i.setWords()),
         scratch(i.setWords()) {}
-  std::uint64_t* row(int depth) { return counters.data() + static_cast<std::size_t>(depth) * inc.counterWords(); }
+  std::uint64_t* row(int depth) {
+    return counters.data() + static_cast<std::size_t>(depth) * inc.counterWords();
+  }
 
   // All m-sets prefix + one number of `rest`: the best of each is the
   // prefix's best, one more where the last number lies in a best game.
@@ -209,7 +212,9 @@ struct Verifier {
   int t;
   std::vector<std::uint64_t> counters;
   std::vector<std::uint64_t> best, scratch;
-  std::uint64_t* row(int depth) { return counters.data() + static_cast<std::size_t>(depth) * inc.counterWords(); }
+  std::uint64_t* row(int depth) {
+    return counters.data() + static_cast<std::size_t>(depth) * inc.counterWords();
+  }
 
   // Every m-set that extends the prefix of `depth` numbers (the last `last`)
   // meets a game in t numbers. A prefix that already does settles all its

@@ -199,7 +199,7 @@ std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>&
                              .m = in.drawn,
                              .t = in.right,
                              .seed = static_cast<std::uint64_t>(in.seed)};
-  const WheelSearchOutcome out = searchWheel(request, kMovesPerSize, [&](const AnnealProgress& p) {
+  const AnnealCallback progress = [&](const AnnealProgress& p) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     con.writeAt(17, 3,
                 cp437(u8"GRÖSSE ") + rightAligned(std::to_string(p.blocks), 4) + "   OFFEN " +
@@ -213,7 +213,13 @@ std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>&
     }
     con.presentAtMostEvery(std::chrono::milliseconds(200));
     return seconds < in.seconds;
-  });
+  };
+  // Three right of three drawn on up to 22 numbers: from S(3,6,22) cut down
+  // to them, which is near the records; otherwise from random blocks.
+  const bool derived = in.drawn == 3 && in.right == 3 && request.v <= 22;
+  const WheelSearchOutcome out =
+      derived ? improveWheel(request, derivedSteinerStart(request.v, request.seed), kMovesPerSize, progress)
+              : searchWheel(request, kMovesPerSize, progress);
   return mapOntoNumbers(out.best, numbers);
 }
 
@@ -284,14 +290,14 @@ std::vector<PageLine> asPageLines(const std::vector<Bytes>& lines) {
 // The report pages of a set of games: over all draws, then what holds on
 // the numbers of the games (every m-set, m = 2..6).
 std::vector<StatisticsPage> reportPages(const std::vector<NumberMask>& games, const CoverageCounts& draws) {
-  std::vector<Bytes> first =
+  const std::vector<Bytes> first =
       coverageReportLines(draws, {.games = static_cast<int>(games.size())}, draws.guaranteed + 1);
-  first.emplace_back("");
-  for (const Bytes& l : honestWordLines()) first.push_back(l);
   NumberMask used = 0;
   for (NumberMask g : games) used |= g;
   const int v = std::popcount(used);
-  std::vector<Bytes> second{"AUF DEN " + std::to_string(v) + " ZAHLEN DER SPIELE:", ""};
+  std::vector<Bytes> second = honestWordLines();
+  second.emplace_back("");
+  second.push_back("AUF DEN " + std::to_string(v) + " ZAHLEN DER SPIELE:");
   for (int m = 2; m <= std::min(6, v); ++m) {
     const CoverageCounts c = coverage(games, {.numbers = used, .m = m, .holesWanted = 0, .threads = 0});
     second.push_back(c.guaranteed == 0
