@@ -91,8 +91,8 @@ Row fixedSize(const char* design, const char* record, int v, int m, int t, int b
 // first that reaches the target stops the others. `start` gives the wheel a
 // search begins from (empty: a random one).
 template <class Start>
-Row allCores(const char* design, const char* record, const WheelRequest& base, int target, double limit,
-             const Start& start) {
+Row allCores(const char* design, const char* record, const WheelRequest& base, int target, int stopAt,
+             double limit, const Start& start) {
   const int threads = static_cast<int>(std::thread::hardware_concurrency());
   const Clock::time_point begin = Clock::now();
   std::atomic<bool> done{false};
@@ -104,8 +104,10 @@ Row allCores(const char* design, const char* record, const WheelRequest& base, i
       WheelRequest r = base;
       r.seed = base.seed + static_cast<std::uint64_t>(i);
       const auto going = [&](const AnnealProgress& p) {
-        if (p.bestSize != 0 && p.bestSize <= target) {
-          if (!done.exchange(true)) when[static_cast<std::size_t>(i)] = since(begin);
+        double& reached = when[static_cast<std::size_t>(i)];
+        if (p.bestSize != 0 && p.bestSize <= target && reached == 0) reached = since(begin);
+        if (p.bestSize != 0 && p.bestSize <= stopAt) {
+          done = true;
           return false;
         }
         return !done && since(begin) < limit;
@@ -142,6 +144,10 @@ Row construction(const char* design, const char* record, int target, const std::
 
 const std::vector<NumberMask>& s22() {
   static const std::vector<NumberMask> d = steiner3_6_22();
+  return d;
+}
+const std::vector<NumberMask>& s26() {
+  static const std::vector<NumberMask> d = steiner3_6_26();
   return d;
 }
 const std::vector<NumberMask>& l49() {
@@ -185,11 +191,11 @@ void BM_SearchAllCores(benchmark::State& state) {
     if (state.range(0) == 0)
       row = allCores("C(20,6,3)", "71",
                      {.v = 20, .m = 3, .t = 3, .seed = 1, .schedule = {.heat = 0.5, .coolingEvery = 20000}},
-                     73, 120, derivedStart);
+                     73, 72, 120, derivedStart);
     else
       row = allCores("L(27,6,4,3)", "86",
                      {.v = 27, .m = 4, .t = 3, .seed = 1, .schedule = {.heat = 0.5, .coolingEvery = 20000}},
-                     88, 120, [](std::uint64_t) { return std::vector<NumberMask>{}; });
+                     88, 88, 120, [](std::uint64_t) { return std::vector<NumberMask>{}; });
   }
   report(state, row);
 }
@@ -198,12 +204,21 @@ BENCHMARK(BM_SearchAllCores)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::k
 void BM_Construction(benchmark::State& state) {
   Row row;
   for (auto _ : state) {
-    row = state.range(0) == 0 ? construction("C(22,6,3)", "77", 77, s22, (NumberMask{1} << 22) - 1, 3, 3)
-                              : construction("L(49,6,6,3)", "163", 163, l49, kAllNumbers, 6, 3);
+    switch (state.range(0)) {
+      case 0:
+        row = construction("C(22,6,3)", "77", 77, s22, (NumberMask{1} << 22) - 1, 3, 3);
+        break;
+      case 1:
+        row = construction("C(26,6,3)", "130", 130, s26, (NumberMask{1} << 26) - 1, 3, 3);
+        break;
+      default:
+        row = construction("L(49,6,6,3)", "163", 163, l49, kAllNumbers, 6, 3);
+        break;
+    }
   }
   report(state, row);
 }
-BENCHMARK(BM_Construction)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Construction)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lotto49

@@ -26,6 +26,7 @@
 #include "text/number_format.h"
 #include "wheels/shipped_designs.h"
 #include "wheels/wheel_constructions.h"
+#include "wheels/wheel_html.h"
 #include "wheels/wheel_input.h"
 #include "wheels/wheel_report.h"
 #include "wheels/wheel_search.h"
@@ -51,8 +52,9 @@ void drawWheelMenu(Console& con, const ProgramState& state) {
   con.writeAt(5, 20, "(R) A D   M I T   G A R A N T I E");
   con.writeAt(7, 20, "(V) O L L S Y S T E M   (7 - 14 ZAHLEN)");
   con.writeAt(9, 20, "(A) B D E C K U N G   V O N   resu.dat");
-  int row = 13;
-  for (const Bytes& line : honestWordLines()) con.writeAt(row++, 3, line);
+  con.writeAt(11, 20, "(W) E B - S E I T E   (rad.html)");
+  int row = 14;
+  for (const Bytes& line : honestWordLines()) con.writeAt(row++, 3, line);  // rows 14..16
   con.writeAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
   con.writeAt(22, 71, "M=MENUE");
   con.writeAt(23, 11, "AUSWAHL >");
@@ -283,6 +285,7 @@ Bytes wheelInfoBytes(App& app, const DateTime& start, const std::vector<NumberMa
 
 std::vector<PageLine> asPageLines(const std::vector<Bytes>& lines) {
   std::vector<PageLine> out;
+  out.reserve(lines.size());
   for (const Bytes& l : lines) out.push_back({" " + l});
   return out;
 }
@@ -376,11 +379,31 @@ void runWheelForm(App& app, bool full) {
   storeWheel(app, start, known ? *known : searchWithProgress(con, numbers, in), numbers, in);
 }
 
-void reportOfStoredGames(App& app) {
-  const std::vector<ResultRow> rows = readParsedGuarded(
-      app, kGamesFile,
-      [](const std::string& bytes, const std::string& name) { return parseResultRows(bytes, name); });
-  showReport(app, gamesOf(rows));
+std::vector<NumberMask> storedGames(App& app) {
+  return gamesOf(readParsedGuarded(app, kGamesFile, [](const std::string& bytes, const std::string& name) {
+    return parseResultRows(bytes, name);
+  }));
+}
+
+void writeWheelPage(App& app) {
+  Console& con = app.console;
+  const std::vector<NumberMask> games = storedGames(app);
+  writeStatusRow(con, 24, cp437(u8" Alle 13.983.816 Ziehungen werden gezählt ..."), con.scheme().highlight);
+  con.present();
+  const CoverageCounts draws = coverage(games, {.holesWanted = 0, .threads = 0});
+  WheelPage page{
+      .created = app.clock.now(),
+      .games = static_cast<int>(games.size()),
+      .draws = coverage(games, {.holeBelow = draws.guaranteed + 1, .holesWanted = 5, .threads = 0})};
+  NumberMask used = 0;
+  for (NumberMask g : games) used |= g;
+  page.numbers = std::popcount(used);
+  for (int m = 2; m <= std::min(6, page.numbers); ++m)
+    page.guaranteeByM.push_back(
+        coverage(games, {.numbers = used, .m = m, .holesWanted = 0, .threads = 0}).guaranteed);
+  writeFileGuarded(app, kWheelPageFile, wheelHtml(page));
+  writeStatusRow(con, 24, "", con.scheme().normal);
+  showCornerMessage(con, kWheelPageFile, "geschrieben");
 }
 
 }  // namespace
@@ -397,7 +420,11 @@ void reportOfStoredGames(App& app) {
       } else if (key == "V") {
         runWheelForm(app, true);
       } else if (key == "A") {
-        reportOfStoredGames(app);
+        showReport(app, storedGames(app));
+      } else if (key == "W") {
+        writeWheelPage(app);
+        con.moveCursor(23, 21, true);
+        redraw = false;
       } else if (key == "M") {
         throw MenuReentry{};
       } else {

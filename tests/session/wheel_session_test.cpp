@@ -58,8 +58,9 @@ TEST(WheelSession, TheSteinerSystemOnTwentyTwoNumbersIsStoredAndReported) {
   TestApp t;
   seed(t);
   // 22 numbers from 11 on, 3 right if 3 are drawn; the report's pages, the
-  // menu, its coverage report of resu.dat, back to the main menu, the end.
-  t.terminal.type(" 9RN" + typed(11, 32) + "3\r3\r\r\rJ" + "E" + "A" + "E" + "M" + "6");
+  // menu, its coverage report of resu.dat, its web page, back to the main
+  // menu, the end.
+  t.terminal.type(" 9RN" + typed(11, 32) + "3\r3\r\r\rJ" + "E" + "A" + "E" + "W" + "M" + "6");
   const testing::SessionOutcome o = testing::runSession(t.app);
   EXPECT_TRUE(o.ended);
   ASSERT_TRUE(t.fs.has("resu.dat"));
@@ -74,6 +75,8 @@ TEST(WheelSession, TheSteinerSystemOnTwentyTwoNumbersIsStoredAndReported) {
   const std::string info = t.fs.get("refe.dat");
   EXPECT_NE(info.find("GARANTIE: 3 RICHTIGE, WENN 3 DER 22 ZAHLEN GEZOGEN WERDEN"), std::string::npos);
   EXPECT_NE(info.find(kInfoEndLine), std::string::npos);
+  ASSERT_TRUE(t.fs.has("rad.html"));
+  EXPECT_NE(t.fs.get("rad.html").find("<li>3 gezogen: mindestens 3 Richtige</li>"), std::string::npos);
 }
 
 }  // namespace
