@@ -5,6 +5,7 @@
 // target size or time. The table follows the benchmark output.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -27,12 +28,17 @@ void BM_CoverageReport(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
   const std::vector<NumberMask> games = lotto49ThreeRight();
   CoverageCounts counts;
+  double slowest = 0;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     counts = coverage(games, {.holeBelow = 3, .threads = threads});
     benchmark::DoNotOptimize(counts.total);
+    slowest = std::max(slowest, bench::seconds(Clock::now() - start));
   }
   if (counts.guaranteed != 3 || counts.total != 13'983'816)
     state.SkipWithError("the design lost its guarantee");
+  // At most 1 s on one core, 100 ms on all.
+  if (slowest > (threads == 1 ? 1.0 : 0.1)) state.SkipWithError("the report took too long");
   state.counters["games"] = static_cast<double>(games.size());
 }
 BENCHMARK(BM_CoverageReport)
@@ -48,16 +54,20 @@ void BM_Verify(benchmark::State& state) {
     int v, m, t;
   };
   const Design designs[] = {{steiner3_6_26(), 26, 3, 3},
-                            {lotto27FourThree(), 26, 4, 3},
+                            {lotto27FourThree(), 27, 4, 3},
                             {steiner3_6_22(), 22, 3, 3},
                             {fullSystem(14), 14, 6, 6}};
   const Design& d = designs[state.range(0)];
   bool ok = false;
+  double slowest = 0;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     ok = verifyWheel(d.blocks, (NumberMask{1} << d.v) - 1, d.m, d.t);
     benchmark::DoNotOptimize(ok);
+    slowest = std::max(slowest, bench::seconds(Clock::now() - start));
   }
   if (!ok) state.SkipWithError("not verified");
+  if (slowest > 0.01) state.SkipWithError("the verifier took more than 10 ms");
 }
 BENCHMARK(BM_Verify)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
