@@ -255,7 +255,7 @@ Bytes wheelInfoBytes(App& app, const DateTime& start, const std::vector<NumberMa
   RecordWriter out;
   writeInfoHeader(out, start, app.clock.now());
   writeBlankLine(out);
-  out.writeText(" RAD MIT GARANTIE (GEPRUEFT): " +
+  out.writeText(cp437(u8" RAD MIT GARANTIE (GEPRÜFT): ") +
                 counted(static_cast<int>(games.size()), "SPIEL", "SPIELE"));
   out.endLine();
   out.writeText(" GARANTIE: " + guaranteeText(in.right, in.drawn, static_cast<int>(numbers.size())));
@@ -303,9 +303,9 @@ std::vector<StatisticsPage> reportPages(const std::vector<NumberMask>& games, co
   second.push_back("AUF DEN " + std::to_string(v) + " ZAHLEN DER SPIELE:");
   for (int m = 2; m <= std::min(6, v); ++m) {
     const CoverageCounts c = coverage(games, {.numbers = used, .m = m, .holesWanted = 0, .threads = 0});
-    second.push_back(c.guaranteed == 0
-                         ? std::to_string(m) + " GEZOGEN: KEINE GARANTIE"
-                         : std::to_string(m) + " GEZOGEN: MINDESTENS " + guaranteeText(c.guaranteed, m, v));
+    second.push_back(c.guaranteed == 0 ? "KEINE GARANTIE, WENN " + std::to_string(m) + " DER " +
+                                             std::to_string(v) + " ZAHLEN GEZOGEN WERDEN"
+                                       : "MINDESTENS " + guaranteeText(c.guaranteed, m, v));
   }
   return {{kReportTitle, asPageLines(first)}, {kReportTitle, asPageLines(second)}};
 }

@@ -54,7 +54,7 @@ TEST(WheelSession, ABadGuaranteeIsRefusedNamingItsField) {
   }
 }
 
-TEST(WheelSession, TheSteinerSystemOnTwentyTwoNumbersIsStoredAndReported) {
+TEST(WheelSession, SteinerSystemOf22IsStoredAndReported) {
   TestApp t;
   seed(t);
   // 22 numbers from 11 on, 3 right if 3 are drawn; the report's pages, the
