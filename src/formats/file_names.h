@@ -52,6 +52,8 @@ inline constexpr const char* kCombinationsFile = "comb.dat";
 inline constexpr const char* kBacktestFile = "rueck.dat";
 // The statistics and the backtest as one page for a browser, written on request.
 inline constexpr const char* kStatisticsPageFile = "statistik.html";
+// The coverage report of "resu.dat" as a page for a browser.
+inline constexpr const char* kWheelPageFile = "rad.html";
 
 // The lock of a directory's data: while a program or the import works on
 // the directory it holds an flock on this file (which names the process).

@@ -1,0 +1,248 @@
+// Wheels: the coverage report of the 3-right design over all 13 983 816
+// draws (one core and all cores), the verifier on the largest designs of up
+// to 26 numbers, and the search against the published records, one row per
+// design (design, record, found, time, seed). A row fails when it misses its
+// target size or time. The table follows the benchmark output.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench_support.h"
+#include "wheels/shipped_designs.h"
+#include "wheels/wheel_constructions.h"
+#include "wheels/wheel_coverage.h"
+#include "wheels/wheel_search.h"
+
+namespace lotto49 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_CoverageReport(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
+  const std::vector<NumberMask> games = lotto49ThreeRight();
+  CoverageCounts counts;
+  double slowest = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    counts = coverage(games, {.holeBelow = 3, .threads = threads});
+    benchmark::DoNotOptimize(counts.total);
+    slowest = std::max(slowest, bench::seconds(Clock::now() - start));
+  }
+  if (counts.guaranteed != 3 || counts.total != 13'983'816)
+    state.SkipWithError("the design lost its guarantee");
+  // At most 1 s on one core, 100 ms on all.
+  if (slowest > (threads == 1 ? 1.0 : 0.1)) state.SkipWithError("the report took too long");
+  state.counters["games"] = static_cast<double>(games.size());
+}
+BENCHMARK(BM_CoverageReport)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_Verify(benchmark::State& state) {
+  struct Design {
+    std::vector<NumberMask> blocks;
+    int v, m, t;
+  };
+  const Design designs[] = {{steiner3_6_26(), 26, 3, 3},
+                            {lotto27FourThree(), 27, 4, 3},
+                            {steiner3_6_22(), 22, 3, 3},
+                            {fullSystem(14), 14, 6, 6}};
+  const Design& d = designs[state.range(0)];
+  bool ok = false;
+  double slowest = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    ok = verifyWheel(d.blocks, (NumberMask{1} << d.v) - 1, d.m, d.t);
+    benchmark::DoNotOptimize(ok);
+    slowest = std::max(slowest, bench::seconds(Clock::now() - start));
+  }
+  if (!ok) state.SkipWithError("not verified");
+  if (slowest > 0.01) state.SkipWithError("the verifier took more than 10 ms");
+}
+BENCHMARK(BM_Verify)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+struct Row {
+  std::string design;
+  std::string record;
+  int target = 0;
+  int found = 0;
+  double seconds = 0;
+  double limit = 0;
+  std::uint64_t seed = 0;
+  bool met() const { return found > 0 && found <= target && seconds <= limit; }
+};
+std::vector<Row>& rows() {
+  static std::vector<Row> all;
+  return all;
+}
+
+double since(Clock::time_point start) { return bench::seconds(Clock::now() - start); }
+
+// One core: `blocks` blocks annealed from the seed until complete.
+Row fixedSize(const char* design, const char* record, int v, int m, int t, int blocks, std::uint64_t seed) {
+  const Clock::time_point start = Clock::now();
+  const AnnealOutcome out = annealBlocks({.v = v, .m = m, .t = t, .seed = seed}, blocks, INT64_MAX,
+                                         [&](const AnnealProgress&) { return since(start) < 10; });
+  const bool ok = out.cost == 0 && verifyWheel(out.blocks, (NumberMask{1} << v) - 1, m, t);
+  return {design, record, blocks, ok ? blocks : 0, since(start), 10, seed};
+}
+
+// All cores: one search per core from the seeds seed, seed + 1, ...; the
+// first that reaches the target stops the others. `start` gives the wheel a
+// search begins from (empty: a random one).
+template <class Start>
+Row allCores(const char* design, const char* record, const WheelRequest& base, int target, int stopAt,
+             double limit, const Start& start) {
+  const int threads = static_cast<int>(std::thread::hardware_concurrency());
+  const Clock::time_point begin = Clock::now();
+  std::atomic<bool> done{false};
+  std::vector<WheelSearchOutcome> outs(static_cast<std::size_t>(threads));
+  std::vector<double> when(static_cast<std::size_t>(threads), 0);
+  std::vector<std::thread> pool;
+  for (int i = 0; i < threads; ++i)
+    pool.emplace_back([&, i] {
+      WheelRequest r = base;
+      r.seed = base.seed + static_cast<std::uint64_t>(i);
+      const auto going = [&](const AnnealProgress& p) {
+        double& reached = when[static_cast<std::size_t>(i)];
+        if (p.bestSize != 0 && p.bestSize <= target && reached == 0) reached = since(begin);
+        if (p.bestSize != 0 && p.bestSize <= stopAt) {
+          done = true;
+          return false;
+        }
+        return !done && since(begin) < limit;
+      };
+      const std::vector<NumberMask> first = start(r.seed);
+      outs[static_cast<std::size_t>(i)] =
+          first.empty() ? searchWheel(r, 100'000'000, going) : improveWheel(r, first, 100'000'000, going);
+    });
+  for (std::thread& t : pool) t.join();
+  Row row{design, record, target, 0, since(begin), limit, base.seed};
+  for (int i = 0; i < threads; ++i) {
+    const std::vector<NumberMask>& best = outs[static_cast<std::size_t>(i)].best;
+    if (best.empty() || !verifyWheel(best, (NumberMask{1} << base.v) - 1, base.m, base.t)) continue;
+    const int size = static_cast<int>(best.size());
+    if (row.found == 0 || size < row.found) {
+      row.found = size;
+      row.seed = base.seed + static_cast<std::uint64_t>(i);
+      if (when[static_cast<std::size_t>(i)] > 0) row.seconds = when[static_cast<std::size_t>(i)];
+    }
+  }
+  return row;
+}
+
+// S(3,6,22) without two of its points, a good start for C(20,6,3).
+std::vector<NumberMask> derivedStart(std::uint64_t seed) { return derivedSteinerStart(20, seed); }
+
+Row construction(const char* design, const char* record, int target, const std::vector<NumberMask>& (*make)(),
+                 NumberMask numbers, int m, int t) {
+  const Clock::time_point start = Clock::now();
+  const std::vector<NumberMask>& blocks = make();
+  const bool ok = verifyWheel(blocks, numbers, m, t);
+  return {design, record, target, ok ? static_cast<int>(blocks.size()) : 0, since(start), 1, 0};
+}
+
+const std::vector<NumberMask>& s22() {
+  static const std::vector<NumberMask> d = steiner3_6_22();
+  return d;
+}
+const std::vector<NumberMask>& s26() {
+  static const std::vector<NumberMask> d = steiner3_6_26();
+  return d;
+}
+const std::vector<NumberMask>& l49() {
+  static const std::vector<NumberMask> d = lotto49ThreeRight();
+  return d;
+}
+
+void report(benchmark::State& state, const Row& row) {
+  rows().push_back(row);
+  state.counters["found"] = row.found;
+  state.counters["target"] = row.target;
+  state.counters["seconds"] = row.seconds;
+  if (!row.met()) state.SkipWithError(("missed: " + row.design).c_str());
+}
+
+void BM_SearchOneCore(benchmark::State& state) {
+  Row row;
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case 0:
+        row = fixedSize("C(10,6,4)", "20", 10, 4, 4, 20, 1);
+        break;
+      case 1:
+        row = fixedSize("C(12,6,3)", "15", 12, 3, 3, 15, 1);
+        break;
+      case 2:
+        row = fixedSize("C(12,6,4)", "41", 12, 4, 4, 41, 1);
+        break;
+      default:
+        row = fixedSize("C(14,6,3)", "25", 14, 3, 3, 25, 1);
+        break;
+    }
+  }
+  report(state, row);
+}
+BENCHMARK(BM_SearchOneCore)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_SearchAllCores(benchmark::State& state) {
+  Row row;
+  for (auto _ : state) {
+    if (state.range(0) == 0)
+      row = allCores("C(20,6,3)", "71",
+                     {.v = 20, .m = 3, .t = 3, .seed = 1, .schedule = {.heat = 0.5, .coolingEvery = 20000}},
+                     73, 72, 120, derivedStart);
+    else
+      row = allCores("L(27,6,4,3)", "86",
+                     {.v = 27, .m = 4, .t = 3, .seed = 1, .schedule = {.heat = 0.5, .coolingEvery = 20000}},
+                     88, 88, 120, [](std::uint64_t) { return std::vector<NumberMask>{}; });
+  }
+  report(state, row);
+}
+BENCHMARK(BM_SearchAllCores)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_Construction(benchmark::State& state) {
+  Row row;
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case 0:
+        row = construction("C(22,6,3)", "77", 77, s22, (NumberMask{1} << 22) - 1, 3, 3);
+        break;
+      case 1:
+        row = construction("C(26,6,3)", "130", 130, s26, (NumberMask{1} << 26) - 1, 3, 3);
+        break;
+      default:
+        row = construction("L(49,6,6,3)", "163", 163, l49, kAllNumbers, 6, 3);
+        break;
+    }
+  }
+  report(state, row);
+}
+BENCHMARK(BM_Construction)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace lotto49
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("\n| design | record | found | time | seed | target |\n|---|---|---|---|---|---|\n");
+  bool all = true;
+  for (const lotto49::Row& r : lotto49::rows()) {
+    std::printf("| %s | %s | %d | %.2f s | %llu | %s |\n", r.design.c_str(), r.record.c_str(), r.found,
+                r.seconds, static_cast<unsigned long long>(r.seed), r.met() ? "met" : "MISSED");
+    all = all && r.met();
+  }
+  return all ? 0 : 1;
+}
