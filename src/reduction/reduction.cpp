@@ -290,6 +290,34 @@ void learnPortable(const Pass& pass, int error) {
 
 }  // namespace
 
+ReductionSizes reductionSizes(int range) {
+  const int first = range / 4;
+  return {first, range - first + 1};
+}
+
+int learnedThreshold(std::int64_t thresholdSum, int windowSize, int range) {
+  const std::int64_t intervals = range - windowSize;  // positionCount - 1, at least firstSize >= 2
+  // INT(sum / intervals + 0.5) in exact integer arithmetic.
+  return static_cast<int>((2 * thresholdSum + intervals) / (2 * intervals));
+}
+
+std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int reductionError, int range) {
+  const auto [firstSize, lastSize] = reductionSizes(range);
+  std::vector<std::int64_t> sums(static_cast<std::size_t>(lastSize) + 1, 0);
+  const int historyBase = history.drawCount() - range;
+  const std::vector<RangeRow> rows = rangeRows(history, historyBase + 1, history.drawCount());
+  const TailCounts tails(rows);
+  const ReductionProgress noProgress;
+  const Pass pass{rows, tails, range, firstSize, lastSize, noProgress, sums, nullptr};
+  const int error = std::clamp(reductionError, -1, 7);
+  if (error < 0 || error > 3) {
+    learnPortable<false>(pass, error);
+  } else {
+    learnFast(pass, error);
+  }
+  return sums;
+}
+
 ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int reductionRange,
                              const ReductionProgress& progress, ReductionTrace* trace) {
   if (trace) trace->clear();
@@ -299,8 +327,9 @@ ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int
   const int error = std::clamp(reductionError, -1, 7);
 
   const int historyBase = drawCount - range;
-  const int firstSize = range / 4;
-  const int lastSize = range - firstSize + 1;
+  const ReductionSizes sizes = reductionSizes(range);
+  const int firstSize = sizes.first;
+  const int lastSize = sizes.last;
   const std::vector<RangeRow> rows = rangeRows(history, historyBase + 1, drawCount);
   const TailCounts tails(rows);
 
@@ -319,10 +348,8 @@ ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int
   // The newest windows: size w holds the w most recent rows.
   std::array<bool, 50> removed{};
   for (int w = firstSize; w <= lastSize; ++w) {
-    const std::int64_t intervals = range - w;  // positionCount - 1, at least firstSize >= 2
     const std::int64_t sum = sums[static_cast<std::size_t>(w)];
-    // INT(sum / intervals + 0.5) in exact integer arithmetic.
-    const int learned = static_cast<int>((2 * sum + intervals) / (2 * intervals));
+    const int learned = learnedThreshold(sum, w, range);
     WindowSizeTrace* size = nullptr;
     if (trace) {
       size = &trace->emplace_back();

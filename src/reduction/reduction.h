@@ -43,4 +43,19 @@ using ReductionProgress = std::function<void(int windowSize, int lastWindowSize)
 ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int reductionRange,
                              const ReductionProgress& progress = {}, ReductionTrace* trace = nullptr);
 
+// The parts of computeReducedSet, for a caller that moves the range one draw
+// at a time and keeps the sums (the backtest, sliding_reduction.h).
+struct ReductionSizes {
+  int first = 0;  // range / 4
+  int last = 0;   // range - range / 4 + 1
+};
+ReductionSizes reductionSizes(int range);
+// The sum of the thresholds of each window size (index w, sizes of
+// reductionSizes(range)) over the newest `range` draws.
+// REQUIRES: 8 <= range <= history.drawCount().
+std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int reductionError, int range);
+// The learned threshold of a window size from the sum of its thresholds:
+// the rounded mean over its range - windowSize positions.
+int learnedThreshold(std::int64_t thresholdSum, int windowSize, int range);
+
 }  // namespace lotto49

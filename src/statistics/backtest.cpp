@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "cpus/allowed_cpus.h"
+
 #include "generation/generation_plan.h"
 #include "reduction/reduction.h"
 
@@ -83,7 +85,7 @@ StepOutcome backtestStep(const BacktestInput& input, int step, const std::functi
 }
 
 int backtestThreads(int requested, int steps) {
-  int threads = requested > 0 ? requested : static_cast<int>(std::thread::hardware_concurrency());
+  int threads = requested > 0 ? requested : allowedCpuCount();
   return std::clamp(threads, 1, std::max(steps, 1));
 }
 
