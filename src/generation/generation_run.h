@@ -5,6 +5,7 @@
 // removed numbers and the plan go in, the games and the rejecting
 // combinations come out; the screen looks in through GenerationProgress.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "formats/draw_history.h"
@@ -47,6 +48,11 @@ class GenerationRun {
   // REQUIRES: the plan is planGeneration's for these parameters and history.
   GenerationRun(const DrawHistory& history, const ProgramParameters& parameters, const ReducedSet& reduced,
                 const GenerationPlan& plan, GenerationProgress progress = {}, GenerationLimits limits = {});
+  // With the exclusion test the caller made for this history and plan (the
+  // backtest's, moved on from step to step). REQUIRES: it outlives the run.
+  GenerationRun(const DrawHistory& history, const ProgramParameters& parameters, const ReducedSet& reduced,
+                const GenerationPlan& plan, const ExclusionTest& test, GenerationProgress progress = {},
+                GenerationLimits limits = {});
   // The number source calls back into the run: it stays where it was made.
   GenerationRun(const GenerationRun&) = delete;
   GenerationRun& operator=(const GenerationRun&) = delete;
@@ -72,6 +78,9 @@ class GenerationRun {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
+  GenerationRun(const DrawHistory& history, const ProgramParameters& parameters, const ReducedSet& reduced,
+                const GenerationPlan& plan, const ExclusionTest* test, GenerationProgress progress,
+                GenerationLimits limits);
   // Attempts until the game is accepted (true) or the run ends (false).
   bool playGame();
   void endRun();
@@ -82,7 +91,8 @@ class GenerationRun {
   ProgramParameters parameters_;
   int reducedCount_;
   GenerationProgress progress_;
-  ExclusionTest test_;
+  std::optional<ExclusionTest> ownTest_;
+  const ExclusionTest& test_;
   NumberSource source_;
   int extraGameCount_;
   int lastGameIndex_;
@@ -108,6 +118,10 @@ struct GenerationResult {
 // them. Safe to call from several threads at once.
 GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
                                const ReducedSet& reduced, const GenerationPlan& plan,
+                               const GenerationProgress& progress = {}, GenerationLimits limits = {});
+// The same with the caller's exclusion test for this history and plan.
+GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
+                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
                                const GenerationProgress& progress = {}, GenerationLimits limits = {});
 
 }  // namespace lotto49

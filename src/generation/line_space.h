@@ -41,8 +41,8 @@ class LineSpace {
   // The range and rows as for ExclusionTest: the draws historyOffset + 1 ..
   // historyOffset + range, rows 1..subsetRowCount of subsetsOfSeven, the
   // factors of `parameters`.
-  // REQUIRES: 0 <= historyOffset, 0 <= range < 65536,
-  // historyOffset + range <= drawCount.
+  // REQUIRES: 0 <= historyOffset, 0 <= range, historyOffset + range <= drawCount
+  // and <= 65536.
   LineSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
             int historyOffset, int range);
 

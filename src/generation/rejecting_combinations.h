@@ -27,10 +27,18 @@
 
 namespace lotto49 {
 
+// The first row and draw at which a combination rejects, as one word: the
+// row (0..118) above the draw's 0-based place in the history (16 bits), so
+// that the smaller key comes first in the test's loop order. The keys of a
+// draw stay the same when the range moves past other draws.
+constexpr std::uint32_t rejectionKey(int row, int draw) {
+  return (static_cast<std::uint32_t>(row) << 16) | static_cast<std::uint32_t>(draw);
+}
+constexpr int rowOfKey(std::uint32_t key) { return static_cast<int>(key >> 16); }
+constexpr int drawOfKey(std::uint32_t key) { return static_cast<int>(key & 0xFFFF); }
+
 // A rejecting combination of k numbers: its colex rank (combination_rank.h)
-// and the first row and draw at which it rejects, as row * range + draw
-// (row 0..118 and draw 0..range - 1, oldest first), so that the smaller key
-// comes first in the test's loop order.
+// and its key.
 struct RankedKey {
   std::uint32_t rank = 0;
   std::uint32_t key = 0;
@@ -56,8 +64,8 @@ using RejectingSetVisitor = std::function<void(RejectingSet& combinations)>;
 // the first subsetRowCount rows hold them and their factor is at least 1 (a
 // hit count starts at 1).
 // The range is the draws historyOffset + 1 .. historyOffset + range.
-// REQUIRES: 0 <= historyOffset, 0 <= range < 65536,
-// historyOffset + range <= drawCount. Rows 1..subsetRowCount are tested
+// REQUIRES: 0 <= historyOffset, 0 <= range, historyOffset + range <= drawCount
+// and <= 65536. Rows 1..subsetRowCount are tested
 // (clamped to 0..119).
 std::vector<int> findRejectingCombinations(const DrawHistory& history, const SubsetTables& tables,
                                            const ProgramParameters& parameters, int historyOffset, int range,
