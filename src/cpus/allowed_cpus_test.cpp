@@ -37,7 +37,7 @@ TEST(AllowedCpus, ReadsTheQuotaAndPeriodOfCgroupV1) {
   EXPECT_EQ(cfsQuotaLimit("", "100000"), std::nullopt);
 }
 
-TEST(AllowedCpus, TheWorkersAreTheAffinityLoweredToTheLimitRoundedUp) {
+TEST(AllowedCpus, WorkersAreTheAffinityLoweredToTheLimit) {
   struct Case {
     int affinity;
     std::optional<double> limit;

@@ -52,6 +52,8 @@ struct RankedKey {
 struct RejectingSet {
   int size = 0;
   std::vector<std::uint32_t> keyOfRank;  // kNoKey where the combination does not reject
+  // By ascending rank; also for sizes 2..4 when keyOfRank is empty (the
+  // backtest's tables, made from an index).
   std::vector<RankedKey> byRank;
   static constexpr std::uint32_t kNoKey = UINT32_MAX;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The rejecting combinations of one size, looked up by colex rank
-// (rejecting_combinations.h). Sizes up to four keep a key for every rank.
-// Five numbers: one bit per rank, and the keys of the set bits in rank
-// order, found by counting the bits below. Six numbers (at most seven per
+// (rejecting_combinations.h). Sizes up to four keep a key for every rank,
+// four numbers only while many reject. Five numbers (and four when few
+// reject): one bit per rank, and the keys of the set bits in rank order,
+// found by counting the bits below. Six numbers (at most seven per
 // draw among 13,983,816): the sorted combinations behind a small filter of
 // hashed ranks. Only the five- and six-number combinations that occur take
 // room.
@@ -35,8 +36,10 @@ class RejectingKeys {
   // reject. REQUIRES: the table holds that size.
   template <int size>
   std::uint32_t key(std::uint32_t rank) const {
-    if constexpr (size <= 4) {
+    if constexpr (size <= 3) {
       return keys_[rank];
+    } else if constexpr (size == 4) {
+      return counted_ ? countedBitsKey(rank) : keys_[rank];
     } else if constexpr (size == 5) {
       return countedBitsKey(rank);
     } else {
@@ -70,7 +73,9 @@ class RejectingKeys {
   std::vector<std::uint32_t> keys_;        // per rank, or of the set bits and then kNoKey
   std::vector<RankedKey> sorted_;          // when filtered
   int hashShift_ = 0;
+  void countBits(const std::vector<RankedKey>& sorted, std::uint32_t rankCount);
   int size_ = 0;
+  bool counted_ = false;  // the bits and the keys of the set bits
 };
 
 }  // namespace lotto49

@@ -133,15 +133,10 @@ void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int hist
     const int factor = exclusionFactorValue(parameters, k);
     RejectingSet set;
     set.size = k;
-    if (k <= 4) {
-      set.keyOfRank.assign(combinationCount(k), kNoKey);
-      index_.forEachRank(k, [&](std::uint32_t rank) { set.keyOfRank[rank] = index_.keyIn(k, rank, first, last, factor, rowsUsed); });
-    } else {
-      index_.forEachRank(k, [&](std::uint32_t rank) {
-        const std::uint32_t key = index_.keyIn(k, rank, first, last, factor, rowsUsed);
-        if (key != kNoKey) set.byRank.push_back({rank, key});
-      });
-    }
+    index_.forEachRank(k, [&](std::uint32_t rank) {
+      const std::uint32_t key = index_.keyIn(k, rank, first, last, factor, rowsUsed);
+      if (key != kNoKey) set.byRank.push_back({rank, key});
+    });
     test_.keys_[static_cast<std::size_t>(k)].assign(set);
   }
   valid_ = range > 0;  // an empty range tests no size: the next one starts afresh

@@ -34,12 +34,14 @@ namespace {
 constexpr int kBlock = 256;
 
 // The threshold of a window from its maximum and the counts of the next
-// draw's seven places, as computeReducedSet's kernel takes it.
+// draw's seven places, as computeReducedSet's kernel takes it: below the
+// maximum, one more than the (error + 1)-th largest count.
 int thresholdOf(int maximum, std::array<int, 7> counts, int error) {
   if (error < 0) return maximum;
   if (error >= 7) return maximum < 1 ? maximum : 1;
-  std::sort(counts.begin(), counts.end(), [](int a, int b) { return a > b; });
-  return std::min(counts[static_cast<std::size_t>(error)] + 1, maximum);
+  const auto rank = counts.begin() + error;
+  std::nth_element(counts.begin(), rank, counts.end(), [](int a, int b) { return a > b; });
+  return std::min(*rank + 1, maximum);
 }
 
 }  // namespace
@@ -137,14 +139,24 @@ ReducedSet SlidingReduction::reducedSet(int drawCount, int reductionError, int r
     startAfresh(drawCount, error, range);
   }
 
-  std::array<bool, 50> removed{};
+  // A number is removed when it reaches the learned threshold of some size
+  // in the newest window of that size.
+  std::vector<std::int16_t> learned;
+  learned.reserve(static_cast<std::size_t>(lastSize_ - firstSize_ + 1));
   for (int w = firstSize_; w <= lastSize_; ++w) {
-    const int learned = learnedThreshold(sums_[static_cast<std::size_t>(w)], w, range_);
-    if (learned <= 0) continue;
-    for (int n = 1; n <= 49; ++n) {
-      const std::int16_t* before = counts_.before(n);
-      if (before[drawCount_] - before[drawCount_ - w] >= learned) removed[static_cast<std::size_t>(n)] = true;
-    }
+    const int threshold = learnedThreshold(sums_[static_cast<std::size_t>(w)], w, range_);
+    // Above any count (at most w) where nothing can reach it.
+    learned.push_back(static_cast<std::int16_t>(threshold <= 0 ? w + 1 : threshold));
+  }
+  std::array<bool, 50> removed{};
+  for (int n = 1; n <= 49; ++n) {
+    const std::int16_t* before = counts_.before(n);
+    const std::int16_t newest = before[drawCount_];
+    const std::int16_t* start = before + drawCount_ - firstSize_;  // start[-i]: the window of size firstSize_ + i
+    bool reached = false;
+    for (std::size_t i = 0; i < learned.size(); ++i)
+      reached |= newest - start[-static_cast<std::ptrdiff_t>(i)] >= learned[i];
+    removed[static_cast<std::size_t>(n)] = reached;
   }
   ReducedSet result;
   for (int n = 1; n <= 49; ++n)
