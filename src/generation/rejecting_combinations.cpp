@@ -1,6 +1,10 @@
 #include "generation/rejecting_combinations.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <bit>
 #include <functional>
 #include <utility>
@@ -162,14 +166,13 @@ void rejectingOfSize(const Search& s, Workspace& w) {
 
 std::vector<int> findRejectingCombinations(const DrawHistory& history, const SubsetTables& tables,
                                            const ProgramParameters& parameters, int historyOffset, int range,
-                                           const RejectingSetVisitor& found) {
+                                           const RejectingSetVisitor& found, int threads) {
   if (range <= 0) return {};
   const int rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
   const ColumnSets sets = columnSetsOf(tables);
   std::vector<int> sizes = testedSizesOf(sets, rowsUsed, parameters);
 
-  Workspace workspace;
-  for (const int k : sizes) {
+  auto findSize = [&](int k, Workspace& workspace) {
     const Search search{history, sets, historyOffset, range, exclusionFactorValue(parameters, k), rowsUsed};
     switch (k) {
       case 6: rejectingOfSize<6>(search, workspace); break;
@@ -180,7 +183,35 @@ std::vector<int> findRejectingCombinations(const DrawHistory& history, const Sub
     }
     workspace.found.size = k;
     found(workspace.found);
+  };
+  if (threads <= 1 || sizes.size() <= 1) {
+    Workspace workspace;
+    for (const int k : sizes) findSize(k, workspace);
+    return sizes;
   }
+  // The sizes side by side, largest first (the most work), each with a
+  // workspace of its own; a failure comes out of the caller's thread.
+  std::atomic<std::size_t> next{0};
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+  auto work = [&] {
+    Workspace workspace;
+    for (std::size_t i = next++; i < sizes.size(); i = next++) {
+      try {
+        findSize(sizes[i], workspace);
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> pool;
+    const int helpers = std::min(threads, static_cast<int>(sizes.size())) - 1;
+    for (int t = 0; t < helpers; ++t) pool.emplace_back(work);
+    work();
+  }
+  if (failure) std::rethrow_exception(failure);
   return sizes;
 }
 

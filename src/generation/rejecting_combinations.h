@@ -62,7 +62,9 @@ struct RejectingSet {
 using RejectingSetVisitor = std::function<void(RejectingSet& combinations)>;
 
 // Finds the rejecting combinations of every size that can reject and hands
-// them to `found` one size at a time, largest first. Returns those sizes:
+// them to `found` one size at a time, largest first; with threads > 1 the
+// sizes are found side by side, and `found` is called from several threads
+// at once, each time for another size. Returns those sizes:
 // the first subsetRowCount rows hold them and their factor is at least 1 (a
 // hit count starts at 1).
 // The range is the draws historyOffset + 1 .. historyOffset + range.
@@ -71,6 +73,6 @@ using RejectingSetVisitor = std::function<void(RejectingSet& combinations)>;
 // (clamped to 0..119).
 std::vector<int> findRejectingCombinations(const DrawHistory& history, const SubsetTables& tables,
                                            const ProgramParameters& parameters, int historyOffset, int range,
-                                           const RejectingSetVisitor& found);
+                                           const RejectingSetVisitor& found, int threads = 1);
 
 }  // namespace lotto49
