@@ -370,6 +370,7 @@ Tally countAll(const Tables& t, std::uint64_t keep, CountLargest count, int thre
   };
   {
     std::vector<std::jthread> pool;
+    pool.reserve(tallies.size());
     for (std::size_t w = 1; w < tallies.size(); ++w) pool.emplace_back(work, w);
     work(0);
   }

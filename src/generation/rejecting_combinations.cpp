@@ -208,6 +208,7 @@ std::vector<int> findRejectingCombinations(const DrawHistory& history, const Sub
   {
     std::vector<std::jthread> pool;
     const int helpers = std::min(threads, static_cast<int>(sizes.size())) - 1;
+    pool.reserve(static_cast<std::size_t>(helpers));
     for (int t = 0; t < helpers; ++t) pool.emplace_back(work);
     work();
   }

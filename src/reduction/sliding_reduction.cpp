@@ -104,11 +104,11 @@ void SlidingReduction::moveOn(int range) {
     for (int w = keptFirst; w <= keptLast; ++w) sums[static_cast<std::size_t>(w)] = sums_[static_cast<std::size_t>(w)];
     // Every kept size gains the window before the new row ...
     forEachThreshold(Windows{newest - keptFirst, -1, newest, 0, count},
-                     [&](int i, int threshold) { sums[static_cast<std::size_t>(keptFirst + i)] += threshold; });
+                     [&](int i, int threshold) { sums[static_cast<std::size_t>(keptFirst) + static_cast<std::size_t>(i)] += threshold; });
     // ... and loses the window of the oldest start when the range moved on.
     if (base > oldBase) {
       forEachThreshold(Windows{oldBase, 0, oldBase + keptFirst, 1, count},
-                       [&](int i, int threshold) { sums[static_cast<std::size_t>(keptFirst + i)] -= threshold; });
+                       [&](int i, int threshold) { sums[static_cast<std::size_t>(keptFirst) + static_cast<std::size_t>(i)] -= threshold; });
     }
   }
   // The sizes the new range adds, in full: windows before the rows base + w .. newest.
@@ -142,7 +142,7 @@ ReducedSet SlidingReduction::reducedSet(int drawCount, int reductionError, int r
   // A number is removed when it reaches the learned threshold of some size
   // in the newest window of that size.
   std::vector<std::int16_t> learned;
-  learned.reserve(static_cast<std::size_t>(lastSize_ - firstSize_ + 1));
+  learned.reserve(static_cast<std::size_t>(lastSize_) - static_cast<std::size_t>(firstSize_) + 1);
   for (int w = firstSize_; w <= lastSize_; ++w) {
     const int threshold = learnedThreshold(sums_[static_cast<std::size_t>(w)], w, range_);
     // Above any count (at most w) where nothing can reach it.
