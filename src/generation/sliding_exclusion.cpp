@@ -1,6 +1,7 @@
 #include "generation/sliding_exclusion.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "generation/combination_rank.h"
 #include "generation/exclusion_factors.h"
@@ -49,42 +50,51 @@ class KeySearch {
 
 SelectionIndex::SelectionIndex(const DrawHistory& history, const SubsetTables& tables, const std::vector<int>& sizes)
     : sets_(columnSetsOf(tables)) {
-  const int draws = history.drawCount();
-  Selections selections;
+  std::vector<int> indexed;
   for (const int size : sizes) {
-    if (size < 2 || size > 6) continue;
-    const auto k = static_cast<std::size_t>(size);
-    indexed_[k] = true;
-    if (size <= 4) {
-      std::vector<std::uint32_t>& start = start_[k];
-      start.assign(combinationCount(size) + 1, 0);
-      for (int e = 0; e < draws; ++e) {
-        const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
-        for (int i = 0; i < n; ++i) ++start[selections[static_cast<std::size_t>(i)].rank + 1];
-      }
-      for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
-      std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-      entries_[k].resize(start.back());
-      for (int e = 0; e < draws; ++e) {
-        const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
-        for (int i = 0; i < n; ++i) {
-          const Selection& s = selections[static_cast<std::size_t>(i)];
-          entries_[k][next[s.rank]++] = (static_cast<std::uint32_t>(e) << 7) | static_cast<std::uint32_t>(s.row);
-        }
-      }
-      continue;
+    if (size < 2 || size > 6 || indexed_[static_cast<std::size_t>(size)]) continue;
+    indexed_[static_cast<std::size_t>(size)] = true;
+    indexed.push_back(size);
+  }
+  // The sizes side by side: each fills its own vectors.
+  std::vector<std::jthread> pool;
+  pool.reserve(indexed.size());
+  for (const int size : indexed) pool.emplace_back([this, &history, size] { indexSize(history, size); });
+}
+
+void SelectionIndex::indexSize(const DrawHistory& history, int size) {
+  const int draws = history.drawCount();
+  const auto k = static_cast<std::size_t>(size);
+  Selections selections;
+  if (size <= 4) {
+    std::vector<std::uint32_t>& start = start_[k];
+    start.assign(combinationCount(size) + 1, 0);
+    for (int e = 0; e < draws; ++e) {
+      const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
+      for (int i = 0; i < n; ++i) ++start[selections[static_cast<std::size_t>(i)].rank + 1];
     }
-    std::vector<std::uint64_t>& items = items_[k];
+    for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    entries_[k].resize(start.back());
     for (int e = 0; e < draws; ++e) {
       const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
       for (int i = 0; i < n; ++i) {
         const Selection& s = selections[static_cast<std::size_t>(i)];
-        items.push_back((std::uint64_t{s.rank} << 23) | (static_cast<std::uint64_t>(e) << 7) |
-                        static_cast<std::uint64_t>(s.row));
+        entries_[k][next[s.rank]++] = (static_cast<std::uint32_t>(e) << 7) | static_cast<std::uint32_t>(s.row);
       }
     }
-    std::sort(items.begin(), items.end());
+    return;
   }
+  std::vector<std::uint64_t>& items = items_[k];
+  for (int e = 0; e < draws; ++e) {
+    const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
+    for (int i = 0; i < n; ++i) {
+      const Selection& s = selections[static_cast<std::size_t>(i)];
+      items.push_back((std::uint64_t{s.rank} << 23) | (static_cast<std::uint64_t>(e) << 7) |
+                      static_cast<std::uint64_t>(s.row));
+    }
+  }
+  std::sort(items.begin(), items.end());
 }
 
 std::uint32_t SelectionIndex::keyIn(int size, std::uint32_t rank, int first, int last, int factor,

@@ -25,7 +25,8 @@ namespace lotto49 {
 // serves every worker of a backtest.
 class SelectionIndex {
  public:
-  // Indexes the given sizes (2..6) over every draw of the history.
+  // Indexes the given sizes (2..6) over every draw of the history, the
+  // sizes side by side on threads of their own.
   SelectionIndex(const DrawHistory& history, const SubsetTables& tables, const std::vector<int>& sizes);
 
   bool holds(int size) const { return indexed_[static_cast<std::size_t>(size)]; }
@@ -39,6 +40,8 @@ class SelectionIndex {
   void forEachRank(int size, Visit visit) const;
 
  private:
+  void indexSize(const DrawHistory& history, int size);
+
   ColumnSets sets_;
   std::array<bool, 7> indexed_{};
   // Sizes 2..4: the occurrences of rank r are entries_[start_[r] ..
