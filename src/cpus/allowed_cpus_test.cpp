@@ -3,7 +3,6 @@
 #include "cpus/allowed_cpus.h"
 
 #include <gtest/gtest.h>
-
 #include <sched.h>
 
 namespace lotto49 {
@@ -15,17 +14,13 @@ TEST(AllowedCpus, ReadsTheCpuMaxTextOfCgroupV2) {
     std::optional<double> limit;
   };
   const Case cases[] = {
-      {"max 100000\n", std::nullopt},   // no limit
-      {"100000 100000\n", 1.0},
-      {"150000 100000\n", 1.5},
-      {"50000 100000", 0.5},
-      {"  200000 50000  \n", 4.0},
-      {"max", std::nullopt},
-      {"", std::nullopt},
+      {"max 100000\n", std::nullopt},  // no limit
+      {"100000 100000\n", 1.0},       {"150000 100000\n", 1.5},
+      {"50000 100000", 0.5},          {"  200000 50000  \n", 4.0},
+      {"max", std::nullopt},          {"", std::nullopt},
       {"abc 100000\n", std::nullopt},  // no number: no limit, never a crash
-      {"100000 0\n", std::nullopt},
-      {"-5 100000\n", std::nullopt},
-      {"100000\n", std::nullopt},      // the period is missing
+      {"100000 0\n", std::nullopt},   {"-5 100000\n", std::nullopt},
+      {"100000\n", std::nullopt},  // the period is missing
   };
   for (const Case& c : cases) EXPECT_EQ(cpuMaxLimit(c.text), c.limit) << '"' << c.text << '"';
 }
@@ -43,8 +38,9 @@ TEST(AllowedCpus, WorkersAreTheAffinityLoweredToTheLimit) {
     std::optional<double> limit;
     int workers;
   };
-  const Case cases[] = {{15, std::nullopt, 15}, {15, 1.0, 1}, {15, 1.5, 2}, {15, 0.25, 1},
-                        {4, 8.0, 4},            {1, 1.5, 1},  {0, std::nullopt, 1}};
+  const Case cases[] = {{15, std::nullopt, 15}, {15, 1.0, 1}, {15, 1.5, 2},
+                        {15, 0.25, 1},          {4, 8.0, 4},  {1, 1.5, 1},
+                        {0, std::nullopt, 1}};
   for (const Case& c : cases) EXPECT_EQ(workerCount(c.affinity, c.limit), c.workers) << c.affinity;
 }
 

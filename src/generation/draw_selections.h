@@ -14,7 +14,7 @@
 
 namespace lotto49 {
 
-constexpr int kRowCount = 119;  // rows of subsetsOfSeven
+constexpr int kRowCount = 119;       // rows of subsetsOfSeven
 constexpr int kMostSelections = 35;  // C(7, 3) or C(7, 4) column sets of one size
 
 // A row of subsetsOfSeven: its 0-based columns, ascending.
@@ -32,7 +32,6 @@ struct ColumnSets {
 };
 
 ColumnSets columnSetsOf(const SubsetTables& tables);
-
 
 // The sizes that can reject, largest first: some row of the first rowsUsed
 // holds that size, and its factor is at least 1 (a hit count starts at 1).
@@ -61,8 +60,9 @@ std::uint32_t rankOfColumns(const Draw& draw, const ColumnSet& set) {
 // number that closes them) and rows.
 template <int Depth, int K>
 [[gnu::always_inline]] inline void winningSubsets(const std::array<const std::uint32_t*, 6>& term, int end,
-                                                  std::uint32_t rank, unsigned mask, int from, std::uint32_t last,
-                                                  const std::array<int, 128>& rowOfMask, Selection*& out) {
+                                                  std::uint32_t rank, unsigned mask, int from,
+                                                  std::uint32_t last, const std::array<int, 128>& rowOfMask,
+                                                  Selection*& out) {
   for (int c = from; c <= end - (K - Depth); ++c) {
     const std::uint32_t r = rank + term[static_cast<std::size_t>(c)][Depth + 1];
     const unsigned m = mask | (1u << c);

@@ -15,11 +15,16 @@ constexpr std::uint32_t kNoKey = RejectingSet::kNoKey;
 
 int selectionsOfSize(int size, const Draw& draw, const ColumnSets& sets, Selections& out) {
   switch (size) {
-    case 6: return selectionsOf<6>(draw, sets, out);
-    case 5: return selectionsOf<5>(draw, sets, out);
-    case 4: return selectionsOf<4>(draw, sets, out);
-    case 3: return selectionsOf<3>(draw, sets, out);
-    default: return selectionsOf<2>(draw, sets, out);
+    case 6:
+      return selectionsOf<6>(draw, sets, out);
+    case 5:
+      return selectionsOf<5>(draw, sets, out);
+    case 4:
+      return selectionsOf<4>(draw, sets, out);
+    case 3:
+      return selectionsOf<3>(draw, sets, out);
+    default:
+      return selectionsOf<2>(draw, sets, out);
   }
 }
 
@@ -48,7 +53,8 @@ class KeySearch {
 
 }  // namespace
 
-SelectionIndex::SelectionIndex(const DrawHistory& history, const SubsetTables& tables, const std::vector<int>& sizes)
+SelectionIndex::SelectionIndex(const DrawHistory& history, const SubsetTables& tables,
+                               const std::vector<int>& sizes)
     : sets_(columnSetsOf(tables)) {
   std::vector<int> indexed;
   for (const int size : sizes) {
@@ -80,7 +86,8 @@ void SelectionIndex::indexSize(const DrawHistory& history, int size) {
       const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
       for (int i = 0; i < n; ++i) {
         const Selection& s = selections[static_cast<std::size_t>(i)];
-        entries_[k][next[s.rank]++] = (static_cast<std::uint32_t>(e) << 7) | static_cast<std::uint32_t>(s.row);
+        entries_[k][next[s.rank]++] =
+            (static_cast<std::uint32_t>(e) << 7) | static_cast<std::uint32_t>(s.row);
       }
     }
     return;
@@ -104,7 +111,8 @@ std::uint32_t SelectionIndex::keyIn(int size, std::uint32_t rank, int first, int
   if (size <= 4) {
     const std::uint32_t* begin = entries_[k].data() + start_[k][rank];
     const std::uint32_t* end = entries_[k].data() + start_[k][rank + 1];
-    const std::uint32_t* newest = std::upper_bound(begin, end, (static_cast<std::uint32_t>(last) << 7) | 0x7F);
+    const std::uint32_t* newest =
+        std::upper_bound(begin, end, (static_cast<std::uint32_t>(last) << 7) | 0x7F);
     for (const std::uint32_t* p = newest; p != begin;) {
       --p;
       const int draw = static_cast<int>(*p >> 7);
@@ -115,8 +123,8 @@ std::uint32_t SelectionIndex::keyIn(int size, std::uint32_t rank, int first, int
   }
   const std::vector<std::uint64_t>& items = items_[k];
   const auto begin = std::lower_bound(items.begin(), items.end(), std::uint64_t{rank} << 23);
-  const auto newest = std::upper_bound(begin, items.end(),
-                                       (std::uint64_t{rank} << 23) | (static_cast<std::uint64_t>(last) << 7) | 0x7F);
+  const auto newest = std::upper_bound(
+      begin, items.end(), (std::uint64_t{rank} << 23) | (static_cast<std::uint64_t>(last) << 7) | 0x7F);
   for (auto p = newest; p != begin;) {
     --p;
     const int draw = static_cast<int>((*p >> 7) & 0xFFFF);
@@ -129,7 +137,8 @@ std::uint32_t SelectionIndex::keyIn(int size, std::uint32_t rank, int first, int
 void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int historyOffset, int range) {
   valid_ = false;
   const int rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
-  const std::vector<int> sizes = range > 0 ? testedSizesOf(index_.columnSets(), rowsUsed, parameters) : std::vector<int>{};
+  const std::vector<int> sizes =
+      range > 0 ? testedSizesOf(index_.columnSets(), rowsUsed, parameters) : std::vector<int>{};
   const bool indexed = std::all_of(sizes.begin(), sizes.end(), [&](int k) { return index_.holds(k); });
   if (!indexed) {
     test_ = ExclusionTest(history_, tables_, parameters, historyOffset, range);
@@ -151,7 +160,8 @@ void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int hist
   }
   valid_ = range > 0;  // an empty range tests no size: the next one starts afresh
   setting_.rowsUsed = rowsUsed;
-  for (int k = 2; k <= 6; ++k) setting_.factors[static_cast<std::size_t>(k)] = exclusionFactorValue(parameters, k);
+  for (int k = 2; k <= 6; ++k)
+    setting_.factors[static_cast<std::size_t>(k)] = exclusionFactorValue(parameters, k);
   first_ = first;
   last_ = last;
 }
@@ -171,10 +181,12 @@ void SlidingExclusion::reviewDraw(int row) {
   }
 }
 
-const ExclusionTest& SlidingExclusion::test(const ProgramParameters& parameters, int historyOffset, int range) {
+const ExclusionTest& SlidingExclusion::test(const ProgramParameters& parameters, int historyOffset,
+                                            int range) {
   Setting setting;
   setting.rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
-  for (int k = 2; k <= 6; ++k) setting.factors[static_cast<std::size_t>(k)] = exclusionFactorValue(parameters, k);
+  for (int k = 2; k <= 6; ++k)
+    setting.factors[static_cast<std::size_t>(k)] = exclusionFactorValue(parameters, k);
   const int first = historyOffset;
   const int last = historyOffset + range - 1;
   const bool follows = valid_ && range > 0 && setting == setting_ && last == last_ + 1 &&

@@ -97,8 +97,20 @@ TEST(SlidingExclusion, EveryRangeTestsAsTheTestMadeAfreshOnIt) {
     cases.push_back(moving);
   }
   cases.push_back({"jumps and changes",
-                   {{0, 0}, {0, 1}, {0, 2}, {5, 40, 1}, {5, 41, 1}, {6, 41, 1}, {6, 41, 2}, {6, 42, 2},
-                    {8, 41, 2}, {9, 41, 2}, {100, 100, 3}, {101, 100, 3}, {101, 101, 3}, {101, 101, 3}}});
+                   {{0, 0},
+                    {0, 1},
+                    {0, 2},
+                    {5, 40, 1},
+                    {5, 41, 1},
+                    {6, 41, 1},
+                    {6, 41, 2},
+                    {6, 42, 2},
+                    {8, 41, 2},
+                    {9, 41, 2},
+                    {100, 100, 3},
+                    {101, 100, 3},
+                    {101, 101, 3},
+                    {101, 101, 3}}});
   // An index that lacks a size the setting tests: the test made from the history.
   const SelectionIndex partial(history, tables, {5, 6});
   for (const Case& c : cases) {

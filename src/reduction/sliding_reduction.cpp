@@ -57,7 +57,8 @@ void SlidingReduction::forEachThreshold(const Windows& windows, Add add) const {
     for (int number = 1; number <= 49; ++number) {
       const std::int16_t* before = counts_.before(number);
       for (int i = 0; i < n; ++i) {
-        const auto c = static_cast<std::int16_t>(before[e0 + windows.endStep * i] - before[s0 + windows.startStep * i]);
+        const auto c =
+            static_cast<std::int16_t>(before[e0 + windows.endStep * i] - before[s0 + windows.startStep * i]);
         maximum[static_cast<std::size_t>(i)] = std::max(maximum[static_cast<std::size_t>(i)], c);
       }
     }
@@ -101,21 +102,25 @@ void SlidingReduction::moveOn(int range) {
   const int keptLast = std::min(sizes.last, lastSize_);
   if (keptFirst <= keptLast) {
     const int count = keptLast - keptFirst + 1;
-    for (int w = keptFirst; w <= keptLast; ++w) sums[static_cast<std::size_t>(w)] = sums_[static_cast<std::size_t>(w)];
+    for (int w = keptFirst; w <= keptLast; ++w)
+      sums[static_cast<std::size_t>(w)] = sums_[static_cast<std::size_t>(w)];
     // Every kept size gains the window before the new row ...
-    forEachThreshold(Windows{newest - keptFirst, -1, newest, 0, count},
-                     [&](int i, int threshold) { sums[static_cast<std::size_t>(keptFirst) + static_cast<std::size_t>(i)] += threshold; });
+    forEachThreshold(Windows{newest - keptFirst, -1, newest, 0, count}, [&](int i, int threshold) {
+      sums[static_cast<std::size_t>(keptFirst) + static_cast<std::size_t>(i)] += threshold;
+    });
     // ... and loses the window of the oldest start when the range moved on.
     if (base > oldBase) {
-      forEachThreshold(Windows{oldBase, 0, oldBase + keptFirst, 1, count},
-                       [&](int i, int threshold) { sums[static_cast<std::size_t>(keptFirst) + static_cast<std::size_t>(i)] -= threshold; });
+      forEachThreshold(Windows{oldBase, 0, oldBase + keptFirst, 1, count}, [&](int i, int threshold) {
+        sums[static_cast<std::size_t>(keptFirst) + static_cast<std::size_t>(i)] -= threshold;
+      });
     }
   }
   // The sizes the new range adds, in full: windows before the rows base + w .. newest.
   for (int w = sizes.first; w <= sizes.last; ++w) {
     if (w >= keptFirst && w <= keptLast) continue;
     std::int64_t& sum = sums[static_cast<std::size_t>(w)];
-    forEachThreshold(Windows{base, 1, base + w, 1, newest - base - w + 1}, [&sum](int, int threshold) { sum += threshold; });
+    forEachThreshold(Windows{base, 1, base + w, 1, newest - base - w + 1},
+                     [&sum](int, int threshold) { sum += threshold; });
   }
   sums_ = std::move(sums);
   drawCount_ = newest + 1;
@@ -152,7 +157,8 @@ ReducedSet SlidingReduction::reducedSet(int drawCount, int reductionError, int r
   for (int n = 1; n <= 49; ++n) {
     const std::int16_t* before = counts_.before(n);
     const std::int16_t newest = before[drawCount_];
-    const std::int16_t* start = before + drawCount_ - firstSize_;  // start[-i]: the window of size firstSize_ + i
+    const std::int16_t* start =
+        before + drawCount_ - firstSize_;  // start[-i]: the window of size firstSize_ + i
     bool reached = false;
     for (std::size_t i = 0; i < learned.size(); ++i)
       reached |= newest - start[-static_cast<std::ptrdiff_t>(i)] >= learned[i];

@@ -27,10 +27,14 @@ class DrawCounts {
   int drawCount() const { return drawCount_; }
   // before(n)[row]: how many of the rows 0 .. row - 1 (0-based) hold n;
   // number 0 (an empty place) is held by none.
-  const std::int16_t* before(int number) const { return counts_.data() + static_cast<std::size_t>(number) * stride_; }
+  const std::int16_t* before(int number) const {
+    return counts_.data() + static_cast<std::size_t>(number) * stride_;
+  }
   // The distinct numbers 1..49 of a row (0-based) in their places, 0 for
   // the others.
-  const std::array<std::uint8_t, 7>& numbers(int row) const { return numbers_[static_cast<std::size_t>(row)]; }
+  const std::array<std::uint8_t, 7>& numbers(int row) const {
+    return numbers_[static_cast<std::size_t>(row)];
+  }
 
  private:
   int drawCount_ = 0;
@@ -42,7 +46,8 @@ class DrawCounts {
 class SlidingReduction {
  public:
   // REQUIRES: `counts` outlives this and was made from `history`.
-  SlidingReduction(const DrawHistory& history, const DrawCounts& counts) : history_(history), counts_(counts) {}
+  SlidingReduction(const DrawHistory& history, const DrawCounts& counts)
+      : history_(history), counts_(counts) {}
 
   // computeReducedSet(first drawCount draws of the history, error, range).
   // Cheap when the call before was for drawCount - 1 draws with the same

@@ -47,9 +47,9 @@ TEST(SlidingReduction, EveryCutEqualsTheReductionComputedOnIt) {
   Case mixed{"errors, jumps and ranges that start afresh", {}};
   for (int d = 150; d <= 260; ++d) growing.calls.push_back({d, 1, 9999});
   for (int d = 60; d <= 260; ++d) moving.calls.push_back({d, d % 50 == 0 ? 3 : 0, 57});
-  mixed.calls = {{5, 1, 40},   {8, 1, 40},   {9, 1, 40},   {10, 2, 40},  {11, 2, 41}, {12, 2, 43},
-                 {40, 2, 39},  {41, 2, 40},  {42, 2, 40},  {43, -1, 40}, {44, -1, 40}, {45, 7, 40},
-                 {46, 7, 40},  {47, 3, 40},  {200, 3, 199}, {201, 3, 200}, {202, 3, 200}, {203, 3, 202}};
+  mixed.calls = {{5, 1, 40},  {8, 1, 40},  {9, 1, 40},    {10, 2, 40},   {11, 2, 41},   {12, 2, 43},
+                 {40, 2, 39}, {41, 2, 40}, {42, 2, 40},   {43, -1, 40},  {44, -1, 40},  {45, 7, 40},
+                 {46, 7, 40}, {47, 3, 40}, {200, 3, 199}, {201, 3, 200}, {202, 3, 200}, {203, 3, 202}};
   cases = {growing, moving, mixed};
   for (const Case& c : cases) {
     SlidingReduction sliding(history, counts);
