@@ -9,36 +9,17 @@ namespace lotto49 {
 
 void RejectingKeys::assign(RejectingSet& combinations) {
   size_ = combinations.size;
-  counted_ = false;
   present_.clear();
   keysBefore_.clear();
   keys_.clear();
   sorted_.clear();
-  if (combinations.size <= 4 && combinations.keyOfRank.empty()) {
-    // Given by rank: a key for every rank where many reject.
-    if (combinations.size == 4 && combinations.byRank.size() * 8 < combinationCount(4)) {
-      countBits(combinations.byRank, combinationCount(4));
-      return;
-    }
-    keys_.assign(combinationCount(combinations.size), kNoKey);
-    for (const RankedKey& c : combinations.byRank) keys_[c.rank] = c.key;
-    return;
-  }
   if (combinations.size <= 4) {
-    const std::vector<std::uint32_t>& keyOfRank = combinations.keyOfRank;
-    const auto rejecting = static_cast<std::size_t>(
-        std::count_if(keyOfRank.begin(), keyOfRank.end(), [](std::uint32_t key) { return key != kNoKey; }));
-    // Few four-number combinations that reject (a factor above 2 over
-    // thousands of draws): their bits take a thirtieth of the room.
-    if (combinations.size == 4 && rejecting * 8 < keyOfRank.size()) {
-      std::vector<RankedKey> sorted;
-      sorted.reserve(rejecting);
-      for (std::uint32_t rank = 0; rank < keyOfRank.size(); ++rank)
-        if (keyOfRank[rank] != kNoKey) sorted.push_back({rank, keyOfRank[rank]});
-      countBits(sorted, combinationCount(4));
-      return;
+    if (combinations.keyOfRank.empty()) {  // given by rank
+      keys_.assign(combinationCount(combinations.size), kNoKey);
+      for (const RankedKey& c : combinations.byRank) keys_[c.rank] = c.key;
+    } else {
+      keys_ = std::move(combinations.keyOfRank);
     }
-    keys_ = std::move(combinations.keyOfRank);
     return;
   }
   if (combinations.size == 6) {
@@ -50,7 +31,6 @@ void RejectingKeys::assign(RejectingSet& combinations) {
 }
 
 void RejectingKeys::countBits(const std::vector<RankedKey>& sorted, std::uint32_t rankCount) {
-  counted_ = true;
   const std::size_t words = (rankCount + 63) / 64;
   present_.assign(words, 0);
   keysBefore_.assign(words, 0);
@@ -81,7 +61,7 @@ void RejectingKeys::fillFilter() {
 }
 
 void RejectingKeys::change(std::uint32_t rank, std::uint32_t key) {
-  if (size_ <= 4 && !counted_) {
+  if (size_ <= 4) {
     keys_[rank] = key;
     return;
   }

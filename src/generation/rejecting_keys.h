@@ -1,9 +1,8 @@
 #pragma once
 // The rejecting combinations of one size, looked up by colex rank
-// (rejecting_combinations.h). Sizes up to four keep a key for every rank,
-// four numbers only while many reject. Five numbers (and four when few
-// reject): one bit per rank, and the keys of the set bits in rank order,
-// found by counting the bits below. Six numbers (at most seven per
+// (rejecting_combinations.h). Sizes up to four keep a key for every rank.
+// Five numbers: one bit per rank, and the keys of the set bits in rank
+// order, found by counting the bits below. Six numbers (at most seven per
 // draw among 13,983,816): the sorted combinations behind a small filter of
 // hashed ranks. Only the five- and six-number combinations that occur take
 // room.
@@ -36,10 +35,8 @@ class RejectingKeys {
   // reject. REQUIRES: the table holds that size.
   template <int size>
   std::uint32_t key(std::uint32_t rank) const {
-    if constexpr (size <= 3) {
+    if constexpr (size <= 4) {
       return keys_[rank];
-    } else if constexpr (size == 4) {
-      return counted_ ? countedBitsKey(rank) : keys_[rank];
     } else if constexpr (size == 5) {
       return countedBitsKey(rank);
     } else {
@@ -75,7 +72,6 @@ class RejectingKeys {
   int hashShift_ = 0;
   void countBits(const std::vector<RankedKey>& sorted, std::uint32_t rankCount);
   int size_ = 0;
-  bool counted_ = false;  // the bits and the keys of the set bits
 };
 
 }  // namespace lotto49
