@@ -62,6 +62,7 @@ class TailCounts {
   explicit TailCounts(const std::vector<RangeRow>& rows)
       : stride_((rows.size() + 1 + 15) / 16 * 16), counts_(50 * stride_, 0) {
     const std::size_t range = rows.size();
+    for (std::size_t n = 0; n <= 49; ++n) tails_[n] = counts_.data() + n * stride_;
     for (std::size_t n = 1; n <= 49; ++n) {
       std::int16_t* tail = counts_.data() + n * stride_;
       std::int16_t count = 0;
@@ -71,11 +72,15 @@ class TailCounts {
       }
     }
   }
-  const std::int16_t* tail(std::size_t number) const { return counts_.data() + number * stride_; }
+  // Counts kept by the caller, each raised by a constant: only their
+  // differences are read.
+  explicit TailCounts(const std::array<const std::int16_t*, 50>& tails) : tails_(tails) {}
+  const std::int16_t* tail(std::size_t number) const { return tails_[number]; }
 
  private:
-  std::size_t stride_;
+  std::size_t stride_ = 0;
   std::vector<std::int16_t> counts_;
+  std::array<const std::int16_t*, 50> tails_{};
 };
 
 // Sorts seven values descending (16 comparators); the outputs the caller
@@ -203,7 +208,7 @@ void learnAll(const Pass& pass) {
   std::vector<std::uint16_t> batchSums(static_cast<std::size_t>(lastSize) + 1, 0);
   int mostFrequent = 1;
   for (std::size_t n = 1; n <= 49; ++n)
-    mostFrequent = std::max<int>(mostFrequent, pass.tails.tail(n)[static_cast<std::size_t>(range)]);
+    mostFrequent = std::max<int>(mostFrequent, pass.tails.tail(n)[static_cast<std::size_t>(range)] - pass.tails.tail(n)[0]);
   const int batch = std::max(1, 65535 / mostFrequent);
   std::vector<std::int16_t> row(kTrace ? static_cast<std::size_t>(lastSize) + 1 : 0);
 
@@ -301,12 +306,12 @@ int learnedThreshold(std::int64_t thresholdSum, int windowSize, int range) {
   return static_cast<int>((2 * thresholdSum + intervals) / (2 * intervals));
 }
 
-std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int reductionError, int range) {
+namespace {
+
+std::vector<std::int64_t> sumsOver(const std::vector<RangeRow>& rows, const TailCounts& tails, int reductionError,
+                                   int range) {
   const auto [firstSize, lastSize] = reductionSizes(range);
   std::vector<std::int64_t> sums(static_cast<std::size_t>(lastSize) + 1, 0);
-  const int historyBase = history.drawCount() - range;
-  const std::vector<RangeRow> rows = rangeRows(history, historyBase + 1, history.drawCount());
-  const TailCounts tails(rows);
   const ReductionProgress noProgress;
   const Pass pass{rows, tails, range, firstSize, lastSize, noProgress, sums, nullptr};
   const int error = std::clamp(reductionError, -1, 7);
@@ -316,6 +321,19 @@ std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int r
     learnFast(pass, error);
   }
   return sums;
+}
+
+}  // namespace
+
+std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int reductionError, int range) {
+  const std::vector<RangeRow> rows = rangeRows(history, history.drawCount() - range + 1, history.drawCount());
+  return sumsOver(rows, TailCounts(rows), reductionError, range);
+}
+
+std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int drawCount, int reductionError,
+                                               int range, const std::array<const std::int16_t*, 50>& newestCounts) {
+  const std::vector<RangeRow> rows = rangeRows(history, drawCount - range + 1, drawCount);
+  return sumsOver(rows, TailCounts(newestCounts), reductionError, range);
 }
 
 ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int reductionRange,

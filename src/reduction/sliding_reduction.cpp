@@ -11,6 +11,7 @@ DrawCounts::DrawCounts(const DrawHistory& history)
     : drawCount_(history.drawCount()),
       stride_(static_cast<std::size_t>(drawCount_) + 1),
       counts_(50 * stride_, 0),
+      newest_(50 * stride_, 0),
       numbers_(static_cast<std::size_t>(drawCount_)) {
   for (int row = 0; row < drawCount_; ++row) {
     const Draw& draw = history.rows[static_cast<std::size_t>(row)];
@@ -26,6 +27,11 @@ DrawCounts::DrawCounts(const DrawHistory& history)
       std::int16_t* count = counts_.data() + n * stride_;
       count[row + 1] = static_cast<std::int16_t>(count[row] + static_cast<std::int16_t>((mask >> n) & 1));
     }
+  }
+  for (std::size_t n = 1; n <= 49; ++n) {
+    const std::int16_t* count = counts_.data() + n * stride_;
+    std::int16_t* newest = newest_.data() + n * stride_;
+    for (std::size_t y = 0; y < stride_; ++y) newest[y] = static_cast<std::int16_t>(count[stride_ - 1] - count[stride_ - 1 - y]);
   }
 }
 
@@ -77,10 +83,12 @@ void SlidingReduction::forEachThreshold(const Windows& windows, Add add) const {
 }
 
 void SlidingReduction::startAfresh(int drawCount, int error, int range) {
-  DrawHistory cut;
-  cut.rows.assign(history_.rows.begin(), history_.rows.begin() + drawCount);
-  cut.rows.push_back(Draw{});
-  sums_ = learnedThresholdSums(cut, error, range);
+  // The y newest of the first drawCount rows hold n
+  // newest(n)[skipped + y] - newest(n)[skipped] times.
+  const int skipped = counts_.drawCount() - drawCount;
+  std::array<const std::int16_t*, 50> newest{};
+  for (std::size_t n = 0; n <= 49; ++n) newest[n] = counts_.newest(static_cast<int>(n)) + skipped;
+  sums_ = learnedThresholdSums(history_, drawCount, error, range, newest);
   drawCount_ = drawCount;
   error_ = error;
   range_ = range;

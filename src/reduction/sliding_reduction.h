@@ -35,11 +35,16 @@ class DrawCounts {
   const std::array<std::uint8_t, 7>& numbers(int row) const {
     return numbers_[static_cast<std::size_t>(row)];
   }
+  // newest(n)[y]: how many of the y newest rows of the whole history hold n.
+  const std::int16_t* newest(int number) const {
+    return newest_.data() + static_cast<std::size_t>(number) * stride_;
+  }
 
  private:
   int drawCount_ = 0;
   std::size_t stride_ = 0;
   std::vector<std::int16_t> counts_;
+  std::vector<std::int16_t> newest_;
   std::vector<std::array<std::uint8_t, 7>> numbers_;
 };
 
