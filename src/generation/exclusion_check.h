@@ -30,8 +30,8 @@ namespace lotto49 {
 class ExclusionTest {
  public:
   // The range is the draws historyOffset + 1 .. historyOffset + range.
-  // REQUIRES: 0 <= historyOffset, 0 <= range < 65536,
-  // historyOffset + range <= drawCount.
+  // REQUIRES: 0 <= historyOffset, 0 <= range, historyOffset + range <= drawCount
+  // and <= 65536.
   // Rows 1..subsetRowCount of subsetsOfSeven are tested (clamped to 0..119).
   ExclusionTest(const DrawHistory& history, const SubsetTables& tables,
                 const ProgramParameters& parameters, int historyOffset, int range);
@@ -42,6 +42,8 @@ class ExclusionTest {
   std::optional<Combination> rejection(const Game& candidate) const;
 
  private:
+  friend class SlidingExclusion;  // moves the range of one test a draw on
+  ExclusionTest() = default;
   // Sizes tested, in the order of their blocks (largest first).
   std::vector<int> testedSizes_;
   std::array<RejectingKeys, 7> keys_{};  // per size 2..6

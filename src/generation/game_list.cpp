@@ -1,14 +1,19 @@
 #include "generation/game_list.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace lotto49 {
 
 NumberDistribution countDistribution(const std::vector<Game>& games) {
   NumberDistribution distribution{};
-  for (const Game& game : games)
-    for (int n = 1; n <= 49; ++n)
-      if (std::find(game.begin(), game.end(), n) != game.end()) ++distribution[static_cast<std::size_t>(n)];
+  for (const Game& game : games) {
+    std::uint64_t held = 0;  // a number twice in one game counts once
+    for (const std::int16_t n : game)
+      if (n >= 1 && n <= 49) held |= std::uint64_t{1} << n;
+    for (; held != 0; held &= held - 1) ++distribution[static_cast<std::size_t>(std::countr_zero(held))];
+  }
   return distribution;
 }
 
@@ -18,6 +23,12 @@ int absentCount(const NumberDistribution& distribution) {
 
 void sortByColumns(std::vector<std::array<std::int16_t, 6>>& rows,
                    const std::function<void(int)>& afterPass) {
+  if (!afterPass) {
+    // The six stable passes, last column first, order the rows by all
+    // columns, first column first; rows that are equal are alike.
+    std::sort(rows.begin(), rows.end());
+    return;
+  }
   for (int column = 6; column >= 1; --column) {
     const auto c = static_cast<std::size_t>(column - 1);
     std::stable_sort(rows.begin(), rows.end(),

@@ -29,12 +29,25 @@ std::optional<LineFilter> filterOf(const GenerationPlan& plan, const DrawHistory
 }  // namespace
 
 GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
-                             const ReducedSet& reduced, const GenerationPlan& plan,
+                             const ReducedSet& reduced, const GenerationPlan& plan, GenerationProgress progress,
+                             GenerationLimits limits)
+    : GenerationRun(history, parameters, reduced, plan, nullptr, std::move(progress), limits) {}
+
+GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
+                             const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
                              GenerationProgress progress, GenerationLimits limits)
+    : GenerationRun(history, parameters, reduced, plan, &test, std::move(progress), limits) {}
+
+GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
+                             const ReducedSet& reduced, const GenerationPlan& plan,
+                             const ExclusionTest* test, GenerationProgress progress, GenerationLimits limits)
     : parameters_(asRun(parameters, history.drawCount())),
       reducedCount_(static_cast<int>(reduced.size())),
       progress_(std::move(progress)),
-      test_(history, subsetTables(), parameters_, plan.historyOffset, plan.historyRange),
+      ownTest_(test ? std::nullopt
+                    : std::optional<ExclusionTest>(std::in_place, history, subsetTables(), parameters_,
+                                                   plan.historyOffset, plan.historyRange)),
+      test_(test ? *test : *ownTest_),
       filter_(filterOf(plan, history)),
       source_(reduced, [this] { checkPoint(); }),
       extraGameCount_(std::max(plan.extraGameCount, 0)),
@@ -126,10 +139,9 @@ bool GenerationRun::playGame() {
   }
 }
 
-GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
-                               const ReducedSet& reduced, const GenerationPlan& plan,
-                               const GenerationProgress& progress, GenerationLimits limits) {
-  GenerationRun run(history, parameters, reduced, plan, progress, limits);
+namespace {
+
+GenerationResult resultOf(GenerationRun& run) {
   run.runGames(1);
   GenerationResult result;
   result.distribution = run.completeRelativeMode();
@@ -140,6 +152,22 @@ GenerationResult generateGames(const DrawHistory& history, const ProgramParamete
   result.games = std::move(run.games());
   result.combinations = std::move(run.combinations());
   return result;
+}
+
+}  // namespace
+
+GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
+                               const ReducedSet& reduced, const GenerationPlan& plan,
+                               const GenerationProgress& progress, GenerationLimits limits) {
+  GenerationRun run(history, parameters, reduced, plan, progress, limits);
+  return resultOf(run);
+}
+
+GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
+                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
+                               const GenerationProgress& progress, GenerationLimits limits) {
+  GenerationRun run(history, parameters, reduced, plan, test, progress, limits);
+  return resultOf(run);
 }
 
 }  // namespace lotto49

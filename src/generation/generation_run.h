@@ -49,6 +49,11 @@ class GenerationRun {
   // REQUIRES: the plan is planGeneration's for these parameters and history.
   GenerationRun(const DrawHistory& history, const ProgramParameters& parameters, const ReducedSet& reduced,
                 const GenerationPlan& plan, GenerationProgress progress = {}, GenerationLimits limits = {});
+  // With the exclusion test the caller made for this history and plan (the
+  // backtest's, moved on from step to step). REQUIRES: it outlives the run.
+  GenerationRun(const DrawHistory& history, const ProgramParameters& parameters, const ReducedSet& reduced,
+                const GenerationPlan& plan, const ExclusionTest& test, GenerationProgress progress = {},
+                GenerationLimits limits = {});
   // The number source calls back into the run: it stays where it was made.
   GenerationRun(const GenerationRun&) = delete;
   GenerationRun& operator=(const GenerationRun&) = delete;
@@ -74,6 +79,9 @@ class GenerationRun {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
+  GenerationRun(const DrawHistory& history, const ProgramParameters& parameters, const ReducedSet& reduced,
+                const GenerationPlan& plan, const ExclusionTest* test, GenerationProgress progress,
+                GenerationLimits limits);
   // Attempts until the game is accepted (true) or the run ends (false).
   bool playGame();
   void endRun();
@@ -84,7 +92,8 @@ class GenerationRun {
   ProgramParameters parameters_;
   int reducedCount_;
   GenerationProgress progress_;
-  ExclusionTest test_;
+  std::optional<ExclusionTest> ownTest_;
+  const ExclusionTest& test_;
   // The plan's filters, when one is on: a candidate they refuse is drawn
   // again without a combination being recorded.
   std::optional<LineFilter> filter_;
@@ -113,6 +122,10 @@ struct GenerationResult {
 // them. Safe to call from several threads at once.
 GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
                                const ReducedSet& reduced, const GenerationPlan& plan,
+                               const GenerationProgress& progress = {}, GenerationLimits limits = {});
+// The same with the caller's exclusion test for this history and plan.
+GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
+                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
                                const GenerationProgress& progress = {}, GenerationLimits limits = {});
 
 }  // namespace lotto49

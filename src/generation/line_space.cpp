@@ -1,7 +1,16 @@
 #include "generation/line_space.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <thread>
+#include <vector>
+
+#include "cpus/allowed_cpus.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "generation/combination_rank.h"
 #include "generation/rejecting_combinations.h"
@@ -51,8 +60,8 @@ LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables, con
   };
   // A combination of a key is the selection of its draw through its row.
   auto selected = [&](std::uint32_t key) {
-    const auto draw = static_cast<std::size_t>(historyOffset) + key % static_cast<std::uint32_t>(range);
-    const auto& columns = tables.subsetsOfSeven[key / static_cast<std::uint32_t>(range)];
+    const auto draw = static_cast<std::size_t>(drawOfKey(key));
+    const auto& columns = tables.subsetsOfSeven[static_cast<std::size_t>(rowOfKey(key))];
     Numbers numbers{};
     for (std::size_t i = 0; i < 6 && columns[i] != 0; ++i)
       numbers[i] = history.rows[draw][static_cast<std::size_t>(columns[i] - 1)];
@@ -64,7 +73,7 @@ LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables, con
       if (set.keyOfRank[rank] != RejectingSet::kNoKey) note(numbers, set.size);
     // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
     for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
-  });
+  }, allowedCpuCount());
   sixRanks_.push_back(UINT32_MAX);
   sixWords_.push_back(0);
 }
@@ -98,6 +107,7 @@ struct Tables {
   const std::uint64_t* n5;
   const std::uint32_t* sixRanks;
   const std::uint64_t* sixWords;
+  std::size_t sixCount;
 };
 
 struct Tally {
@@ -105,89 +115,285 @@ struct Tally {
   std::int64_t passed = 0;
 };
 
-void countAll(const Tables& t, std::uint64_t keep, Tally& tally) {
-  std::size_t six = 0;  // the next six-number entry: the loops meet their ranks in ascending order
-  for (int x6 = 6; x6 <= 49; ++x6) {
-    if (!bitOf(keep, x6)) continue;
-    Level l6;
-    l6.below[2] = t.n2[x6 - 1];
-    for (int x5 = 5; x5 < x6; ++x5) {
-      if (!bitOf(keep, x5)) continue;
-      Level l5 = l6.with(x5);
-      l5.below[2] |= t.n2[x5 - 1];
-      l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
-      for (int x4 = 4; x4 < x5; ++x4) {
-        if (!bitOf(keep, x4)) continue;
-        Level l4 = l5.with(x4);
-        const std::uint32_t t4 = x4 - 1;
-        l4.below[2] |= t.n2[t4];
-        l4.below[3] |= t.n3[t4 + rankTerm(x5, 2)] | t.n3[t4 + rankTerm(x6, 2)];
-        l4.below[4] |= t.n4[t4 + rankTerm(x5, 2) + rankTerm(x6, 3)];
-        for (int x3 = 3; x3 < x4; ++x3) {
-          if (!bitOf(keep, x3)) continue;
-          Level l3 = l4.with(x3);
-          const std::uint32_t t3 = x3 - 1;
-          l3.below[2] |= t.n2[t3];
-          l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
-          l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] |
-                         t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
-                         t.n4[t3 + rankTerm(x5, 2) + rankTerm(x6, 3)];
-          l3.below[5] |= t.n5[t3 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)];
+// The loop over the second smallest number x2 = 2 .. x3 - 1 for fixed
+// x3..x6: the words of the combinations {x2} + V lie side by side for
+// consecutive x2 (index x2 - 1).
+struct SecondLoop {
+  int x3;
+  std::uint64_t keep;
+  const std::uint64_t* n2;
+  std::array<const std::uint64_t*, 4> p3;
+  std::array<const std::uint64_t*, 6> p4;
+  std::array<const std::uint64_t*, 4> p5;
+  const std::uint64_t* w6;
+  std::array<std::uint64_t, 7> all;    // of the level of x3
+  std::array<std::uint64_t, 7> below;  // of the level of x3
+};
 
-          // The second smallest number x2 with the four above it: the words
-          // of the combinations {x2} + V lie side by side for consecutive x2.
-          const std::uint64_t* p3[4] = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2),
-                                        t.n3 + rankTerm(x5, 2), t.n3 + rankTerm(x6, 2)};
-          const std::uint64_t* p4[6] = {
-              t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
-              t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
-              t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)};
-          const std::uint64_t* p5[4] = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
-                                        t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
-                                        t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
-                                        t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)};
-          const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
-          for (int x2 = 2; x2 < x3; ++x2) {
-            if (!bitOf(keep, x2)) continue;
-            const std::size_t i = static_cast<std::size_t>(x2 - 1);
-            const std::uint64_t w2 = l3.below[2] | t.n2[i];
-            const std::uint64_t w3 = l3.below[3] | p3[0][i] | p3[1][i] | p3[2][i] | p3[3][i];
-            const std::uint64_t w4 = l3.below[4] | p4[0][i] | p4[1][i] | p4[2][i] | p4[3][i] | p4[4][i] | p4[5][i];
-            const std::uint64_t w5 = l3.below[5] | p5[0][i] | p5[1][i] | p5[2][i] | p5[3][i];
-            const std::uint32_t rank5 = static_cast<std::uint32_t>(i) + six5;
-            while (t.sixRanks[six] < rank5) ++six;
-            const std::uint64_t w6 = t.sixRanks[six] == rank5 ? t.sixWords[six] : 0;
-            std::uint64_t line = keep & (bit(x2) - 2);  // the smallest number x1 = 1 .. x2 - 1
-            // Per size, largest first, the x1 that a rejecting combination
-            // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
-            const std::uint64_t words[5] = {
-                w6, w5 | (0 - (l3.all[5] | bitOf(l3.below[5], x2))), w4 | (0 - (l3.all[4] | bitOf(l3.below[4], x2))),
-                w3 | (0 - (l3.all[3] | bitOf(l3.below[3], x2))), w2 | (0 - (l3.all[2] | bitOf(l3.below[2], x2)))};
-            for (std::size_t s = 0; s < 5; ++s) {
-              const std::uint64_t hit = line & words[s];
-              tally.rejected[6 - s] += std::popcount(hit);
-              line &= ~hit;
-            }
-            tally.passed += std::popcount(line);
-          }
-        }
+// Word by word, without a branch.
+struct ScalarSecondLoop {
+  [[gnu::always_inline]] static inline void run(const SecondLoop& in, std::array<std::int64_t, 7>& rejected,
+                                                std::int64_t& passed) {
+    const std::uint64_t b2 = in.below[2], b3 = in.below[3], b4 = in.below[4], b5 = in.below[5];
+    for (int x2 = 2; x2 < in.x3; ++x2) {
+      const std::size_t i = static_cast<std::size_t>(x2 - 1);
+      const std::uint64_t w2 = b2 | in.n2[i];
+      const std::uint64_t w3 = b3 | in.p3[0][i] | in.p3[1][i] | in.p3[2][i] | in.p3[3][i];
+      const std::uint64_t w4 =
+          b4 | in.p4[0][i] | in.p4[1][i] | in.p4[2][i] | in.p4[3][i] | in.p4[4][i] | in.p4[5][i];
+      const std::uint64_t w5 = b5 | in.p5[0][i] | in.p5[1][i] | in.p5[2][i] | in.p5[3][i];
+      // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
+      std::uint64_t line = in.keep & (bit(x2) - 2) & (0 - bitOf(in.keep, x2));
+      // Per size, largest first, the x1 that a rejecting combination
+      // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
+      const std::uint64_t words[5] = {in.w6[i], w5 | (0 - (in.all[5] | bitOf(b5, x2))),
+                                      w4 | (0 - (in.all[4] | bitOf(b4, x2))), w3 | (0 - (in.all[3] | bitOf(b3, x2))),
+                                      w2 | (0 - (in.all[2] | bitOf(b2, x2)))};
+      for (std::size_t s = 0; s < 5; ++s) {
+        const std::uint64_t hit = line & words[s];
+        rejected[6 - s] += std::popcount(hit);
+        line &= ~hit;
+      }
+      passed += std::popcount(line);
+    }
+  }
+};
+
+#if defined(__x86_64__)
+#define LOTTO49_AVX512 "popcnt,avx2,avx512f,avx512vl,avx512bw,avx512dq,avx512vpopcntdq"
+// GCC's own headers leave the value of an unused lane undefined on purpose
+// (_mm512_undefined_epi32), which its flow analysis then reports.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i lanesAt(__mmask8 m, const std::uint64_t* p,
+                                                                          std::size_t i) {
+  return _mm512_maskz_loadu_epi64(m, p + i);
+}
+
+// All ones in the lanes where x2..x6 hold a rejecting combination of the
+// size themselves (every x1 is rejected).
+[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i wholeLanes(__m512i all, __m512i below,
+                                                                             __m512i x2) {
+  const __m512i held = _mm512_or_si512(all, _mm512_and_si512(_mm512_srlv_epi64(below, x2), _mm512_set1_epi64(1)));
+  return _mm512_sub_epi64(_mm512_setzero_si512(), held);
+}
+
+// Eight x2 at once in the 64-bit lanes of AVX-512, which count their bits
+// themselves; the same words as the scalar loop.
+struct Avx512SecondLoop {
+  [[gnu::target(LOTTO49_AVX512)]] static void run(const SecondLoop& in, std::array<std::int64_t, 7>& rejected,
+                                                  std::int64_t& passed) {
+    const __m512i one = _mm512_set1_epi64(1);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i keep = _mm512_set1_epi64(static_cast<long long>(in.keep));
+    const __m512i lanes = _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512i b2 = _mm512_set1_epi64(static_cast<long long>(in.below[2]));
+    const __m512i b3 = _mm512_set1_epi64(static_cast<long long>(in.below[3]));
+    const __m512i b4 = _mm512_set1_epi64(static_cast<long long>(in.below[4]));
+    const __m512i b5 = _mm512_set1_epi64(static_cast<long long>(in.below[5]));
+    const __m512i a2 = _mm512_set1_epi64(static_cast<long long>(in.all[2]));
+    const __m512i a3 = _mm512_set1_epi64(static_cast<long long>(in.all[3]));
+    const __m512i a4 = _mm512_set1_epi64(static_cast<long long>(in.all[4]));
+    const __m512i a5 = _mm512_set1_epi64(static_cast<long long>(in.all[5]));
+    __m512i hits[5] = {zero, zero, zero, zero, zero};  // sizes 6 down to 2
+    __m512i left = zero;
+    const int count = in.x3 - 2;  // x2 = 2 .. x3 - 1 at index 1 .. x3 - 2
+    for (int from = 0; from < count; from += 8) {
+      const auto m = static_cast<__mmask8>(count - from >= 8 ? 0xFF : (1u << (count - from)) - 1);
+      const std::size_t i = static_cast<std::size_t>(from) + 1;
+      const __m512i x2 = _mm512_add_epi64(_mm512_set1_epi64(from + 2), lanes);
+      const __m512i w2 = _mm512_or_si512(_mm512_or_si512(b2, lanesAt(m, in.n2, i)), wholeLanes(a2, b2, x2));
+      const __m512i w3 = _mm512_or_si512(
+          _mm512_or_si512(_mm512_or_si512(b3, lanesAt(m, in.p3[0], i)), wholeLanes(a3, b3, x2)),
+          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p3[1], i), lanesAt(m, in.p3[2], i)), lanesAt(m, in.p3[3], i)));
+      const __m512i w4 = _mm512_or_si512(
+          _mm512_or_si512(_mm512_or_si512(b4, lanesAt(m, in.p4[0], i)), wholeLanes(a4, b4, x2)),
+          _mm512_or_si512(
+              _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)), lanesAt(m, in.p4[3], i)),
+              _mm512_or_si512(lanesAt(m, in.p4[4], i), lanesAt(m, in.p4[5], i))));
+      const __m512i w5 = _mm512_or_si512(
+          _mm512_or_si512(_mm512_or_si512(b5, lanesAt(m, in.p5[0], i)), wholeLanes(a5, b5, x2)),
+          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p5[1], i), lanesAt(m, in.p5[2], i)), lanesAt(m, in.p5[3], i)));
+      // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
+      const __m512i kept = _mm512_sub_epi64(zero, _mm512_and_si512(_mm512_srlv_epi64(keep, x2), one));
+      __m512i line = _mm512_and_si512(_mm512_and_si512(keep, kept),
+                                      _mm512_sub_epi64(_mm512_sllv_epi64(one, x2), _mm512_set1_epi64(2)));
+      line = _mm512_maskz_mov_epi64(m, line);
+      const __m512i words[5] = {lanesAt(m, in.w6, i), w5, w4, w3, w2};
+      for (std::size_t s = 0; s < 5; ++s) {
+        const __m512i hit = _mm512_and_si512(line, words[s]);
+        hits[s] = _mm512_add_epi64(hits[s], _mm512_popcnt_epi64(hit));
+        line = _mm512_andnot_si512(hit, line);
+      }
+      left = _mm512_add_epi64(left, _mm512_popcnt_epi64(line));
+    }
+    for (std::size_t s = 0; s < 5; ++s) rejected[6 - s] += _mm512_reduce_add_epi64(hits[s]);
+    passed += _mm512_reduce_add_epi64(left);
+  }
+};
+#endif
+
+// The lines whose largest number is x6. The loop over the second smallest
+// number x2 has no branch: lanes of a vector where the processor has them.
+template <class Inner>
+inline void countLargest(const Tables& t, std::uint64_t keep, int x6, Tally& tally) {
+  if (!bitOf(keep, x6)) return;
+  // The next six-number entry: the loops meet their ranks in ascending order.
+  std::size_t six = static_cast<std::size_t>(
+      std::lower_bound(t.sixRanks, t.sixRanks + t.sixCount, rankTerm(x6, 5)) - t.sixRanks);
+  std::array<std::int64_t, 7> rejected{};
+  std::int64_t passed = 0;
+  Level l6;
+  l6.below[2] = t.n2[x6 - 1];
+  for (int x5 = 5; x5 < x6; ++x5) {
+    if (!bitOf(keep, x5)) continue;
+    Level l5 = l6.with(x5);
+    l5.below[2] |= t.n2[x5 - 1];
+    l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
+    for (int x4 = 4; x4 < x5; ++x4) {
+      if (!bitOf(keep, x4)) continue;
+      Level l4 = l5.with(x4);
+      const std::uint32_t t4 = x4 - 1;
+      l4.below[2] |= t.n2[t4];
+      l4.below[3] |= t.n3[t4 + rankTerm(x5, 2)] | t.n3[t4 + rankTerm(x6, 2)];
+      l4.below[4] |= t.n4[t4 + rankTerm(x5, 2) + rankTerm(x6, 3)];
+      for (int x3 = 3; x3 < x4; ++x3) {
+        if (!bitOf(keep, x3)) continue;
+        Level l3 = l4.with(x3);
+        const std::uint32_t t3 = x3 - 1;
+        l3.below[2] |= t.n2[t3];
+        l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
+        l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] | t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
+                       t.n4[t3 + rankTerm(x5, 2) + rankTerm(x6, 3)];
+        l3.below[5] |= t.n5[t3 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)];
+
+        // The second smallest number x2 with the four above it: the words
+        // of the combinations {x2} + V lie side by side for consecutive x2.
+        const std::uint64_t* p3[4] = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2), t.n3 + rankTerm(x5, 2),
+                                      t.n3 + rankTerm(x6, 2)};
+        const std::uint64_t* p4[6] = {
+            t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
+            t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
+            t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)};
+        const std::uint64_t* p5[4] = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
+                                      t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
+                                      t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
+                                      t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)};
+        // The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1), gathered
+        // first so that the loop below reads them like the others.
+        const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
+        std::array<std::uint64_t, 49> w6{};
+        while (t.sixRanks[six] < six5 + 1) ++six;
+        for (; t.sixRanks[six] < six5 + static_cast<std::uint32_t>(x3) - 1; ++six)
+          w6[t.sixRanks[six] - six5] = t.sixWords[six];
+        SecondLoop loop{x3, keep, t.n2, {}, {}, {}, w6.data(), l3.all, l3.below};
+        std::copy(std::begin(p3), std::end(p3), loop.p3.begin());
+        std::copy(std::begin(p4), std::end(p4), loop.p4.begin());
+        std::copy(std::begin(p5), std::end(p5), loop.p5.begin());
+        Inner::run(loop, rejected, passed);
       }
     }
   }
+  for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += rejected[k];
+  tally.passed += passed;
+}
+
+// One copy for every processor (a call for each popcount where the compiler
+// has no instruction for it), one with the popcount instruction and one
+// with AVX-512, whose 64-bit lanes count their bits themselves; chosen at
+// run time, as the reduction chooses its kernel.
+[[gnu::noinline, gnu::flatten]] void countLargestPortable(const Tables& t, std::uint64_t keep, int x6, Tally& tally) {
+  countLargest<ScalarSecondLoop>(t, keep, x6, tally);
+}
+
+#if defined(__x86_64__)
+[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countLargestPopcount(const Tables& t, std::uint64_t keep, int x6,
+                                                                   Tally& tally) {
+  countLargest<ScalarSecondLoop>(t, keep, x6, tally);
+}
+
+[[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countLargestAvx512(const Tables& t, std::uint64_t keep, int x6,
+                                                                        Tally& tally) {
+  countLargest<Avx512SecondLoop>(t, keep, x6, tally);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
+
+using CountLargest = void (*)(const Tables&, std::uint64_t, int, Tally&);
+
+#if defined(__x86_64__)
+bool hasAvx512() {
+  static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+                             __builtin_cpu_supports("avx512vpopcntdq");
+  return avx512;
+}
+bool hasPopcount() {
+  static const bool popcount = __builtin_cpu_supports("popcnt");
+  return popcount;
+}
+#endif
+
+// The copy asked for, or the fastest the processor has when it lacks that one.
+CountLargest countOf(LineSpaceKernel kernel) {
+#if defined(__x86_64__)
+  const CountLargest fastest =
+      hasAvx512() ? countLargestAvx512 : hasPopcount() ? countLargestPopcount : countLargestPortable;
+  switch (kernel) {
+    case LineSpaceKernel::portable: return countLargestPortable;
+    case LineSpaceKernel::popcount: return hasPopcount() ? countLargestPopcount : countLargestPortable;
+    default: return fastest;
+  }
+#else
+  (void)kernel;
+  return countLargestPortable;
+#endif
+}
+
+// The largest numbers 49 down to 6 (the largest first: the most lines)
+// over the threads; each adds up its own tally.
+Tally countAll(const Tables& t, std::uint64_t keep, CountLargest count, int threads) {
+  if (threads <= 1) {
+    Tally tally;
+    for (int x6 = 49; x6 >= 6; --x6) count(t, keep, x6, tally);
+    return tally;
+  }
+  std::vector<Tally> tallies(static_cast<std::size_t>(threads));
+  std::atomic<int> next{49};
+  auto work = [&](std::size_t w) {
+    for (int x6 = next--; x6 >= 6; x6 = next--) count(t, keep, x6, tallies[w]);
+  };
+  {
+    std::vector<std::jthread> pool;
+    pool.reserve(tallies.size());
+    for (std::size_t w = 1; w < tallies.size(); ++w) pool.emplace_back(work, w);
+    work(0);
+  }
+  Tally tally;
+  for (const Tally& part : tallies) {
+    for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += part.rejected[k];
+    tally.passed += part.passed;
+  }
+  return tally;
 }
 
 }  // namespace
 
-LineSpaceCounts LineSpace::count(const ReducedSet& removed) const {
+LineSpaceCounts LineSpace::count(const ReducedSet& removed, const LineSpaceOptions& options) const {
   std::uint64_t keep = 0;
   for (int n = 1; n <= 49; ++n) keep |= bit(n);
   for (const std::int16_t n : removed)
     if (n >= 1 && n <= 49) keep &= ~bit(n);
 
   const Tables t{smaller_[2].data(), smaller_[3].data(), smaller_[4].data(), smaller_[5].data(),
-                 sixRanks_.data(),   sixWords_.data()};
-  Tally tally;
-  countAll(t, keep, tally);
+                 sixRanks_.data(),   sixWords_.data(),   sixRanks_.size()};
+  const int threads = options.threads > 0 ? options.threads : allowedCpuCount();
+  const Tally tally = countAll(t, keep, countOf(options.kernel), threads);
 
   LineSpaceCounts counts;
   for (int k = 2; k <= 6; ++k) {

@@ -36,20 +36,33 @@ struct LineSpaceCounts {
 
 inline constexpr std::int64_t kLineCount = 13983816;  // C(49, 6)
 
+// The copy of the walk: the fastest the processor runs (popcount
+// instruction, AVX-512), or one of the others to compare with.
+enum class LineSpaceKernel { fastest, portable, popcount, avx512 };
+
+struct LineSpaceOptions {
+  int threads = 0;  // 0: one per processor the process may use
+  LineSpaceKernel kernel = LineSpaceKernel::fastest;
+};
+
 class LineSpace {
  public:
   // The range and rows as for ExclusionTest: the draws historyOffset + 1 ..
   // historyOffset + range, rows 1..subsetRowCount of subsetsOfSeven, the
   // factors of `parameters`.
-  // REQUIRES: 0 <= historyOffset, 0 <= range < 65536,
-  // historyOffset + range <= drawCount.
+  // The sizes' tables are found side by side on the processors the
+  // process may use.
+  // REQUIRES: 0 <= historyOffset, 0 <= range, historyOffset + range <= drawCount
+  // and <= 65536.
   LineSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
             int historyOffset, int range);
 
   // Classifies every line. A removed number outside 1..49 removes nothing;
   // a line with a removed number counts as removed whether or not the test
   // would reject it (the generation never draws it).
-  LineSpaceCounts count(const ReducedSet& removed) const;
+  // The lines are walked on `options.threads` threads (by their largest
+  // number); the counts are the same for any number and any kernel.
+  LineSpaceCounts count(const ReducedSet& removed, const LineSpaceOptions& options = {}) const;
 
  private:
   // Per size k = 2..5, for each combination U of k - 1 numbers (by colex

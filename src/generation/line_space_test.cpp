@@ -60,14 +60,22 @@ TEST_P(LineSpaceCount, CountsOneSizeByHand) {
   p.exclusionFactor5 = static_cast<std::int16_t>(c.factors[5]);
   p.exclusionFactor6 = static_cast<std::int16_t>(c.factors[6]);
 
-  const LineSpaceCounts counts = LineSpace(history, subsetTables(), p, 0, history.drawCount()).count(c.removed);
+  const LineSpace space(history, subsetTables(), p, 0, history.drawCount());
 
   LineSpaceCounts expected;
   expected.rejectedAtSize[static_cast<std::size_t>(c.rejectedSize)] = c.rejected;
   expected.rejected = c.rejected;
   expected.removed = c.removedLines;
   expected.passed = kLineCount - c.rejected - c.removedLines;
-  EXPECT_EQ(counts, expected) << c.what;
+  // Every copy of the walk (those the processor lacks fall back to one it
+  // has), on one thread and on several.
+  for (const LineSpaceKernel kernel :
+       {LineSpaceKernel::fastest, LineSpaceKernel::portable, LineSpaceKernel::popcount, LineSpaceKernel::avx512}) {
+    for (const int threads : {1, 4}) {
+      EXPECT_EQ(space.count(c.removed, {.threads = threads, .kernel = kernel}), expected)
+          << c.what << ", kernel " << static_cast<int>(kernel) << ", " << threads << " threads";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneDraw, LineSpaceCount, ::testing::ValuesIn(kCases),

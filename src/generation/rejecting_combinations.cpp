@@ -1,153 +1,23 @@
 #include "generation/rejecting_combinations.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <bit>
 #include <functional>
 #include <utility>
 
 #include "generation/combination_rank.h"
+#include "generation/draw_selections.h"
 #include "generation/exclusion_factors.h"
 
 namespace lotto49 {
 
 namespace {
 
-constexpr int kRowCount = 119;  // rows of subsetsOfSeven
 constexpr std::uint32_t kNoKey = RejectingSet::kNoKey;
-constexpr int kMostSelections = 35;  // C(7, 3) or C(7, 4) column sets of one size
-
-// A row of subsetsOfSeven: its 0-based columns, ascending.
-struct ColumnSet {
-  std::array<std::uint8_t, 6> columns{};
-  int row = 0;
-};
-
-// The rows of each size in table order, and the row of every column set
-// (bit c for column c), when each column set of sizes 2..6 is one row.
-struct ColumnSets {
-  std::array<std::vector<ColumnSet>, 7> rowsOfSize;
-  std::array<int, 128> rowOfMask{};
-  bool complete = false;
-};
-
-ColumnSets columnSetsOf(const SubsetTables& tables) {
-  ColumnSets sets;
-  sets.rowOfMask.fill(-1);
-  int distinct = 0;
-  for (std::size_t r = 0; r < kRowCount; ++r) {
-    ColumnSet set;
-    set.row = static_cast<int>(r);
-    int k = 0;
-    unsigned mask = 0;
-    for (const std::int16_t p : tables.subsetsOfSeven[r]) {
-      if (p < 1 || p > 7) continue;
-      set.columns[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(p - 1);
-      mask |= 1u << (p - 1);
-    }
-    if (k < 2 || k > 6) continue;
-    sets.rowsOfSize[static_cast<std::size_t>(k)].push_back(set);
-    if (std::popcount(mask) == k && sets.rowOfMask[mask] < 0) {
-      sets.rowOfMask[mask] = set.row;
-      ++distinct;
-    }
-  }
-  sets.complete = distinct == 119;
-  return sets;
-}
-
-std::vector<int> testedSizesOf(const ColumnSets& sets, int rowsUsed, const ProgramParameters& parameters) {
-  std::vector<int> sizes;
-  for (int k = 6; k >= 2; --k) {
-    const auto& rows = sets.rowsOfSize[static_cast<std::size_t>(k)];
-    const bool used = std::any_of(rows.begin(), rows.end(), [&](const ColumnSet& s) { return s.row < rowsUsed; });
-    if (used && exclusionFactorValue(parameters, k) >= 1) sizes.push_back(k);
-  }
-  return sizes;
-}
-
-struct Selection {
-  std::uint32_t rank;
-  int row;
-};
-using Selections = std::array<Selection, kMostSelections>;
-
-// Six winning numbers strictly ascending in 1..49: every column set of them
-// is a selection.
-bool winningAscending(const Draw& draw) {
-  if (draw[0] < 1 || draw[5] > 49) return false;
-  for (std::size_t c = 1; c < 6; ++c)
-    if (draw[c] <= draw[c - 1]) return false;
-  return true;
-}
-
-template <int K>
-std::uint32_t rankOfColumns(const Draw& draw, const ColumnSet& set) {
-  std::uint32_t rank = 0;
-  for (std::size_t i = 0; i < K; ++i) rank += rankTerm(draw[set.columns[i]], static_cast<int>(i) + 1);
-  return rank;
-}
-
-// The column sets of K of the columns 0 .. end - 1 of ascending winning
-// numbers, with their ranks (plus `last`, the share of a supplementary
-// number that closes them) and rows.
-template <int Depth, int K>
-[[gnu::always_inline]] inline void winningSubsets(const std::array<const std::uint32_t*, 6>& term, int end,
-                                                  std::uint32_t rank, unsigned mask, int from, std::uint32_t last,
-                                                  const std::array<int, 128>& rowOfMask, Selection*& out) {
-  for (int c = from; c <= end - (K - Depth); ++c) {
-    const std::uint32_t r = rank + term[static_cast<std::size_t>(c)][Depth + 1];
-    const unsigned m = mask | (1u << c);
-    if constexpr (Depth + 1 == K) {
-      *out++ = {r + last, rowOfMask[m]};
-    } else {
-      winningSubsets<Depth + 1, K>(term, end, r, m, c + 1, last, rowOfMask, out);
-    }
-  }
-}
-
-// The selections of size K of one draw: the numbers of a column set in
-// column order, when they are strictly ascending and all in 1..49 (the gap
-// 99 of a draw without a supplementary number, a 0 or a number out of order
-// make none).
-template <int K>
-int selectionsOf(const Draw& draw, const ColumnSets& sets, Selections& out) {
-  Selection* next = out.data();
-  if (sets.complete && winningAscending(draw)) {
-    std::array<const std::uint32_t*, 6> term;
-    for (std::size_t c = 0; c < 6; ++c) term[c] = binomial[static_cast<std::size_t>(draw[c] - 1)].data();
-    winningSubsets<0, K>(term, 6, 0, 0, 0, 0, sets.rowOfMask, next);
-    const int z = draw[6];
-    if (z >= 1 && z <= 49) {
-      int below = 0;  // winning numbers below the supplementary number: columns 0 .. below - 1
-      while (below < 6 && draw[static_cast<std::size_t>(below)] < z) ++below;
-      winningSubsets<0, K - 1>(term, below, 0, 1u << 6, 0, rankTerm(z, K), sets.rowOfMask, next);
-    }
-    return static_cast<int>(next - out.data());
-  }
-  for (const ColumnSet& set : sets.rowsOfSize[K]) {
-    int previous = 0;
-    bool ascending = true;
-    for (std::size_t i = 0; i < K && ascending; ++i) {
-      const int v = draw[set.columns[i]];
-      ascending = v > previous && v <= 49;
-      previous = v;
-    }
-    if (ascending) *next++ = {rankOfColumns<K>(draw, set), set.row};
-  }
-  return static_cast<int>(next - out.data());
-}
-
-// A draw that holds a number twice (a supplementary number equal to a
-// winning number) may yield one combination through two column sets.
-bool mayRepeat(const Draw& draw) {
-  std::uint64_t seen = 0;
-  for (const std::int16_t v : draw) {
-    if (v < 1 || v > 49) continue;
-    if ((seen >> v) & 1) return true;
-    seen |= std::uint64_t{1} << v;
-  }
-  return false;
-}
 
 struct Search {
   const DrawHistory& history;
@@ -157,9 +27,7 @@ struct Search {
   int factor;
   int rowsUsed;
   const Draw& draw(int e) const { return history.rows[static_cast<std::size_t>(historyOffset) + static_cast<std::size_t>(e)]; }
-  std::uint32_t key(int row, int e) const {
-    return static_cast<std::uint32_t>(row) * static_cast<std::uint32_t>(range) + static_cast<std::uint32_t>(e);
-  }
+  std::uint32_t key(int row, int e) const { return rejectionKey(row, historyOffset + e); }
 };
 
 // Working memory shared by the sizes of one search, so that each size reuses
@@ -298,14 +166,13 @@ void rejectingOfSize(const Search& s, Workspace& w) {
 
 std::vector<int> findRejectingCombinations(const DrawHistory& history, const SubsetTables& tables,
                                            const ProgramParameters& parameters, int historyOffset, int range,
-                                           const RejectingSetVisitor& found) {
+                                           const RejectingSetVisitor& found, int threads) {
   if (range <= 0) return {};
   const int rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
   const ColumnSets sets = columnSetsOf(tables);
   std::vector<int> sizes = testedSizesOf(sets, rowsUsed, parameters);
 
-  Workspace workspace;
-  for (const int k : sizes) {
+  auto findSize = [&](int k, Workspace& workspace) {
     const Search search{history, sets, historyOffset, range, exclusionFactorValue(parameters, k), rowsUsed};
     switch (k) {
       case 6: rejectingOfSize<6>(search, workspace); break;
@@ -316,7 +183,36 @@ std::vector<int> findRejectingCombinations(const DrawHistory& history, const Sub
     }
     workspace.found.size = k;
     found(workspace.found);
+  };
+  if (threads <= 1 || sizes.size() <= 1) {
+    Workspace workspace;
+    for (const int k : sizes) findSize(k, workspace);
+    return sizes;
   }
+  // The sizes side by side, largest first (the most work), each with a
+  // workspace of its own; a failure comes out of the caller's thread.
+  std::atomic<std::size_t> next{0};
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+  auto work = [&] {
+    Workspace workspace;
+    for (std::size_t i = next++; i < sizes.size(); i = next++) {
+      try {
+        findSize(sizes[i], workspace);
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> pool;
+    const int helpers = std::min(threads, static_cast<int>(sizes.size())) - 1;
+    pool.reserve(static_cast<std::size_t>(helpers));
+    for (int t = 0; t < helpers; ++t) pool.emplace_back(work);
+    work();
+  }
+  if (failure) std::rethrow_exception(failure);
   return sizes;
 }
 

@@ -27,10 +27,18 @@
 
 namespace lotto49 {
 
+// The first row and draw at which a combination rejects, as one word: the
+// row (0..118) above the draw's 0-based place in the history (16 bits), so
+// that the smaller key comes first in the test's loop order. The keys of a
+// draw stay the same when the range moves past other draws.
+constexpr std::uint32_t rejectionKey(int row, int draw) {
+  return (static_cast<std::uint32_t>(row) << 16) | static_cast<std::uint32_t>(draw);
+}
+constexpr int rowOfKey(std::uint32_t key) { return static_cast<int>(key >> 16); }
+constexpr int drawOfKey(std::uint32_t key) { return static_cast<int>(key & 0xFFFF); }
+
 // A rejecting combination of k numbers: its colex rank (combination_rank.h)
-// and the first row and draw at which it rejects, as row * range + draw
-// (row 0..118 and draw 0..range - 1, oldest first), so that the smaller key
-// comes first in the test's loop order.
+// and its key.
 struct RankedKey {
   std::uint32_t rank = 0;
   std::uint32_t key = 0;
@@ -44,6 +52,8 @@ struct RankedKey {
 struct RejectingSet {
   int size = 0;
   std::vector<std::uint32_t> keyOfRank;  // kNoKey where the combination does not reject
+  // By ascending rank; also for sizes 2..4 when keyOfRank is empty (the
+  // backtest's tables, made from an index).
   std::vector<RankedKey> byRank;
   static constexpr std::uint32_t kNoKey = UINT32_MAX;
 };
@@ -52,15 +62,17 @@ struct RejectingSet {
 using RejectingSetVisitor = std::function<void(RejectingSet& combinations)>;
 
 // Finds the rejecting combinations of every size that can reject and hands
-// them to `found` one size at a time, largest first. Returns those sizes:
+// them to `found` one size at a time, largest first; with threads > 1 the
+// sizes are found side by side, and `found` is called from several threads
+// at once, each time for another size. Returns those sizes:
 // the first subsetRowCount rows hold them and their factor is at least 1 (a
 // hit count starts at 1).
 // The range is the draws historyOffset + 1 .. historyOffset + range.
-// REQUIRES: 0 <= historyOffset, 0 <= range < 65536,
-// historyOffset + range <= drawCount. Rows 1..subsetRowCount are tested
+// REQUIRES: 0 <= historyOffset, 0 <= range, historyOffset + range <= drawCount
+// and <= 65536. Rows 1..subsetRowCount are tested
 // (clamped to 0..119).
 std::vector<int> findRejectingCombinations(const DrawHistory& history, const SubsetTables& tables,
                                            const ProgramParameters& parameters, int historyOffset, int range,
-                                           const RejectingSetVisitor& found);
+                                           const RejectingSetVisitor& found, int threads = 1);
 
 }  // namespace lotto49

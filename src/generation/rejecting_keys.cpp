@@ -8,30 +8,29 @@
 namespace lotto49 {
 
 void RejectingKeys::assign(RejectingSet& combinations) {
+  size_ = combinations.size;
   present_.clear();
   keysBefore_.clear();
   keys_.clear();
   sorted_.clear();
   if (combinations.size <= 4) {
-    keys_ = std::move(combinations.keyOfRank);
-    return;
-  }
-  const std::vector<RankedKey>& sorted = combinations.byRank;
-  const std::uint32_t rankCount = combinationCount(combinations.size);
-  if (combinations.size == 6) {
-    // A bit per rank would take 1.7 MB for at most seven combinations per
-    // draw. About sixteen filter bits per combination keep the searches for
-    // misses few.
-    const int bits = std::max(6, static_cast<int>(std::bit_width(sorted.size())) + 4);
-    hashShift_ = 32 - bits;
-    present_.assign((std::size_t{1} << bits) / 64, 0);
-    for (const RankedKey& c : sorted) {
-      const std::uint32_t h = hashed(c.rank);
-      present_[h >> 6] |= std::uint64_t{1} << (h & 63);
+    if (combinations.keyOfRank.empty()) {  // given by rank
+      keys_.assign(combinationCount(combinations.size), kNoKey);
+      for (const RankedKey& c : combinations.byRank) keys_[c.rank] = c.key;
+    } else {
+      keys_ = std::move(combinations.keyOfRank);
     }
-    sorted_ = std::move(combinations.byRank);
     return;
   }
+  if (combinations.size == 6) {
+    sorted_ = std::move(combinations.byRank);
+    fillFilter();
+    return;
+  }
+  countBits(combinations.byRank, combinationCount(5));
+}
+
+void RejectingKeys::countBits(const std::vector<RankedKey>& sorted, std::uint32_t rankCount) {
   const std::size_t words = (rankCount + 63) / 64;
   present_.assign(words, 0);
   keysBefore_.assign(words, 0);
@@ -45,6 +44,63 @@ void RejectingKeys::assign(RejectingSet& combinations) {
   for (std::size_t w = 0; w < words; ++w) {
     keysBefore_[w] = before;
     before += static_cast<std::uint32_t>(std::popcount(present_[w]));
+  }
+}
+
+void RejectingKeys::fillFilter() {
+  // A bit per rank would take 1.7 MB for at most seven combinations per
+  // draw. About sixteen filter bits per combination keep the searches for
+  // misses few.
+  const int bits = std::max(6, static_cast<int>(std::bit_width(sorted_.size())) + 4);
+  hashShift_ = 32 - bits;
+  present_.assign((std::size_t{1} << bits) / 64, 0);
+  for (const RankedKey& c : sorted_) {
+    const std::uint32_t h = hashed(c.rank);
+    present_[h >> 6] |= std::uint64_t{1} << (h & 63);
+  }
+}
+
+void RejectingKeys::change(std::uint32_t rank, std::uint32_t key) {
+  if (size_ <= 4) {
+    keys_[rank] = key;
+    return;
+  }
+  if (size_ == 6) {
+    const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), rank,
+                                     [](const RankedKey& c, std::uint32_t r) { return c.rank < r; });
+    const bool present = it != sorted_.end() && it->rank == rank;
+    if (present && key != kNoKey) {
+      it->key = key;
+    } else if (present) {
+      sorted_.erase(it);  // its filter bit stays: a search then finds nothing
+    } else if (key != kNoKey) {
+      sorted_.insert(it, RankedKey{rank, key});
+      if (sorted_.size() * 8 > present_.size() * 64) {
+        fillFilter();
+      } else {
+        const std::uint32_t h = hashed(rank);
+        present_[h >> 6] |= std::uint64_t{1} << (h & 63);
+      }
+    }
+    return;
+  }
+  const std::size_t w = rank >> 6;
+  const std::uint64_t bit = std::uint64_t{1} << (rank & 63);
+  const bool present = (present_[w] & bit) != 0;
+  const std::size_t at = keysBefore_[w] + static_cast<std::uint32_t>(std::popcount(present_[w] & (bit - 1)));
+  if (present && key != kNoKey) {
+    keys_[at] = key;
+    return;
+  }
+  if (!present && key == kNoKey) return;
+  if (present) {
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
+    present_[w] &= ~bit;
+    for (std::size_t after = w + 1; after < keysBefore_.size(); ++after) --keysBefore_[after];
+  } else {
+    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(at), key);
+    present_[w] |= bit;
+    for (std::size_t after = w + 1; after < keysBefore_.size(); ++after) ++keysBefore_[after];
   }
 }
 

@@ -21,6 +21,16 @@ class RejectingKeys {
   // Takes the vectors of the set.
   void assign(RejectingSet& combinations);
 
+  // Sets the key of one combination of the assigned size; kNoKey: it no
+  // longer rejects. Cheap for one combination at a time (a range moved on
+  // by a draw changes a few).
+  void change(std::uint32_t rank, std::uint32_t key);
+  // The key of a combination of the assigned size.
+  std::uint32_t keyOf(std::uint32_t rank) const {
+    if (size_ <= 4) return key<4>(rank);
+    return size_ == 5 ? key<5>(rank) : key<6>(rank);
+  }
+
   // The key of a combination of `size` numbers, or kNoKey when it does not
   // reject. REQUIRES: the table holds that size.
   template <int size>
@@ -51,6 +61,7 @@ class RejectingKeys {
     return searchedKey(rank);
   }
   std::uint32_t searchedKey(std::uint32_t rank) const;
+  void fillFilter();
   // Fibonacci hashing into the filter's bits.
   std::uint32_t hashed(std::uint32_t rank) const { return (rank * 2654435769u) >> hashShift_; }
 
@@ -59,6 +70,8 @@ class RejectingKeys {
   std::vector<std::uint32_t> keys_;        // per rank, or of the set bits and then kNoKey
   std::vector<RankedKey> sorted_;          // when filtered
   int hashShift_ = 0;
+  void countBits(const std::vector<RankedKey>& sorted, std::uint32_t rankCount);
+  int size_ = 0;
 };
 
 }  // namespace lotto49

@@ -62,6 +62,7 @@ class TailCounts {
   explicit TailCounts(const std::vector<RangeRow>& rows)
       : stride_((rows.size() + 1 + 15) / 16 * 16), counts_(50 * stride_, 0) {
     const std::size_t range = rows.size();
+    for (std::size_t n = 0; n <= 49; ++n) tails_[n] = counts_.data() + n * stride_;
     for (std::size_t n = 1; n <= 49; ++n) {
       std::int16_t* tail = counts_.data() + n * stride_;
       std::int16_t count = 0;
@@ -71,11 +72,15 @@ class TailCounts {
       }
     }
   }
-  const std::int16_t* tail(std::size_t number) const { return counts_.data() + number * stride_; }
+  // Counts kept by the caller, each raised by a constant: only their
+  // differences are read.
+  explicit TailCounts(const std::array<const std::int16_t*, 50>& tails) : tails_(tails) {}
+  const std::int16_t* tail(std::size_t number) const { return tails_[number]; }
 
  private:
-  std::size_t stride_;
+  std::size_t stride_ = 0;
   std::vector<std::int16_t> counts_;
+  std::array<const std::int16_t*, 50> tails_{};
 };
 
 // Sorts seven values descending (16 comparators); the outputs the caller
@@ -203,7 +208,7 @@ void learnAll(const Pass& pass) {
   std::vector<std::uint16_t> batchSums(static_cast<std::size_t>(lastSize) + 1, 0);
   int mostFrequent = 1;
   for (std::size_t n = 1; n <= 49; ++n)
-    mostFrequent = std::max<int>(mostFrequent, pass.tails.tail(n)[static_cast<std::size_t>(range)]);
+    mostFrequent = std::max<int>(mostFrequent, pass.tails.tail(n)[static_cast<std::size_t>(range)] - pass.tails.tail(n)[0]);
   const int batch = std::max(1, 65535 / mostFrequent);
   std::vector<std::int16_t> row(kTrace ? static_cast<std::size_t>(lastSize) + 1 : 0);
 
@@ -290,6 +295,47 @@ void learnPortable(const Pass& pass, int error) {
 
 }  // namespace
 
+ReductionSizes reductionSizes(int range) {
+  const int first = range / 4;
+  return {first, range - first + 1};
+}
+
+int learnedThreshold(std::int64_t thresholdSum, int windowSize, int range) {
+  const std::int64_t intervals = range - windowSize;  // positionCount - 1, at least firstSize >= 2
+  // INT(sum / intervals + 0.5) in exact integer arithmetic.
+  return static_cast<int>((2 * thresholdSum + intervals) / (2 * intervals));
+}
+
+namespace {
+
+std::vector<std::int64_t> sumsOver(const std::vector<RangeRow>& rows, const TailCounts& tails, int reductionError,
+                                   int range) {
+  const auto [firstSize, lastSize] = reductionSizes(range);
+  std::vector<std::int64_t> sums(static_cast<std::size_t>(lastSize) + 1, 0);
+  const ReductionProgress noProgress;
+  const Pass pass{rows, tails, range, firstSize, lastSize, noProgress, sums, nullptr};
+  const int error = std::clamp(reductionError, -1, 7);
+  if (error < 0 || error > 3) {
+    learnPortable<false>(pass, error);
+  } else {
+    learnFast(pass, error);
+  }
+  return sums;
+}
+
+}  // namespace
+
+std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int reductionError, int range) {
+  const std::vector<RangeRow> rows = rangeRows(history, history.drawCount() - range + 1, history.drawCount());
+  return sumsOver(rows, TailCounts(rows), reductionError, range);
+}
+
+std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int drawCount, int reductionError,
+                                               int range, const std::array<const std::int16_t*, 50>& newestCounts) {
+  const std::vector<RangeRow> rows = rangeRows(history, drawCount - range + 1, drawCount);
+  return sumsOver(rows, TailCounts(newestCounts), reductionError, range);
+}
+
 ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int reductionRange,
                              const ReductionProgress& progress, ReductionTrace* trace) {
   if (trace) trace->clear();
@@ -299,8 +345,9 @@ ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int
   const int error = std::clamp(reductionError, -1, 7);
 
   const int historyBase = drawCount - range;
-  const int firstSize = range / 4;
-  const int lastSize = range - firstSize + 1;
+  const ReductionSizes sizes = reductionSizes(range);
+  const int firstSize = sizes.first;
+  const int lastSize = sizes.last;
   const std::vector<RangeRow> rows = rangeRows(history, historyBase + 1, drawCount);
   const TailCounts tails(rows);
 
@@ -319,10 +366,8 @@ ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int
   // The newest windows: size w holds the w most recent rows.
   std::array<bool, 50> removed{};
   for (int w = firstSize; w <= lastSize; ++w) {
-    const std::int64_t intervals = range - w;  // positionCount - 1, at least firstSize >= 2
     const std::int64_t sum = sums[static_cast<std::size_t>(w)];
-    // INT(sum / intervals + 0.5) in exact integer arithmetic.
-    const int learned = static_cast<int>((2 * sum + intervals) / (2 * intervals));
+    const int learned = learnedThreshold(sum, w, range);
     WindowSizeTrace* size = nullptr;
     if (trace) {
       size = &trace->emplace_back();

@@ -7,6 +7,7 @@
 // numbers of the following draw through; the rounded mean of those thresholds
 // is the size's learned threshold, and every number that reaches it in the
 // newest window of that size is removed.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -42,5 +43,25 @@ using ReductionProgress = std::function<void(int windowSize, int lastWindowSize)
 // 9999) are locals.
 ReducedSet computeReducedSet(const DrawHistory& history, int reductionError, int reductionRange,
                              const ReductionProgress& progress = {}, ReductionTrace* trace = nullptr);
+
+// The parts of computeReducedSet, for a caller that moves the range one draw
+// at a time and keeps the sums (the backtest, sliding_reduction.h).
+struct ReductionSizes {
+  int first = 0;  // range / 4
+  int last = 0;   // range - range / 4 + 1
+};
+ReductionSizes reductionSizes(int range);
+// The sum of the thresholds of each window size (index w, sizes of
+// reductionSizes(range)) over the newest `range` draws.
+// REQUIRES: 8 <= range <= history.drawCount().
+std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int reductionError, int range);
+// The same for the first drawCount draws of the history, from counts the
+// caller keeps: newestCounts[n][y] - newestCounts[n][0] is how many of the y
+// newest of those draws hold n (y = 0 .. range; number 0 held by none).
+std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int drawCount, int reductionError,
+                                               int range, const std::array<const std::int16_t*, 50>& newestCounts);
+// The learned threshold of a window size from the sum of its thresholds:
+// the rounded mean over its range - windowSize positions.
+int learnedThreshold(std::int64_t thresholdSum, int windowSize, int range);
 
 }  // namespace lotto49

@@ -7,6 +7,9 @@
 #include <mutex>
 #include <thread>
 
+#include "cpus/allowed_cpus.h"
+
+#include "generation/draw_selections.h"
 #include "generation/generation_plan.h"
 #include "reduction/reduction.h"
 
@@ -70,10 +73,11 @@ StepOutcome evaluateStep(const BacktestInput& input, int drawRow, const std::vec
   return out;
 }
 
-StepOutcome backtestStep(const BacktestInput& input, int step, const std::function<void()>& checkPoint) {
+namespace {
+
+StepOutcome outcomeOf(const BacktestInput& input, int step, const Choice1Games& run) {
   const int drawRow = input.firstRow + step;
   const ProgramParameters& parameters = input.parameters[static_cast<std::size_t>(step)];
-  const Choice1Games run = choice1Games(historyBefore(*input.history, drawRow), parameters, checkPoint);
   StepOutcome out = evaluateStep(input, drawRow, run.generation.games, run.reduced);
   // Without a limit a run gives its gameCount games, or more in the relative
   // mode; a limit ends it with fewer, or drops the relative mode.
@@ -82,24 +86,82 @@ StepOutcome backtestStep(const BacktestInput& input, int step, const std::functi
   return out;
 }
 
+// The sizes the exclusion test of some step tests.
+std::vector<int> testedSizesOfSteps(const BacktestInput& input) {
+  const ColumnSets sets = columnSetsOf(subsetTables());
+  std::array<bool, 7> tested{};
+  for (const ProgramParameters& p : input.parameters)
+    for (const int k : testedSizesOf(sets, std::clamp<int>(p.subsetRowCount, 0, kRowCount), p))
+      tested[static_cast<std::size_t>(k)] = true;
+  std::vector<int> sizes;
+  for (int k = 6; k >= 2; --k)
+    if (tested[static_cast<std::size_t>(k)]) sizes.push_back(k);
+  return sizes;
+}
+
+}  // namespace
+
+BacktestTables::BacktestTables(const BacktestInput& input)
+    : counts(*input.history), index(*input.history, subsetTables(), testedSizesOfSteps(input)) {}
+
+BacktestChain::BacktestChain(const BacktestInput& input, const BacktestTables& tables)
+    : input_(input),
+      reduction_(*input.history, tables.counts),
+      exclusion_(*input.history, subsetTables(), tables.index) {}
+
+Choice1Games BacktestChain::games(int step, const std::function<void()>& checkPoint) {
+  const int drawCount = std::clamp(input_.firstRow + step - 1, 0, input_.history->drawCount());
+  if (cut_.rows.empty() || cut_.drawCount() + 1 != drawCount) {
+    cut_ = historyBefore(*input_.history, drawCount + 1);
+  } else {
+    cut_.rows.back() = input_.history->rows[static_cast<std::size_t>(drawCount) - 1];
+    cut_.rows.push_back(Draw{});
+  }
+  if (checkPoint) checkPoint();
+  const ProgramParameters& parameters = input_.parameters[static_cast<std::size_t>(step)];
+  Choice1Games out;
+  out.reduced = reduction_.reducedSet(drawCount, parameters.reductionError, parameters.reductionRange);
+  const GenerationPlan plan = planGeneration(parameters, drawCount, GenerationChoice::menu1);
+  const ExclusionTest& test = exclusion_.test(parameters, plan.historyOffset, plan.historyRange);
+  out.generation = generateGames(cut_, parameters, out.reduced, plan, test, GenerationProgress{.checkPoint = checkPoint});
+  return out;
+}
+
+StepOutcome BacktestChain::outcome(int step, const std::function<void()>& checkPoint) {
+  const Choice1Games run = games(step, checkPoint);
+  return outcomeOf(input_, step, run);
+}
+
+StepOutcome backtestStep(const BacktestInput& input, int step, const std::function<void()>& checkPoint) {
+  const int drawRow = input.firstRow + step;
+  const ProgramParameters& parameters = input.parameters[static_cast<std::size_t>(step)];
+  return outcomeOf(input, step, choice1Games(historyBefore(*input.history, drawRow), parameters, checkPoint));
+}
+
 int backtestThreads(int requested, int steps) {
-  int threads = requested > 0 ? requested : static_cast<int>(std::thread::hardware_concurrency());
+  int threads = requested > 0 ? requested : allowedCpuCount();
   return std::clamp(threads, 1, std::max(steps, 1));
 }
 
 std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestOptions& options) {
   const int total = static_cast<int>(input.parameters.size());
   std::vector<StepOutcome> outcomes(static_cast<std::size_t>(total));
+  if (total == 0) return outcomes;
   const int threads = backtestThreads(options.threads, total);
+  const BacktestTables tables(input);
   if (threads == 1) {
+    BacktestChain chain(input, tables);
     for (int i = 0; i < total; ++i) {
-      outcomes[static_cast<std::size_t>(i)] = backtestStep(input, i, options.checkPoint);
+      outcomes[static_cast<std::size_t>(i)] = chain.outcome(i, options.checkPoint);
       if (options.progress) options.progress(i + 1, total);
     }
     return outcomes;
   }
 
-  std::atomic<int> next{0};
+  // Thread t takes the steps first(t) .. first(t + 1) - 1, one chain.
+  const auto first = [&](int t) {
+    return static_cast<int>(static_cast<std::int64_t>(total) * t / threads);
+  };
   std::atomic<int> done{0};
   std::atomic<bool> stop{false};
   std::mutex failureMutex;
@@ -107,19 +169,18 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
   const std::function<void()> stopped = [&stop] {
     if (stop.load(std::memory_order_relaxed)) throw StepStopped{};
   };
-  auto work = [&] {
-    for (int i = next++; i < total && !stop.load(); i = next++) {
-      try {
-        outcomes[static_cast<std::size_t>(i)] = backtestStep(input, i, stopped);
+  auto work = [&](int t) {
+    try {
+      BacktestChain chain(input, tables);
+      for (int i = first(t); i < first(t + 1) && !stop.load(); ++i) {
+        outcomes[static_cast<std::size_t>(i)] = chain.outcome(i, stopped);
         ++done;
-      } catch (const StepStopped&) {
-        return;
-      } catch (...) {
-        const std::lock_guard<std::mutex> lock(failureMutex);
-        if (!failure) failure = std::current_exception();
-        stop = true;
-        return;
       }
+    } catch (const StepStopped&) {
+    } catch (...) {
+      const std::lock_guard<std::mutex> lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+      stop = true;
     }
   };
 
@@ -133,7 +194,7 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
       for (std::thread& t : pool) t.join();
     }
   } joinAll{pool, stop};
-  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
   while (done.load() < total && !stop.load()) {
     if (options.progress) options.progress(done.load(), total);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -2,9 +2,11 @@
 // The backtest ("Rückblick"): for each of the newest draws, the menu-1
 // method runs on the history before that draw, exactly as choice 1 would
 // have run on that day, and its games are evaluated against the draw under
-// the classes of the draw's own time. The steps are independent of each
-// other: they run on threads of their own and are merged in step order, so
-// the outcome is the same for any number of threads.
+// the classes of the draw's own time. Consecutive steps share almost all of
+// their work: each thread takes a run of consecutive steps and carries the
+// reduction and the exclusion test from one to the next (BacktestChain).
+// The outcomes are merged in step order, so they are the same for any
+// number of threads.
 #include <array>
 #include <functional>
 #include <optional>
@@ -15,6 +17,8 @@
 #include "formats/program_parameters.h"
 #include "formats/superzahl_file.h"
 #include "generation/generation_run.h"
+#include "generation/sliding_exclusion.h"
+#include "reduction/sliding_reduction.h"
 
 namespace lotto49 {
 
@@ -77,7 +81,39 @@ StepOutcome evaluateStep(const BacktestInput& input, int drawRow, const std::vec
 StepOutcome backtestStep(const BacktestInput& input, int step, const std::function<void()>& checkPoint = {});
 std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestOptions& options = {});
 
-// How many threads a backtest of `steps` steps uses for `requested`.
+// How many threads a backtest of `steps` steps uses for `requested`: 0
+// asks for one per processor the process may use (cpus/allowed_cpus.h).
 int backtestThreads(int requested, int steps);
+
+// What every step of a backtest reads and none changes: the number counts
+// of the whole history and where each combination occurs in it. Made once,
+// shared by the threads.
+struct BacktestTables {
+  explicit BacktestTables(const BacktestInput& input);
+  DrawCounts counts;
+  SelectionIndex index;
+};
+
+// Steps of a backtest taken in ascending order on one thread, each carried
+// from the one before: the reduction's sums and the exclusion test move on
+// by the draw that enters (and the one that leaves a range that does not
+// grow). Each step gives exactly what choice1Games gives on its history;
+// a step that does not follow the one before starts afresh.
+class BacktestChain {
+ public:
+  // REQUIRES: the input and the tables outlive the chain; the tables were
+  // made from the input.
+  BacktestChain(const BacktestInput& input, const BacktestTables& tables);
+  // choice1Games(historyBefore(history, firstRow + step), parameters[step]).
+  Choice1Games games(int step, const std::function<void()>& checkPoint = {});
+  // backtestStep(input, step).
+  StepOutcome outcome(int step, const std::function<void()>& checkPoint = {});
+
+ private:
+  const BacktestInput& input_;
+  DrawHistory cut_;  // the history before the last step's draw
+  SlidingReduction reduction_;
+  SlidingExclusion exclusion_;
+};
 
 }  // namespace lotto49

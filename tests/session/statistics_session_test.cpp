@@ -75,6 +75,13 @@ void expectStepsAsChoice1(const DrawHistory& history, const BacktestCase& c) {
                             .threeSupplementaryClass = true,
                             .firstRow = history.drawCount() - c.steps + 1,
                             .parameters = *parameters};
+  // The backtest itself carries each step from the one before, on three
+  // threads and on one, each step on its own chain.
+  const std::vector<StepOutcome> run = runBacktest(input, {.threads = 3});
+  const BacktestTables tables(input);
+  BacktestChain chain(input, tables);
+  std::vector<Choice1Games> carried;
+  for (int step = 0; step < c.steps; ++step) carried.push_back(chain.games(step));
   for (int step : c.checkedSteps) {
     SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(step));
     const int row = input.firstRow + step;
@@ -85,7 +92,10 @@ void expectStepsAsChoice1(const DrawHistory& history, const BacktestCase& c) {
     EXPECT_EQ(recordFileBytes(games.generation.games), resu);
     ASSERT_GT(games.generation.games.size(), 0U);
     // The step counts those games against the draw as the win evaluation would.
+    EXPECT_EQ(recordFileBytes(carried[static_cast<std::size_t>(step)].generation.games), resu);
+    EXPECT_EQ(carried[static_cast<std::size_t>(step)].reduced, games.reduced);
     const StepOutcome outcome = backtestStep(input, step);
+    EXPECT_EQ(run[static_cast<std::size_t>(step)], outcome);
     const Draw& draw = history.rows[static_cast<std::size_t>(row - 1)];
     EXPECT_EQ(outcome.games, static_cast<int>(games.generation.games.size()));
     if (hasSupplementaryNumber(draw)) {

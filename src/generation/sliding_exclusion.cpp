@@ -1,0 +1,206 @@
+#include "generation/sliding_exclusion.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "generation/combination_rank.h"
+#include "generation/exclusion_factors.h"
+#include "generation/rejecting_combinations.h"
+
+namespace lotto49 {
+
+namespace {
+
+constexpr std::uint32_t kNoKey = RejectingSet::kNoKey;
+
+int selectionsOfSize(int size, const Draw& draw, const ColumnSets& sets, Selections& out) {
+  switch (size) {
+    case 6:
+      return selectionsOf<6>(draw, sets, out);
+    case 5:
+      return selectionsOf<5>(draw, sets, out);
+    case 4:
+      return selectionsOf<4>(draw, sets, out);
+    case 3:
+      return selectionsOf<3>(draw, sets, out);
+    default:
+      return selectionsOf<2>(draw, sets, out);
+  }
+}
+
+// The smallest key among the occurrences, newest first, whose 1 + later
+// draws reach the factor (the loop of rejectingBySorting).
+class KeySearch {
+ public:
+  KeySearch(int factor, int rowsUsed) : factor_(factor), rowsUsed_(rowsUsed) {}
+  void occurrence(int draw, int row) {
+    if (draw != lastDraw_) {
+      later_ = seen_++;
+      lastDraw_ = draw;
+    }
+    if (row < rowsUsed_ && 1 + later_ >= factor_) best_ = std::min(best_, rejectionKey(row, draw));
+  }
+  std::uint32_t key() const { return best_; }
+
+ private:
+  int factor_;
+  int rowsUsed_;
+  int later_ = 0;
+  int seen_ = 0;
+  int lastDraw_ = -1;
+  std::uint32_t best_ = kNoKey;
+};
+
+}  // namespace
+
+SelectionIndex::SelectionIndex(const DrawHistory& history, const SubsetTables& tables,
+                               const std::vector<int>& sizes)
+    : sets_(columnSetsOf(tables)) {
+  std::vector<int> indexed;
+  for (const int size : sizes) {
+    if (size < 2 || size > 6 || indexed_[static_cast<std::size_t>(size)]) continue;
+    indexed_[static_cast<std::size_t>(size)] = true;
+    indexed.push_back(size);
+  }
+  // The sizes side by side: each fills its own vectors.
+  std::vector<std::jthread> pool;
+  pool.reserve(indexed.size());
+  for (const int size : indexed) pool.emplace_back([this, &history, size] { indexSize(history, size); });
+}
+
+void SelectionIndex::indexSize(const DrawHistory& history, int size) {
+  const int draws = history.drawCount();
+  const auto k = static_cast<std::size_t>(size);
+  Selections selections;
+  if (size <= 4) {
+    std::vector<std::uint32_t>& start = start_[k];
+    start.assign(combinationCount(size) + 1, 0);
+    for (int e = 0; e < draws; ++e) {
+      const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
+      for (int i = 0; i < n; ++i) ++start[selections[static_cast<std::size_t>(i)].rank + 1];
+    }
+    for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    entries_[k].resize(start.back());
+    for (int e = 0; e < draws; ++e) {
+      const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
+      for (int i = 0; i < n; ++i) {
+        const Selection& s = selections[static_cast<std::size_t>(i)];
+        entries_[k][next[s.rank]++] =
+            (static_cast<std::uint32_t>(e) << 7) | static_cast<std::uint32_t>(s.row);
+      }
+    }
+    return;
+  }
+  std::vector<std::uint64_t>& items = items_[k];
+  for (int e = 0; e < draws; ++e) {
+    const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
+    for (int i = 0; i < n; ++i) {
+      const Selection& s = selections[static_cast<std::size_t>(i)];
+      items.push_back((std::uint64_t{s.rank} << 23) | (static_cast<std::uint64_t>(e) << 7) |
+                      static_cast<std::uint64_t>(s.row));
+    }
+  }
+  std::sort(items.begin(), items.end());
+}
+
+std::uint32_t SelectionIndex::keyIn(int size, std::uint32_t rank, int first, int last, int factor,
+                                    int rowsUsed) const {
+  KeySearch search(factor, rowsUsed);
+  const auto k = static_cast<std::size_t>(size);
+  if (size <= 4) {
+    const std::uint32_t* begin = entries_[k].data() + start_[k][rank];
+    const std::uint32_t* end = entries_[k].data() + start_[k][rank + 1];
+    const std::uint32_t* newest =
+        std::upper_bound(begin, end, (static_cast<std::uint32_t>(last) << 7) | 0x7F);
+    for (const std::uint32_t* p = newest; p != begin;) {
+      --p;
+      const int draw = static_cast<int>(*p >> 7);
+      if (draw < first) break;
+      search.occurrence(draw, static_cast<int>(*p & 0x7F));
+    }
+    return search.key();
+  }
+  const std::vector<std::uint64_t>& items = items_[k];
+  const auto begin = std::lower_bound(items.begin(), items.end(), std::uint64_t{rank} << 23);
+  const auto newest = std::upper_bound(
+      begin, items.end(), (std::uint64_t{rank} << 23) | (static_cast<std::uint64_t>(last) << 7) | 0x7F);
+  for (auto p = newest; p != begin;) {
+    --p;
+    const int draw = static_cast<int>((*p >> 7) & 0xFFFF);
+    if (draw < first) break;
+    search.occurrence(draw, static_cast<int>(*p & 0x7F));
+  }
+  return search.key();
+}
+
+void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int historyOffset, int range) {
+  valid_ = false;
+  const int rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
+  const std::vector<int> sizes =
+      range > 0 ? testedSizesOf(index_.columnSets(), rowsUsed, parameters) : std::vector<int>{};
+  const bool indexed = std::all_of(sizes.begin(), sizes.end(), [&](int k) { return index_.holds(k); });
+  if (!indexed) {
+    test_ = ExclusionTest(history_, tables_, parameters, historyOffset, range);
+    return;
+  }
+  test_ = ExclusionTest();
+  test_.testedSizes_ = sizes;
+  const int first = historyOffset;
+  const int last = historyOffset + range - 1;
+  for (const int k : sizes) {
+    const int factor = exclusionFactorValue(parameters, k);
+    RejectingSet set;
+    set.size = k;
+    index_.forEachRank(k, [&](std::uint32_t rank) {
+      const std::uint32_t key = index_.keyIn(k, rank, first, last, factor, rowsUsed);
+      if (key != kNoKey) set.byRank.push_back({rank, key});
+    });
+    test_.keys_[static_cast<std::size_t>(k)].assign(set);
+  }
+  valid_ = range > 0;  // an empty range tests no size: the next one starts afresh
+  setting_.rowsUsed = rowsUsed;
+  for (int k = 2; k <= 6; ++k)
+    setting_.factors[static_cast<std::size_t>(k)] = exclusionFactorValue(parameters, k);
+  first_ = first;
+  last_ = last;
+}
+
+void SlidingExclusion::reviewDraw(int row) {
+  const Draw& draw = history_.rows[static_cast<std::size_t>(row)];
+  Selections selections;
+  for (const int k : test_.testedSizes_) {
+    RejectingKeys& keys = test_.keys_[static_cast<std::size_t>(k)];
+    const int factor = setting_.factors[static_cast<std::size_t>(k)];
+    const int n = selectionsOfSize(k, draw, index_.columnSets(), selections);
+    for (int i = 0; i < n; ++i) {
+      const std::uint32_t rank = selections[static_cast<std::size_t>(i)].rank;
+      const std::uint32_t key = index_.keyIn(k, rank, first_, last_, factor, setting_.rowsUsed);
+      if (key != keys.keyOf(rank)) keys.change(rank, key);
+    }
+  }
+}
+
+const ExclusionTest& SlidingExclusion::test(const ProgramParameters& parameters, int historyOffset,
+                                            int range) {
+  Setting setting;
+  setting.rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
+  for (int k = 2; k <= 6; ++k)
+    setting.factors[static_cast<std::size_t>(k)] = exclusionFactorValue(parameters, k);
+  const int first = historyOffset;
+  const int last = historyOffset + range - 1;
+  const bool follows = valid_ && range > 0 && setting == setting_ && last == last_ + 1 &&
+                       (first == first_ || first == first_ + 1);
+  if (!follows) {
+    startAfresh(parameters, historyOffset, range);
+    return test_;
+  }
+  const int left = first_;
+  first_ = first;
+  last_ = last;
+  reviewDraw(last);
+  if (first > left) reviewDraw(left);
+  return test_;
+}
+
+}  // namespace lotto49

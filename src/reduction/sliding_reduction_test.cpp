@@ -1,0 +1,71 @@
+// The reduction carried from one cut of a history to the next against
+// computeReducedSet and its sums on every cut: ranges that grow with the
+// history, ranges that move on, and the calls that must start afresh.
+#include "reduction/sliding_reduction.h"
+
+#include <gtest/gtest.h>
+
+#include "reduction/reduction.h"
+#include "support/generated_history.h"
+
+namespace lotto49 {
+namespace {
+
+DrawHistory cutAt(const DrawHistory& history, int drawCount) {
+  DrawHistory cut;
+  cut.rows.assign(history.rows.begin(), history.rows.begin() + drawCount);
+  cut.rows.push_back(Draw{});
+  return cut;
+}
+
+// A generated history with the damage a hand-edited file may hold: a
+// repeated number, a 0 and the gap 99 in a winning place.
+DrawHistory damagedHistory() {
+  DrawHistory history = testing::generatedHistory(260, 4919, 150);
+  history.rows[40][6] = history.rows[40][2];
+  history.rows[77][0] = 0;
+  history.rows[120][3] = kGap;
+  history.rows[121] = Draw{};
+  return history;
+}
+
+TEST(SlidingReduction, EveryCutEqualsTheReductionComputedOnIt) {
+  const DrawHistory history = damagedHistory();
+  const DrawCounts counts(history);
+  struct Call {
+    int drawCount;
+    int error;
+    int range;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Call> calls;
+  };
+  std::vector<Case> cases;
+  Case growing{"the range is the whole history", {}};
+  Case moving{"a fixed range moves on", {}};
+  Case mixed{"errors, jumps and ranges that start afresh", {}};
+  for (int d = 150; d <= 260; ++d) growing.calls.push_back({d, 1, 9999});
+  for (int d = 60; d <= 260; ++d) moving.calls.push_back({d, d % 50 == 0 ? 3 : 0, 57});
+  mixed.calls = {{5, 1, 40},  {8, 1, 40},  {9, 1, 40},    {10, 2, 40},   {11, 2, 41},   {12, 2, 43},
+                 {40, 2, 39}, {41, 2, 40}, {42, 2, 40},   {43, -1, 40},  {44, -1, 40},  {45, 7, 40},
+                 {46, 7, 40}, {47, 3, 40}, {200, 3, 199}, {201, 3, 200}, {202, 3, 200}, {203, 3, 202}};
+  cases = {growing, moving, mixed};
+  for (const Case& c : cases) {
+    SlidingReduction sliding(history, counts);
+    for (const Call& call : c.calls) {
+      const DrawHistory cut = cutAt(history, call.drawCount);
+      ASSERT_EQ(sliding.reducedSet(call.drawCount, call.error, call.range),
+                computeReducedSet(cut, call.error, call.range))
+          << c.name << " at " << call.drawCount;
+      const int range = std::min(call.range, call.drawCount);
+      if (range >= 8) {
+        ASSERT_EQ(sliding.thresholdSums(), learnedThresholdSums(cut, call.error, range))
+            << c.name << " at " << call.drawCount;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lotto49
