@@ -23,4 +23,8 @@ std::string superzahlFileName(const std::string& evaluationFileName) {
   return replaceExtension(evaluationFileName, ".sz");
 }
 
+std::string drawDatesFileName(const std::string& evaluationFileName) {
+  return replaceExtension(evaluationFileName, ".ztg");
+}
+
 }  // namespace lotto49
