@@ -134,6 +134,8 @@ ExistingFiles readExisting(const CommandLine& command, FileSystem& fs) {
   if (fs.exists(kDateFile)) existing.dateFile = fs.readFile(kDateFile);
   const std::string superzahlName = superzahlFileName(fileName);
   if (fs.exists(superzahlName)) existing.superzahl = fs.readFile(superzahlName);
+  const std::string datesName = drawDatesFileName(fileName);
+  if (fs.exists(datesName)) existing.drawDates = fs.readFile(datesName);
   return existing;
 }
 
