@@ -13,7 +13,10 @@ struct CalendarDate {
   int year = 1970;
   int month = 1;
   int day = 1;
-  friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
+  // The defaulted comparison compares with a literal 0 inside, which
+  // clang-tidy takes for a null pointer.
+  friend auto operator<=>(const CalendarDate&,
+                          const CalendarDate&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // A day that exists in the Gregorian calendar (years 1900..2999).

@@ -39,7 +39,7 @@ const char* kindKeyword(TicketKind kind) {
 std::string numbersFault(const std::int8_t* numbers, std::size_t count) {
   std::bitset<50> seen;
   for (std::size_t i = 0; i < count; ++i) {
-    const int n = numbers[i];
+    const int n = static_cast<unsigned char>(numbers[i]);
     if (n < 1 || n > 49) return "Zahl " + std::to_string(n) + " nicht 1..49";
     if (seen[static_cast<std::size_t>(n)]) return "Zahl " + std::to_string(n) + " doppelt";
     seen.set(static_cast<std::size_t>(n));
