@@ -67,7 +67,7 @@ TEST(PayoutArchive, NamesTheLineOfAnUnreadablePayout) {
 struct PayoutSession {
   FakeFileSystem fs;
   std::ostringstream out, err;
-  PayoutSession() { fs.put("fsa49.ztg", "00-00-0000\r\n04-05-2013\r\n"); }
+  PayoutSession() { fs.put("fsa49.zd", "00-00-0000\r\n04-05-2013\r\n"); }
   int operator()(const std::string& archive, std::vector<std::string> args = {}) {
     args.insert(args.begin(), "--quoten");
     args.push_back("quoten.csv");
@@ -92,7 +92,7 @@ TEST(PayoutImport, StoresTheHistorysDrawsAndNamesTheOthers) {
             "1 anderer Wochentag.\n");
 
   // A later import keeps what is stored and adds its own dates.
-  run.fs.put("fsa49.ztg", "04-05-2013\r\n11-05-2013\r\n");
+  run.fs.put("fsa49.zd", "04-05-2013\r\n11-05-2013\r\n");
   EXPECT_EQ(run(kArchive, {"--from", "10.05.2013"}), kExitOk) << run.err.str();
   EXPECT_EQ(parsePayoutsFile(run.fs.get("quoten.dat"), "quoten.dat").draws.size(), 2u);
 }
@@ -110,7 +110,7 @@ TEST(PayoutImport, WritesNothingOverADamagedFileOrWithoutDates) {
   undated.fs = FakeFileSystem();
   EXPECT_EQ(undated(kArchive), kExitRefused);
   EXPECT_FALSE(undated.fs.has("quoten.dat"));
-  EXPECT_NE(undated.err.str().find("fsa49.ztg fehlt"), std::string::npos) << undated.err.str();
+  EXPECT_NE(undated.err.str().find("fsa49.zd fehlt"), std::string::npos) << undated.err.str();
 }
 
 TEST(PayoutImport, TakesTheWholeSharedArchive) {
@@ -129,7 +129,7 @@ TEST(PayoutImport, TakesTheWholeSharedArchive) {
     }
   }
   PayoutSession run;
-  run.fs.put("fmi49.ztg", dates);
+  run.fs.put("fmi49.zd", dates);
   EXPECT_EQ(run(*archive, {"--edition", "mi"}), kExitOk) << run.err.str();
   const PayoutTable stored = parsePayoutsFile(run.fs.get("quoten.dat"), "quoten.dat");
   EXPECT_EQ(stored.draws.size(), 661u);

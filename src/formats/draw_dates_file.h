@@ -1,5 +1,5 @@
 #pragma once
-// The dates file beside the evaluation file ("fsa49.dat" -> "fsa49.ztg"):
+// The dates file beside the evaluation file ("fsa49.dat" -> "fsa49.zd"):
 // the date of each draw of the history, so that the payouts (by date) and the
 // runs of the player's tickets can be joined to its lines.
 //

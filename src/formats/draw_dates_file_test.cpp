@@ -9,16 +9,16 @@ namespace lotto49 {
 namespace {
 
 TEST(DrawDatesFile, NamedAfterTheEvaluationFile) {
-  EXPECT_EQ(drawDatesFileName("fsa49.dat"), "fsa49.ztg");
-  EXPECT_EQ(drawDatesFileName("fmi49.dat"), "fmi49.ztg");
+  EXPECT_EQ(drawDatesFileName("fsa49.dat"), "fsa49.zd");
+  EXPECT_EQ(drawDatesFileName("fmi49.dat"), "fmi49.zd");
 }
 
 TEST(DrawDatesFile, RoundTripsKnownAndUnknownDates) {
   const DrawDateList dates{CalendarDate{2013, 5, 4}, std::nullopt, CalendarDate{2025, 12, 31}};
   const Bytes bytes = formatDrawDatesFile(dates);
   EXPECT_EQ(bytes, "04-05-2013\r\n00-00-0000\r\n31-12-2025\r\n");
-  EXPECT_EQ(parseDrawDatesFile(bytes, "fsa49.ztg"), dates);
-  EXPECT_EQ(parseDrawDatesFile(" 04-05-2013 \n\x1agarbage", "fsa49.ztg"),
+  EXPECT_EQ(parseDrawDatesFile(bytes, "fsa49.zd"), dates);
+  EXPECT_EQ(parseDrawDatesFile(" 04-05-2013 \n\x1agarbage", "fsa49.zd"),
             (DrawDateList{CalendarDate{2013, 5, 4}}));
 }
 
@@ -26,11 +26,11 @@ TEST(DrawDatesFile, RefusesWhatIsNoDateNamingTheLine) {
   for (const char* bytes : {"04-05-2013\r\n31-02-2013\r\n", "04-05-2013\r\n04.05.2013\r\n",
                             "04-05-2013\r\n\r\n", "04-05-2013\r\n04-05-2013 x\r\n"}) {
     try {
-      parseDrawDatesFile(bytes, "fsa49.ztg");
+      parseDrawDatesFile(bytes, "fsa49.zd");
       ADD_FAILURE() << "accepted: " << bytes;
     } catch (const IoError& error) {
       EXPECT_EQ(error.kind, FailureKind::malformed);
-      EXPECT_EQ(error.fileName, "fsa49.ztg");
+      EXPECT_EQ(error.fileName, "fsa49.zd");
       EXPECT_EQ(error.detail, "Zeile 2: kein Datum TT-MM-JJJJ") << bytes;
     }
   }

@@ -24,7 +24,7 @@ std::string superzahlFileName(const std::string& evaluationFileName) {
 }
 
 std::string drawDatesFileName(const std::string& evaluationFileName) {
-  return replaceExtension(evaluationFileName, ".ztg");
+  return replaceExtension(evaluationFileName, ".zd");
 }
 
 }  // namespace lotto49

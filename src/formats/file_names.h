@@ -20,7 +20,7 @@ std::string evaluationInitialName(const std::string& evaluationFileName);
 // "fsa49.sz"); its format is in superzahl_file.h.
 std::string superzahlFileName(const std::string& evaluationFileName);
 // The date of each draw beside the evaluation file ("fsa49.dat" ->
-// "fsa49.ztg"); its format is in draw_dates_file.h.
+// "fsa49.zd"); its format is in draw_dates_file.h.
 std::string drawDatesFileName(const std::string& evaluationFileName);
 
 // The player's own tickets (tickets_file.h) and the official payouts per
