@@ -16,13 +16,14 @@
 #include "reduction/reduction_job.h"
 #include "statistics/statistics_menu.h"
 #include "text/cp437.h"
+#include "ticket_screen/ticket_menu.h"
 
 namespace lotto49 {
 
 namespace {
 
 // The choices of the main menu.
-enum class MenuChoice { reductionAndGeneration, generation, reduction, winEvaluation, output, programEnd, statistics };
+enum class MenuChoice { reductionAndGeneration, generation, reduction, winEvaluation, output, programEnd, statistics, tickets };
 
 // The choice a key makes; every other key is none.
 std::optional<MenuChoice> menuChoiceFor(const Key& key) {
@@ -35,6 +36,7 @@ std::optional<MenuChoice> menuChoiceFor(const Key& key) {
     case '5': return MenuChoice::output;
     case '6': return MenuChoice::programEnd;
     case '7': return MenuChoice::statistics;
+    case '8': return MenuChoice::tickets;
     default: return std::nullopt;
   }
 }
@@ -64,6 +66,7 @@ void drawMainMenu(App& app) {
   con.writeAt(14, 20, "<5>  DATEN-AUSGABE");
   con.writeAt(16, 20, "<6>  PROGRAMM-ENDE");
   con.writeAt(18, 20, cp437(u8"<7>  STATISTIK / RÜCKBLICK"));
+  con.writeAt(20, 20, "<8>  TIPPSCHEINE / GELD");
   con.writeAt(21, 1, std::string(80, glyph::kDoubleHorizontal));
   con.writeAt(22, 53, "AUSWERTEDATEI vom " + s.evaluationFileDate);
   con.writeAt(23, 11, "AUSWAHL >");
@@ -177,6 +180,8 @@ void menuEntry(App& app) {
         endProgram(app, 0);
       case MenuChoice::statistics:
         runStatisticsMenu(app);
+      case MenuChoice::tickets:
+        runTicketsMenu(app);
     }
   }
 }
