@@ -6,6 +6,7 @@
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
 #include "evaluation/draw_entry_check.h"
+#include "evaluation/ticket_wins.h"
 #include "evaluation/win_boxes.h"
 #include "evaluation/win_counting.h"
 #include "formats/file_names.h"
@@ -216,6 +217,7 @@ void acceptEntries(App& app) {
     storeDraw(app, draw, static_cast<std::int16_t>(superzahl));
   }
   determineWins(app, draw, s.superzahl, s.ticketDigit);
+  if (hasDate(fields)) showTicketWins(app, draw, s.superzahl, fields.values[kDayEntry], fields.values[kMonthEntry]);
 }
 
 }  // namespace

@@ -124,6 +124,21 @@ std::vector<Bytes> totalReport(const TicketBook& book, const BookCheck& check) {
   return lines;
 }
 
+std::vector<Bytes> newDrawWins(const TicketBook& book, const DatedDraw& draw, const PayoutTable& payouts) {
+  std::vector<Bytes> wins;
+  DatedHistory history;
+  history.draws = {draw};
+  for (const Ticket& ticket : book.tickets) {
+    if (!inRun(ticket, draw.date)) continue;
+    TicketCheck check;
+    check.draws = {checkTicketDraw(ticket, draw, payouts.find(draw.date))};
+    Bytes line = ticketDrawLines(check, history).front();
+    // Without the date: the draw is the one just stored.
+    wins.push_back(ticket.name + " " + line.substr(14));
+  }
+  return wins;
+}
+
 Bytes csvHeader() {
   Bytes header = "schein;ziehungen;felder;einsatz;gebuehr;gewinn;saldo;erwartung;unbesetzt";
   for (int c = 1; c <= 9; ++c) header += ";k" + std::to_string(c);

@@ -24,6 +24,11 @@ std::vector<Bytes> ticketDrawLines(const TicketCheck& check, const DatedHistory&
 // The lines of the whole book, with the fee said even when it is 0.
 std::vector<Bytes> totalReport(const TicketBook& book, const BookCheck& check);
 
+// What each ticket that plays `draw` wins in it, one short text per ticket
+// ("Familie Kl. 7 x1 16,20 EUR", "System kein Gewinn", a class of unknown
+// payout "unbesetzt"); empty when no ticket plays the draw.
+std::vector<Bytes> newDrawWins(const TicketBook& book, const DatedDraw& draw, const PayoutTable& payouts);
+
 // Machine-readable rows: a header, then one row per ticket and "Gesamt".
 // Sums in euro with a decimal point, no thousands separator.
 Bytes csvHeader();

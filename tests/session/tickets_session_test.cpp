@@ -52,7 +52,8 @@ TEST(TicketsSession, ATypedTicketIsStoredAndCheckedWithItsMoney) {
   EXPECT_EQ(book.tickets[0].losnummer, "0000008");
   EXPECT_NE(t.row(1).find("TIPPSCHEINE / GELD"), std::string::npos);
   // 3 + SZ on 04-05-2013 (16,20), nothing on 11-05-2013; 2 x 1,00 staked.
-  EXPECT_EQ(t.text(5, 1, 77), "  1 Familie              Sa       1     2        2,00       16,20       14,20");
+  EXPECT_EQ(t.text(5, 1, 77),
+            "  1 Familie              Sa       1     2        2,00       16,20       14,20");
   EXPECT_NE(t.row(20).find("Gebühr je Schein 0,00 EUR"), std::string::npos);
 }
 
@@ -81,6 +82,26 @@ TEST(TicketsSession, ADamagedTicketsFileIsNamedAndNeverWrittenOver) {
       << t.row(24);
   EXPECT_NE(t.row(25).find("nichts darüber geschrieben"), std::string::npos) << t.row(25);
   EXPECT_EQ(t.fs.get("scheine.dat"), damaged);
+}
+
+// Menu 4: a draw stored today is checked against every ticket that plays it.
+TEST(TicketsSession, AStoredDrawSaysWhatEachPlayingTicketWon) {
+  TestApp t;
+  seedDatedHistory(t);
+  const std::string none = "  0  0  0  0  0  0 \r\n";
+  t.fs.put("resu.dat", none);
+  t.fs.put("comb.dat", none);
+  t.fs.put("scheine.dat",
+           "LOTTO49 SCHEINE 1\r\nSCHEIN Familie\r\nTAGE SA\r\nAB 04-05-2013\r\nWOCHEN DAUER\r\n"
+           "LOSNR 0000008\r\nART NORMAL\r\nFELD 5 7 11 30 40 41\r\nENDE\r\n"
+           "SCHEIN Mittwoch\r\nTAGE MI\r\nAB 08-05-2013\r\nWOCHEN DAUER\r\n"
+           "LOSNR 0000008\r\nART NORMAL\r\nFELD 5 7 11 30 40 41\r\nENDE\r\n");
+  // Saturday 19 December 2026: 5 7 11 21 22 48, Superzahl 8, the ticket digit 8.
+  t.terminal.type(" 4N5\r7\r11\r21\r22\r48\r\b\r8\r8\r19\r12\rJ\r");
+  testing::runSession(t.app);
+  EXPECT_NE(t.fs.get("fsa49.zd").find("19-12-2026"), std::string::npos);
+  EXPECT_NE(t.row(24).find(" Tippscheine: Familie Kl. 7 x1  unbesetzt"), std::string::npos) << t.row(24);
+  EXPECT_EQ(t.row(24).find("Mittwoch"), std::string::npos) << "plays no Saturday";
 }
 
 }  // namespace
