@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "console/screen_elements.h"
 #include "formats/file_names.h"
+#include "formats/result_rows.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
 #include "statistics/page_view.h"
@@ -66,7 +67,8 @@ void drawList(App& app, const TicketData& data, const BookCheck& check, int offs
       20, 5,
       cp437(u8"Gebühr je Schein ") + euroText(data.book.feePerTicket) + cp437(u8" (im Einsatz enthalten)"));
   con.writeAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
-  con.writeAt(22, 2, cp437(u8"(N)EU (B)EARBEITEN (L)ÖSCHEN (A)NSEHEN (G)ESAMT (F)GEBÜHR (D)RUCKEN  M=MENUE"));
+  con.writeAt(22, 1,
+              cp437(u8"N=NEU B=BEARB. L=LÖSCHEN U=RESU.DAT A=ANSEHEN G=GESAMT F=GEBÜHR D=DRUCK M=MENUE"));
   con.writeAt(23, 11, "AUSWAHL >");
   showDamage(con, data.damage);
   con.moveCursor(23, 21, true);
@@ -147,6 +149,24 @@ Ticket newTicket(const TicketData& data) {
   return ticket;
 }
 
+// The games of the last generation run ("resu.dat") as a new ticket of any
+// fields; nullopt when there are none (a damaged file the handler named).
+std::optional<Ticket> ticketOfGames(App& app, const TicketData& data) {
+  const std::vector<ResultRow> rows = readIfPresentGuarded(
+      app, kGamesFile, std::vector<ResultRow>{},
+      [](const std::string& bytes, const std::string& name) { return parseResultRows(bytes, name); });
+  if (rows.empty()) return std::nullopt;
+  Ticket ticket = newTicket(data);
+  ticket.name = "Spiele resu.dat";
+  ticket.kind = TicketKind::fields;
+  for (const ResultRow& row : rows) {
+    TicketField field{};
+    for (std::size_t k = 0; k < 6; ++k) field[k] = static_cast<std::int8_t>(row[k]);
+    ticket.fields.push_back(field);
+  }
+  return ticket;
+}
+
 bool refuseWhenDamaged(Console& con, const TicketData& data) {
   if (data.bookWritable) return false;
   showDamage(con, data.damage);
@@ -169,17 +189,21 @@ void runTicketsMenu(App& app) {
     if (key == "M") throw MenuReentry{};
     if (key == "+" && offset + kListRows < static_cast<int>(count)) offset += kListRows;
     if (key == "-") offset = std::max(0, offset - kListRows);
-    if (key == "N" || key == "B") {
+    if (key == "N" || key == "B" || key == "U") {
       if (refuseWhenDamaged(con, data)) continue;
       std::optional<std::size_t> index;
+      std::optional<Ticket> start;
       if (key == "B") {
         index = askTicketNumber(con, count);
         if (!index) continue;
+        start = data.book.tickets[*index];
       } else if (count >= static_cast<std::size_t>(kMaxTickets)) {
         continue;
+      } else {
+        start = key == "U" ? ticketOfGames(app, data) : newTicket(data);
+        if (!start) continue;
       }
-      const std::optional<Ticket> edited =
-          editTicket(con, index ? data.book.tickets[*index] : newTicket(data));
+      const std::optional<Ticket> edited = editTicket(con, *start);
       if (!edited) continue;
       if (index) {
         data.book.tickets[*index] = *edited;

@@ -84,6 +84,23 @@ TEST(TicketsSession, ADamagedTicketsFileIsNamedAndNeverWrittenOver) {
   EXPECT_EQ(t.fs.get("scheine.dat"), damaged);
 }
 
+// "U" takes the games of the last generation run over as a ticket of fields.
+TEST(TicketsSession, TheGamesOfTheLastRunBecomeATicket) {
+  TestApp t;
+  seedDatedHistory(t);
+  t.fs.put("resu.dat", "  3  8 12 17 22 31 \r\n  4  9 17 22 31 40 \r\n  0  0  0  0  0  0 \r\n");
+  t.terminal.type(" 8U");
+  for (int i = 0; i < 9; ++i) t.terminal.press(keys::kEnter);  // six entries, two fields, the end
+  testing::runSession(t.app);
+  ASSERT_TRUE(t.fs.has("scheine.dat"));
+  const TicketBook book = parseTicketsFile(t.fs.get("scheine.dat"), "scheine.dat");
+  ASSERT_EQ(book.tickets.size(), 1u);
+  EXPECT_EQ(book.tickets[0].name, "Spiele resu.dat");
+  EXPECT_EQ(book.tickets[0].kind, TicketKind::fields);
+  EXPECT_EQ(book.tickets[0].fields,
+            (std::vector<TicketField>{{3, 8, 12, 17, 22, 31}, {4, 9, 17, 22, 31, 40}}));
+}
+
 // Menu 4: a draw stored today is checked against every ticket that plays it.
 TEST(TicketsSession, AStoredDrawSaysWhatEachPlayingTicketWon) {
   TestApp t;
