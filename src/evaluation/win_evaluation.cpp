@@ -164,7 +164,7 @@ bool confirmStoring(Console& console, EntryFields& fields) {
 
 // The backup pair keeps the history as it was before the first draw stored in
 // this run, so it is written once per run only.
-void storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
+bool storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
   const EntryFields& fields = app.state.entryFields;
   // A full evaluation file refuses the draw (appendDraw says so); the backup
   // of an earlier run must then not be replaced for a draw never stored.
@@ -174,8 +174,9 @@ void storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
   } else {
     blankStatusRows(app.console);
   }
-  appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry], superzahl);
+  const bool stored = appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry], superzahl);
   blankStatusRows(app.console);
+  return stored;
 }
 
 // The six winning numbers, then the supplementary number or the gap.
@@ -211,13 +212,15 @@ void acceptEntries(App& app) {
   EntryFields& fields = s.entryFields;
   const Draw draw = enteredDraw(fields);
   if (!hasSupplementaryNumber(draw)) keepTicketDigit(app);
+  bool stored = false;
   if (hasDate(fields)) {
     if (!confirmStoring(app.console, fields)) return;
     const int superzahl = hasSupplementaryNumber(draw) ? kGap : s.superzahl.value_or(kGap);
-    storeDraw(app, draw, static_cast<std::int16_t>(superzahl));
+    stored = storeDraw(app, draw, static_cast<std::int16_t>(superzahl));
   }
   determineWins(app, draw, s.superzahl, s.ticketDigit);
-  if (hasDate(fields)) showTicketWins(app, draw, s.superzahl, fields.values[kDayEntry], fields.values[kMonthEntry]);
+  // The tickets that play a newly stored draw are checked against it.
+  if (stored) showTicketWins(app, draw, s.superzahl, fields.values[kDayEntry], fields.values[kMonthEntry]);
 }
 
 }  // namespace
