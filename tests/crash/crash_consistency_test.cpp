@@ -552,6 +552,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"parmab.dat", "parmb.dat", "redu.dat", "resu.dat", "comb.dat", "refe.dat"}},
         Scenario{"draws", "TwoDrawsStored", {}, {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"}, true},
+        Scenario{"ticket", "TicketStored", {}, {"scheine.dat"}},
         Scenario{"restore-backup", "RestoreFromBackup", {}, {"fsa49.dat", "datum.dat"}},
         Scenario{"restore-initial", "RestoreFromInitialPair", {}, {"fsa49.dat", "datum.dat"}},
         Scenario{"startup-only", "EvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}},
