@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formats/date_time.h"
+#include "statistics/backtest_euros.h"
 #include "statistics/backtest_pages.h"
 #include "statistics/backtest_summary.h"
 #include "statistics/number_statistics.h"
@@ -21,6 +22,7 @@ struct HtmlReport {
   // The backtest, when one was run (both set, or neither).
   const BacktestHeader* backtestHeader = nullptr;
   const BacktestSummary* backtest = nullptr;
+  const BacktestEuros* euros = nullptr;  // with the backtest, when it has steps with payouts
 };
 
 std::string htmlReport(const HtmlReport& report);

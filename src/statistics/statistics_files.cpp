@@ -29,6 +29,13 @@ SuperzahlList storedSuperzahlen(App& app) {
   return readIfPresentGuarded(app, superzahlFileName(app.state.evaluationFileName), SuperzahlList{}, parseSuperzahlFile);
 }
 
+DrawDateList storedDrawDates(App& app) {
+  return readIfPresentGuarded(app, drawDatesFileName(app.state.evaluationFileName), DrawDateList{},
+                              parseDrawDatesFile);
+}
+
+PayoutTable storedPayouts(App& app) { return readIfPresentGuarded(app, kPayoutsFile, PayoutTable{}, parsePayoutsFile); }
+
 Digit storedTicketDigit(App& app) { return readIfPresentGuarded(app, kTicketDigitFile, Digit{}, parseTicketDigitFile); }
 
 }  // namespace lotto49

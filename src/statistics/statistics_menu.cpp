@@ -71,7 +71,8 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
                           .drawCount = s.drawCount(),
                           .numbers = numberStatistics(s.history, storedSuperzahlen(app), range),
                           .backtestHeader = backtest ? &backtest->header : nullptr,
-                          .backtest = backtest ? &backtest->summary : nullptr};
+                          .backtest = backtest ? &backtest->summary : nullptr,
+                          .euros = backtest ? &backtest->euros : nullptr};
   writeFileGuarded(app, kStatisticsPageFile, htmlReport(report));
   showCornerMessage(app.console, kStatisticsPageFile, "geschrieben");
 }

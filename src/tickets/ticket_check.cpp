@@ -135,7 +135,7 @@ struct PreparedDraw {
   int day = 0;  // dayNumber of the date
   int weekday = 0;
   int superzahl = -1;
-  ClassScheme scheme = ClassScheme::superzahl;
+  TicketScheme scheme = TicketScheme::superzahl;
   Cents stakePerField = 0;
   const DrawPayouts* payouts = nullptr;  // only for the scheme superzahl
   double expectedPerField = 0;
@@ -149,11 +149,11 @@ PreparedDraw prepare(const DatedDraw& draw, const DrawPayouts* payouts) {
   prepared.day = dayNumber(draw.date);
   prepared.weekday = weekday(draw.date);
   prepared.superzahl = draw.superzahl;
-  prepared.scheme = supplementaryDraw     ? ClassScheme::supplementary
-                    : draw.superzahl >= 0 ? ClassScheme::superzahl
-                                          : ClassScheme::hitsOnly;
+  prepared.scheme = supplementaryDraw     ? TicketScheme::supplementary
+                    : draw.superzahl >= 0 ? TicketScheme::superzahl
+                                          : TicketScheme::hitsOnly;
   prepared.stakePerField = stakePerField(draw.date);
-  if (prepared.scheme == ClassScheme::superzahl && payouts != nullptr) {
+  if (prepared.scheme == TicketScheme::superzahl && payouts != nullptr) {
     prepared.payouts = payouts;
     const std::array<double, 9>& chances = superzahlClassChances();
     for (std::size_t c = 0; c < chances.size(); ++c) {
@@ -166,9 +166,9 @@ PreparedDraw prepare(const DatedDraw& draw, const DrawPayouts* payouts) {
 TicketDrawCheck checkPrepared(const PreparedTicket& ticket, const PreparedDraw& draw) {
   TicketDrawCheck check;
   check.scheme = draw.scheme;
-  const ClassRule rule = draw.scheme == ClassScheme::superzahl
+  const ClassRule rule = draw.scheme == TicketScheme::superzahl
                              ? (draw.superzahl == ticket.digit ? kSuperzahlMatch : kSuperzahlOther)
-                         : draw.scheme == ClassScheme::supplementary
+                         : draw.scheme == TicketScheme::supplementary
                              ? (draw.weekday == kSaturday ? kOldSaturday : kOldWednesday)
                              : kHitsOnly;
   const ClassTable& classes = kClassTables[rule];
@@ -210,8 +210,8 @@ void addToTotals(MoneyTotals& totals, const TicketDrawCheck& check, std::int64_t
   totals.unknownPayoutHits += check.unknownPayoutHits;
   totals.expected += check.expected;
   for (std::size_t c = 1; c < check.byClass.size(); ++c) {
-    if (check.scheme == ClassScheme::superzahl) totals.superzahlClasses[c] += check.byClass[c];
-    if (check.scheme == ClassScheme::supplementary && c <= kOldClassCount)
+    if (check.scheme == TicketScheme::superzahl) totals.superzahlClasses[c] += check.byClass[c];
+    if (check.scheme == TicketScheme::supplementary && c <= kOldClassCount)
       totals.oldClasses[c] += check.byClass[c];
   }
 }

@@ -37,7 +37,7 @@ DatedHistory datedHistory(const DrawHistory& history, const SuperzahlList& super
                           const DrawDateList& dates);
 
 // Which classes a draw is counted in.
-enum class ClassScheme {
+enum class TicketScheme {
   superzahl,      // since 4 May 2013: classes 1..9
   supplementary,  // with a supplementary number: the old classes 1..6
   hitsOnly,       // without a supplementary number and the Superzahl unknown
@@ -50,7 +50,7 @@ inline constexpr int kOldClassCount = 6;
 
 struct TicketDrawCheck {
   std::int32_t drawIndex = 0;  // into DatedHistory::draws
-  ClassScheme scheme = ClassScheme::superzahl;
+  TicketScheme scheme = TicketScheme::superzahl;
   // Scheme superzahl or supplementary: byClass[c] the fields in class c
   // (1..9 or 1..6), byClass[0] the fields that won nothing. Scheme hitsOnly:
   // byClass[h] the fields with h = 3..6 winning numbers, byClass[0] the rest.

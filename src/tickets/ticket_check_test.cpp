@@ -79,7 +79,7 @@ TEST(TicketCheck, AVollsystemCountsAsItsWrittenOutFields) {
       const TicketDrawCheck fast = checkTicketDraw(system, draw, &payouts);
       const TicketDrawCheck literal = checkTicketDraw(expanded(system), draw, &payouts);
       ASSERT_EQ(fast.byClass, literal.byClass) << "n " << n << " round " << round;
-      ASSERT_EQ(fast.scheme, oldDraw ? ClassScheme::supplementary : ClassScheme::superzahl);
+      ASSERT_EQ(fast.scheme, oldDraw ? TicketScheme::supplementary : TicketScheme::superzahl);
       ASSERT_EQ(fast.stake, literal.stake);
       ASSERT_EQ(fast.won, literal.won);
       ASSERT_EQ(fast.unknownPayoutHits, literal.unknownPayoutHits);
@@ -97,25 +97,25 @@ TEST(TicketCheck, ClassifiesAFieldInTheClassesOfItsDrawsTime) {
   struct Case {
     TicketField field;
     DatedDraw draw;
-    ClassScheme scheme;
+    TicketScheme scheme;
     int winClass;
   };
   const Draw superzahlDraw{1, 2, 3, 4, 5, 6, kGap};
   const Draw supplementaryDraw{1, 2, 3, 4, 5, 6, 7};
   const Case cases[] = {
-      {{1, 2, 3, 4, 5, 6}, drawOf(superzahlDraw, 3, saturday), ClassScheme::superzahl, 1},
-      {{1, 2, 3, 4, 5, 6}, drawOf(superzahlDraw, 4, saturday), ClassScheme::superzahl, 2},
-      {{1, 2, 3, 4, 5, 9}, drawOf(superzahlDraw, 3, saturday), ClassScheme::superzahl, 3},
-      {{1, 2, 3, 4, 8, 9}, drawOf(superzahlDraw, 0, saturday), ClassScheme::superzahl, 6},
-      {{1, 2, 3, 8, 9, 10}, drawOf(superzahlDraw, 3, saturday), ClassScheme::superzahl, 7},
-      {{1, 2, 8, 9, 10, 11}, drawOf(superzahlDraw, 3, saturday), ClassScheme::superzahl, 9},
-      {{1, 2, 8, 9, 10, 11}, drawOf(superzahlDraw, 2, saturday), ClassScheme::superzahl, 0},
-      {{1, 2, 3, 4, 5, 7}, drawOf(supplementaryDraw, -1, oldSaturday), ClassScheme::supplementary, 2},
-      {{1, 2, 3, 4, 5, 8}, drawOf(supplementaryDraw, -1, oldSaturday), ClassScheme::supplementary, 3},
-      {{1, 2, 3, 4, 7, 8}, drawOf(supplementaryDraw, -1, oldSaturday), ClassScheme::supplementary, 4},
-      {{1, 2, 3, 7, 8, 9}, drawOf(supplementaryDraw, -1, oldSaturday), ClassScheme::supplementary, 5},
-      {{1, 2, 3, 7, 8, 9}, drawOf(supplementaryDraw, -1, oldWednesday), ClassScheme::supplementary, 6},
-      {{1, 2, 3, 4, 5, 6}, drawOf(superzahlDraw, -1, saturday), ClassScheme::hitsOnly, 6},
+      {{1, 2, 3, 4, 5, 6}, drawOf(superzahlDraw, 3, saturday), TicketScheme::superzahl, 1},
+      {{1, 2, 3, 4, 5, 6}, drawOf(superzahlDraw, 4, saturday), TicketScheme::superzahl, 2},
+      {{1, 2, 3, 4, 5, 9}, drawOf(superzahlDraw, 3, saturday), TicketScheme::superzahl, 3},
+      {{1, 2, 3, 4, 8, 9}, drawOf(superzahlDraw, 0, saturday), TicketScheme::superzahl, 6},
+      {{1, 2, 3, 8, 9, 10}, drawOf(superzahlDraw, 3, saturday), TicketScheme::superzahl, 7},
+      {{1, 2, 8, 9, 10, 11}, drawOf(superzahlDraw, 3, saturday), TicketScheme::superzahl, 9},
+      {{1, 2, 8, 9, 10, 11}, drawOf(superzahlDraw, 2, saturday), TicketScheme::superzahl, 0},
+      {{1, 2, 3, 4, 5, 7}, drawOf(supplementaryDraw, -1, oldSaturday), TicketScheme::supplementary, 2},
+      {{1, 2, 3, 4, 5, 8}, drawOf(supplementaryDraw, -1, oldSaturday), TicketScheme::supplementary, 3},
+      {{1, 2, 3, 4, 7, 8}, drawOf(supplementaryDraw, -1, oldSaturday), TicketScheme::supplementary, 4},
+      {{1, 2, 3, 7, 8, 9}, drawOf(supplementaryDraw, -1, oldSaturday), TicketScheme::supplementary, 5},
+      {{1, 2, 3, 7, 8, 9}, drawOf(supplementaryDraw, -1, oldWednesday), TicketScheme::supplementary, 6},
+      {{1, 2, 3, 4, 5, 6}, drawOf(superzahlDraw, -1, saturday), TicketScheme::hitsOnly, 6},
   };
   for (const Case& c : cases) {
     ticket.fields = {c.field};

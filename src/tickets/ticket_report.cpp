@@ -91,13 +91,13 @@ std::vector<Bytes> ticketDrawLines(const TicketCheck& check, const DatedHistory&
     Bytes line =
         "  " + formatCalendarDate(history.draws[static_cast<std::size_t>(draw.drawIndex)].date) + "  ";
     Bytes classes;
-    const std::size_t last = draw.scheme == ClassScheme::supplementary ? kOldClassCount : 9;
+    const std::size_t last = draw.scheme == TicketScheme::supplementary ? kOldClassCount : 9;
     for (std::size_t c = 1; c <= last; ++c) {
       if (draw.byClass[c] == 0) continue;
       if (!classes.empty()) classes += ", ";
-      if (draw.scheme == ClassScheme::supplementary) {
+      if (draw.scheme == TicketScheme::supplementary) {
         classes += std::string(kOldClassNames[c]) + " Richtige x" + std::to_string(draw.byClass[c]);
-      } else if (draw.scheme == ClassScheme::hitsOnly) {
+      } else if (draw.scheme == TicketScheme::hitsOnly) {
         classes += std::to_string(c) + " Richtige x" + std::to_string(draw.byClass[c]);
       } else {
         classes += "Kl. " + std::to_string(c) + " x" + std::to_string(draw.byClass[c]);
@@ -164,8 +164,8 @@ Bytes csvDrawHeader() {
 
 Bytes csvDrawRow(const Bytes& name, const TicketDrawCheck& draw, const DatedHistory& history) {
   const DatedDraw& dated = history.draws[static_cast<std::size_t>(draw.drawIndex)];
-  const char* scheme = draw.scheme == ClassScheme::superzahl       ? "neu"
-                       : draw.scheme == ClassScheme::supplementary ? "alt"
+  const char* scheme = draw.scheme == TicketScheme::superzahl       ? "neu"
+                       : draw.scheme == TicketScheme::supplementary ? "alt"
                                                                    : "treffer";
   Bytes row = name + ";" + formatCalendarDate(dated.date) + ";" + std::to_string(dated.row) + ";" + scheme +
               ";" + machineAmount(draw.stake) + ";" + machineAmount(draw.won) + ";" +
