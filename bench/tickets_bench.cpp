@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "statistics/backtest_euros.h"
 #include "tickets/money_balance.h"
 #include "tickets/ticket_check.h"
 
@@ -113,6 +114,29 @@ void BM_Balance(benchmark::State& state) {
   checkBudget(state, seconds, kBalanceBudgetMs);
 }
 BENCHMARK(BM_Balance)->Unit(benchmark::kMillisecond);
+
+// The euro part of the largest backtest: 999 steps of 999 games, all with
+// dates and payouts, 10 000 simulations. Reported beside the backtest's own
+// time (bench/backtest_bench.cpp), which it should add at most a tenth to.
+void BM_BacktestEuros(benchmark::State& state) {
+  const Collection& c = collection();
+  std::vector<StepOutcome> steps;
+  DrawDateList dates;
+  for (int i = 0; i < 999; ++i) {
+    StepOutcome step;
+    step.drawRow = i + 1;
+    step.scheme = ClassScheme::superzahl;
+    step.games = 999;
+    step.superzahlClasses[8] = 17;
+    steps.push_back(step);
+    dates.emplace_back(c.history.draws[static_cast<std::size_t>(i)].date);
+  }
+  for (auto _ : state) {
+    BacktestEuros euros = backtestEuros(steps, dates, c.payouts);
+    benchmark::DoNotOptimize(euros);
+  }
+}
+BENCHMARK(BM_BacktestEuros)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lotto49

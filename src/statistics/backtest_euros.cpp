@@ -34,22 +34,28 @@ struct EuroStep {
   std::array<std::array<double, 7>, 2> payout{};
 };
 
-// Binomial(n, p) by inversion: exact, and fast for the small n p here.
-int binomialSample(std::mt19937_64& random, int n, double p) {
-  if (n <= 0 || p <= 0) return 0;
-  if (p >= 1) return n;
-  std::uniform_real_distribution<double> uniform(0, 1);
-  const double u = uniform(random);
-  const double q = 1 - p;
-  double probability = std::pow(q, n);
-  double cumulative = probability;
-  int k = 0;
-  while (u > cumulative && k < n) {
-    probability *= static_cast<double>(n - k) / (k + 1) * p / q;
-    cumulative += probability;
-    ++k;
+// The distribution function of Binomial(n, p): entry k is P(X <= k), up to
+// where it reaches 1 within rounding.
+std::vector<double> binomialTable(int n, double p) {
+  std::vector<double> cdf;
+  if (p >= 1) {
+    cdf.assign(static_cast<std::size_t>(n) + 1, 0);
+    cdf.back() = 1;
+    return cdf;
   }
-  return k;
+  // Computed in logarithms: q^n underflows for no n and p of a draw here,
+  // but the terms are kept stable all the same.
+  const double logQ = std::log1p(-p);
+  double logTerm = n * logQ;
+  double cumulative = std::exp(logTerm);
+  cdf.push_back(cumulative);
+  for (int k = 0; k < n && cumulative < 1 - 1e-12; ++k) {
+    logTerm += std::log(static_cast<double>(n - k) / (k + 1)) + std::log(p) - logQ;
+    cumulative += std::exp(logTerm);
+    cdf.push_back(cumulative);
+  }
+  cdf.back() = std::max(cdf.back(), 1.0);
+  return cdf;
 }
 
 }  // namespace
@@ -104,24 +110,42 @@ BacktestEuros backtestEuros(const std::vector<StepOutcome>& steps, const DrawDat
   if (known.empty() || simulations <= 0) return euros;
 
   std::mt19937_64 random(seed);
-  std::bernoulli_distribution matches(0.1);
-  std::array<double, 7> chance{};
-  for (int h = 0; h <= 6; ++h) chance[static_cast<std::size_t>(h)] = hitChance(h);
+  // Uniform in [0, 1) from the top 53 bits, without the library's
+  // distributions, which take a logarithm for every number.
+  const auto uniform = [&random] { return static_cast<double>(random() >> 11) * 0x1.0p-53; };
+  // The games with 3, 4, 5, 6 and 2 hits are drawn in this order, each out
+  // of the games left with its chance among what is left: a chain of
+  // binomial laws that together give the multinomial law of the games. Each
+  // law is tabled (its distribution function) the first time its number of
+  // games occurs.
+  constexpr std::array<int, 5> kOrder{3, 4, 5, 6, 2};
+  std::array<double, 5> conditional{};
+  double rest = 1;
+  for (std::size_t i = 0; i < kOrder.size(); ++i) {
+    conditional[i] = std::min(hitChance(kOrder[i]) / rest, 1.0);
+    rest -= hitChance(kOrder[i]);
+  }
+  int mostGames = 0;
+  for (const EuroStep& e : known) mostGames = std::max(mostGames, e.games);
+  std::array<std::vector<std::vector<double>>, 5> tables;
+  for (auto& table : tables) table.resize(static_cast<std::size_t>(mostGames) + 1);
+  const auto sample = [&](std::size_t i, int n) {
+    std::vector<double>& cdf = tables[i][static_cast<std::size_t>(n)];
+    if (cdf.empty()) cdf = binomialTable(n, conditional[i]);
+    return static_cast<int>(std::lower_bound(cdf.begin(), cdf.end(), uniform()) - cdf.begin());
+  };
   std::vector<double> totals(static_cast<std::size_t>(simulations));
   for (double& total : totals) {
     total = 0;
     for (const EuroStep& e : known) {
-      const std::size_t m = matches(random) ? 1 : 0;
-      // The games with 6, 5, 4, 3 and 2 hits, one after the other from the
-      // games left, each with its chance among what is left.
+      const std::size_t m = uniform() < 0.1 ? 1 : 0;
       int left = e.games;
-      double rest = 1;
-      for (int h = 6; h >= 2; --h) {
-        const double p = chance[static_cast<std::size_t>(h)] / rest;
-        const int n = binomialSample(random, left, std::min(p, 1.0));
-        total += n * e.payout[m][static_cast<std::size_t>(h)];
+      // 2 hits win only with the Superzahl.
+      const std::size_t laws = m == 1 ? kOrder.size() : kOrder.size() - 1;
+      for (std::size_t i = 0; i < laws && left > 0; ++i) {
+        const int n = std::min(sample(i, left), left);
+        total += n * e.payout[m][static_cast<std::size_t>(kOrder[i])];
         left -= n;
-        rest -= chance[static_cast<std::size_t>(h)];
       }
     }
   }
