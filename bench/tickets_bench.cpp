@@ -1,13 +1,15 @@
 // The player's tickets at the size of a large collection: 100 tickets of 12
 // fields and one Vollsystem 14 (3003 fields), all open-ended, against 1742
 // draws with a Superzahl and payouts for every draw. Checking must take at
-// most 20 ms, the cumulative balance at most 5 ms; the program exits with 1
-// when either is missed.
+// most 20 ms, the cumulative balance at most 5 ms, the euro part of the
+// largest backtest at most 1.4 s of processor time; the program exits with 1
+// when one is missed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 #include <random>
 #include <string>
@@ -115,9 +117,15 @@ void BM_Balance(benchmark::State& state) {
 }
 BENCHMARK(BM_Balance)->Unit(benchmark::kMillisecond);
 
-// The euro part of the largest backtest: 999 steps of 999 games, all with
-// dates and payouts, 10 000 simulations. Reported beside the backtest's own
-// time (bench/backtest_bench.cpp), which it should add at most a tenth to.
+// The euro part of the largest backtest: 999 steps of 999 games, of which
+// the newest 661 have dates and payouts (every Saturday of the payout
+// archive, May 2013 to 2025), 10 000 simulations. The backtest of these
+// steps takes about 0.96 s on 15 threads, some 14 s of processor time
+// (bench/backtest_bench.cpp); the euro part may add a tenth to it. It is
+// measured in processor time of all its threads, which other load on the
+// machine does not change.
+constexpr double kEuroBudgetMs = 1400;
+
 void BM_BacktestEuros(benchmark::State& state) {
   const Collection& c = collection();
   std::vector<StepOutcome> steps;
@@ -129,14 +137,23 @@ void BM_BacktestEuros(benchmark::State& state) {
     step.games = 999;
     step.superzahlClasses[8] = 17;
     steps.push_back(step);
-    dates.emplace_back(c.history.draws[static_cast<std::size_t>(i)].date);
+    // The older steps have no payouts: their dates are before the archive.
+    if (i >= 999 - 661) {
+      dates.emplace_back(c.history.draws[static_cast<std::size_t>(i)].date);
+    } else {
+      dates.emplace_back(std::nullopt);
+    }
   }
+  double seconds = 0;
   for (auto _ : state) {
+    const std::clock_t start = std::clock();
     BacktestEuros euros = backtestEuros(steps, dates, c.payouts);
+    seconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     benchmark::DoNotOptimize(euros);
   }
+  checkBudget(state, seconds, kEuroBudgetMs);
 }
-BENCHMARK(BM_BacktestEuros)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BacktestEuros)->Unit(benchmark::kMillisecond)->UseRealTime();  // ms counter: processor time
 
 }  // namespace
 }  // namespace lotto49

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "tickets/stake.h"
 #include "tickets/ticket_report.h"
@@ -109,10 +110,6 @@ BacktestEuros backtestEuros(const std::vector<StepOutcome>& steps, const DrawDat
   euros.deviation = std::sqrt(variance);
   if (known.empty() || simulations <= 0) return euros;
 
-  std::mt19937_64 random(seed);
-  // Uniform in [0, 1) from the top 53 bits, without the library's
-  // distributions, which take a logarithm for every number.
-  const auto uniform = [&random] { return static_cast<double>(random() >> 11) * 0x1.0p-53; };
   // The games with 3, 4, 5, 6 and 2 hits are drawn in this order, each out
   // of the games left with its chance among what is left: a chain of
   // binomial laws that together give the multinomial law of the games. Each
@@ -127,28 +124,47 @@ BacktestEuros backtestEuros(const std::vector<StepOutcome>& steps, const DrawDat
   }
   int mostGames = 0;
   for (const EuroStep& e : known) mostGames = std::max(mostGames, e.games);
-  std::array<std::vector<std::vector<double>>, 5> tables;
-  for (auto& table : tables) table.resize(static_cast<std::size_t>(mostGames) + 1);
-  const auto sample = [&](std::size_t i, int n) {
-    std::vector<double>& cdf = tables[i][static_cast<std::size_t>(n)];
-    if (cdf.empty()) cdf = binomialTable(n, conditional[i]);
-    return static_cast<int>(std::lower_bound(cdf.begin(), cdf.end(), uniform()) - cdf.begin());
-  };
   std::vector<double> totals(static_cast<std::size_t>(simulations));
-  for (double& total : totals) {
-    total = 0;
-    for (const EuroStep& e : known) {
-      const std::size_t m = uniform() < 0.1 ? 1 : 0;
-      int left = e.games;
-      // 2 hits win only with the Superzahl.
-      const std::size_t laws = m == 1 ? kOrder.size() : kOrder.size() - 1;
-      for (std::size_t i = 0; i < laws && left > 0; ++i) {
-        const int n = std::min(sample(i, left), left);
-        total += n * e.payout[m][static_cast<std::size_t>(kOrder[i])];
-        left -= n;
+  // The simulations run in fixed chunks, each with its own seeded stream, so
+  // that the band is the same for any number of threads.
+  constexpr int kChunk = 100;
+  const int chunks = (simulations + kChunk - 1) / kChunk;
+  const auto runChunks = [&](int firstChunk, int stride) {
+    std::array<std::vector<std::vector<double>>, 5> tables;
+    for (auto& table : tables) table.resize(static_cast<std::size_t>(mostGames) + 1);
+    for (int chunk = firstChunk; chunk < chunks; chunk += stride) {
+      std::mt19937_64 random(seed + 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(chunk + 1));
+      // Uniform in [0, 1) from the top 53 bits, without the library's
+      // distributions, which take a logarithm for every number.
+      const auto uniform = [&random] { return static_cast<double>(random() >> 11) * 0x1.0p-53; };
+      const auto sample = [&](std::size_t i, int n) {
+        std::vector<double>& cdf = tables[i][static_cast<std::size_t>(n)];
+        if (cdf.empty()) cdf = binomialTable(n, conditional[i]);
+        return static_cast<int>(std::lower_bound(cdf.begin(), cdf.end(), uniform()) - cdf.begin());
+      };
+      const int end = std::min(simulations, (chunk + 1) * kChunk);
+      for (int k = chunk * kChunk; k < end; ++k) {
+        double total = 0;
+        for (const EuroStep& e : known) {
+          const std::size_t m = uniform() < 0.1 ? 1 : 0;
+          int left = e.games;
+          // 2 hits win only with the Superzahl.
+          const std::size_t laws = m == 1 ? kOrder.size() : kOrder.size() - 1;
+          for (std::size_t i = 0; i < laws && left > 0; ++i) {
+            const int n = std::min(sample(i, left), left);
+            total += n * e.payout[m][static_cast<std::size_t>(kOrder[i])];
+            left -= n;
+          }
+        }
+        totals[static_cast<std::size_t>(k)] = total;
       }
     }
-  }
+  };
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, chunks);
+  std::vector<std::thread> workers;
+  for (int t = 1; t < threads; ++t) workers.emplace_back(runChunks, t, threads);
+  runChunks(0, threads);
+  for (std::thread& worker : workers) worker.join();
   euros.simulatedMean = std::accumulate(totals.begin(), totals.end(), 0.0) / simulations;
   std::sort(totals.begin(), totals.end());
   const auto at = [&](double q) {
