@@ -17,6 +17,9 @@ install(TARGETS lotto49 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET lotto49-import)
   install(TARGETS lotto49-import RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+if(TARGET lotto49-tickets)
+  install(TARGETS lotto49-tickets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 # The initial pairs of real draws: Saturday in share/lotto49/, Wednesday in
 # share/lotto49/mittwoch/ (both have a datum.ini).
@@ -44,7 +47,7 @@ function(lotto49_install_gzipped source destination name)
   set(lotto49_compressed ${lotto49_compressed} ${compressed} PARENT_SCOPE)
 endfunction()
 
-foreach(page lotto49.1 lotto49-import.1)
+foreach(page lotto49.1 lotto49-import.1 lotto49-tickets.1)
   if(EXISTS ${PROJECT_SOURCE_DIR}/doc/${page})
     lotto49_install_gzipped(${PROJECT_SOURCE_DIR}/doc/${page} ${CMAKE_INSTALL_MANDIR}/man1 ${page})
   endif()
@@ -110,7 +113,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "lottery 6 aus 49. It keeps the history of past draws, removes numbers by\n"
     "window statistics, generates reproducible games that avoid combinations\n"
     "seen too often, evaluates them against new draws and prints the results.\n"
-    "lotto49-import builds the draw history from downloaded CSV or JSON archives.")
+    "lotto49-import builds the draw history from downloaded CSV or JSON archives;\n"
+    "lotto49-tickets checks the player's own tickets against it, in euro.")
 # A tool for players of a lottery, not a game: Debian's section "games" is
 # for games, which also live in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

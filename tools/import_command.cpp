@@ -6,6 +6,7 @@
 #include "archive_file.h"
 #include "formats/file_names.h"
 #include "formats/io_error.h"
+#include "payout_import.h"
 #include "text/printable.h"
 
 namespace lotto49::importer {
@@ -167,6 +168,8 @@ ExistingFiles readExisting(const CommandLine& command, FileSystem& fs) {
   if (fs.exists(kDateFile)) existing.dateFile = fs.readFile(kDateFile);
   const std::string superzahlName = superzahlFileName(fileName);
   if (fs.exists(superzahlName)) existing.superzahl = fs.readFile(superzahlName);
+  const std::string datesName = drawDatesFileName(fileName);
+  if (fs.exists(datesName)) existing.drawDates = fs.readFile(datesName);
   return existing;
 }
 
@@ -235,6 +238,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!flag(command.version)) return fail(arg + " erwartet keinen Wert");
     } else if (arg == "--dry-run" || arg == "-n") {
       if (!flag(command.dryRun)) return fail(arg + " erwartet keinen Wert");
+    } else if (arg == "--quoten") {
+      if (!flag(command.payouts)) return fail(arg + " erwartet keinen Wert");
     } else if (arg == "--replace") {
       if (!flag(command.plan.replace)) return fail(arg + " erwartet keinen Wert");
     } else if (arg == "--only-zusatzzahl") {
@@ -316,6 +321,8 @@ std::string usageText() {
          "                     (Vorgabe: das Datum in datum.dat)\n"
          "  --replace          die Auswertedatei neu aufbauen statt zu erweitern\n"
          "  --only-zusatzzahl  nur Ziehungen mit Zusatzzahl (bis Mai 2013) übernehmen\n"
+         "  --quoten           ARCHIV enthält Quoten (Datum, Klasse 1..9): sie werden\n"
+         "                     für die Ziehungen der Historie in quoten.dat abgelegt\n"
          "  -n, --dry-run      nur zeigen, was sich ändern würde\n"
          "  -h, --help         diese Hilfe zeigen\n"
          "  -V, --version      die Version zeigen\n"
@@ -330,6 +337,7 @@ std::string usageText() {
 
 int runImport(const CommandLine& command, FileSystem& fs, std::string_view archiveBytes,
               std::ostream& out, std::ostream& err) {
+  if (command.payouts) return runPayoutImport(command, fs, archiveBytes, out, err);
   if (std::string reason = binaryArchiveReason(archiveBytes); !reason.empty()) {
     // Not one byte of it is shown: the reason says what the file is.
     std::string shown = command.archivePath == "-" ? "Die Standardeingabe" : command.archivePath;

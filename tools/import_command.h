@@ -20,6 +20,8 @@ struct CommandLine {
   // Not an option: the program sets it from the system clock.
   int currentYear = 0;
   bool dryRun = false;
+  // The archive holds payouts, for "quoten.dat" (payout_import.h).
+  bool payouts = false;
   bool help = false;
   bool version = false;
 };

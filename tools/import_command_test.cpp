@@ -123,7 +123,7 @@ TEST(ImportRun, WritesBackupsFirstAndSuperzahlenBesideTheHistory) {
   run.fs.put("fsa49.sz", " 7 \r\n");
   EXPECT_EQ(run({}), kExitOk) << run.err.str();
   EXPECT_EQ(run.writes(), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat",
-                                                    "fsa49.sz", "datum.dat"}));
+                                                    "fsa49.sz", "fsa49.zd", "datum.dat"}));
   EXPECT_EQ(run.fs.get("fsa49.dat"), kExtended);
   EXPECT_EQ(run.fs.get("fsa49.sz"), " 7 \r\n99 \r\n99 \r\n");
   EXPECT_EQ(run.fs.get("datum.dat"), "05-05-2012\r\n");
@@ -132,7 +132,7 @@ TEST(ImportRun, WritesBackupsFirstAndSuperzahlenBesideTheHistory) {
             "Neu: 2 Ziehungen vom 28.04.2012 bis 05.05.2012; 1 ohne Zusatzzahl (99), 0 mit "
             "Superzahl\n"
             "fsa49.dat: jetzt 3 Ziehungen (1 vorhanden, 2 neu)\n"
-            "Geschrieben: datum.bak fsa49.bak fsa49.dat fsa49.sz datum.dat\n"
+            "Geschrieben: datum.bak fsa49.bak fsa49.dat fsa49.sz fsa49.zd datum.dat\n"
             "Ergebnis: 3 Ziehungen gelesen, 2 neu, 1 schon vorhanden, 0 übergangen.\n");
   EXPECT_EQ(run.err.str(), "");
 }

@@ -6,6 +6,7 @@
 
 #include "formats/file_names.h"
 #include "formats/io_error.h"
+#include "formats/draw_dates_file.h"
 #include "formats/superzahl_file.h"
 
 namespace lotto49::importer {
@@ -210,6 +211,7 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   // A new build does not read the current files (they may be the damaged
   // ones that are being replaced); they are only backed up.
   SuperzahlList superzahlen;
+  DrawDateList drawDates;
   if (extend) {
     try {
       const DrawHistory history = parseHistory(*existing.evaluation, fileName);
@@ -228,6 +230,14 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
                             "); mit --replace neu aufbauen oder zuerst reparieren");
     }
     superzahlen = alignedSuperzahlen(std::move(superzahlen), plan.existingDraws);
+    const std::string datesName = drawDatesFileName(fileName);
+    try {
+      if (existing.drawDates) drawDates = parseDrawDatesFile(*existing.drawDates, datesName);
+    } catch (const IoError& error) {
+      plan.errors.push_back(datesName + " ist beschädigt (" + error.detail +
+                            "); mit --replace neu aufbauen oder zuerst reparieren");
+    }
+    drawDates = alignedDrawDates(std::move(drawDates), plan.existingDraws);
 
     if (options.after) {
       plan.cut = options.after;
@@ -316,6 +326,7 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   for (const AddedDraw& added : plan.added) {
     bytes += formatDrawLine(added.draw);
     superzahlen.push_back(added.superzahl);
+    drawDates.emplace_back(CalendarDate{added.date.year, added.date.month, added.date.day});
     anySuperzahl = anySuperzahl || added.superzahl != kGap;
   }
   plan.writes.push_back({fileName, std::move(bytes), false});
@@ -324,6 +335,7 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   if (existing.superzahl || anySuperzahl) {
     plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(superzahlen), false});
   }
+  plan.writes.push_back({drawDatesFileName(fileName), formatDrawDatesFile(drawDates), false});
   plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date), false});
   return plan;
 }

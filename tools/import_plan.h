@@ -45,6 +45,7 @@ struct ExistingFiles {
   std::optional<std::string> evaluation;
   std::optional<std::string> dateFile;
   std::optional<std::string> superzahl{};
+  std::optional<std::string> drawDates{};  // the dates file (drawDatesFileName)
   // Those of otherHistoryNames() that exist.
   std::vector<std::string> otherHistoryFiles{};
 };
@@ -98,8 +99,8 @@ struct ImportPlan {
   int duplicates = 0;                // the same draw twice in the archive
   std::optional<ArchiveDate> cut;
   // In this order: "datum.bak", the evaluation backup, the evaluation file,
-  // the Superzahl file (when it exists or a new draw has a Superzahl),
-  // "datum.dat". Empty when nothing changes.
+  // the Superzahl file (when it exists or a new draw has a Superzahl), the
+  // dates file, "datum.dat". Empty when nothing changes.
   std::vector<FileWrite> writes;
 
   bool refused() const { return !errors.empty(); }

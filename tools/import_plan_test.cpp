@@ -65,7 +65,7 @@ TEST(ImportPlan, BuildsSortedLinesWithTheSeventhLastAndTheDate) {
   ImportPlan p = plan(kArchive, {}, replacing());
   ASSERT_FALSE(p.refused()) << p.errors.front();
   // No draw brings a Superzahl: there is no Superzahl file to write.
-  EXPECT_EQ(names(p), (std::vector<std::string>{"fsa49.dat", "datum.dat"}));
+  EXPECT_EQ(names(p), (std::vector<std::string>{"fsa49.dat", "fsa49.zd", "datum.dat"}));
   EXPECT_EQ(*written(p, "fsa49.dat"), kStored + kNewLines);
   EXPECT_EQ(*written(p, "datum.dat"), "05-05-2012\r\n");
   EXPECT_EQ(p.read, 5);
@@ -158,7 +158,7 @@ TEST(ImportPlan, ExtendsAfterTheCutAndWritesTheBackupPairFirst) {
   ImportPlan p = plan(kArchive, existing, {});
   ASSERT_FALSE(p.refused()) << p.errors.front();
   EXPECT_EQ(names(p), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat", "fsa49.sz",
-                                                "datum.dat"}));
+                                                "fsa49.zd", "datum.dat"}));
   EXPECT_EQ(*written(p, "datum.bak"), "21-04-2012\r\n");
   EXPECT_EQ(*written(p, "fsa49.bak"), kStored);
   EXPECT_EQ(*written(p, "fsa49.dat"), kStored + kNewLines);
@@ -170,6 +170,29 @@ TEST(ImportPlan, ExtendsAfterTheCutAndWritesTheBackupPairFirst) {
   for (const FileWrite& write : p.writes) {
     EXPECT_EQ(write.backup, write.name.ends_with(".bak")) << write.name;
   }
+}
+
+// Entry i of the dates file is the date of line i: the dates of the new
+// draws follow those kept, and lines stored without a date stay unknown.
+TEST(ImportPlan, WritesTheDatesOfTheNewDrawsBehindTheKnownOnes) {
+  ExistingFiles undated{kStored, "21-04-2012\r\n", std::nullopt};
+  ImportPlan p = plan(kArchive, undated, {});
+  ASSERT_FALSE(p.refused()) << p.errors.front();
+  EXPECT_EQ(*written(p, "fsa49.zd"), "00-00-0000\r\n00-00-0000\r\n28-04-2012\r\n05-05-2012\r\n");
+
+  ExistingFiles dated{kStored, "21-04-2012\r\n", std::nullopt, "14-04-2012\r\n21-04-2012\r\n31-12-2099\r\n"};
+  p = plan(kArchive, dated, {});
+  ASSERT_FALSE(p.refused()) << p.errors.front();
+  EXPECT_EQ(*written(p, "fsa49.zd"), "14-04-2012\r\n21-04-2012\r\n28-04-2012\r\n05-05-2012\r\n")
+      << "an entry beyond the history is dropped";
+
+  ExistingFiles damaged{kStored, "21-04-2012\r\n", std::nullopt, "14-04-2012\r\n21.04.2012\r\n"};
+  p = plan(kArchive, damaged, {});
+  ASSERT_TRUE(p.refused());
+  EXPECT_EQ(p.errors.front(),
+            "fsa49.zd ist beschädigt (Zeile 2: kein Datum TT-MM-JJJJ); mit --replace neu aufbauen oder "
+            "zuerst reparieren");
+  EXPECT_TRUE(p.writes.empty());
 }
 
 // Entry i of the Superzahl file belongs to line i of the history: the

@@ -17,6 +17,7 @@
 #include "statistics/statistics_menu.h"
 #include "text/cp437.h"
 #include "wheels/wheel_menu.h"
+#include "ticket_screen/ticket_menu.h"
 
 namespace lotto49 {
 
@@ -31,6 +32,7 @@ enum class MenuChoice {
   output,
   programEnd,
   statistics,
+  tickets,
   wheels
 };
 
@@ -45,6 +47,7 @@ std::optional<MenuChoice> menuChoiceFor(const Key& key) {
     case '5': return MenuChoice::output;
     case '6': return MenuChoice::programEnd;
     case '7': return MenuChoice::statistics;
+    case '8': return MenuChoice::tickets;
     case '9': return MenuChoice::wheels;
     default: return std::nullopt;
   }
@@ -76,6 +79,7 @@ void drawMainMenu(App& app) {
   con.writeAt(14, 20, "<5>  DATEN-AUSGABE");
   con.writeAt(16, 20, "<6>  PROGRAMM-ENDE");
   con.writeAt(18, 20, cp437(u8"<7>  STATISTIK / RÜCKBLICK"));
+  con.writeAt(20, 20, "<8>  TIPPSCHEINE / GELD");
   con.writeAt(20, 50, "<9>  RAD MIT GARANTIE");
   con.writeAt(21, 1, std::string(80, glyph::kDoubleHorizontal));
   con.writeAt(22, 53, "AUSWERTEDATEI vom " + s.evaluationFileDate);
@@ -190,6 +194,8 @@ void menuEntry(App& app) {
         endProgram(app, 0);
       case MenuChoice::statistics:
         runStatisticsMenu(app);
+      case MenuChoice::tickets:
+        runTicketsMenu(app);
       case MenuChoice::wheels:
         runWheelMenu(app);
     }

@@ -7,6 +7,7 @@
 #include "console/screen_elements.h"
 #include "evaluation/draw_date_question.h"
 #include "evaluation/draw_entry_check.h"
+#include "evaluation/ticket_wins.h"
 #include "evaluation/win_boxes.h"
 #include "evaluation/win_counting.h"
 #include "formats/file_names.h"
@@ -164,7 +165,7 @@ bool confirmStoring(Console& console, EntryFields& fields) {
 
 // The backup pair keeps the history as it was before the first draw stored in
 // this run, so it is written once per run only.
-void storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
+bool storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
   const EntryFields& fields = app.state.entryFields;
   // A full evaluation file refuses the draw (appendDraw says so); the backup
   // of an earlier run must then not be replaced for a draw never stored.
@@ -174,8 +175,9 @@ void storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
   } else {
     blankStatusRows(app.console);
   }
-  appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry], superzahl);
+  const bool stored = appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry], superzahl);
   blankStatusRows(app.console);
+  return stored;
 }
 
 // The six winning numbers, then the supplementary number or the gap.
@@ -232,15 +234,18 @@ void acceptEntries(App& app) {
   settleDrawDate(app.console, s);
   // With a date, the digit is kept only once the store is confirmed: Esc
   // leaves the stored digit as it was.
+  bool stored = false;
   if (hasDate(fields)) {
     if (!confirmStoring(app.console, fields)) return;
     if (!hasSupplementaryNumber(draw)) keepTicketDigit(app);
     const int superzahl = hasSupplementaryNumber(draw) ? kGap : s.superzahl.value_or(kGap);
-    storeDraw(app, draw, static_cast<std::int16_t>(superzahl));
+    stored = storeDraw(app, draw, static_cast<std::int16_t>(superzahl));
   } else if (!hasSupplementaryNumber(draw)) {
     keepTicketDigit(app);
   }
   determineWins(app, draw, s.superzahl, s.ticketDigit);
+  // The tickets that play a newly stored draw are checked against it.
+  if (stored) showTicketWins(app, draw, s.superzahl, fields.values[kDayEntry], fields.values[kMonthEntry]);
 }
 
 }  // namespace

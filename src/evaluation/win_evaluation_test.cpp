@@ -356,8 +356,8 @@ TEST_F(WinEvaluationForm, FirstDrawOfARunIsBackedUpTheSecondIsNot) {
   const std::string appendMessage = padded(" Auswertedatei wird aktualisiert !");
   std::vector<std::pair<std::string, std::string>> expected = {
       {"datum.bak", backupMessage}, {"fsa49.bak", backupMessage},
-      {"fsa49.dat", appendMessage}, {"datum.dat", appendMessage},
-      {"fsa49.dat", appendMessage}, {"datum.dat", appendMessage},
+      {"fsa49.dat", appendMessage}, {"datum.dat", appendMessage}, {"fsa49.zd", appendMessage},
+      {"fsa49.dat", appendMessage}, {"datum.dat", appendMessage}, {"fsa49.zd", appendMessage},
   };
   EXPECT_EQ(spy.writes, expected);
 

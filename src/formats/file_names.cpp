@@ -23,17 +23,22 @@ std::string superzahlFileName(const std::string& evaluationFileName) {
   return replaceExtension(evaluationFileName, ".sz");
 }
 
+std::string drawDatesFileName(const std::string& evaluationFileName) {
+  return replaceExtension(evaluationFileName, ".zd");
+}
+
 const std::vector<std::string>& dataFileNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
     for (const std::string evaluation : {kSaturdayEvaluationFile, kWednesdayEvaluationFile}) {
       all.insert(all.end(), {evaluation, evaluationBackupName(evaluation), evaluationInitialName(evaluation),
-                             superzahlFileName(evaluation)});
+                             superzahlFileName(evaluation), drawDatesFileName(evaluation)});
     }
     all.insert(all.end(),
                {kTicketDigitFile, kDateFile, kDateBackupFile, kDateInitialFile, kReductionParameterFile,
                 kCombinedParameterFile, kGenerationParameterFile, kResultTagFile, kReductionListFile,
-                kInfoFile, kGamesFile, kCombinationsFile, kBacktestFile, kStatisticsPageFile});
+                kInfoFile, kGamesFile, kCombinationsFile, kBacktestFile, kStatisticsPageFile, kTicketsFile,
+                kPayoutsFile, kLineFilterFile, kWheelPageFile});
     return all;
   }();
   return names;

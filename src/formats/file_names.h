@@ -20,6 +20,14 @@ std::string evaluationInitialName(const std::string& evaluationFileName);
 // The Superzahl of each draw beside the evaluation file ("fsa49.dat" ->
 // "fsa49.sz"); its format is in superzahl_file.h.
 std::string superzahlFileName(const std::string& evaluationFileName);
+// The date of each draw beside the evaluation file ("fsa49.dat" ->
+// "fsa49.zd"); its format is in draw_dates_file.h.
+std::string drawDatesFileName(const std::string& evaluationFileName);
+
+// The player's own tickets (tickets_file.h) and the official payouts per
+// draw date (payouts_file.h); both are described in doc/tickets-file.md.
+inline constexpr const char* kTicketsFile = "scheine.dat";
+inline constexpr const char* kPayoutsFile = "quoten.dat";
 
 // The last digit of the player's ticket number (Losnummer), which wins with
 // the Superzahl. A standing ticket keeps its number, so the digit is kept

@@ -1,10 +1,12 @@
 #include "frame/history_files.h"
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "console/screen_elements.h"
+#include "formats/draw_dates_file.h"
 #include "formats/file_names.h"
 #include "formats/superzahl_file.h"
 #include "frame/active_mark.h"
@@ -64,6 +66,22 @@ SuperzahlFile currentSuperzahlen(App& app) {
   file.present = existsGuarded(app, name);
   if (file.present) {
     file.entries = readIfUsable(app, name, [&](const std::string& bytes) { return parseSuperzahlFile(bytes, name); });
+  }
+  return file;
+}
+
+// The dates file, kept like the Superzahl file: a damaged one is left as it is.
+struct DrawDatesFile {
+  bool present = false;
+  std::optional<DrawDateList> entries;  // empty when the file is damaged
+};
+
+DrawDatesFile currentDrawDates(App& app) {
+  const std::string name = drawDatesFileName(app.state.evaluationFileName);
+  DrawDatesFile file;
+  file.present = existsGuarded(app, name);
+  if (file.present) {
+    file.entries = readIfUsable(app, name, [&](const std::string& bytes) { return parseDrawDatesFile(bytes, name); });
   }
   return file;
 }
@@ -196,9 +214,22 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
     list.push_back(superzahl);
     group.push_back({superzahlFileName(s.evaluationFileName), formatSuperzahlFile(list)});
   }
+  // The dates file gets the typed date of the draw, aligned to the history;
+  // lines stored without one keep an unknown date.
+  const DrawDatesFile dates = currentDrawDates(app);
+  if (!dates.present || dates.entries) {
+    DrawDateList list = alignedDrawDates(dates.entries.value_or(DrawDateList{}), current.history.drawCount());
+    const CalendarDate typed{std::atoi(s.todayYear.c_str()), month, day};
+    list.push_back(isRealDate(typed) ? DrawDate(typed) : std::nullopt);
+    group.push_back({drawDatesFileName(s.evaluationFileName), formatDrawDatesFile(list)});
+  }
   writeFilesGuarded(app, group);
+  if (dates.present && !dates.entries) {
+    showFileCornerMessage(app.console, drawDatesFileName(s.evaluationFileName), cp437(u8"beschädigt!"));
+  }
   if (superzahlLost) {
-    // The draw is stored as agreed; the corner keeps naming the file.
+    // The draw is stored as agreed; the corner keeps naming the file (last,
+    // so that no other corner message hides it).
     showFileCornerMessage(app.console, superzahlFileName(s.evaluationFileName), cp437(u8"beschädigt!"));
   }
 
@@ -253,6 +284,12 @@ bool restoreHistory(App& app, HistorySource source) {
       SuperzahlList list = alignedSuperzahlen(*superzahlen, sharedDraws(*current, restored));
       list = alignedSuperzahlen(list, restored.drawCount());
       group.push_back({superzahlFileName(s.evaluationFileName), formatSuperzahlFile(list)});
+    }
+    // So do the dates of those draws.
+    if (const std::optional<DrawDateList> dates = currentDrawDates(app).entries) {
+      DrawDateList list = alignedDrawDates(*dates, sharedDraws(*current, restored));
+      list = alignedDrawDates(list, restored.drawCount());
+      group.push_back({drawDatesFileName(s.evaluationFileName), formatDrawDatesFile(list)});
     }
   }
   writeFilesGuarded(app, group);

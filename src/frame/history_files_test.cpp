@@ -459,7 +459,8 @@ TEST_F(HistoryFilesTest, AppendAfterARetriedWriteAddsTheLineOnce) {
     EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11)) << name;
     EXPECT_EQ(t.fs.files(), (std::map<std::string, std::string>{
                                 {"fsa49.dat", historyLines(2) + " 1  2  3  4  5  6  7 \r\n"},
-                                {"datum.dat", "12-11-2026\r\n"}}))
+                                {"datum.dat", "12-11-2026\r\n"},
+                                {"fsa49.zd", "00-00-0000\r\n00-00-0000\r\n12-11-2026\r\n"}}))
         << name;
     EXPECT_EQ(t.app.state.drawCount(), 3) << name;
   }
@@ -493,6 +494,56 @@ TEST_F(HistoryFilesTest, TheSuperzahlFileIsWrittenAlignedWithTheDraw) {
     EXPECT_EQ(t.fs.has("fsa49.sz") ? std::optional<std::string>(t.fs.get("fsa49.sz")) : std::nullopt, c.after)
         << c.name;
     EXPECT_EQ(std::count(t.fs.log().begin(), t.fs.log().end(), "journal:.lotto49.journal"), 1) << c.name;
+  }
+}
+
+// The dates file takes the typed date of each stored draw, aligned to the
+// history as the Superzahl file is; a damaged one is left alone, the draw
+// stored and the corner says why its date is missing.
+TEST_F(HistoryFilesTest, TheDatesFileTakesTheTypedDateAligned) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> before;
+    int day;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"none", std::nullopt, 12, "00-00-0000\r\n00-00-0000\r\n12-11-2026\r\n"},
+      {"shorter", std::string("04-11-2026\r\n"), 12, "04-11-2026\r\n00-00-0000\r\n12-11-2026\r\n"},
+      {"longer", std::string("01-11-2026\r\n04-11-2026\r\n08-11-2026\r\n"), 12,
+       "01-11-2026\r\n04-11-2026\r\n12-11-2026\r\n"},
+      {"no such day", std::string("01-11-2026\r\n04-11-2026\r\n"), 31,
+       "01-11-2026\r\n04-11-2026\r\n00-00-0000\r\n"},
+      {"damaged", std::string("01-11-2026\r\nx\r\n"), 12, "01-11-2026\r\nx\r\n"},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    t.app.state.todayYear = "2026";
+    t.fs.put("fsa49.dat", historyLines(2));
+    t.fs.put("datum.dat", "01-01-2013\r\n");
+    if (c.before) t.fs.put("fsa49.zd", *c.before);
+    loadAsAtStartUp(t);
+    EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, kGap}, c.day, 11, 4)) << c.name;
+    EXPECT_EQ(t.fs.get("fsa49.zd"), c.after) << c.name;
+    EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(2) + formatDrawLine({1, 2, 3, 4, 5, 6, kGap})) << c.name;
+    if (std::string(c.name) == "damaged") {
+      EXPECT_EQ(t.text(1, 62, 16), "Datei:  fsa49.zd");
+    }
+  }
+}
+
+// R and I keep the date of each line the restored history shares with the
+// current one; the others are unknown, never made up.
+TEST_F(HistoryFilesTest, RestoreKeepsTheDatesOfSharedDraws) {
+  const std::string other = formatDrawLine({5, 6, 7, 8, 9, 10, 99});
+  for (const HistorySource source : {HistorySource::initialPair, HistorySource::backupPair}) {
+    TestApp t;
+    t.fs.put("fsa49.dat", historyLines(4));
+    t.fs.put("fsa49.zd", "01-11-2026\r\n04-11-2026\r\n08-11-2026\r\n11-11-2026\r\n");
+    for (const char* name : {"fsa49.ini", "fsa49.bak"}) t.fs.put(name, historyLines(2) + other + other + other);
+    for (const char* name : {"datum.ini", "datum.bak"}) t.fs.put(name, "01-01-2000\r\n");
+    restoreHistory(t.app, source);
+    EXPECT_EQ(t.fs.get("fsa49.zd"), "01-11-2026\r\n04-11-2026\r\n00-00-0000\r\n00-00-0000\r\n00-00-0000\r\n");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "generation/generation_form.h"
 #include "reduction/reduction_form.h"
 #include "statistics/backtest.h"
+#include "statistics/backtest_euros.h"
 #include "statistics/backtest_pages.h"
 #include "statistics/backtest_summary.h"
 #include "statistics/page_view.h"
@@ -111,7 +112,10 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
                  .rangesLowered = rangesLowered,
                  .ticketDigit = setup.ticketDigit},
       .summary = summarize(outcomes, setup.stored.reductionError, input.threeSupplementaryClass)};
-  const std::vector<StatisticsPage> pages = backtestPages(result.header, result.summary);
+  std::vector<StatisticsPage> pages = backtestPages(result.header, result.summary);
+  // The euro page, once the history has dates and payouts for its steps.
+  result.euros = backtestEuros(outcomes, storedDrawDates(app), storedPayouts(app));
+  if (result.euros.steps > 0) pages.push_back(backtestEuroPage(result.euros));
   writeFileGuarded(app, kBacktestFile, backtestFileBytes(pages));
   writeStatusRow(con, 24, "", con.scheme().normal);
   con.beep();

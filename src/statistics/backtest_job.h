@@ -9,6 +9,7 @@
 #include "console/form_cycle.h"
 #include "formats/program_parameters.h"
 #include "frame/app.h"
+#include "statistics/backtest_euros.h"
 #include "statistics/backtest_pages.h"
 #include "statistics/backtest_summary.h"
 
@@ -31,6 +32,7 @@ int maxBacktestSteps(int drawCount);
 struct BacktestResult {
   BacktestHeader header;
   BacktestSummary summary;
+  BacktestEuros euros{};  // steps 0 without dates and payouts
 };
 
 // The form, then the run. `steps` is the value of the form, kept by the

@@ -9,6 +9,7 @@
 
 #include "formats/date_time.h"
 #include "patterns/pattern_counts.h"
+#include "statistics/backtest_euros.h"
 #include "statistics/backtest_pages.h"
 #include "statistics/backtest_summary.h"
 #include "statistics/number_statistics.h"
@@ -28,6 +29,7 @@ struct HtmlReport {
   // The backtest, when one was run (both set, or neither).
   const BacktestHeader* backtestHeader = nullptr;
   const BacktestSummary* backtest = nullptr;
+  const BacktestEuros* euros = nullptr;  // with the backtest, when it has steps with payouts
 };
 
 std::string htmlReport(const HtmlReport& report);

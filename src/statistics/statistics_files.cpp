@@ -37,6 +37,13 @@ SuperzahlList storedSuperzahlen(App& app, bool* damaged) {
   }
 }
 
+DrawDateList storedDrawDates(App& app) {
+  return readIfPresentGuarded(app, drawDatesFileName(app.state.evaluationFileName), DrawDateList{},
+                              parseDrawDatesFile);
+}
+
+PayoutTable storedPayouts(App& app) { return readIfPresentGuarded(app, kPayoutsFile, PayoutTable{}, parsePayoutsFile); }
+
 Digit storedTicketDigit(App& app) { return readIfPresentGuarded(app, kTicketDigitFile, Digit{}, parseTicketDigitFile); }
 
 }  // namespace lotto49

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "evaluation/win_counting.h"
+#include "formats/draw_dates_file.h"
+#include "formats/payouts_file.h"
 #include "formats/program_parameters.h"
 #include "formats/superzahl_file.h"
 #include "frame/app.h"
@@ -20,6 +22,10 @@ std::pair<ProgramParameters, ReducedSet> storedGenerationParameters(App& app);
 // The Superzahl file beside the evaluation file; none when it is missing or
 // damaged (then `damaged`, when given, is set: the handler told the user).
 SuperzahlList storedSuperzahlen(App& app, bool* damaged = nullptr);
+// The dates file of the history and "quoten.dat"; empty when missing or
+// damaged (the handler has said so).
+DrawDateList storedDrawDates(App& app);
+PayoutTable storedPayouts(App& app);
 // "losnr.dat".
 Digit storedTicketDigit(App& app);
 

@@ -46,7 +46,8 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kDataFiles = {"parma.dat", "parmab.dat", "parmb.dat", "refa.dat",  "redu.dat",
                                              "resu.dat",  "comb.dat",   "refe.dat",  "fsa49.dat", "fsa49.bak",
-                                             "datum.dat", "datum.bak",  "fsa49.sz"};
+                                             "datum.dat", "datum.bak",  "fsa49.sz",  "fsa49.zd",
+                                             "scheine.dat", "quoten.dat"};
 const std::set<std::string> kReadOnlyFiles = {"fsa49.ini", "datum.ini"};
 const std::string kJournal = ".lotto49.journal";
 const std::string kLock = ".lotto49.lock";
@@ -71,7 +72,7 @@ Files dataFilesIn(const fs::path& dir) {
 
 // The name of a temporary of a write: ".<data file>.tmp-<pid>-<n>".
 bool isTemporaryOf(const std::string& entry) {
-  static const std::regex pattern(R"(\.([a-z0-9]+\.(dat|bak|sz))\.tmp-[0-9]+-[0-9]+)");
+  static const std::regex pattern(R"(\.([a-z0-9]+\.(dat|bak|sz|zd))\.tmp-[0-9]+-[0-9]+)");
   std::smatch match;
   return std::regex_match(entry, match, pattern) &&
          std::find(kDataFiles.begin(), kDataFiles.end(), match[1].str()) != kDataFiles.end();
@@ -429,9 +430,9 @@ void expectTheTwoDraws(const Stages& stages, const Files& old) {
 }
 
 // The groups an import writes, each as one step: the backup pair, then the
-// history with its Superzahl file and its date.
-const std::vector<std::vector<std::string>> kImportGroups = {{"fsa49.bak", "datum.bak"},
-                                                             {"fsa49.dat", "fsa49.sz", "datum.dat"}};
+// history with its Superzahl file, its dates file and its date.
+const std::vector<std::vector<std::string>> kImportGroups = {
+    {"fsa49.bak", "datum.bak"}, {"fsa49.dat", "fsa49.sz", "fsa49.zd", "datum.dat"}};
 
 // Every file of each group holds what it held before the run, or every one
 // what the unkilled run gave it.
@@ -553,20 +554,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"parmab.dat", "parmb.dat", "redu.dat", "resu.dat", "comb.dat", "refe.dat"}},
         Scenario{"draws", "TwoDrawsStored", {}, {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"}, true},
+        Scenario{"ticket", "TicketStored", {}, {"scheine.dat"}},
         Scenario{"restore-backup", "RestoreFromBackup", {}, {"fsa49.dat", "datum.dat"}},
         Scenario{"restore-initial", "RestoreFromInitialPair", {}, {"fsa49.dat", "datum.dat"}},
         Scenario{"startup-only", "EvaluationFileRestored", {"fsa49.dat"}, {"fsa49.dat"}},
         Scenario{kImport.c_str(),
                  "ImportExtendingTheHistory",
                  {},
-                 {"fsa49.dat", "datum.dat", "fsa49.bak", "datum.bak"},
+                 {"fsa49.dat", "fsa49.zd", "datum.dat", "fsa49.bak", "datum.bak"},
                  false,
                  "07-01-2012\r\n"},
         // The history gets its Superzahl file with the draws since May 2013.
         Scenario{kImportSuperzahl.c_str(),
                  "ImportWithSuperzahlen",
                  {},
-                 {"fsa49.dat", "fsa49.sz", "datum.dat", "fsa49.bak", "datum.bak"},
+                 {"fsa49.dat", "fsa49.sz", "fsa49.zd", "datum.dat", "fsa49.bak", "datum.bak"},
                  false,
                  "27-04-2013\r\n"}),
     [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });

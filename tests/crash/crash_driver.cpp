@@ -52,6 +52,8 @@ const std::map<std::string, Session>& sessions() {
       {"draws",
        {"", "x4" + drawEntry({40, 3, 17, 22, 8, 31, 12}, 12, 12) + "J\rM" + "4J" +
                 drawEntry({1, 9, 14, 27, 33, 45, 2}, 19, 12) + "J\rM6"}},
+      // Choice 8: one ticket typed in and stored.
+      {"ticket", {"", "x8NA\r\r\r\r\r\r1 2 3 4 5 6\r\rM6"}},
       {"restore-backup", {"R", "x6"}},
       {"restore-initial", {"I", "x6"}},
       // No evaluation file beside its date file: start-up restores it from

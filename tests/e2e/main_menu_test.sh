@@ -14,8 +14,8 @@ row 16 | grep -qF "<6>  PROGRAMM-ENDE" || fail "choice 6"
 row 22 | grep -qF "AUSWERTEDATEI vom 19-12-2026" || fail "evaluation file date"
 row 23 | grep -qF "          AUSWAHL >" || fail "prompt"
 
-# Keys other than 1..7 change nothing.
-keys 0 8 x
+# Keys other than the choices change nothing.
+keys 0 x
 sleep 0.5
 row 1 | grep -qF "PROGRAMM--FUNKTIONEN" || fail "menu left on an ignored key"
 [ ! -e "$WORK/refa.dat" ] || fail "refa.dat written before the end"

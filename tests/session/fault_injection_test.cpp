@@ -244,6 +244,11 @@ bool isResultFile(const std::string& name) {
   return name == "resu.dat" || name == "comb.dat" || name == "refe.dat" || name == "redu.dat";
 }
 
+// The player's tickets and what they are checked with.
+bool isTicketFile(const std::string& name) {
+  return name == "scheine.dat" || name == "quoten.dat" || name == "fsa49.zd";
+}
+
 // ---------------------------------------------------------------------------
 // The checks of one faulted operation.
 
@@ -443,6 +448,15 @@ class FaultCheck {
           << context_ << ":" << fileDifferences(run.files, ref_.run.files);
       return;
     }
+    if (isTicketFile(name)) {
+      // The job is given up at once, says why, and nothing is written after it.
+      EXPECT_TRUE(shownAnywhere(run.presented, statusRow(" Datei " + name + " ist beschädigt und wird nicht gelesen !")))
+          << context_;
+      EXPECT_TRUE(run.ended) << context_;
+      EXPECT_EQ(withoutEndTags(run.files), withoutEndTags(run.filesAtFault))
+          << context_ << ":" << fileDifferences(run.files, run.filesAtFault);
+      return;
+    }
     // A damaged history ends the program before anything is changed.
     expectEndedUntouched(run, "");
     EXPECT_TRUE(shownAnywhere(run.presented, " ...Fehler in Auswertedatei !   ")) << context_;
@@ -481,6 +495,8 @@ std::vector<Job> jobs() {
       {"Choice5", "5" + printOutput('S') + printOutput('R') + printOutput('P') + printOutput('A') +
                       printOutput('K') + "M6",
        false},
+      // Choice 8: one ticket typed in and stored, the book shown once more.
+      {"Choice8", "8NA\r\r\r\r\r\r1 2 3 4 5 6\r\rM6", false},
   };
 }
 

@@ -38,6 +38,7 @@ TEST(StartUp, ShowsTheMainMenuAsTabled) {
   EXPECT_EQ(t.text(12, 20, 38), "<4>  GEWINN-ERMITTLUNG / DATEN-EINGABE");
   EXPECT_EQ(t.text(14, 20, 18), "<5>  DATEN-AUSGABE");
   EXPECT_EQ(t.text(16, 20, 18), "<6>  PROGRAMM-ENDE");
+  EXPECT_EQ(t.text(20, 20, 23), "<8>  TIPPSCHEINE / GELD");
   std::string doubleLine;
   for (int i = 0; i < 80; ++i) doubleLine += "═";
   EXPECT_EQ(t.row(21), doubleLine);
@@ -73,7 +74,7 @@ TEST(StartUp, RefaIsNotWrittenBeforeTheEnd) {
 TEST(StartUp, OtherKeysOnTheMenuDoNothing) {
   TestApp t;
   seedHistory(t, kDrawLine);
-  t.terminal.type(" 08aZ");
+  t.terminal.type(" 0aZ");
   t.terminal.press(keys::kUp);
   Outcome o = run(t);
   ASSERT_FALSE(o.ended);

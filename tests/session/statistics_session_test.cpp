@@ -12,8 +12,10 @@
 #include "console/fake_terminal.h"
 #include "console/keys.h"
 #include "evaluation/win_counting.h"
+#include "formats/draw_dates_file.h"
 #include "formats/draw_history.h"
 #include "formats/info_report.h"
+#include "formats/payouts_file.h"
 #include "formats/program_parameters.h"
 #include "formats/superzahl_file.h"
 #include "generation/generation_plan.h"
@@ -208,6 +210,31 @@ TEST(BacktestSession, ARunFromTheMenuWritesOnlyItsResultFile) {
   // The result pages are on the screen, the first one shown.
   EXPECT_EQ(t.text(23, 66, 15), "SEITE  1 VON  6");
   EXPECT_EQ(t.row(3), toUtf8(lines.front()) + std::string(80 - lines.front().size(), ' '));
+}
+
+// With the dates of the draws and their payouts, the rueckblick adds the
+// page in euro for the steps that have both.
+TEST(BacktestSession, TheStepsWithPayoutsAreCountedInEuro) {
+  TestApp t;
+  seedBacktestFiles(t);
+  DrawDateList dates;
+  PayoutTable payouts;
+  for (int row = 1; row <= 120; ++row) {
+    const CalendarDate date = dateOfDayNumber(dayNumber({2020, 9, 26}) + 7 * (row - 120));
+    dates.emplace_back(date);
+    if (row > 110) payouts.draws.push_back({date, {0, 50000000, 1000000, 300000, 20000, 5000, 2000, 1000, 600}});
+  }
+  t.fs.put("fsa49.zd", formatDrawDatesFile(dates));
+  t.fs.put("quoten.dat", formatPayoutsFile(payouts));
+  t.terminal.type(" 7RN30\rJ");
+  testing::runSession(t.app);
+  const std::string file = toUtf8(t.fs.get("rueck.dat"));
+  EXPECT_NE(file.find(" DIE SPIELE DER METHODE IN EURO"), std::string::npos) << file;
+  EXPECT_NE(file.find(" Einsatz ............: 102,00 EUR"), std::string::npos) << "nine at 1,00, one at 1,20";
+  EXPECT_NE(file.find(" Ziehungen mit Quoten: 10, Spiele: "), std::string::npos) << file;
+  EXPECT_NE(file.find("(aus 10000 Simulationen mit festem Startwert"), std::string::npos) << file;
+  EXPECT_NE(file.find(" z-Wert des Gewinns .: "), std::string::npos) << file;
+  EXPECT_EQ(t.text(23, 66, 15), "SEITE  1 VON  7");
 }
 
 TEST(BacktestSession, TheFormNamesWhatItRefuses) {
