@@ -23,7 +23,8 @@ endif()
 
 # The initial pairs of real draws: Saturday in share/lotto49/, Wednesday in
 # share/lotto49/mittwoch/ (both have a datum.ini).
-foreach(initial fsa49.ini datum.ini fsa49.sz mittwoch/fmi49.ini mittwoch/datum.ini mittwoch/fmi49.sz)
+foreach(initial fsa49.ini datum.ini fsa49.sz fsa49.zd quoten.dat mittwoch/fmi49.ini mittwoch/datum.ini mittwoch/fmi49.sz
+                mittwoch/fmi49.zd mittwoch/quoten.dat)
   if(EXISTS ${PROJECT_SOURCE_DIR}/data/${initial})
     get_filename_component(initial_dir ${initial} DIRECTORY)
     install(FILES ${PROJECT_SOURCE_DIR}/data/${initial} DESTINATION ${CMAKE_INSTALL_DATADIR}/lotto49/${initial_dir})

@@ -14,7 +14,8 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 bash "$src/scripts/build-initial-pairs.sh" "$build" "$out" >/dev/null || { echo "FAILED: build-initial-pairs.sh"; exit 1; }
 failures=0
-for file in fsa49.ini datum.ini fsa49.sz mittwoch/fmi49.ini mittwoch/datum.ini mittwoch/fmi49.sz; do
+for file in fsa49.ini datum.ini fsa49.sz fsa49.zd quoten.dat mittwoch/fmi49.ini mittwoch/datum.ini mittwoch/fmi49.sz \
+            mittwoch/fmi49.zd mittwoch/quoten.dat; do
   cmp -s "$out/$file" "$src/data/$file" || { echo "FAILED: data/$file differs from the import of the archives"; failures=$((failures + 1)); }
 done
 [ "$(head -c 10 "$src/data/datum.ini")" = 27-12-2025 ] || { echo "FAILED: data/datum.ini"; failures=$((failures + 1)); }
@@ -24,7 +25,8 @@ done
 # added to the invented history is left alone, and the user told.
 run="$out/run"
 bash "$src/scripts/seed-run-dir.sh" "$run" >/dev/null
-cmp -s "$run/fsa49.dat" "$src/data/fsa49.ini" && cmp -s "$run/fsa49.sz" "$src/data/fsa49.sz" ||
+cmp -s "$run/fsa49.dat" "$src/data/fsa49.ini" && cmp -s "$run/fsa49.sz" "$src/data/fsa49.sz" &&
+  cmp -s "$run/fsa49.zd" "$src/data/fsa49.zd" && cmp -s "$run/quoten.dat" "$src/data/quoten.dat" ||
   { echo "FAILED: seed-run-dir.sh did not seed the real pair"; failures=$((failures + 1)); }
 invented="$src/tests/fixtures/erfunden"
 rm -rf "$run" && mkdir "$run" && cp "$invented/fsa49.ini" "$run/fsa49.dat" && cp "$invented/datum.ini" "$run/datum.dat"

@@ -9,6 +9,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAILED: cmake 
 failures=0
 for file in bin/lotto49 bin/lotto49-import share/lotto49/fsa49.ini share/lotto49/datum.ini share/lotto49/fsa49.sz \
             share/lotto49/mittwoch/fmi49.ini share/lotto49/mittwoch/datum.ini share/lotto49/mittwoch/fmi49.sz \
+            share/lotto49/fsa49.zd share/lotto49/quoten.dat share/lotto49/mittwoch/fmi49.zd share/lotto49/mittwoch/quoten.dat \
             share/doc/lotto49/README.md.gz share/doc/lotto49/copyright; do
   [ -e "$prefix/$file" ] || { echo "FAILED: $file not installed"; failures=$((failures + 1)); }
 done

@@ -130,7 +130,8 @@ std::string historyHint(const ProgramState& s, const std::string& dataDir) {
                     : "    die echten Samstagsziehungen vom 04.09.1965 bis 27.12.2025\n") +
          "    (aus einem öffentlichen Archiv der amtlichen Ergebnisse, siehe man lotto49):\n"
          "      cp " + dir + "/" + evaluationInitialName(s.evaluationFileName) + " " + dir + "/" + kDateInitialFile +
-         " " + dir + "/" + superzahlFileName(s.evaluationFileName) + " .\n"
+         " " + dir + "/" + superzahlFileName(s.evaluationFileName) + " \\\n" + "         " + dir + "/" +
+         drawDatesFileName(s.evaluationFileName) + " " + dir + "/" + kPayoutsFile + " .\n"
          "      lotto49" + edition + " I\n"
          "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
          "      lotto49-import" + edition + " ARCHIV      (siehe man lotto49-import)\n";

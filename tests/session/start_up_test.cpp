@@ -283,10 +283,11 @@ TEST(StartUp, TheHintWithoutHistoryNamesWhatTheEditionCanStartFrom) {
   };
   const Case cases[] = {
       {"fsa49.dat",
-       {"/fsa49.ini ", "/datum.ini ", "/fsa49.sz .", "lotto49 I", "lotto49-import ARCHIV", "Samstagsziehungen vom 04.09.1965"},
+       {"/fsa49.ini ", "/datum.ini ", "/fsa49.sz ", "/fsa49.zd ", "/quoten.dat .", "lotto49 I", "lotto49-import ARCHIV", "Samstagsziehungen vom 04.09.1965"},
        {"--edition", "mittwoch"}},
       {"fmi49.dat",
-       {"/mittwoch/fmi49.ini ", "/mittwoch/datum.ini ", "/mittwoch/fmi49.sz .", "lotto49 --edition mi I",
+       {"/mittwoch/fmi49.ini ", "/mittwoch/datum.ini ", "/mittwoch/fmi49.sz ", "/mittwoch/fmi49.zd ",
+        "/mittwoch/quoten.dat .", "lotto49 --edition mi I",
         "lotto49-import --edition mi ARCHIV", "Mittwochsziehungen vom 04.06.1986"},
        {"fsa49"}},
   };
