@@ -85,7 +85,9 @@ std::string balanceSvg(const std::string& id, const std::vector<BalancePoint>& p
       "<figure class=\"chart-figure\">\n<svg" + htmlAttribute("id", id) + htmlAttribute("class", "chart") +
       htmlAttribute("width", svgNumber(width)) + htmlAttribute("height", svgNumber(height)) +
       htmlAttribute("viewBox", "0 0 " + svgNumber(width) + " " + svgNumber(height)) + " role=\"img\">\n";
-  for (double v = low; v <= high + step / 2; v += step) {
+  const auto rows = static_cast<int>(std::llround((high - low) / step));
+  for (int row = 0; row <= rows; ++row) {
+    const double v = low + step * row;
     svg += "<line class=\"grid\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) +
            htmlAttribute("x2", svgNumber(kPlotLeft + kPlotWidth)) + htmlAttribute("y1", svgNumber(y(v))) +
            htmlAttribute("y2", svgNumber(y(v))) + "/>";

@@ -97,7 +97,7 @@ TEST(TicketsHtml, TheTableCarriesTheFiguresOfEachTicketAndTheTotal) {
   EXPECT_NE(f.page.find("1 Ziehung ohne Datum wurde nicht geprüft."), std::string::npos);
 }
 
-TEST(TicketsHtml, TheBalanceChartEndsOnTheNetOfEachTicketAndTheTotal) {
+TEST(TicketsHtml, TheChartsEndOnTheNetOfEachTicketAndTheTotal) {
   const Fixture f = fixture();
   // The net lines: the total's chart first, then one per ticket.
   const std::vector<Cents> nets = valuesOf(f.page, "class=\"net\" data-cents");
