@@ -79,7 +79,7 @@ std::string balanceSvg(const std::string& id, const std::vector<BalancePoint>& p
   const auto y = [&](double cents) {
     return kPlotTop + kPlotHeight - (cents - low) / (high - low) * kPlotHeight;
   };
-  const double width = kPlotLeft + kPlotWidth + 20;
+  const double width = kPlotLeft + kPlotWidth + 40;
   const double height = kPlotTop + kPlotHeight + 46;
   std::string svg =
       "<figure class=\"chart-figure\">\n<svg" + htmlAttribute("id", id) + htmlAttribute("class", "chart") +
@@ -157,7 +157,7 @@ std::string ticketsHtml(const TicketsHtml& page) {
       "Quote. Unbesetzt: Treffer in Klassen, deren Quote nicht bekannt ist. Erwartung: was ebenso viele "
       "Zufallsfelder im Mittel gewonnen hätten.</p>\n";
   out +=
-      "<table id=\"summen\">\n<tr><th>Schein</th><th>Ziehungen</th><th>Felder</th><th>Einsatz</th>"
+      "<table id=\"summen\">\n<tr><th>Schein</th><th>Ziehungen</th><th>Felder gespielt</th><th>Einsatz</th>"
       "<th>Gewinn</th><th>unbesetzt</th><th>Saldo</th><th>Erwartung</th></tr>\n";
   for (std::size_t t = 0; t < book.tickets.size(); ++t) {
     out += moneyRow(toUtf8(book.tickets[t].name), check.tickets[t].totals, false);
