@@ -121,13 +121,18 @@ TEST(GenerationFilterOracle, AFilterNoLinePassesEndsTheRun) {
 
 TEST(FilteredLineSpace, WithoutFiltersTheCountOfTheLineSpace) {
   const DrawHistory history = testing::generatedHistory(80, 4);
-  const ProgramParameters p = runParameters(10, 3, 2);
   const ReducedSet removed = {1, 30};
+  // Factor 1 from size 5 on: the five- and six-number combinations of the
+  // range reject, and are read back through their keys.
+  for (const ProgramParameters& q : {runParameters(10, 3, 2), runParameters(10, 5, 1)}) {
+    const LineSpaceCounts plain = LineSpace(history, subsetTables(), q, 40, 40).count(removed);
+    const FilteredLineSpaceCounts off = countFilteredLineSpace(history, subsetTables(), q, 40, 40, removed,
+                                                               LineFilter(LineFilters{}, kPrevious));
+    EXPECT_EQ(off.counts, plain);
+    EXPECT_EQ(off.filtered, 0);
+  }
+  const ProgramParameters p = runParameters(10, 3, 2);
   const LineSpaceCounts plain = LineSpace(history, subsetTables(), p, 40, 40).count(removed);
-  const FilteredLineSpaceCounts off = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
-                                                             LineFilter(LineFilters{}, kPrevious));
-  EXPECT_EQ(off.counts, plain);
-  EXPECT_EQ(off.filtered, 0);
   // Filters move lines from the others to their own count, never the reverse.
   const FilteredLineSpaceCounts on = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
                                                             LineFilter(kFilterSets[9], kPrevious));
