@@ -152,6 +152,7 @@ void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int hist
     const int factor = exclusionFactorValue(parameters, k);
     RejectingSet set;
     set.size = k;
+    set.compact = true;
     index_.forEachRank(k, [&](std::uint32_t rank) {
       const std::uint32_t key = index_.keyIn(k, rank, first, last, factor, rowsUsed);
       if (key != kNoKey) set.byRank.push_back({rank, key});
