@@ -70,7 +70,8 @@ std::vector<double> inChild(bool oneCpu, Measure measure) {
   close(fds[1]);
   std::vector<double> figures;
   double figure = 0;
-  while (read(fds[0], &figure, sizeof figure) == static_cast<ssize_t>(sizeof figure)) figures.push_back(figure);
+  while (read(fds[0], &figure, sizeof figure) == static_cast<ssize_t>(sizeof figure))
+    figures.push_back(figure);
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -153,7 +154,12 @@ void BM_BacktestStopUnderOneCpu(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_BacktestPeakMemory)->ArgName("one_cpu")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BacktestPeakMemory)
+    ->ArgName("one_cpu")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BacktestStopUnderOneCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
