@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "bench_support.h"
 #include "generated_history.h"
@@ -110,8 +111,12 @@ void BM_FilteredWholeSpaceCount(benchmark::State& state) {
     return;
   }
 #ifdef NDEBUG
-  if (each > 2 * unfiltered)
-    state.SkipWithError("the filtered count takes more than twice the count without filters");
+  if (each > 2 * unfiltered) {
+    static std::string message;  // the run keeps the pointer
+    message = "the filtered count takes " + std::to_string(each / unfiltered) +
+              " times the count without filters (at most 2)";
+    state.SkipWithError(message.c_str());
+  }
 #endif
 }
 BENCHMARK(BM_FilteredWholeSpaceCount)

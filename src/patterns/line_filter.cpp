@@ -45,14 +45,6 @@ constexpr std::array<std::uint64_t, 7> slipLines(bool rows) {
 constexpr std::array<std::uint64_t, 7> kRowMasks = slipLines(true);
 constexpr std::array<std::uint64_t, 7> kColumnMasks = slipLines(false);
 
-// The numbers on the lines (rows, columns) whose count, 4 bits each in `counts`, is `most`.
-std::uint64_t onFullest(std::uint32_t counts, int most, const std::array<std::uint64_t, 7>& masks) {
-  std::uint64_t m = 0;
-  for (std::size_t i = 0; i < masks.size(); ++i)
-    m |= static_cast<int>((counts >> (4 * i)) & 15U) == most ? masks[i] : 0;
-  return m;
-}
-
 int inRuns(std::uint64_t numbers) { return std::popcount(numbers & ((numbers << 1U) | (numbers >> 1U))); }
 
 }  // namespace
@@ -108,12 +100,15 @@ void LineFilter::preparePopularity() {
   popular_ = true;
   offset_ = -kPopularityLogMean - std::log(filters_.mostPopularity / 100.0);
   const std::pair<F, std::uint64_t> perNumber[] = {
-      {F::birthdays, pm::kBirthdays},     {F::months, pm::kMonths},     {F::high, pm::kHigh},
-      {F::slipDiagonals, pm::kDiagonals}, {F::slipBorder, pm::kBorder}, {F::lastDraw, previousMask_},
+      {F::birthdays, pm::kBirthdays}, {F::months, pm::kMonths},
+      {F::high, pm::kHigh},           {F::slipDiagonals, pm::kDiagonals},
+      {F::slipBorder, pm::kBorder},   {F::lastDraw, previousMask_},
       {F::sevens, pm::kSevens}};
   for (int n = 1; n <= 49; ++n) {
     const auto i = static_cast<std::size_t>(n);
     for (const auto& [feature, mask] : perNumber) weighed_[i] += (mask & bit(n)) != 0 ? term(feature) : 0;
+    rowMasks_[i] = kRowMasks[static_cast<std::size_t>(pm::slipRow(n))];
+    columnMasks_[i] = kColumnMasks[static_cast<std::size_t>(pm::slipColumn(n))];
     for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
       famousUnits_[i] += (pm::kFamous[f] & bit(n)) != 0 ? 1U << (4 * f) : 0;
     mostWeighedTo_[i] = n == 1 ? weighed_[i] : std::max(mostWeighedTo_[i - 1], weighed_[i]);
@@ -153,11 +148,8 @@ void LineFilter::preparePopularity() {
 // log of the limit.
 double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) const {
   using F = PopularityFeature;
-  int mostFamous = 0;
-  for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
-    mostFamous = std::max(mostFamous, static_cast<int>((q.famous >> (4 * f)) & 15U));
   return q.weighed + term(F::slipRow) * q.mostInRow + term(F::slipColumn) * q.mostInColumn +
-         term(F::slipNeighbours) * q.touching + term(F::famous) * mostFamous +
+         term(F::slipNeighbours) * q.touching + term(F::famous) * q.mostFamous +
          term(F::inRuns) * inRuns(p.numbers) + offset_;
 }
 
@@ -173,9 +165,12 @@ bool LineFilter::allBelowLimit(const LinePart& p, const PopularPart& q) const {
 
 void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
                                  std::array<std::uint64_t, 50>& notPopular) const {
-  // As allBelowLimit, with the second smallest number x2 known: its weighed
-  // features, and at least x2 + 1 added to the sum.
-  const double high = popular.notPopular ? 0 : fixedTerms(larger, popular) + bumpsHigh_[2];
+  // As allBelowLimit, with the second smallest number x2 known: its terms
+  // exactly, what the smallest one adds bounded as in withoutPopular.
+  using F = PopularityFeature;
+  const double high = popular.notPopular ? 0 : fixedTerms(larger, popular) + bumpHigh_;
+  const std::uint64_t m = larger.numbers;
+  const int runs = inRuns(m);
   for (int x2 = 2; x2 < larger.smallest; ++x2) {
     const auto i = static_cast<std::size_t>(x2);
     const std::uint64_t below = numbers & (bit(x2) - 2);
@@ -185,10 +180,17 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
     }
     const LinePart part = withSmaller(larger, x2);
     const std::uint64_t pass = passingSmallestButPopular(part, below);
-    const bool safe = popular.notPopular ||
-                      high + weighed_[i] + mostWeighedTo_[i - 1] +
-                              lowSumTerm_[static_cast<std::size_t>(larger.sum) + i + 1] <
-                          -kMargin;
+    if (pass == 0 || popular.notPopular) {
+      notPopular[i] = pass;
+      continue;
+    }
+    const double x2High = high + weighed_[i] + ((popular.fullRows & bit(x2)) != 0 ? term(F::slipRow) : 0) +
+                          ((popular.fullColumns & bit(x2)) != 0 ? term(F::slipColumn) : 0) +
+                          ((popular.fullFamous & bit(x2)) != 0 ? term(F::famous) : 0) +
+                          term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+                          term(F::inRuns) * (inRuns(m | bit(x2)) - runs);
+    const bool safe =
+        x2High + mostWeighedTo_[i - 1] + lowSumTerm_[static_cast<std::size_t>(larger.sum) + i + 1] < -kMargin;
     notPopular[i] = pass == 0 || safe ? pass : withoutPopular(part, withSmaller(popular, part, x2), pass);
   }
 }
@@ -212,25 +214,18 @@ bool LineFilter::tooPopular(const LinePart& larger, int smallest) const {
 std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
-  int mostFamous = 0;
-  for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
-    mostFamous = std::max(mostFamous, static_cast<int>((q.famous >> (4 * f)) & 15U));
   const int runs = inRuns(m);
-  const double base = q.weighed + term(F::slipRow) * q.mostInRow + term(F::slipColumn) * q.mostInColumn +
-                      term(F::slipNeighbours) * q.touching + term(F::famous) * mostFamous +
-                      term(F::inRuns) * runs + offset_;
+  const double base = fixedTerms(p, q);
   const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
   const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
   const auto sum = static_cast<std::size_t>(p.sum);
   if (base + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] + bumpHigh_ < -kMargin) return pass;
   if (base + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] + bumpLow_ > kMargin) return 0;
 
-  const std::uint64_t fullRow = onFullest(q.rows, q.mostInRow, kRowMasks);
-  const std::uint64_t fullColumn = onFullest(q.columns, q.mostInColumn, kColumnMasks);
+  const std::uint64_t fullRow = q.fullRows;
+  const std::uint64_t fullColumn = q.fullColumns;
+  const std::uint64_t fullFamous = q.fullFamous;
   std::array<double, 50> exponents;  // per smallest number, all terms but the sequence
-  std::uint64_t fullFamous = 0;
-  for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
-    fullFamous |= static_cast<int>((q.famous >> (4 * f)) & 15U) == mostFamous ? pm::kFamous[f] : 0;
   // Per line, without branches: refused for sure, or too close to the limit
   // to decide without its sequence term.
   std::uint64_t refused = 0;
@@ -238,12 +233,11 @@ std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q
   for (std::uint64_t x = pass; x != 0; x &= x - 1) {
     const int n = std::countr_zero(x);
     const auto i = static_cast<std::size_t>(n);
-    const double e = base + weighed_[i] + lowSumTerm_[sum + i] +
-                     ((fullRow & bit(n)) != 0 ? term(F::slipRow) : 0) +
-                     ((fullColumn & bit(n)) != 0 ? term(F::slipColumn) : 0) +
-                     term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
-                     ((fullFamous & bit(n)) != 0 ? term(F::famous) : 0) +
-                     term(F::inRuns) * (inRuns(m | bit(n)) - runs);
+    const double e =
+        base + weighed_[i] + lowSumTerm_[sum + i] + ((fullRow & bit(n)) != 0 ? term(F::slipRow) : 0) +
+        ((fullColumn & bit(n)) != 0 ? term(F::slipColumn) : 0) +
+        term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+        ((fullFamous & bit(n)) != 0 ? term(F::famous) : 0) + term(F::inRuns) * (inRuns(m | bit(n)) - runs);
     const bool surelyRefused = e + sequenceLow_ > kMargin;
     refused |= static_cast<std::uint64_t>(surelyRefused) << i;
     unsure |= static_cast<std::uint64_t>(!surelyRefused && e + sequenceHigh_ >= -kMargin) << i;

@@ -56,12 +56,19 @@ inline int longestSequenceFrom(int first, std::uint64_t numbers) {
 }
 
 struct PopularPart {
-  double weighed = 0;          // the share of the features that add up number by number
-  std::uint32_t rows = 0;      // numbers per row of the slip, 4 bits each
-  std::uint32_t columns = 0;   // numbers per column, 4 bits each
-  std::uint32_t famous = 0;    // numbers in common with each famous line, 4 bits each
-  int mostInRow = 0;
+  double weighed = 0;         // the share of the features that add up number by number
+  std::uint32_t rows = 0;     // numbers per row of the slip, 4 bits each
+  std::uint32_t columns = 0;  // numbers per column, 4 bits each
+  std::uint32_t famous = 0;   // numbers in common with each famous line, 4 bits each
+  int mostInRow = 0;          // the most numbers in one row, column, famous line
   int mostInColumn = 0;
+  int mostFamous = 0;
+  // The numbers of the rows, columns, famous lines that hold the most: a
+  // smaller number among them adds one to the most.
+  std::uint64_t fullRows = popularityMasks::maskRange(1, 49);
+  std::uint64_t fullColumns = popularityMasks::maskRange(1, 49);
+  std::uint64_t fullFamous = popularityMasks::kFamous[0] | popularityMasks::kFamous[1] |
+                             popularityMasks::kFamous[2] | popularityMasks::kFamous[3];
   int touching = 0;         // pairs that touch on the slip
   int sequence = 0;         // the longest arithmetic sequence (kept up to four numbers; see withoutPopular)
   bool notPopular = false;  // no line below these numbers is too popular: the rest need not be kept
@@ -107,9 +114,17 @@ class LineFilter {
     const auto columnShift = 4U * static_cast<unsigned>(pm::slipColumn(n));
     p.rows += 1U << rowShift;
     p.columns += 1U << columnShift;
-    p.mostInRow = std::max(p.mostInRow, static_cast<int>((p.rows >> rowShift) & 15U));
-    p.mostInColumn = std::max(p.mostInColumn, static_cast<int>((p.columns >> columnShift) & 15U));
-    p.famous += famousUnits_[i];
+    noteFullest(static_cast<int>((p.rows >> rowShift) & 15U), rowMasks_[i], p.mostInRow, p.fullRows);
+    noteFullest(static_cast<int>((p.columns >> columnShift) & 15U), columnMasks_[i], p.mostInColumn,
+                p.fullColumns);
+    if (famousUnits_[i] != 0) {
+      p.famous += famousUnits_[i];
+      for (std::size_t f = 0; f < pm::kFamous.size(); ++f) {
+        if ((famousUnits_[i] >> (4 * f) & 15U) != 0)
+          noteFullest(static_cast<int>((p.famous >> (4 * f)) & 15U), pm::kFamous[f], p.mostFamous,
+                      p.fullFamous);
+      }
+    }
     p.touching += std::popcount(pm::kNeighbours[i] & with.numbers);  // n's own bit is not among them
     // With two or more numbers still to come the bounds over all of them are
     // worth their time; with one, withoutPopular bounds them for the candidates.
@@ -155,6 +170,16 @@ class LineFilter {
   std::uint64_t passingSmallest(const std::array<int, 5>& larger, std::uint64_t candidates) const;
 
  private:
+  // A line of the slip (`numbers`) now holds `count`: `most` and the numbers
+  // of the lines that hold it, `fullest`, follow.
+  static void noteFullest(int count, std::uint64_t numbers, int& most, std::uint64_t& fullest) {
+    if (count > most) {
+      most = count;
+      fullest = numbers;
+    } else if (count == most) {
+      fullest |= numbers;
+    }
+  }
   // `pass` without the smallest numbers that make the line too popular.
   std::uint64_t withoutPopular(const LinePart& larger, const PopularPart& popular, std::uint64_t pass) const;
   void preparePopularity();
@@ -176,12 +201,15 @@ class LineFilter {
   std::array<double, 50> mostWeighedTo_{};  // the most of weighed_[1 .. n]
   std::array<double, 50> leastWeighedTo_{};
   std::array<std::array<double, 50>, 6> mostWeighedSum_{};  // [k][n]: the k largest of weighed_[1 .. n]
-  std::array<double, 300> lowSumTerm_{};    // per sum the weighed lowSum feature
-  std::array<std::uint32_t, 50> famousUnits_{};  // per number 1 in the 4 bits of each famous line holding it
+  std::array<double, 300> lowSumTerm_{};                    // per sum the weighed lowSum feature
+  std::array<std::uint32_t, 50> famousUnits_{};
+  std::array<std::uint64_t, 50> rowMasks_{};  // per number the numbers of its row
+  std::array<std::uint64_t, 50>
+      columnMasks_{};    // and of its column  // per number 1 in the 4 bits of each famous line holding it
   double bumpHigh_ = 0;  // the most and the least that the smallest number adds to the
   double bumpLow_ = 0;   // row, column, touching, famous and run terms and the sequence
   std::array<double, 6> bumpsHigh_{};  // [k]: the most that k smaller numbers add so
-  double sequenceHigh_ = 0;  // the most and the least of the sequence term
+  double sequenceHigh_ = 0;            // the most and the least of the sequence term
   double sequenceLow_ = 0;
   // Per count (or set of decades) of the larger numbers, the smallest numbers that keep the line within.
   std::array<std::uint64_t, 7> oddPass_{};

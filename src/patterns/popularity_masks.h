@@ -47,7 +47,8 @@ inline constexpr Mask kSevens = maskOf({7, 17, 27, 37, 47});
 // Lines many players are known to have played: the first six numbers, a row
 // of the slip that won in 1988 with 222 winners, and the two diagonals.
 inline constexpr std::array<Mask, 4> kFamous = {maskOf({1, 2, 3, 4, 5, 6}), maskOf({24, 25, 26, 30, 31, 32}),
-                                                maskOf({1, 9, 17, 25, 33, 41}), maskOf({7, 13, 19, 25, 31, 37})};
+                                                maskOf({1, 9, 17, 25, 33, 41}),
+                                                maskOf({7, 13, 19, 25, 31, 37})};
 
 // Per number the numbers that touch it on the slip, diagonally too.
 constexpr std::array<Mask, 50> neighbourMasks() {
