@@ -138,6 +138,15 @@ void LineFilter::preparePopularity() {
     for (std::size_t k = 1; k < mostWeighedSum_.size() && k <= n; ++k)
       mostWeighedSum_[k][n] = mostWeighedSum_[k - 1][n] + below[k - 1];
   }
+  // x2 adds to the four above it what the smallest number adds to five.
+  for (const auto& [feature, most] : added) x2Bumps_ += std::max(0.0, term(feature) * most);
+  for (int x2 = 2; x2 <= 49; ++x2) {
+    const auto i = static_cast<std::size_t>(x2);
+    byPairHigh_[i - 2] = {weighed_[i] + mostWeighedTo_[i - 1], x2};
+  }
+  std::sort(byPairHigh_.begin(), byPairHigh_.end(), std::greater<>());
+  for (std::size_t k = 0; k < byPairHigh_.size(); ++k)
+    pairHighMasks_[k] = (k == 0 ? 0 : pairHighMasks_[k - 1]) | bit(byPairHigh_[k].second);
   sequenceHigh_ = std::max(0.0, term(F::sequence) * 6);
   sequenceLow_ = std::min(0.0, term(F::sequence) * 6);
   bumpHigh_ += sequenceHigh_;
@@ -168,9 +177,20 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
   // As allBelowLimit, with the second smallest number x2 known: its terms
   // exactly, what the smallest one adds bounded as in withoutPopular.
   using F = PopularityFeature;
-  const double high = popular.notPopular ? 0 : fixedTerms(larger, popular) + bumpHigh_;
+  const double fixed = popular.notPopular ? 0 : fixedTerms(larger, popular);
+  const double high = fixed + bumpHigh_;
   const std::uint64_t m = larger.numbers;
   const int runs = inRuns(m);
+  // The x2 whose lines are all within on the coarser bound that every term
+  // of x2 but its weighed features adds at most x2Bumps_ (when no sum is
+  // below 120, all at once from the x2 sorted by their weighed bound).
+  std::uint64_t surelyWithin = 0;
+  if (!popular.notPopular && larger.sum + 3 >= 120) {
+    const double most = -kMargin - high - x2Bumps_;
+    std::size_t above = 0;
+    while (above < byPairHigh_.size() && byPairHigh_[above].first >= most) ++above;
+    surelyWithin = ~(above == 0 ? 0 : pairHighMasks_[above - 1]);
+  }
   for (int x2 = 2; x2 < larger.smallest; ++x2) {
     const auto i = static_cast<std::size_t>(x2);
     const std::uint64_t below = numbers & (bit(x2) - 2);
@@ -180,18 +200,29 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
     }
     const LinePart part = withSmaller(larger, x2);
     const std::uint64_t pass = passingSmallestButPopular(part, below);
-    if (pass == 0 || popular.notPopular) {
+    if (pass == 0 || popular.notPopular || (surelyWithin & bit(x2)) != 0) {
       notPopular[i] = pass;
       continue;
     }
-    const double x2High = high + weighed_[i] + ((popular.fullRows & bit(x2)) != 0 ? term(F::slipRow) : 0) +
-                          ((popular.fullColumns & bit(x2)) != 0 ? term(F::slipColumn) : 0) +
-                          ((popular.fullFamous & bit(x2)) != 0 ? term(F::famous) : 0) +
-                          term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
-                          term(F::inRuns) * (inRuns(m | bit(x2)) - runs);
-    const bool safe =
-        x2High + mostWeighedTo_[i - 1] + lowSumTerm_[static_cast<std::size_t>(larger.sum) + i + 1] < -kMargin;
-    notPopular[i] = pass == 0 || safe ? pass : withoutPopular(part, withSmaller(popular, part, x2), pass);
+    // withoutPopular's bounds for all smallest numbers at once, before the
+    // part of the five is built.
+    const double x2Terms = fixed + weighed_[i] + ((popular.fullRows & bit(x2)) != 0 ? term(F::slipRow) : 0) +
+                           ((popular.fullColumns & bit(x2)) != 0 ? term(F::slipColumn) : 0) +
+                           ((popular.fullFamous & bit(x2)) != 0 ? term(F::famous) : 0) +
+                           term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+                           term(F::inRuns) * (inRuns(m | bit(x2)) - runs);
+    const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
+    const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
+    const auto sum = static_cast<std::size_t>(part.sum);
+    if (x2Terms + bumpHigh_ + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] < -kMargin) {
+      notPopular[i] = pass;
+      continue;
+    }
+    if (x2Terms + bumpLow_ + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] > kMargin) {
+      notPopular[i] = 0;
+      continue;
+    }
+    notPopular[i] = withoutPopular(part, withSmaller(popular, part, x2), pass);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "formats/line_filters.h"
 #include "formats/result_rows.h"
@@ -89,17 +90,17 @@ class LineFilter {
   // (Inline: the walk over all lines calls it for every five numbers.)
   LinePart withSmaller(const LinePart& part, int n) const {
     using lineFilterBits::bit;
-    LinePart p = part;
-    p.numbers |= bit(n);
-    p.sum += n;
-    p.odd += n % 2;
-    p.low += n < 25 ? 1 : 0;
-    p.repeats += (previousMask_ & bit(n)) != 0 ? 1 : 0;
-    p.decades |= 1U << static_cast<unsigned>(n / 10);
-    p.runFromSmallest = n + 1 == part.smallest ? part.runFromSmallest + 1 : 1;
-    p.longestRun = p.runFromSmallest > part.longestRun ? p.runFromSmallest : part.longestRun;
-    p.smallest = n;
-    return p;
+    // Field by field, not a copy changed: the copy's stores stall the loads that follow.
+    const int run = n + 1 == part.smallest ? part.runFromSmallest + 1 : 1;
+    return LinePart{part.numbers | bit(n),
+                    n,
+                    part.sum + n,
+                    part.odd + n % 2,
+                    part.low + (n < 25 ? 1 : 0),
+                    part.repeats + ((previousMask_ & bit(n)) != 0 ? 1 : 0),
+                    part.decades | 1U << static_cast<unsigned>(n / 10),
+                    run,
+                    run > part.longestRun ? run : part.longestRun};
   }
 
   // `part` for `with`, the numbers of `part` with n added. Only with "no
@@ -209,7 +210,12 @@ class LineFilter {
   double bumpHigh_ = 0;  // the most and the least that the smallest number adds to the
   double bumpLow_ = 0;   // row, column, touching, famous and run terms and the sequence
   std::array<double, 6> bumpsHigh_{};  // [k]: the most that k smaller numbers add so
-  double sequenceHigh_ = 0;            // the most and the least of the sequence term
+  // Per second smallest number x2 (2..49), weighed_[x2] + mostWeighedTo_[x2 - 1]
+  // and x2, the largest first; the masks of the first 1, 2, ... of them.
+  std::array<std::pair<double, int>, 48> byPairHigh_{};
+  std::array<std::uint64_t, 48> pairHighMasks_{};
+  double x2Bumps_ = 0;       // the most the row, column, touching, famous and run terms of x2 add
+  double sequenceHigh_ = 0;  // the most and the least of the sequence term
   double sequenceLow_ = 0;
   // Per count (or set of decades) of the larger numbers, the smallest numbers that keep the line within.
   std::array<std::uint64_t, 7> oddPass_{};
