@@ -147,6 +147,11 @@ void LineFilter::preparePopularity() {
   std::sort(byPairHigh_.begin(), byPairHigh_.end(), std::greater<>());
   for (std::size_t k = 0; k < byPairHigh_.size(); ++k)
     pairHighMasks_[k] = (k == 0 ? 0 : pairHighMasks_[k - 1]) | bit(byPairHigh_[k].second);
+  for (std::size_t longest = 0; longest < sequenceUpTo_.size(); ++longest) {
+    for (std::size_t l = 0; l <= longest; ++l)
+      sequenceUpTo_[longest] =
+          std::max(sequenceUpTo_[longest], term(F::sequence) * static_cast<double>(l >= 3 ? l : 0));
+  }
   sequenceHigh_ = std::max(0.0, term(F::sequence) * 6);
   sequenceLow_ = std::min(0.0, term(F::sequence) * 6);
   bumpHigh_ += sequenceHigh_;
@@ -181,6 +186,9 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
   const double high = fixed + bumpHigh_;
   const std::uint64_t m = larger.numbers;
   const int runs = inRuns(m);
+  // The sequence of a line holds at most two numbers more than that of the
+  // four larger ones.
+  const auto q4Sequence = static_cast<std::size_t>(std::min(6, popular.sequence + 2));
   // The x2 whose lines are all within on the coarser bound that every term
   // of x2 but its weighed features adds at most x2Bumps_ (when no sum is
   // below 120, all at once from the x2 sorted by their weighed bound).
@@ -214,7 +222,9 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
     const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
     const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
     const auto sum = static_cast<std::size_t>(part.sum);
-    if (x2Terms + bumpHigh_ + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] < -kMargin) {
+    if (x2Terms + bumpHigh_ - sequenceHigh_ + sequenceUpTo_[q4Sequence] + mostWeighedTo_[hi] +
+            lowSumTerm_[sum + lo] <
+        -kMargin) {
       notPopular[i] = pass;
       continue;
     }

@@ -214,8 +214,9 @@ class LineFilter {
   // and x2, the largest first; the masks of the first 1, 2, ... of them.
   std::array<std::pair<double, int>, 48> byPairHigh_{};
   std::array<std::uint64_t, 48> pairHighMasks_{};
-  double x2Bumps_ = 0;       // the most the row, column, touching, famous and run terms of x2 add
-  double sequenceHigh_ = 0;  // the most and the least of the sequence term
+  double x2Bumps_ = 0;  // the most the row, column, touching, famous and run terms of x2 add
+  std::array<double, 7> sequenceUpTo_{};  // [l]: the most of the sequence term with at most l numbers in it
+  double sequenceHigh_ = 0;               // the most and the least of the sequence term
   double sequenceLow_ = 0;
   // Per count (or set of decades) of the larger numbers, the smallest numbers that keep the line within.
   std::array<std::uint64_t, 7> oddPass_{};
