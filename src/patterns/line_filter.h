@@ -147,7 +147,8 @@ class LineFilter {
     return pass;
   }
   // The same for every filter but "no popular lines".
-  std::uint64_t passingSmallestButPopular(const LinePart& larger, std::uint64_t candidates) const {
+  [[gnu::always_inline]] std::uint64_t passingSmallestButPopular(const LinePart& larger,
+                                                                 std::uint64_t candidates) const {
     using lineFilterBits::bit;
     const LineFilters& f = filters_;
     std::uint64_t pass = candidates & (bit(larger.smallest) - 2);
