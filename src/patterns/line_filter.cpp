@@ -129,7 +129,6 @@ void LineFilter::preparePopularity() {
   for (std::size_t k = 1; k < bumpsHigh_.size(); ++k) {
     for (const auto& [feature, most] : added)
       bumpsHigh_[k] += std::max(0.0, term(feature) * most * static_cast<double>(k));
-    bumpsHigh_[k] += std::max(0.0, term(F::sequence) * 6);
   }
   for (std::size_t n = 1; n <= 49; ++n) {
     std::array<double, 50> below{};
@@ -168,12 +167,14 @@ double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) const {
 }
 
 // As withoutPopular's first bound, for k smaller numbers still to come:
-// together they add at most the k largest of weighed_ below the part, and
-// at least 1 + 2 + ... + k to the sum.
+// together they add at most the k largest of weighed_ below the part, at
+// least 1 + 2 + ... + k to the sum, and at most k numbers to the longest
+// sequence (being smaller than the part, they can only begin it).
 bool LineFilter::allBelowLimit(const LinePart& p, const PopularPart& q) const {
   const auto k = static_cast<std::size_t>(6 - std::popcount(p.numbers));
   const double high = fixedTerms(p, q) + mostWeighedSum_[k][static_cast<std::size_t>(p.smallest - 1)] +
-                      lowSumTerm_[static_cast<std::size_t>(p.sum) + k * (k + 1) / 2] + bumpsHigh_[k];
+                      lowSumTerm_[static_cast<std::size_t>(p.sum) + k * (k + 1) / 2] + bumpsHigh_[k] +
+                      sequenceUpTo_[std::min<std::size_t>(6, static_cast<std::size_t>(q.sequence) + k)];
   return high < -kMargin;
 }
 

@@ -210,7 +210,7 @@ class LineFilter {
       columnMasks_{};    // and of its column  // per number 1 in the 4 bits of each famous line holding it
   double bumpHigh_ = 0;  // the most and the least that the smallest number adds to the
   double bumpLow_ = 0;   // row, column, touching, famous and run terms and the sequence
-  std::array<double, 6> bumpsHigh_{};  // [k]: the most that k smaller numbers add so
+  std::array<double, 6> bumpsHigh_{};  // [k]: the most that k smaller numbers add so, but the sequence
   // Per second smallest number x2 (2..49), weighed_[x2] + mostWeighedTo_[x2 - 1]
   // and x2, the largest first; the masks of the first 1, 2, ... of them.
   std::array<std::pair<double, int>, 48> byPairHigh_{};
