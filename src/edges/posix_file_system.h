@@ -63,6 +63,10 @@ class PosixFileSystem : public FileSystem {
   // half of recoverInterruptedWrites).
   void removeStaleTemporaries();
 
+  // How many flushes (fdatasync, fsync of a directory, syncfs) every real
+  // file system of this process has asked for so far.
+  static long flushCount();
+
  private:
   // Where a write of a data file lands: the file itself, through any links.
   struct Target {
@@ -71,8 +75,9 @@ class PosixFileSystem : public FileSystem {
     mode_t mode = 0666;
   };
   Target targetOf(const std::string& name);
-  // A new temporary beside the target, written and flushed; its path.
-  std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name);
+  // A new temporary beside the target, written (and flushed when `flush`);
+  // its path.
+  std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name, bool flush);
   // Completes a whole leftover journal, discards a torn one, sets aside one
   // that names anything else than what this program writes.
   // Within a run (`atStart` false) a rename that fails leaves the journal
