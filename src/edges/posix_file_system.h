@@ -3,11 +3,13 @@
 //
 // A whole-file write goes to a temporary file beside the file
 // (".<name>.tmp-<pid>-<n>", in the directory a symbolic link points into),
-// is flushed with fsync and renamed over the old file, and the directory is
-// synced, so a crash or a full disk leaves either the old or the new
-// contents, never a torn or empty file. A failed write (fsync included)
+// is flushed with fdatasync and renamed over the old file, and the directory
+// is synced, so a crash or a full disk leaves either the old or the new
+// contents, never a torn or empty file. A failed write (the flush included)
 // removes its temporary file. A group write adds the intent journal of
-// edges/write_journal.h between the flushed temporaries and the renames.
+// edges/write_journal.h between the temporaries and the renames; it flushes
+// all its temporaries with one syncfs of each file system, then the journal
+// with one more (doc/write-journal.md).
 // Once a rename is done, a directory sync that fails is tried again and then
 // let be: the new contents are in place, and the write is not reported as
 // failed.
