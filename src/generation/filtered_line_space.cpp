@@ -61,8 +61,8 @@ FilteredSpace::FilteredSpace(const DrawHistory& history, const SubsetTables& tab
   };
   // A combination of a key is the selection of its draw through its row.
   auto selected = [&](std::uint32_t key) {
-    const auto draw = static_cast<std::size_t>(historyOffset) + key % static_cast<std::uint32_t>(range);
-    const auto& columns = tables.subsetsOfSeven[key / static_cast<std::uint32_t>(range)];
+    const auto draw = static_cast<std::size_t>(drawOfKey(key));
+    const auto& columns = tables.subsetsOfSeven[static_cast<std::size_t>(rowOfKey(key))];
     Numbers numbers{};
     for (std::size_t i = 0; i < 6 && columns[i] != 0; ++i)
       numbers[i] = history.rows[draw][static_cast<std::size_t>(columns[i] - 1)];

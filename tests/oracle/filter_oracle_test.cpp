@@ -121,21 +121,24 @@ TEST(GenerationFilterOracle, AFilterNoLinePassesEndsTheRun) {
 
 TEST(FilteredLineSpace, WithoutFiltersTheCountOfTheLineSpace) {
   const DrawHistory history = testing::generatedHistory(80, 4);
-  const ProgramParameters p = runParameters(10, 3, 2);
   const ReducedSet removed = {1, 30};
-  const LineSpaceCounts plain = LineSpace(history, subsetTables(), p, 40, 40).count(removed);
-  const FilteredLineSpaceCounts off = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
-                                                             LineFilter(LineFilters{}, kPrevious));
-  EXPECT_EQ(off.counts, plain);
-  EXPECT_EQ(off.filtered, 0);
-  // Filters move lines from the others to their own count, never the reverse.
-  const FilteredLineSpaceCounts on = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
-                                                            LineFilter(kFilterSets[9], kPrevious));
-  EXPECT_EQ(on.counts.removed, plain.removed);
-  EXPECT_LE(on.counts.passed, plain.passed);
-  EXPECT_LE(on.counts.rejected, plain.rejected);
-  EXPECT_EQ(on.counts.passed + on.counts.rejected + on.filtered, plain.passed + plain.rejected);
-  EXPECT_GT(on.filtered, 0);
+  // Factor 1 from six numbers up: the six- and five-number combinations of
+  // every draw reject, and their draws are found again by their keys.
+  for (const ProgramParameters& p : {runParameters(10, 3, 2), runParameters(10, 6, 1)}) {
+    const LineSpaceCounts plain = LineSpace(history, subsetTables(), p, 40, 40).count(removed);
+    const FilteredLineSpaceCounts off = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
+                                                               LineFilter(LineFilters{}, kPrevious));
+    EXPECT_EQ(off.counts, plain);
+    EXPECT_EQ(off.filtered, 0);
+    // Filters move lines from the others to their own count, never the reverse.
+    const FilteredLineSpaceCounts on = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
+                                                              LineFilter(kFilterSets[9], kPrevious));
+    EXPECT_EQ(on.counts.removed, plain.removed);
+    EXPECT_LE(on.counts.passed, plain.passed);
+    EXPECT_LE(on.counts.rejected, plain.rejected);
+    EXPECT_EQ(on.counts.passed + on.counts.rejected + on.filtered, plain.passed + plain.rejected);
+    EXPECT_GT(on.filtered, 0);
+  }
 }
 
 }  // namespace
