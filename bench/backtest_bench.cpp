@@ -14,29 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "bench_support.h"
-#include "generated_history.h"
-#include "statistics/backtest.h"
-#include "statistics/backtest_job.h"
+#include "backtest_setup.h"
 
 namespace lotto49 {
 namespace {
 
-constexpr int kSteps = 999;
-
-struct Backtest {
-  DrawHistory history = bench::generatedHistory(9999, 1949);
-  BacktestInput input;
-  explicit Backtest(int factors) {
-    ProgramParameters stored = bench::generationParameters(2, factors);
-    stored.reductionError = 1;
-    stored.reductionRange = 9999;
-    stored.gameCount = 999;
-    input.history = &history;
-    input.firstRow = history.drawCount() - kSteps + 1;
-    input.parameters = *backtestParameters(stored, history.drawCount(), kSteps);
-  }
-};
+constexpr int kSteps = bench::kBacktestSteps;
+using bench::Backtest;
 
 const Backtest& backtest(int factors) {
   static const Backtest mixed(3);

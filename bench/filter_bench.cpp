@@ -1,17 +1,20 @@
 // The whole-space count with the filters of the generation on, against the
 // count without them (the target: at most twice its time, tables included,
-// for every filter but "no popular lines")
-// and against the straightforward way, line by line: a removed number, then
-// LineFilter::passes, then ExclusionTest::rejection. Both counts must agree.
+// for every set of filters, "no popular lines" among them) and against the
+// straightforward way, line by line: a removed number, then the literal
+// filter (the popularity score computed for the line), then
+// ExclusionTest::rejection. Both counts must agree.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "bench_support.h"
 #include "generated_history.h"
 #include "generation/exclusion_check.h"
 #include "generation/filtered_line_space.h"
 #include "generation/line_space.h"
+#include "oracle/generation_oracle.h"
 
 namespace lotto49 {
 namespace {
@@ -19,9 +22,14 @@ namespace {
 const ReducedSet kRemoved = {3, 17, 44};
 const Game kPrevious{5, 12, 19, 27, 33, 41};
 
-// Argument 0: the sum and odd/low filters; 1: runs, decades and repeats; 2: popularity too.
+// Argument 0: the sum and odd/low filters; 1: runs, decades and repeats; 2:
+// popularity too; 3: "no popular lines" alone, at the score of the average line.
 LineFilters filtersFor(int which) {
   LineFilters f;
+  if (which == 3) {
+    f.mostPopularity = 100;
+    return f;
+  }
   f.sumFrom = 110;
   f.sumTo = 190;
   f.oddFrom = f.lowFrom = 2;
@@ -35,7 +43,7 @@ LineFilters filtersFor(int which) {
   return f;
 }
 
-FilteredLineSpaceCounts lineByLine(const ExclusionTest& test, const LineFilter& filter) {
+FilteredLineSpaceCounts lineByLine(const ExclusionTest& test, const LineFilters& filters) {
   std::array<bool, 50> isRemoved{};
   for (const std::int16_t n : kRemoved) isRemoved[static_cast<std::size_t>(n)] = true;
   FilteredLineSpaceCounts result;
@@ -47,7 +55,7 @@ FilteredLineSpaceCounts lineByLine(const ExclusionTest& test, const LineFilter& 
         return;
       }
     }
-    if (!filter.passes(line)) {
+    if (!oracle::literalLineFilter(filters, kPrevious, line)) {
       ++result.filtered;
       return;
     }
@@ -73,10 +81,11 @@ double secondsOf(const auto& work, int times) {
 void BM_FilteredWholeSpaceCount(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(9999, 3, true);
   const ProgramParameters p = bench::generationParameters(2, 3);
-  const LineFilter filter(filtersFor(static_cast<int>(state.range(0))), kPrevious);
+  const LineFilters filters = filtersFor(static_cast<int>(state.range(0)));
+  const LineFilter filter(filters, kPrevious);
 
   const ExclusionTest test(history, subsetTables(), p, 0, 9999);
-  const FilteredLineSpaceCounts expected = lineByLine(test, filter);
+  const FilteredLineSpaceCounts expected = lineByLine(test, filters);
   const double unfiltered = secondsOf(
       [&] {
         const LineSpace space(history, subsetTables(), p, 0, 9999);
@@ -102,14 +111,16 @@ void BM_FilteredWholeSpaceCount(benchmark::State& state) {
     return;
   }
 #ifdef NDEBUG
-  // "No popular lines" scores every line that the other filters leave: its
-  // time is reported, with no target (see doc/popularity.md).
-  if (state.range(0) < 2 && each > 2 * unfiltered)
-    state.SkipWithError("the filtered count takes more than twice the count without filters");
+  if (each > 2 * unfiltered) {
+    static std::string message;  // the run keeps the pointer
+    message = "the filtered count takes " + std::to_string(each / unfiltered) +
+              " times the count without filters (at most 2)";
+    state.SkipWithError(message.c_str());
+  }
 #endif
 }
 BENCHMARK(BM_FilteredWholeSpaceCount)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 3)
     ->ArgName("filters")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

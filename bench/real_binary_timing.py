@@ -7,7 +7,12 @@ the peak resident memory of each run from /proc.
 Choice 1 runs at the largest parameters (999 games, KOMBINATION 2, both
 ranges 9999, factors 1), choice 3 at range 9999.
 
-Usage: real_binary_timing.py BINARY [RUNS]"""
+With KILL_POINTS (the build's tests/crash/lotto49_kill_points.so) each
+choice runs once more with it preloaded, tracing every call that changes a
+file, and the report gives the flushes (fsync, fdatasync, syncfs) the job
+made from the "J" to the redrawn menu. The timed runs never preload it.
+
+Usage: real_binary_timing.py BINARY [RUNS [KILL_POINTS]]"""
 import fcntl, os, pty, random, select, shutil, struct, sys, tempfile, termios, time
 
 def history(path, draws, seed=5):
@@ -31,12 +36,13 @@ def seed(work):
     open(os.path.join(work, "parma.dat"), "wb").write(b" 0  9999 \r\n")
 
 class Session:
-    def __init__(self, binary, work):
+    def __init__(self, binary, work, env=None):
         self.t0 = time.perf_counter()
         pid, fd = pty.fork()
         if pid == 0:
             os.chdir(work)
             os.environ["TERM"] = "xterm-256color"
+            os.environ.update(env or {})
             os.execv(binary, [binary])
         fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         self.pid, self.fd, self.buf = pid, fd, b""
@@ -82,11 +88,33 @@ def choice(binary, work, key):
     s.close()
     return start, done - t, peak
 
+SYNC_CALLS = ("fsync", "fdatasync", "syncfs")
+
+def sync_points(trace):
+    with open(trace) as f:
+        return sum(1 for line in f if line.split()[1] == "before" and line.split()[2] in SYNC_CALLS)
+
+def flushes(binary, work, key, kill_points):
+    seed(work)
+    trace = os.path.join(tempfile.mkdtemp(prefix="lotto49-trace-"), "trace")
+    s = Session(binary, work, {"LD_PRELOAD": kill_points, "LOTTO49_TRACE_FILE": trace})
+    s.wait_for("AUSWAHL")
+    s.send(key)
+    s.wait_for("PARAMETER OK?")
+    time.sleep(0.2)
+    before = sync_points(trace)
+    s.send("J")
+    s.wait_for("AUSWAHL")
+    count = sync_points(trace) - before
+    s.close()
+    shutil.rmtree(os.path.dirname(trace))
+    return count
+
 def stats(xs):
     xs = sorted(xs)
     return "min %.1f / median %.1f / max %.1f" % (xs[0], xs[len(xs) // 2], xs[-1])
 
-def measure(binary, work, runs):
+def measure(binary, work, runs, kill_points=None):
     for key, name in (("1", "choice 1 (999 games, KOMBINATION 2, ranges 9999, factors 1)"), ("3", "choice 3 (R = 9999)")):
         starts, times, peaks = [], [], []
         for _ in range(runs):
@@ -96,12 +124,14 @@ def measure(binary, work, runs):
         print("  J to menu ms:  ", stats(times))
         print("  peak RSS MB:   ", stats(peaks))
         print("  start-up ms:   ", stats(starts))
+        if kill_points:
+            print("  flushes:       ", flushes(binary, work, key, kill_points))
 
 if __name__ == "__main__":
     binary = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     work = tempfile.mkdtemp(prefix="lotto49-timing-")
     try:
-        measure(binary, work, runs)
+        measure(binary, work, runs, os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None)
     finally:
         shutil.rmtree(work)

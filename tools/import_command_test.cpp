@@ -125,6 +125,8 @@ TEST(ImportRun, WritesBackupsFirstAndSuperzahlenBesideTheHistory) {
   EXPECT_EQ(run.writes(), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat",
                                                     "fsa49.sz", "fsa49.zd", "datum.dat"}));
   EXPECT_EQ(run.fs.get("fsa49.dat"), kExtended);
+  // Two groups, three flushes each, for all five files.
+  EXPECT_LE(run.fs.flushCount(), 6);
   EXPECT_EQ(run.fs.get("fsa49.sz"), " 7 \r\n99 \r\n99 \r\n");
   EXPECT_EQ(run.fs.get("datum.dat"), "05-05-2012\r\n");
   EXPECT_EQ(run.fs.get("datum.bak"), "21-04-2012\r\n");

@@ -96,8 +96,20 @@ void runChoice1(App& app) {
   s.resultTags = ResultTags{"A", "A", "A", "A"};
   showActiveMark(app.console, s.outputSettings);
   const DateTime runStart = app.clock.now();
-  runReductionForChoice1(app, runStart);
-  runGenerationJob(app, handOverToGeneration(app, GenerationChoice::menu1), runStart);
+  // The reduction's files and the generation's are written as one group.
+  // Should the generation end early (F4, a file given up, the menu), the
+  // reduction's are written alone, as a finished reduction; an ended program
+  // writes nothing more.
+  std::vector<FileBytes> reduction = runReductionForChoice1(app, runStart);
+  try {
+    runGenerationJob(app, handOverToGeneration(app, GenerationChoice::menu1), runStart, {}, &reduction);
+  } catch (const ProgramEnd&) {
+    throw;
+  } catch (...) {
+    if (!reduction.empty()) writeFilesGuarded(app, reduction);
+    throw;
+  }
+  if (!reduction.empty()) writeFilesGuarded(app, reduction);
 }
 
 void runChoice2(App& app) {

@@ -44,6 +44,7 @@ void FakeFileSystem::writeFile(const std::string& name, std::string_view bytes) 
   count(Op::write, name);
   refuseSpecial(name);
   files_[name] = std::string(bytes);
+  flushes_ += 2;  // the temporary, the directory after the rename
 }
 
 void FakeFileSystem::writeFiles(const std::vector<FileBytes>& group) {
@@ -64,6 +65,7 @@ void FakeFileSystem::writeFiles(const std::vector<FileBytes>& group) {
     throw;
   }
   files_[kWriteJournalFile] = encodeJournal(entries);
+  flushes_ += 2;  // the temporaries, then the journal
   // From here on the group counts as written; a failed rename leaves the
   // journal for the next call or start to complete.
   for (const JournalEntry& entry : entries) {
@@ -76,6 +78,7 @@ void FakeFileSystem::writeFiles(const std::vector<FileBytes>& group) {
     files_[entry.target] = std::move(files_[entry.temporary]);
     files_.erase(entry.temporary);
   }
+  flushes_ += 1;  // the directory after the renames
   files_.erase(kWriteJournalFile);
 }
 

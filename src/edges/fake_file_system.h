@@ -53,6 +53,12 @@ class FakeFileSystem : public FileSystem {
   void failOperation(int n, FailureKind kind) { faults_.push_back({{}, {}, kind, 1, n - 1}); }
   void clearFaults() { faults_.clear(); }
   int operationCount() const { return operations_; }
+  // The flushes the real file system makes for the writes so far (one data
+  // directory on one file system): a single file write 2 (its temporary, the
+  // directory after the rename), a group 3 whatever its size (the
+  // temporaries, the journal, the directory after the renames). Not
+  // operations: no fault hits them.
+  int flushCount() const { return flushes_; }
   // Every operation in order, as "read:name", "write:name", "exists:name",
   // "journal:name", "rename:name".
   const std::vector<std::string>& log() const { return log_; }
@@ -71,6 +77,7 @@ class FakeFileSystem : public FileSystem {
   std::vector<Fault> faults_;
   std::vector<std::string> log_;
   int operations_ = 0;
+  int flushes_ = 0;
   unsigned long temporaryCounter_ = 0;
 };
 

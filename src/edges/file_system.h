@@ -5,7 +5,7 @@
 //
 // Files are read and written whole: they are small, and whole-file writes are
 // made atomic by the real implementation (temporary file in the same
-// directory as the file itself, fsync, rename, directory sync), so a crash or
+// directory as the file itself, fdatasync, rename, directory sync), so a crash or
 // a full disk leaves either the old or the new file, never a torn one. Files
 // that belong together are written as one group (writeFiles), through an
 // intent journal that the next start replays, so that the group is wholly

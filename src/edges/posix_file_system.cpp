@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -23,6 +24,9 @@
 namespace lotto49 {
 
 namespace {
+
+std::atomic<long> flushes{0};
+void countFlush() { flushes.fetch_add(1, std::memory_order_relaxed); }
 
 [[noreturn]] void fail(int error, const std::string& name) {
   if (error == EISDIR) throw IoError(FailureKind::notRegularFile, name, "ein Verzeichnis", error);
@@ -163,9 +167,43 @@ bool directoryWritable(const std::string& directory) {
 int syncDirectory(const std::string& directory) {
   Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) return errno;
+  countFlush();
   if (::fsync(dir.get()) == 0 || errno == EINVAL || errno == ENOTSUP) return 0;
   return errno;
 }
+
+// The file systems of a group's directories, each by one open descriptor.
+// Opened before anything of the group is written, so that a write-back
+// error of a temporary written after the open is reported by syncfs.
+class FileSystemSync {
+ public:
+  FileSystemSync(const std::set<std::string>& directories, const std::string& name) {
+    std::set<dev_t> devices;
+    for (const std::string& directory : directories) {
+      Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (dir.get() < 0) fail(errno, name);
+      struct stat info {};
+      if (::fstat(dir.get(), &info) != 0) fail(errno, name);
+      if (devices.insert(info.st_dev).second) fds_.push_back(dir.release());
+    }
+  }
+  ~FileSystemSync() {
+    for (const int fd : fds_) ::close(fd);
+  }
+  FileSystemSync(const FileSystemSync&) = delete;
+  FileSystemSync& operator=(const FileSystemSync&) = delete;
+  // One flush of each file system: every content and every name written
+  // there so far is on the disk when it returns.
+  void sync(const std::string& name) const {
+    for (const int fd : fds_) {
+      countFlush();
+      if (::syncfs(fd) != 0) fail(errno, name);
+    }
+  }
+
+ private:
+  std::vector<int> fds_;
+};
 
 // After a good rename the new contents are in place: a failing sync is tried
 // a few more times and then let be, never reported as a lost write.
@@ -296,7 +334,8 @@ PosixFileSystem::Target PosixFileSystem::targetOf(const std::string& name) {
   return target;
 }
 
-std::string PosixFileSystem::writeTemporary(const Target& target, std::string_view bytes, const std::string& name) {
+std::string PosixFileSystem::writeTemporary(const Target& target, std::string_view bytes, const std::string& name,
+                                            bool flush) {
   std::string temporary =
       target.directory + "/" + temporaryFileName(baseNameOf(target.path), ::getpid(), ++temporaryCounter_);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -304,7 +343,10 @@ std::string PosixFileSystem::writeTemporary(const Target& target, std::string_vi
   try {
     if (target.mode != 0666 && ::fchmod(fd.get(), target.mode) != 0) fail(errno, name);
     writeAll(fd.get(), bytes, name);
-    if (::fsync(fd.get()) != 0) fail(errno, name);
+    if (flush) {
+      countFlush();
+      if (::fdatasync(fd.get()) != 0) fail(errno, name);
+    }
     if (const int error = fd.close(); error != 0) fail(error, name);
   } catch (...) {
     fd.close();
@@ -316,7 +358,7 @@ std::string PosixFileSystem::writeTemporary(const Target& target, std::string_vi
 
 void PosixFileSystem::writeFile(const std::string& name, std::string_view bytes) {
   const Target target = targetOf(name);
-  const std::string temporary = writeTemporary(target, bytes, name);
+  const std::string temporary = writeTemporary(target, bytes, name, true);
   if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
@@ -336,36 +378,37 @@ void PosixFileSystem::writeFiles(const std::vector<FileBytes>& group) {
   for (const FileBytes& file : group) targets.push_back(targetOf(file.name));
   std::vector<std::string> temporaries;
   std::set<std::string> directories;
+  for (const Target& target : targets) directories.insert(target.directory);
   const std::string journal = path(kWriteJournalFile);
   const auto discard = [&] {
     ::unlink(journal.c_str());
     for (const std::string& temporary : temporaries) ::unlink(temporary.c_str());
   };
   try {
+    const FileSystemSync temporariesSync(directories, group.front().name);
+    const FileSystemSync journalSync({directory_}, kWriteJournalFile);
     std::vector<JournalEntry> entries;
     for (std::size_t i = 0; i < group.size(); ++i) {
-      temporaries.push_back(writeTemporary(targets[i], group[i].bytes, group[i].name));
-      directories.insert(targets[i].directory);
+      temporaries.push_back(writeTemporary(targets[i], group[i].bytes, group[i].name, false));
       entries.push_back({journalForm(temporaries.back()), journalForm(targets[i].path), group[i].bytes.size(),
                          contentHash(group[i].bytes)});
     }
-    // The temporaries must be found after a crash once the journal names them.
-    for (const std::string& directory : directories) {
-      if (const int error = syncDirectory(directory); error != 0) fail(error, group.front().name);
-    }
+    // The temporaries, their contents and names, are on the disk before the
+    // journal names them: one flush of each file system they are on.
+    temporariesSync.sync(group.front().name);
     Descriptor fd(::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (fd.get() < 0) fail(errno, kWriteJournalFile);
     writeAll(fd.get(), encodeJournal(entries), kWriteJournalFile);
-    if (::fsync(fd.get()) != 0) fail(errno, kWriteJournalFile);
     if (const int error = fd.close(); error != 0) fail(error, kWriteJournalFile);
-    if (const int error = syncDirectory(directory_); error != 0) fail(error, kWriteJournalFile);
+    // The journal's content and name: from here on the group counts as written.
+    journalSync.sync(kWriteJournalFile);
   } catch (...) {
     discard();
     throw;
   }
 
-  // From here on the group counts as written: a failed rename leaves the
-  // journal for the next call or start to complete.
+  // A failed rename leaves the journal for the next call or start to
+  // complete.
   for (std::size_t i = 0; i < group.size(); ++i) {
     if (::rename(temporaries[i].c_str(), targets[i].path.c_str()) != 0) {
       IoError error(failureKindForErrno(errno), group[i].name, {}, errno);
@@ -373,10 +416,15 @@ void PosixFileSystem::writeFiles(const std::vector<FileBytes>& group) {
       throw error;
     }
   }
+  // The renames are on the disk before the journal goes. Its removal needs
+  // no flush of its own: a journal that comes back after a power cut finds
+  // every member done and is removed at the next start (and the next group's
+  // flush of this directory, or a write's sync of it, takes the removal along).
   for (const std::string& directory : directories) syncAfterRename(directory);
   ::unlink(journal.c_str());
-  syncAfterRename(directory_);
 }
+
+long PosixFileSystem::flushCount() { return flushes.load(std::memory_order_relaxed); }
 
 AllowedTargets PosixFileSystem::allowedTargets() {
   AllowedTargets allowed;

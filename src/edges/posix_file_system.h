@@ -3,11 +3,13 @@
 //
 // A whole-file write goes to a temporary file beside the file
 // (".<name>.tmp-<pid>-<n>", in the directory a symbolic link points into),
-// is flushed with fsync and renamed over the old file, and the directory is
-// synced, so a crash or a full disk leaves either the old or the new
-// contents, never a torn or empty file. A failed write (fsync included)
+// is flushed with fdatasync and renamed over the old file, and the directory
+// is synced, so a crash or a full disk leaves either the old or the new
+// contents, never a torn or empty file. A failed write (the flush included)
 // removes its temporary file. A group write adds the intent journal of
-// edges/write_journal.h between the flushed temporaries and the renames.
+// edges/write_journal.h between the temporaries and the renames; it flushes
+// all its temporaries with one syncfs of each file system, then the journal
+// with one more (doc/write-journal.md).
 // Once a rename is done, a directory sync that fails is tried again and then
 // let be: the new contents are in place, and the write is not reported as
 // failed.
@@ -63,6 +65,10 @@ class PosixFileSystem : public FileSystem {
   // half of recoverInterruptedWrites).
   void removeStaleTemporaries();
 
+  // How many flushes (fdatasync, fsync of a directory, syncfs) every real
+  // file system of this process has asked for so far.
+  static long flushCount();
+
  private:
   // Where a write of a data file lands: the file itself, through any links.
   struct Target {
@@ -71,8 +77,9 @@ class PosixFileSystem : public FileSystem {
     mode_t mode = 0666;
   };
   Target targetOf(const std::string& name);
-  // A new temporary beside the target, written and flushed; its path.
-  std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name);
+  // A new temporary beside the target, written (and flushed when `flush`);
+  // its path.
+  std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name, bool flush);
   // Completes a whole leftover journal, discards a torn one, sets aside one
   // that names anything else than what this program writes.
   // Within a run (`atStart` false) a rename that fails leaves the journal

@@ -284,6 +284,31 @@ TEST_F(PosixFileSystemTest, WritesViaALinkReplaceItsTargetAndKeepIt) {
   EXPECT_EQ(inReal, (std::set<std::string>{"fsa49.dat", "datum.dat"}));
 }
 
+// The flushes a write asks of the disk: a group one for the temporaries of
+// each file system, one for the journal and one per directory after the
+// renames, whatever its size; a single file its temporary and its directory.
+TEST_F(PosixFileSystemTest, AGroupFlushesOnceAStepWhateverItsSize) {
+  PosixFileSystem files(dir_.string());
+  const auto flushesOf = [](const std::function<void()>& write) {
+    const long before = PosixFileSystem::flushCount();
+    write();
+    return PosixFileSystem::flushCount() - before;
+  };
+  EXPECT_EQ(flushesOf([&] { files.writeFile("parmab.dat", "p"); }), 2);
+  EXPECT_EQ(flushesOf([&] { files.writeFiles({{"resu.dat", "r"}}); }), 3);
+  const std::vector<FileBytes> six = {{"parmab.dat", "1"}, {"redu.dat", "2"}, {"parmb.dat", "3"},
+                                      {"resu.dat", "4"},   {"comb.dat", "5"}, {"refe.dat", "6"}};
+  EXPECT_EQ(flushesOf([&] { files.writeFiles(six); }), 3);
+  for (const FileBytes& file : six) EXPECT_EQ(get(file.name), file.bytes) << file.name;
+  // A member in a directory a link leads into, on the same file system: one
+  // more directory to sync after the renames, no more for the temporaries.
+  fs::create_directory(dir_ / "real");
+  fs::create_symlink("real/fsa49.dat", dir_ / "fsa49.dat");
+  EXPECT_EQ(flushesOf([&] { files.writeFiles({{"fsa49.dat", "draws"}, {"datum.dat", "date"}}); }), 4);
+  EXPECT_EQ(get("real/fsa49.dat"), "draws");
+  EXPECT_FALSE(fs::exists(dir_ / kWriteJournalFile));
+}
+
 // Every state a group write passes through, replayed by the next start: a
 // journal that is not whole leaves every file old, a whole one makes every
 // file new, however many renames were done.

@@ -39,7 +39,7 @@ using Terms = std::array<std::array<std::uint32_t, 7>, 6>;
 // The K-number sub-combination of the candidate with the smallest key, if
 // any rejects. Branch-free over the position sets: hits and misses
 // alternate unpredictably.
-template <int K>
+template <int K, bool Compacted = false>
 [[gnu::always_inline]] inline bool firstAtSize(const Terms& term, const Game& candidate, const RejectingKeys& keys,
                                                Combination& combination) {
   std::uint32_t best = RejectingKeys::kNoKey;
@@ -49,7 +49,12 @@ template <int K>
     const auto& set = positionSets<K>[i];
     std::uint32_t rank = 0;
     for (std::size_t j = 0; j < K; ++j) rank += term[set[j]][j + 1];
-    const std::uint32_t k = keys.key<K>(rank);
+    std::uint32_t k;
+    if constexpr (Compacted) {
+      k = keys.keyOf(rank);
+    } else {
+      k = keys.key<K>(rank);
+    }
     const bool better = k < best;
     best = better ? k : best;
     bestSet = better ? i : bestSet;
@@ -75,10 +80,14 @@ std::optional<Combination> rejectionOf(const std::vector<int>& sizes,
         break;
       }
       case 5:
-        if (firstAtSize<5>(term, candidate, keys[5], combination)) return combination;
+        if (keys[5].compacted() ? firstAtSize<5, true>(term, candidate, keys[5], combination)
+                                : firstAtSize<5>(term, candidate, keys[5], combination))
+          return combination;
         break;
       case 4:
-        if (firstAtSize<4>(term, candidate, keys[4], combination)) return combination;
+        if (keys[4].compacted() ? firstAtSize<4, true>(term, candidate, keys[4], combination)
+                                : firstAtSize<4>(term, candidate, keys[4], combination))
+          return combination;
         break;
       case 3:
         if (firstAtSize<3>(term, candidate, keys[3], combination)) return combination;

@@ -61,8 +61,8 @@ FilteredSpace::FilteredSpace(const DrawHistory& history, const SubsetTables& tab
   };
   // A combination of a key is the selection of its draw through its row.
   auto selected = [&](std::uint32_t key) {
-    const auto draw = static_cast<std::size_t>(historyOffset) + key % static_cast<std::uint32_t>(range);
-    const auto& columns = tables.subsetsOfSeven[key / static_cast<std::uint32_t>(range)];
+    const auto draw = static_cast<std::size_t>(drawOfKey(key));
+    const auto& columns = tables.subsetsOfSeven[static_cast<std::size_t>(rowOfKey(key))];
     Numbers numbers{};
     for (std::size_t i = 0; i < 6 && columns[i] != 0; ++i)
       numbers[i] = history.rows[draw][static_cast<std::size_t>(columns[i] - 1)];
@@ -114,23 +114,39 @@ struct Tally {
   std::int64_t filtered = 0;
 };
 
+// kPopular: whether "no popular lines" is on; without it the walk keeps
+// nothing for the popularity score.
+template <bool kPopular>
 void countAll(const Tables& t, std::uint64_t keep, const LineFilter& filter, Tally& tally) {
+  // The popularity parts of the numbers fixed so far (unused without kPopular).
+  const auto popular = [&](const PopularPart& part, const LinePart& with, int n) {
+    if constexpr (kPopular) {
+      return filter.withSmaller(part, with, n);
+    } else {
+      (void)with;
+      (void)n;
+      return part;
+    }
+  };
   std::size_t six = 0;  // the next six-number entry: the loops meet their ranks in ascending order
   for (int x6 = 6; x6 <= 49; ++x6) {
     if (!bitOf(keep, x6)) continue;
     Level l6;
     l6.below[2] = t.n2[x6 - 1];
     const LinePart q6 = filter.withSmaller(LinePart{}, x6);
+    const PopularPart r6 = popular(PopularPart{}, q6, x6);
     for (int x5 = 5; x5 < x6; ++x5) {
       if (!bitOf(keep, x5)) continue;
       Level l5 = l6.with(x5);
       const LinePart q5 = filter.withSmaller(q6, x5);
+      const PopularPart r5 = popular(r6, q5, x5);
       l5.below[2] |= t.n2[x5 - 1];
       l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
       for (int x4 = 4; x4 < x5; ++x4) {
         if (!bitOf(keep, x4)) continue;
         Level l4 = l5.with(x4);
         const LinePart q4 = filter.withSmaller(q5, x4);
+        const PopularPart r4 = popular(r5, q4, x4);
         const std::uint32_t t4 = x4 - 1;
         l4.below[2] |= t.n2[t4];
         l4.below[3] |= t.n3[t4 + rankTerm(x5, 2)] | t.n3[t4 + rankTerm(x6, 2)];
@@ -139,6 +155,9 @@ void countAll(const Tables& t, std::uint64_t keep, const LineFilter& filter, Tal
           if (!bitOf(keep, x3)) continue;
           Level l3 = l4.with(x3);
           const LinePart q3 = filter.withSmaller(q4, x3);
+          const PopularPart r3 = popular(r4, q3, x3);
+          std::array<std::uint64_t, 50> notPopular;  // per x2 the x1 within the popularity limit
+          if constexpr (kPopular) filter.notPopularBelow(q3, r3, keep, notPopular);
           const std::uint32_t t3 = x3 - 1;
           l3.below[2] |= t.n2[t3];
           l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
@@ -165,7 +184,11 @@ void countAll(const Tables& t, std::uint64_t keep, const LineFilter& filter, Tal
             const std::size_t i = static_cast<std::size_t>(x2 - 1);
             std::uint64_t line = keep & (bit(x2) - 2);  // the smallest number x1 = 1 .. x2 - 1
             // The filters come first, as in the generation: a line they refuse never meets the test.
-            const std::uint64_t passing = filter.passingSmallest(filter.withSmaller(q3, x2), line);
+            std::uint64_t passing = 0;
+            if constexpr (kPopular)
+              passing = notPopular[i + 1];
+            else
+              passing = filter.passingSmallestButPopular(filter.withSmaller(q3, x2), line);
             tally.filtered += std::popcount(line & ~passing);
             line = passing;
             if (line == 0) continue;  // the six-number entries are caught up with below, by rank
@@ -210,7 +233,10 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
   const Tables t{space.smaller_[2].data(), space.smaller_[3].data(), space.smaller_[4].data(),
                  space.smaller_[5].data(), space.sixRanks_.data(),   space.sixWords_.data()};
   Tally tally;
-  countAll(t, keep, filter, tally);
+  if (filter.popularityOn())
+    countAll<true>(t, keep, filter, tally);
+  else
+    countAll<false>(t, keep, filter, tally);
   FilteredLineSpaceCounts result;
   LineSpaceCounts& counts = result.counts;
   for (int k = 2; k <= 6; ++k) {

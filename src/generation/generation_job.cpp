@@ -1,5 +1,7 @@
 #include "generation/generation_job.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "formats/file_names.h"
@@ -39,7 +41,8 @@ GenerationProgress generationScreenProgress(Console& con, int row) {
   };
 }
 
-void runGenerationJob(App& app, const GenerationPlan& plan, const DateTime& runStart, GenerationLimits limits) {
+void runGenerationJob(App& app, const GenerationPlan& plan, const DateTime& runStart, GenerationLimits limits,
+                      std::vector<FileBytes>* earlier) {
   Console& con = app.console;
   ProgramState& s = app.state;
   const int row = plan.progressRow;
@@ -80,7 +83,19 @@ void runGenerationJob(App& app, const GenerationPlan& plan, const DateTime& runS
                                               .combinationCount = static_cast<int>(combinations.size()),
                                               .uniqueCombinationCount = unique,
                                               .distribution = distribution});
-  writeFilesGuarded(app, {{kGamesFile, games}, {kCombinationsFile, recordFileBytes(combinations)}, {kInfoFile, report}});
+  std::vector<FileBytes> results = {
+      {kGamesFile, games}, {kCombinationsFile, recordFileBytes(combinations)}, {kInfoFile, report}};
+  std::vector<FileBytes> group;
+  if (earlier != nullptr) {
+    for (FileBytes& file : *earlier) {
+      const bool replaced = std::any_of(results.begin(), results.end(),
+                                        [&](const FileBytes& result) { return result.name == file.name; });
+      if (!replaced) group.push_back(std::move(file));
+    }
+    earlier->clear();
+  }
+  group.insert(group.end(), std::make_move_iterator(results.begin()), std::make_move_iterator(results.end()));
+  writeFilesGuarded(app, group);
 
   // The run is over: its removed numbers are of no further use.
   s.reducedSet.clear();

@@ -16,39 +16,50 @@ ProgramParameters asRun(ProgramParameters parameters, int drawCount) {
   return parameters;
 }
 
-std::optional<LineFilter> filterOf(const GenerationPlan& plan, const DrawHistory& history) {
+std::optional<LineFilter> filterOf(const GenerationPlan& plan, const HistoryEnd& history) {
   if (!plan.filters.any()) return std::nullopt;
-  const int newest = history.drawCount();
   Game previous{};
-  if (newest > 0)
-    std::copy_n(history.rows[static_cast<std::size_t>(newest - 1)].begin(), previous.size(),
-                previous.begin());
+  std::copy_n(history.newest.begin(), previous.size(), previous.begin());
   return LineFilter(plan.filters, previous);
 }
 
 }  // namespace
 
+HistoryEnd historyEndOf(const DrawHistory& history) {
+  HistoryEnd end;
+  end.drawCount = history.drawCount();
+  if (end.drawCount > 0) end.newest = history.rows[static_cast<std::size_t>(end.drawCount - 1)];
+  return end;
+}
+
 GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
                              const ReducedSet& reduced, const GenerationPlan& plan, GenerationProgress progress,
                              GenerationLimits limits)
-    : GenerationRun(history, parameters, reduced, plan, nullptr, std::move(progress), limits) {}
+    : GenerationRun(historyEndOf(history), &history, parameters, reduced, plan, nullptr, std::move(progress),
+                    limits) {}
 
 GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
                              const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
                              GenerationProgress progress, GenerationLimits limits)
-    : GenerationRun(history, parameters, reduced, plan, &test, std::move(progress), limits) {}
+    : GenerationRun(historyEndOf(history), &history, parameters, reduced, plan, &test, std::move(progress),
+                    limits) {}
 
-GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
-                             const ReducedSet& reduced, const GenerationPlan& plan,
-                             const ExclusionTest* test, GenerationProgress progress, GenerationLimits limits)
-    : parameters_(asRun(parameters, history.drawCount())),
+GenerationRun::GenerationRun(const HistoryEnd& history, const ProgramParameters& parameters,
+                             const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
+                             GenerationProgress progress, GenerationLimits limits)
+    : GenerationRun(history, nullptr, parameters, reduced, plan, &test, std::move(progress), limits) {}
+
+GenerationRun::GenerationRun(const HistoryEnd& end, const DrawHistory* history, const ProgramParameters& parameters,
+                             const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest* test,
+                             GenerationProgress progress, GenerationLimits limits)
+    : parameters_(asRun(parameters, end.drawCount)),
       reducedCount_(static_cast<int>(reduced.size())),
       progress_(std::move(progress)),
       ownTest_(test ? std::nullopt
-                    : std::optional<ExclusionTest>(std::in_place, history, subsetTables(), parameters_,
+                    : std::optional<ExclusionTest>(std::in_place, *history, subsetTables(), parameters_,
                                                    plan.historyOffset, plan.historyRange)),
       test_(test ? *test : *ownTest_),
-      filter_(filterOf(plan, history)),
+      filter_(filterOf(plan, end)),
       source_(reduced, [this] { checkPoint(); }),
       extraGameCount_(std::max(plan.extraGameCount, 0)),
       lastGameIndex_(plan.lastGameIndex),
@@ -164,6 +175,13 @@ GenerationResult generateGames(const DrawHistory& history, const ProgramParamete
 }
 
 GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
+                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
+                               const GenerationProgress& progress, GenerationLimits limits) {
+  GenerationRun run(history, parameters, reduced, plan, test, progress, limits);
+  return resultOf(run);
+}
+
+GenerationResult generateGames(const HistoryEnd& history, const ProgramParameters& parameters,
                                const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
                                const GenerationProgress& progress, GenerationLimits limits) {
   GenerationRun run(history, parameters, reduced, plan, test, progress, limits);

@@ -44,6 +44,14 @@ struct GenerationProgress {
   std::function<void(int combinations)> combinationRecorded{};
 };
 
+// What a run with the caller's exclusion test reads of its history: how
+// many draws it holds and its newest draw (zeros when it holds none).
+struct HistoryEnd {
+  int drawCount = 0;
+  Draw newest{};
+};
+HistoryEnd historyEndOf(const DrawHistory& history);
+
 class GenerationRun {
  public:
   // REQUIRES: the plan is planGeneration's for these parameters and history.
@@ -52,6 +60,10 @@ class GenerationRun {
   // With the exclusion test the caller made for this history and plan (the
   // backtest's, moved on from step to step). REQUIRES: it outlives the run.
   GenerationRun(const DrawHistory& history, const ProgramParameters& parameters, const ReducedSet& reduced,
+                const GenerationPlan& plan, const ExclusionTest& test, GenerationProgress progress = {},
+                GenerationLimits limits = {});
+  // The same from the end of the history alone.
+  GenerationRun(const HistoryEnd& history, const ProgramParameters& parameters, const ReducedSet& reduced,
                 const GenerationPlan& plan, const ExclusionTest& test, GenerationProgress progress = {},
                 GenerationLimits limits = {});
   // The number source calls back into the run: it stays where it was made.
@@ -79,9 +91,10 @@ class GenerationRun {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
-  GenerationRun(const DrawHistory& history, const ProgramParameters& parameters, const ReducedSet& reduced,
-                const GenerationPlan& plan, const ExclusionTest* test, GenerationProgress progress,
-                GenerationLimits limits);
+  // The history is read only for a test of its own (without `test`).
+  GenerationRun(const HistoryEnd& end, const DrawHistory* history, const ProgramParameters& parameters,
+                const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest* test,
+                GenerationProgress progress, GenerationLimits limits);
   // Attempts until the game is accepted (true) or the run ends (false).
   bool playGame();
   void endRun();
@@ -125,6 +138,9 @@ GenerationResult generateGames(const DrawHistory& history, const ProgramParamete
                                const GenerationProgress& progress = {}, GenerationLimits limits = {});
 // The same with the caller's exclusion test for this history and plan.
 GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
+                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
+                               const GenerationProgress& progress = {}, GenerationLimits limits = {});
+GenerationResult generateGames(const HistoryEnd& history, const ProgramParameters& parameters,
                                const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
                                const GenerationProgress& progress = {}, GenerationLimits limits = {});
 

@@ -55,6 +55,9 @@ struct RejectingSet {
   // By ascending rank; also for sizes 2..4 when keyOfRank is empty (the
   // backtest's tables, made from an index).
   std::vector<RankedKey> byRank;
+  // Kept in little room where they are few (a backtest holds one table per
+  // worker): the test may then look them up more slowly.
+  bool compact = false;
   static constexpr std::uint32_t kNoKey = UINT32_MAX;
 };
 

@@ -13,6 +13,23 @@ void RejectingKeys::assign(RejectingSet& combinations) {
   keysBefore_.clear();
   keys_.clear();
   sorted_.clear();
+  counted_ = false;
+  filtered_ = false;
+  compacted_ = false;
+  if (combinations.compact && combinations.size == 4) {
+    // The bits take a thirtieth of the room of a key per rank.
+    counted_ = compacted_ = true;
+    countBits(combinations.byRank, combinationCount(4));
+    return;
+  }
+  // Sixteen filter bits and a sorted entry per combination against a bit
+  // and a half per rank: the filter is smaller below about 1 in 50.
+  if (combinations.compact && combinations.size == 5 && combinations.byRank.size() * 50 < combinationCount(5)) {
+    filtered_ = compacted_ = true;
+    sorted_ = std::move(combinations.byRank);
+    fillFilter();
+    return;
+  }
   if (combinations.size <= 4) {
     if (combinations.keyOfRank.empty()) {  // given by rank
       keys_.assign(combinationCount(combinations.size), kNoKey);
@@ -23,10 +40,12 @@ void RejectingKeys::assign(RejectingSet& combinations) {
     return;
   }
   if (combinations.size == 6) {
+    filtered_ = true;
     sorted_ = std::move(combinations.byRank);
     fillFilter();
     return;
   }
+  counted_ = true;
   countBits(combinations.byRank, combinationCount(5));
 }
 
@@ -61,11 +80,11 @@ void RejectingKeys::fillFilter() {
 }
 
 void RejectingKeys::change(std::uint32_t rank, std::uint32_t key) {
-  if (size_ <= 4) {
+  if (!counted_ && !filtered_) {
     keys_[rank] = key;
     return;
   }
-  if (size_ == 6) {
+  if (filtered_) {
     const auto it = std::lower_bound(sorted_.begin(), sorted_.end(), rank,
                                      [](const RankedKey& c, std::uint32_t r) { return c.rank < r; });
     const bool present = it != sorted_.end() && it->rank == rank;

@@ -2,7 +2,9 @@
 // The rejecting combinations of one size, looked up by colex rank
 // (rejecting_combinations.h). Sizes up to four keep a key for every rank.
 // Five numbers: one bit per rank, and the keys of the set bits in rank
-// order, found by counting the bits below. Six numbers (at most seven per
+// order, found by counting the bits below. A compact set (the backtest's
+// tables, one per worker) keeps four numbers as counted bits, and five
+// numbers, when few reject, as six numbers are kept. Six numbers (at most seven per
 // draw among 13,983,816): the sorted combinations behind a small filter of
 // hashed ranks. Only the five- and six-number combinations that occur take
 // room.
@@ -27,12 +29,17 @@ class RejectingKeys {
   void change(std::uint32_t rank, std::uint32_t key);
   // The key of a combination of the assigned size.
   std::uint32_t keyOf(std::uint32_t rank) const {
-    if (size_ <= 4) return key<4>(rank);
-    return size_ == 5 ? key<5>(rank) : key<6>(rank);
+    if (counted_) return countedBitsKey(rank);
+    if (filtered_) return filteredKey(rank);
+    return keys_[rank];
   }
 
+  // Held otherwise than key<size> expects (four numbers as counted bits,
+  // five numbers filtered): keyOf finds them.
+  bool compacted() const { return compacted_; }
+
   // The key of a combination of `size` numbers, or kNoKey when it does not
-  // reject. REQUIRES: the table holds that size.
+  // reject. REQUIRES: the table holds that size, not compacted.
   template <int size>
   std::uint32_t key(std::uint32_t rank) const {
     if constexpr (size <= 4) {
@@ -72,6 +79,9 @@ class RejectingKeys {
   int hashShift_ = 0;
   void countBits(const std::vector<RankedKey>& sorted, std::uint32_t rankCount);
   int size_ = 0;
+  bool counted_ = false;    // present_ per rank, keysBefore_, keys_ of the set bits
+  bool filtered_ = false;   // present_ per hashed rank, sorted_
+  bool compacted_ = false;  // counted_ or filtered_ where key<size_> expects the other
 };
 
 }  // namespace lotto49

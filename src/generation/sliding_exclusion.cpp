@@ -93,6 +93,12 @@ void SelectionIndex::indexSize(const DrawHistory& history, int size) {
     return;
   }
   std::vector<std::uint64_t>& items = items_[k];
+  // Counted first: a growing vector would hold up to twice its room.
+  std::size_t total = 0;
+  for (int e = 0; e < draws; ++e)
+    total += static_cast<std::size_t>(
+        selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections));
+  items.reserve(total);
   for (int e = 0; e < draws; ++e) {
     const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
     for (int i = 0; i < n; ++i) {
@@ -152,6 +158,7 @@ void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int hist
     const int factor = exclusionFactorValue(parameters, k);
     RejectingSet set;
     set.size = k;
+    set.compact = true;
     index_.forEachRank(k, [&](std::uint32_t rank) {
       const std::uint32_t key = index_.keyIn(k, rank, first, last, factor, rowsUsed);
       if (key != kNoKey) set.byRank.push_back({rank, key});

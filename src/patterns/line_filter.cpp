@@ -25,13 +25,35 @@ constexpr std::uint64_t kLow = bitRange(1, kFirstHighNumber - 1);
 
 bool within(int value, int from, int to) { return value >= from && value <= to; }
 
+namespace pm = popularityMasks;
+
+// How far from the limit a sum of the weighed features must fall for the
+// bounds to decide. Both that sum and the score's own sum add at most some
+// 25 terms below 1 in size, each rounded by less than 2^-53 of its size: they
+// differ from the exact sum by less than 1e-14, far below this margin.
+constexpr double kMargin = 1e-9;
+
+// The weighed feature f: minus its weight (the score is exp(-weights . features)).
+double term(PopularityFeature f) { return -kPopularityWeights[static_cast<std::size_t>(f)]; }
+
+constexpr std::array<std::uint64_t, 7> slipLines(bool rows) {
+  std::array<std::uint64_t, 7> masks{};
+  for (int n = 1; n <= 49; ++n)
+    masks[static_cast<std::size_t>(rows ? pm::slipRow(n) : pm::slipColumn(n))] |= bit(n);
+  return masks;
+}
+constexpr std::array<std::uint64_t, 7> kRowMasks = slipLines(true);
+constexpr std::array<std::uint64_t, 7> kColumnMasks = slipLines(false);
+
+int inRuns(std::uint64_t numbers) { return std::popcount(numbers & ((numbers << 1U) | (numbers >> 1U))); }
+
 }  // namespace
 
 LineFilter::LineFilter(const LineFilters& filters, const Game& previousDraw)
     : filters_(filters), previous_(previousDraw) {
   for (const std::int16_t n : previousDraw) previousMask_ |= n >= 1 && n <= 49 ? bit(n) : 0;
   const LineFilters& f = filters_;
-  if (f.popularityOn()) logLimit_ = std::log(f.mostPopularity / 100.0);
+  if (f.popularityOn()) preparePopularity();
   for (int c = 0; c <= 6; ++c) {
     const auto i = static_cast<std::size_t>(c);
     oddPass_[i] =
@@ -55,26 +77,225 @@ LineFilter::LineFilter(const LineFilters& filters, const Game& previousDraw)
 bool LineFilter::passes(const Game& line) const {
   // The same steps as the walk over all lines, so that both always agree.
   LinePart part;
-  for (std::size_t i = line.size() - 1; i >= 1; --i) part = withSmaller(part, line[i]);
-  return passingSmallest(part, bit(line[0])) != 0;
+  PopularPart popular;
+  for (std::size_t i = line.size() - 1; i >= 1; --i) {
+    part = withSmaller(part, line[i]);
+    if (popular_) popular = withSmaller(popular, part, line[i]);
+  }
+  return passingSmallest(part, popular, bit(line[0])) != 0;
 }
 
 std::uint64_t LineFilter::passingSmallest(const std::array<int, 5>& larger, std::uint64_t candidates) const {
   LinePart part;
-  for (std::size_t i = larger.size(); i-- > 0;) part = withSmaller(part, larger[i]);
-  return passingSmallest(part, candidates);
+  PopularPart popular;
+  for (std::size_t i = larger.size(); i-- > 0;) {
+    part = withSmaller(part, larger[i]);
+    if (popular_) popular = withSmaller(popular, part, larger[i]);
+  }
+  return passingSmallest(part, popular, candidates);
 }
 
-std::uint64_t LineFilter::withoutPopular(const LinePart& p, std::uint64_t pass) const {
+void LineFilter::preparePopularity() {
+  using F = PopularityFeature;
+  popular_ = true;
+  offset_ = -kPopularityLogMean - std::log(filters_.mostPopularity / 100.0);
+  const std::pair<F, std::uint64_t> perNumber[] = {
+      {F::birthdays, pm::kBirthdays}, {F::months, pm::kMonths},
+      {F::high, pm::kHigh},           {F::slipDiagonals, pm::kDiagonals},
+      {F::slipBorder, pm::kBorder},   {F::lastDraw, previousMask_},
+      {F::sevens, pm::kSevens}};
+  for (int n = 1; n <= 49; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    for (const auto& [feature, mask] : perNumber) weighed_[i] += (mask & bit(n)) != 0 ? term(feature) : 0;
+    rowMasks_[i] = kRowMasks[static_cast<std::size_t>(pm::slipRow(n))];
+    columnMasks_[i] = kColumnMasks[static_cast<std::size_t>(pm::slipColumn(n))];
+    for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
+      famousUnits_[i] += (pm::kFamous[f] & bit(n)) != 0 ? 1U << (4 * f) : 0;
+    mostWeighedTo_[i] = n == 1 ? weighed_[i] : std::max(mostWeighedTo_[i - 1], weighed_[i]);
+    leastWeighedTo_[i] = n == 1 ? weighed_[i] : std::min(leastWeighedTo_[i - 1], weighed_[i]);
+  }
+  for (std::size_t sum = 0; sum < lowSumTerm_.size(); ++sum)
+    lowSumTerm_[sum] = term(F::lowSum) * (std::max(0, 120 - static_cast<int>(sum)) / 10.0);
+  // What the smallest number adds to the terms of the five above it: one more
+  // in the fullest row, column or famous line, up to four touching pairs (the
+  // numbers above it that touch it are n + 1, n + 6, n + 7 and n + 8), itself
+  // and its neighbour n + 1 in a run. The sequence term is the line's own.
+  const std::pair<F, int> added[] = {
+      {F::slipRow, 1}, {F::slipColumn, 1}, {F::slipNeighbours, 4}, {F::famous, 1}, {F::inRuns, 2}};
+  for (const auto& [feature, most] : added) {
+    bumpHigh_ += std::max(0.0, term(feature) * most);
+    bumpLow_ += std::min(0.0, term(feature) * most);
+  }
+  for (std::size_t k = 1; k < bumpsHigh_.size(); ++k) {
+    for (const auto& [feature, most] : added)
+      bumpsHigh_[k] += std::max(0.0, term(feature) * most * static_cast<double>(k));
+  }
+  for (std::size_t n = 1; n <= 49; ++n) {
+    std::array<double, 50> below{};
+    std::copy(weighed_.begin() + 1, weighed_.begin() + static_cast<std::ptrdiff_t>(n) + 1, below.begin());
+    std::sort(below.begin(), below.begin() + static_cast<std::ptrdiff_t>(n), std::greater<>());
+    for (std::size_t k = 1; k < mostWeighedSum_.size() && k <= n; ++k)
+      mostWeighedSum_[k][n] = mostWeighedSum_[k - 1][n] + below[k - 1];
+  }
+  // x2 adds to the four above it what the smallest number adds to five.
+  for (const auto& [feature, most] : added) x2Bumps_ += std::max(0.0, term(feature) * most);
+  for (int x2 = 2; x2 <= 49; ++x2) {
+    const auto i = static_cast<std::size_t>(x2);
+    byPairHigh_[i - 2] = {weighed_[i] + mostWeighedTo_[i - 1], x2};
+  }
+  std::sort(byPairHigh_.begin(), byPairHigh_.end(), std::greater<>());
+  for (std::size_t k = 0; k < byPairHigh_.size(); ++k)
+    pairHighMasks_[k] = (k == 0 ? 0 : pairHighMasks_[k - 1]) | bit(byPairHigh_[k].second);
+  for (std::size_t longest = 0; longest < sequenceUpTo_.size(); ++longest) {
+    for (std::size_t l = 0; l <= longest; ++l)
+      sequenceUpTo_[longest] =
+          std::max(sequenceUpTo_[longest], term(F::sequence) * static_cast<double>(l >= 3 ? l : 0));
+  }
+  sequenceHigh_ = std::max(0.0, term(F::sequence) * 6);
+  sequenceLow_ = std::min(0.0, term(F::sequence) * 6);
+  bumpHigh_ += sequenceHigh_;
+  bumpLow_ += sequenceLow_;
+}
+
+// The terms of the score's exponent that the numbers of `p` fix, less the
+// log of the limit.
+double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) const {
+  using F = PopularityFeature;
+  return q.weighed + term(F::slipRow) * q.mostInRow + term(F::slipColumn) * q.mostInColumn +
+         term(F::slipNeighbours) * q.touching + term(F::famous) * q.mostFamous +
+         term(F::inRuns) * inRuns(p.numbers) + offset_;
+}
+
+// As withoutPopular's first bound, for k smaller numbers still to come:
+// together they add at most the k largest of weighed_ below the part, at
+// least 1 + 2 + ... + k to the sum, and at most k numbers to the longest
+// sequence (being smaller than the part, they can only begin it).
+bool LineFilter::allBelowLimit(const LinePart& p, const PopularPart& q) const {
+  const auto k = static_cast<std::size_t>(6 - std::popcount(p.numbers));
+  const double high = fixedTerms(p, q) + mostWeighedSum_[k][static_cast<std::size_t>(p.smallest - 1)] +
+                      lowSumTerm_[static_cast<std::size_t>(p.sum) + k * (k + 1) / 2] + bumpsHigh_[k] +
+                      sequenceUpTo_[std::min<std::size_t>(6, static_cast<std::size_t>(q.sequence) + k)];
+  return high < -kMargin;
+}
+
+void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
+                                 std::array<std::uint64_t, 50>& notPopular) const {
+  // As allBelowLimit, with the second smallest number x2 known: its terms
+  // exactly, what the smallest one adds bounded as in withoutPopular.
+  using F = PopularityFeature;
+  const double fixed = popular.notPopular ? 0 : fixedTerms(larger, popular);
+  const double high = fixed + bumpHigh_;
+  const std::uint64_t m = larger.numbers;
+  const int runs = inRuns(m);
+  // The sequence of a line holds at most two numbers more than that of the
+  // four larger ones.
+  const auto q4Sequence = static_cast<std::size_t>(std::min(6, popular.sequence + 2));
+  // The x2 whose lines are all within on the coarser bound that every term
+  // of x2 but its weighed features adds at most x2Bumps_ (when no sum is
+  // below 120, all at once from the x2 sorted by their weighed bound).
+  std::uint64_t surelyWithin = 0;
+  if (!popular.notPopular && larger.sum + 3 >= 120) {
+    const double most = -kMargin - high - x2Bumps_;
+    std::size_t above = 0;
+    while (above < byPairHigh_.size() && byPairHigh_[above].first >= most) ++above;
+    surelyWithin = ~(above == 0 ? 0 : pairHighMasks_[above - 1]);
+  }
+  for (int x2 = 2; x2 < larger.smallest; ++x2) {
+    const auto i = static_cast<std::size_t>(x2);
+    const std::uint64_t below = numbers & (bit(x2) - 2);
+    if ((numbers & bit(x2)) == 0 || below == 0) {
+      notPopular[i] = 0;
+      continue;
+    }
+    const LinePart part = withSmaller(larger, x2);
+    const std::uint64_t pass = passingSmallestButPopular(part, below);
+    if (pass == 0 || popular.notPopular || (surelyWithin & bit(x2)) != 0) {
+      notPopular[i] = pass;
+      continue;
+    }
+    // withoutPopular's bounds for all smallest numbers at once, before the
+    // part of the five is built.
+    const double x2Terms = fixed + weighed_[i] + ((popular.fullRows & bit(x2)) != 0 ? term(F::slipRow) : 0) +
+                           ((popular.fullColumns & bit(x2)) != 0 ? term(F::slipColumn) : 0) +
+                           ((popular.fullFamous & bit(x2)) != 0 ? term(F::famous) : 0) +
+                           term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+                           term(F::inRuns) * (inRuns(m | bit(x2)) - runs);
+    const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
+    const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
+    const auto sum = static_cast<std::size_t>(part.sum);
+    if (x2Terms + bumpHigh_ - sequenceHigh_ + sequenceUpTo_[q4Sequence] + mostWeighedTo_[hi] +
+            lowSumTerm_[sum + lo] <
+        -kMargin) {
+      notPopular[i] = pass;
+      continue;
+    }
+    if (x2Terms + bumpLow_ + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] > kMargin) {
+      notPopular[i] = 0;
+      continue;
+    }
+    notPopular[i] = withoutPopular(part, withSmaller(popular, part, x2), pass);
+  }
+}
+
+bool LineFilter::tooPopular(const LinePart& larger, int smallest) const {
   Game line{};
-  std::uint64_t rest = p.numbers;
+  line[0] = static_cast<std::int16_t>(smallest);
+  std::uint64_t rest = larger.numbers;
   for (std::size_t i = 1; i < line.size(); ++i, rest &= rest - 1)
     line[i] = static_cast<std::int16_t>(std::countr_zero(rest));
+  return popularityScore(line, previous_) * 100 > filters_.mostPopularity;
+}
+
+// The score's exponent less the log of the limit, summed term by term from
+// what the walk kept of the five larger numbers: first bounded for all
+// smallest numbers at once, then for each but its sequence term, and only a
+// line whose bounds straddle the limit (by kMargin) is scored literally. A
+// bound above the margin is a line the literal test refuses, one below it a
+// line it keeps, so the answer is always the literal one.
+
+std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
+  using F = PopularityFeature;
+  const std::uint64_t m = p.numbers;
+  const int runs = inRuns(m);
+  const double base = fixedTerms(p, q);
+  const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
+  const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
+  const auto sum = static_cast<std::size_t>(p.sum);
+  if (base + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] + bumpHigh_ < -kMargin) return pass;
+  if (base + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] + bumpLow_ > kMargin) return 0;
+
+  const std::uint64_t fullRow = q.fullRows;
+  const std::uint64_t fullColumn = q.fullColumns;
+  const std::uint64_t fullFamous = q.fullFamous;
+  std::array<double, 50> exponents;  // per smallest number, all terms but the sequence
+  // Per line, without branches: refused for sure, or too close to the limit
+  // to decide without its sequence term.
+  std::uint64_t refused = 0;
+  std::uint64_t unsure = 0;
   for (std::uint64_t x = pass; x != 0; x &= x - 1) {
-    line[0] = static_cast<std::int16_t>(std::countr_zero(x));
-    // The score's exponent against the log of the limit: the same test as score * 100 > limit, without exp.
-    if (popularityExponent(kPopularityWeights, line, previous_) - kPopularityLogMean > logLimit_)
-      pass &= ~bit(line[0]);
+    const int n = std::countr_zero(x);
+    const auto i = static_cast<std::size_t>(n);
+    const double e =
+        base + weighed_[i] + lowSumTerm_[sum + i] + ((fullRow & bit(n)) != 0 ? term(F::slipRow) : 0) +
+        ((fullColumn & bit(n)) != 0 ? term(F::slipColumn) : 0) +
+        term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+        ((fullFamous & bit(n)) != 0 ? term(F::famous) : 0) + term(F::inRuns) * (inRuns(m | bit(n)) - runs);
+    const bool surelyRefused = e + sequenceLow_ > kMargin;
+    refused |= static_cast<std::uint64_t>(surelyRefused) << i;
+    unsure |= static_cast<std::uint64_t>(!surelyRefused && e + sequenceHigh_ >= -kMargin) << i;
+    exponents[i] = e;
+  }
+  pass &= ~refused;
+  if (unsure == 0) return pass;
+  // The sequence term exactly: the longest sequence of the five larger
+  // numbers, or one that begins at n.
+  const int longest5 = std::max(q.sequence, longestSequenceFrom(p.smallest, m));
+  for (; unsure != 0; unsure &= unsure - 1) {
+    const int n = std::countr_zero(unsure);
+    const int longest = std::max(longest5, longestSequenceFrom(n, m | bit(n)));
+    const double exact =
+        exponents[static_cast<std::size_t>(n)] + term(F::sequence) * (longest >= 3 ? longest : 0);
+    if (exact > kMargin || (exact >= -kMargin && tooPopular(p, n))) pass &= ~bit(n);
   }
   return pass;
 }

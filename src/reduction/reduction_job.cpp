@@ -29,9 +29,9 @@ void runReductionJob(App& app) {
   storeReductionResults(app, ReductionChoice::menu3, runStart);
 }
 
-void runReductionForChoice1(App& app, const DateTime& runStart) {
+std::vector<FileBytes> runReductionForChoice1(App& app, const DateTime& runStart) {
   reduceWithHandlerOff(app);
-  storeReductionResults(app, ReductionChoice::menu1, runStart);
+  return reductionResultFiles(app, ReductionChoice::menu1, runStart);
 }
 
 }  // namespace lotto49

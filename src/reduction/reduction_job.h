@@ -1,5 +1,8 @@
 #pragma once
 // The reduction jobs of the main menu.
+#include <vector>
+
+#include "edges/file_system.h"
 #include "formats/date_time.h"
 #include "frame/app.h"
 
@@ -14,8 +17,8 @@ namespace lotto49 {
 void runReductionJob(App& app);
 
 // Menu choice 1 after its form, tags and AKTIV mark: the reduction with the
-// handler off, then the result files; the set stays in memory for the
-// generation.
-void runReductionForChoice1(App& app, const DateTime& runStart);
+// handler off; returns its result files, for the caller to write (with the
+// generation's, as one group); the set stays in memory for the generation.
+std::vector<FileBytes> runReductionForChoice1(App& app, const DateTime& runStart);
 
 }  // namespace lotto49

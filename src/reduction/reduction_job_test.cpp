@@ -85,7 +85,7 @@ TEST_F(ChoiceThree, F4DuringTheReductionLeavesTheResultFilesAlone) {
 TEST(ChoiceOne, ReductionWritesTheMenuOneReportAndKeepsTheSet) {
   testing::TestApp t;
   t.app.state.history = eightDrawHistory();
-  runReductionForChoice1(t.app, DateTime{2026, 12, 22, 14, 29, 0});
+  t.fs.writeFiles(runReductionForChoice1(t.app, DateTime{2026, 12, 22, 14, 29, 0}));
   EXPECT_EQ(t.app.state.reducedSet, (ReducedSet{7, 36, 37}));
   EXPECT_EQ(t.fs.get("redu.dat"), " 7 36 37 99  0 \r\n");
   const std::string info = t.fs.get("refe.dat");
@@ -100,7 +100,7 @@ TEST(ChoiceOne, ARangeAboveTheHistoryIsLoweredWithoutTheForm) {
   testing::TestApp t;
   t.app.state.history = eightDrawHistory();
   t.app.state.programParameters.reductionRange = 9999;
-  runReductionForChoice1(t.app, DateTime{2026, 12, 22, 14, 29, 0});
+  t.fs.writeFiles(runReductionForChoice1(t.app, DateTime{2026, 12, 22, 14, 29, 0}));
   EXPECT_EQ(t.app.state.programParameters.reductionRange, 8);
   EXPECT_EQ(t.fs.get("redu.dat"), " 7 36 37 99  0 \r\n");
   EXPECT_NE(t.fs.get("refe.dat").find("   AUSWERTEBEREICH      --->    8\r\n"), std::string::npos);

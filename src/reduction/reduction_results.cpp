@@ -7,7 +7,7 @@
 
 namespace lotto49 {
 
-void storeReductionResults(App& app, ReductionChoice choice, const DateTime& runStart) {
+std::vector<FileBytes> reductionResultFiles(App& app, ReductionChoice choice, const DateTime& runStart) {
   ProgramState& s = app.state;
   // The removed numbers, the set kept for a later choice 2 and the report
   // belong together: an abort at one of the check points writes none of
@@ -20,7 +20,12 @@ void storeReductionResults(App& app, ReductionChoice choice, const DateTime& run
   RecordWriter info;
   writeInfoHeader(info, runStart, app.clock.now());
   writeReductionBlock(info, s.programParameters, s.reducedCount(), choice);
-  writeFilesGuarded(app, {{kReductionListFile, list}, {kGenerationParameterFile, parameters}, {kInfoFile, info.bytes()}});
+  return {{kReductionListFile, list}, {kGenerationParameterFile, parameters}, {kInfoFile, info.bytes()}};
+}
+
+void storeReductionResults(App& app, ReductionChoice choice, const DateTime& runStart) {
+  writeFilesGuarded(app, reductionResultFiles(app, choice, runStart));
+  ProgramState& s = app.state;
   if (choice == ReductionChoice::menu3) {
     // Choice 3 ends here; its set is kept in "parmb.dat" for a later choice 2.
     s.reducedSet.clear();

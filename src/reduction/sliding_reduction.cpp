@@ -10,10 +10,9 @@ namespace lotto49 {
 DrawCounts::DrawCounts(const DrawHistory& history)
     : drawCount_(history.drawCount()),
       stride_(static_cast<std::size_t>(drawCount_) + 1),
-      counts_(50 * stride_, 0),
       newest_(50 * stride_, 0),
       numbers_(static_cast<std::size_t>(drawCount_)) {
-  for (int row = 0; row < drawCount_; ++row) {
+  for (int row = drawCount_ - 1; row >= 0; --row) {
     const Draw& draw = history.rows[static_cast<std::size_t>(row)];
     std::uint64_t mask = 0;
     auto& numbers = numbers_[static_cast<std::size_t>(row)];
@@ -23,15 +22,12 @@ DrawCounts::DrawCounts(const DrawHistory& history)
       mask |= std::uint64_t{1} << n;
       numbers[c] = static_cast<std::uint8_t>(n);
     }
+    // The y = drawCount - row newest rows: this one and those after it.
+    const auto y = static_cast<std::size_t>(drawCount_ - row);
     for (std::size_t n = 1; n <= 49; ++n) {
-      std::int16_t* count = counts_.data() + n * stride_;
-      count[row + 1] = static_cast<std::int16_t>(count[row] + static_cast<std::int16_t>((mask >> n) & 1));
+      std::int16_t* newest = newest_.data() + n * stride_;
+      newest[y] = static_cast<std::int16_t>(newest[y - 1] + static_cast<std::int16_t>((mask >> n) & 1));
     }
-  }
-  for (std::size_t n = 1; n <= 49; ++n) {
-    const std::int16_t* count = counts_.data() + n * stride_;
-    std::int16_t* newest = newest_.data() + n * stride_;
-    for (std::size_t y = 0; y < stride_; ++y) newest[y] = static_cast<std::int16_t>(count[stride_ - 1] - count[stride_ - 1 - y]);
   }
 }
 
@@ -61,10 +57,10 @@ void SlidingReduction::forEachThreshold(const Windows& windows, Add add) const {
     const int e0 = windows.end + windows.endStep * first;
     maximum.fill(0);
     for (int number = 1; number <= 49; ++number) {
-      const std::int16_t* before = counts_.before(number);
+      const std::int16_t* back = counts_.back(number);
       for (int i = 0; i < n; ++i) {
         const auto c =
-            static_cast<std::int16_t>(before[e0 + windows.endStep * i] - before[s0 + windows.startStep * i]);
+            static_cast<std::int16_t>(back[-(s0 + windows.startStep * i)] - back[-(e0 + windows.endStep * i)]);
         maximum[static_cast<std::size_t>(i)] = std::max(maximum[static_cast<std::size_t>(i)], c);
       }
     }
@@ -74,8 +70,8 @@ void SlidingReduction::forEachThreshold(const Windows& windows, Add add) const {
       std::array<int, 7> counts{};
       const auto& numbers = counts_.numbers(e);
       for (std::size_t p = 0; p < 7; ++p) {
-        const std::int16_t* before = counts_.before(numbers[p]);
-        counts[p] = before[e] - before[s];
+        const std::int16_t* back = counts_.back(numbers[p]);
+        counts[p] = back[-s] - back[-e];
       }
       add(first + i, thresholdOf(maximum[static_cast<std::size_t>(i)], counts, error_));
     }
@@ -84,10 +80,9 @@ void SlidingReduction::forEachThreshold(const Windows& windows, Add add) const {
 
 void SlidingReduction::startAfresh(int drawCount, int error, int range) {
   // The y newest of the first drawCount rows hold n
-  // newest(n)[skipped + y] - newest(n)[skipped] times.
-  const int skipped = counts_.drawCount() - drawCount;
+  // newest[n][y] - newest[n][0] times.
   std::array<const std::int16_t*, 50> newest{};
-  for (std::size_t n = 0; n <= 49; ++n) newest[n] = counts_.newest(static_cast<int>(n)) + skipped;
+  for (std::size_t n = 0; n <= 49; ++n) newest[n] = counts_.back(static_cast<int>(n)) - drawCount;
   sums_ = learnedThresholdSums(history_, drawCount, error, range, newest);
   drawCount_ = drawCount;
   error_ = error;
@@ -163,13 +158,11 @@ ReducedSet SlidingReduction::reducedSet(int drawCount, int reductionError, int r
   }
   std::array<bool, 50> removed{};
   for (int n = 1; n <= 49; ++n) {
-    const std::int16_t* before = counts_.before(n);
-    const std::int16_t newest = before[drawCount_];
-    const std::int16_t* start =
-        before + drawCount_ - firstSize_;  // start[-i]: the window of size firstSize_ + i
+    // tail[y] - tail[0]: how many of the y newest of the first drawCount_ rows hold n.
+    const std::int16_t* tail = counts_.back(n) - drawCount_;
+    const std::int16_t* start = tail + firstSize_;  // start[i]: the window of size firstSize_ + i
     bool reached = false;
-    for (std::size_t i = 0; i < learned.size(); ++i)
-      reached |= newest - start[-static_cast<std::ptrdiff_t>(i)] >= learned[i];
+    for (std::size_t i = 0; i < learned.size(); ++i) reached |= start[i] - tail[0] >= learned[i];
     removed[static_cast<std::size_t>(n)] = reached;
   }
   ReducedSet result;

@@ -18,32 +18,28 @@
 
 namespace lotto49 {
 
-// Per number, how many of the first rows of a history hold it, and each
+// Per number, how many of the newest rows of a history hold it, and each
 // row's distinct numbers as the reduction counts them. Read-only once made:
 // one serves every worker of a backtest.
 class DrawCounts {
  public:
   explicit DrawCounts(const DrawHistory& history);
   int drawCount() const { return drawCount_; }
-  // before(n)[row]: how many of the rows 0 .. row - 1 (0-based) hold n;
-  // number 0 (an empty place) is held by none.
-  const std::int16_t* before(int number) const {
-    return counts_.data() + static_cast<std::size_t>(number) * stride_;
+  // The rows a .. b - 1 (0-based) hold n back(n)[-a] - back(n)[-b] times:
+  // back(n)[-row] is how many of the rows row .. drawCount - 1 hold it.
+  // Number 0 (an empty place) is held by none.
+  const std::int16_t* back(int number) const {
+    return newest_.data() + static_cast<std::size_t>(number) * stride_ + static_cast<std::size_t>(drawCount_);
   }
   // The distinct numbers 1..49 of a row (0-based) in their places, 0 for
   // the others.
   const std::array<std::uint8_t, 7>& numbers(int row) const {
     return numbers_[static_cast<std::size_t>(row)];
   }
-  // newest(n)[y]: how many of the y newest rows of the whole history hold n.
-  const std::int16_t* newest(int number) const {
-    return newest_.data() + static_cast<std::size_t>(number) * stride_;
-  }
 
  private:
   int drawCount_ = 0;
   std::size_t stride_ = 0;
-  std::vector<std::int16_t> counts_;
   std::vector<std::int16_t> newest_;
   std::vector<std::array<std::uint8_t, 7>> numbers_;
 };

@@ -111,19 +111,17 @@ BacktestChain::BacktestChain(const BacktestInput& input, const BacktestTables& t
 
 Choice1Games BacktestChain::games(int step, const std::function<void()>& checkPoint) {
   const int drawCount = std::clamp(input_.firstRow + step - 1, 0, input_.history->drawCount());
-  if (cut_.rows.empty() || cut_.drawCount() + 1 != drawCount) {
-    cut_ = historyBefore(*input_.history, drawCount + 1);
-  } else {
-    cut_.rows.back() = input_.history->rows[static_cast<std::size_t>(drawCount) - 1];
-    cut_.rows.push_back(Draw{});
-  }
+  // The run reads only the end of the history before the step's draw.
+  HistoryEnd cut;
+  cut.drawCount = drawCount;
+  if (drawCount > 0) cut.newest = input_.history->rows[static_cast<std::size_t>(drawCount) - 1];
   if (checkPoint) checkPoint();
   const ProgramParameters& parameters = input_.parameters[static_cast<std::size_t>(step)];
   Choice1Games out;
   out.reduced = reduction_.reducedSet(drawCount, parameters.reductionError, parameters.reductionRange);
   const GenerationPlan plan = planGeneration(parameters, drawCount, GenerationChoice::menu1);
   const ExclusionTest& test = exclusion_.test(parameters, plan.historyOffset, plan.historyRange);
-  out.generation = generateGames(cut_, parameters, out.reduced, plan, test, GenerationProgress{.checkPoint = checkPoint});
+  out.generation = generateGames(cut, parameters, out.reduced, plan, test, GenerationProgress{.checkPoint = checkPoint});
   return out;
 }
 

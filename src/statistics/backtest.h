@@ -111,7 +111,6 @@ class BacktestChain {
 
  private:
   const BacktestInput& input_;
-  DrawHistory cut_;  // the history before the last step's draw
   SlidingReduction reduction_;
   SlidingExclusion exclusion_;
 };

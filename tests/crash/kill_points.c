@@ -1,5 +1,5 @@
 // Preloaded into the crash driver: every call that changes a file (creating
-// open, write, fsync, fdatasync, rename, unlink) is a pair of kill points,
+// open, write, fsync, fdatasync, syncfs, rename, unlink) is a pair of kill points,
 // one just before and one just after the call. With LOTTO49_KILL_AT=n the
 // process kills itself with SIGKILL at point n; LOTTO49_TRACE_FILE receives
 // one line per point ("n before|after call name"), so a test can tell which
@@ -132,6 +132,7 @@ static int syncCall(const char *call, int fd) {
 
 int fsync(int fd) { return syncCall("fsync", fd); }
 int fdatasync(int fd) { return syncCall("fdatasync", fd); }
+int syncfs(int fd) { return syncCall("syncfs", fd); }
 
 int rename(const char *from, const char *to) {
   static int (*next)(const char *, const char *);

@@ -12,6 +12,7 @@
 #include "generation/subset_tables.h"
 #include "oracle/generation_oracle.h"
 #include "patterns/line_filter.h"
+#include "patterns/popularity_score.h"
 #include "support/generated_history.h"
 
 namespace lotto49 {
@@ -61,6 +62,57 @@ TEST(LineFilterOracle, LinesAndSmallestNumbersAsTheLiteralFilter) {
         const bool literal = oracle::literalLineFilter(f, kPrevious, line);
         ASSERT_EQ(filter.passes(line), literal) << ::testing::PrintToString(line);
         ASSERT_EQ(bit, literal) << ::testing::PrintToString(line);
+      }
+    }
+  }
+}
+
+// The walk over all lines decides "no popular lines" on bounds and scores
+// literally only the lines too close to the limit: four larger numbers at a
+// time, every second and smallest number below them, at limits from loose
+// to tight and at the score of the lines themselves (where a line is only
+// just within or just over the limit).
+TEST(LineFilterOracle, PopularLinesAsTheLiteralScore) {
+  std::mt19937 rng(49);
+  std::vector<int> limits = {90, 100, 115, 130, 150, 250};
+  for (const Game& line : {Game{1, 2, 3, 4, 5, 6}, Game{3, 7, 9, 12, 19, 31}, Game{5, 12, 19, 26, 33, 40},
+                           Game{2, 11, 23, 30, 41, 48}})
+    for (const double below : {0.0, 1.0})
+      limits.push_back(static_cast<int>(popularityScore(line, kPrevious) * 100 - below));
+  for (const int limit : limits) {
+    LineFilters f;
+    f.mostPopularity = limit;
+    const LineFilter filter(f, kPrevious);
+    for (int sample = 0; sample < 60; ++sample) {
+      std::vector<int> pool;
+      for (int n = 3; n <= 49; ++n) pool.push_back(n);
+      std::shuffle(pool.begin(), pool.end(), rng);
+      std::array<int, 4> larger{};
+      std::copy_n(pool.begin(), 4, larger.begin());
+      std::sort(larger.begin(), larger.end());
+      if (sample % 3 == 0) larger = {larger[0] / 3 + 3, larger[0] / 3 + 4, larger[0] / 3 + 5, larger[3]};
+      LinePart part;
+      PopularPart popular;
+      for (std::size_t i = larger.size(); i-- > 0;) {
+        part = filter.withSmaller(part, larger[i]);
+        popular = filter.withSmaller(popular, part, larger[i]);
+      }
+      const std::uint64_t numbers = 0x3fffffffffffeULL & ~(std::uint64_t{1} << (sample % 7 + 1));
+      std::array<std::uint64_t, 50> notPopular{};
+      filter.notPopularBelow(part, popular, numbers, notPopular);
+      for (int x2 = 2; x2 < larger[0]; ++x2) {
+        if (((numbers >> x2) & 1) == 0) continue;
+        for (int x1 = 1; x1 < x2; ++x1) {
+          const Game line{static_cast<std::int16_t>(x1),        static_cast<std::int16_t>(x2),
+                          static_cast<std::int16_t>(larger[0]), static_cast<std::int16_t>(larger[1]),
+                          static_cast<std::int16_t>(larger[2]), static_cast<std::int16_t>(larger[3])};
+          const bool literal = ((numbers >> x1) & 1) != 0 && oracle::literalLineFilter(f, kPrevious, line);
+          ASSERT_EQ(((notPopular[static_cast<std::size_t>(x2)] >> x1) & 1) != 0, literal)
+              << limit << " " << ::testing::PrintToString(line);
+          if (((numbers >> x1) & 1) != 0) {
+            ASSERT_EQ(filter.passes(line), literal);
+          }
+        }
       }
     }
   }
@@ -121,13 +173,18 @@ TEST(GenerationFilterOracle, AFilterNoLinePassesEndsTheRun) {
 
 TEST(FilteredLineSpace, WithoutFiltersTheCountOfTheLineSpace) {
   const DrawHistory history = testing::generatedHistory(80, 4);
-  const ProgramParameters p = runParameters(10, 3, 2);
   const ReducedSet removed = {1, 30};
+  // Factor 1 from size 5 on: the five- and six-number combinations of the
+  // range reject, and are read back through their keys.
+  for (const ProgramParameters& q : {runParameters(10, 3, 2), runParameters(10, 5, 1)}) {
+    const LineSpaceCounts plain = LineSpace(history, subsetTables(), q, 40, 40).count(removed);
+    const FilteredLineSpaceCounts off = countFilteredLineSpace(history, subsetTables(), q, 40, 40, removed,
+                                                               LineFilter(LineFilters{}, kPrevious));
+    EXPECT_EQ(off.counts, plain);
+    EXPECT_EQ(off.filtered, 0);
+  }
+  const ProgramParameters p = runParameters(10, 3, 2);
   const LineSpaceCounts plain = LineSpace(history, subsetTables(), p, 40, 40).count(removed);
-  const FilteredLineSpaceCounts off = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
-                                                             LineFilter(LineFilters{}, kPrevious));
-  EXPECT_EQ(off.counts, plain);
-  EXPECT_EQ(off.filtered, 0);
   // Filters move lines from the others to their own count, never the reverse.
   const FilteredLineSpaceCounts on = countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed,
                                                             LineFilter(kFilterSets[9], kPrevious));
