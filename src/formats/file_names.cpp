@@ -38,7 +38,7 @@ const std::vector<std::string>& dataFileNames() {
                {kTicketDigitFile, kDateFile, kDateBackupFile, kDateInitialFile, kReductionParameterFile,
                 kCombinedParameterFile, kGenerationParameterFile, kResultTagFile, kReductionListFile,
                 kInfoFile, kGamesFile, kCombinationsFile, kBacktestFile, kStatisticsPageFile, kTicketsFile,
-                kPayoutsFile, kLineFilterFile, kWheelPageFile});
+                kPayoutsFile, kLineFilterFile, kWheelPageFile, kTicketsPageFile});
     return all;
   }();
   return names;

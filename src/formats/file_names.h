@@ -62,6 +62,8 @@ inline constexpr const char* kBacktestFile = "rueck.dat";
 inline constexpr const char* kStatisticsPageFile = "statistik.html";
 // The coverage report of "resu.dat" as a page for a browser.
 inline constexpr const char* kWheelPageFile = "rad.html";
+// The money of the player's tickets as a page for a browser.
+inline constexpr const char* kTicketsPageFile = "geld.html";
 
 // The lock of a directory's data: while a program or the import works on
 // the directory it holds an flock on this file (which names the process).

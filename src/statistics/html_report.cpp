@@ -13,6 +13,7 @@
 #include "statistics/german_numbers.h"
 #include "statistics/number_pages.h"
 #include "statistics/pattern_pages.h"
+#include "text/html_text.h"
 
 namespace lotto49 {
 
@@ -22,31 +23,6 @@ constexpr double kPlotTop = 12;
 constexpr double kPlotHeight = 200;
 constexpr double kPlotLeft = 48;
 constexpr int kAxisRows = 10;
-
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-// A coordinate: a point and one decimal whatever the locale says.
-std::string at(double value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-  return error == std::errc{} ? std::string(buffer, end) : std::string("0");
-}
-
-std::string attribute(std::string_view name, const std::string& value) {
-  return " " + std::string(name) + "=\"" + escaped(value) + "\"";
-}
 
 struct Column {
   std::string label;
@@ -69,15 +45,6 @@ struct SvgColumnChart {
   std::vector<std::pair<std::string, std::string>> legend{};
 };
 
-// A legend as a line of swatches with their meanings, below its chart.
-std::string legendHtml(const std::vector<std::pair<std::string, std::string>>& items) {
-  std::string out = "<p class=\"legend\">";
-  for (const auto& [swatch, meaning] : items) {
-    out += "<span class=\"item\"><span class=\"swatch " + swatch + "\"></span>" + escaped(meaning) + "</span>";
-  }
-  return out + "</p>\n";
-}
-
 // Columns from 0 on a round scale, the band and the expectation behind them.
 std::string columnChartSvg(const SvgColumnChart& chart) {
   double highest = chart.expected.value_or(0);
@@ -90,51 +57,51 @@ std::string columnChartSvg(const SvgColumnChart& chart) {
   const double barWidth = chart.pitch * 0.7;
 
   const double height = kPlotTop + kPlotHeight + 50;
-  std::string svg = "<figure class=\"chart-figure\">\n<svg" + attribute("id", chart.id) + attribute("class", "chart") +
-                    attribute("width", at(kPlotLeft + width + 10)) + attribute("height", at(height)) +
-                    attribute("viewBox", "0 0 " + at(kPlotLeft + width + 10) + " " + at(height)) + " role=\"img\">\n";
-  svg += "<text class=\"axis-title\"" + attribute("x", at(kPlotLeft + width / 2)) + attribute("y", at(height - 4)) + ">" +
-         escaped(chart.xTitle) + "</text>\n";
+  std::string svg = "<figure class=\"chart-figure\">\n<svg" + htmlAttribute("id", chart.id) + htmlAttribute("class", "chart") +
+                    htmlAttribute("width", svgNumber(kPlotLeft + width + 10)) + htmlAttribute("height", svgNumber(height)) +
+                    htmlAttribute("viewBox", "0 0 " + svgNumber(kPlotLeft + width + 10) + " " + svgNumber(height)) + " role=\"img\">\n";
+  svg += "<text class=\"axis-title\"" + htmlAttribute("x", svgNumber(kPlotLeft + width / 2)) + htmlAttribute("y", svgNumber(height - 4)) + ">" +
+         htmlEscaped(chart.xTitle) + "</text>\n";
   svg += "<text class=\"axis-title\"" +
-         attribute("transform", "translate(11," + at(kPlotTop + kPlotHeight / 2) + ") rotate(-90)") + ">" +
-         escaped(chart.yTitle) + "</text>\n";
+         htmlAttribute("transform", "translate(11," + svgNumber(kPlotTop + kPlotHeight / 2) + ") rotate(-90)") + ">" +
+         htmlEscaped(chart.yTitle) + "</text>\n";
   for (int row = 0; row <= kAxisRows; row += 2) {
     const double value = scale.step * row;
-    svg += "<line class=\"grid\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
-           attribute("y1", at(y(value))) + attribute("y2", at(y(value))) + "/>";
-    svg += "<text class=\"tick\"" + attribute("x", at(kPlotLeft - 6)) + attribute("y", at(y(value) + 4)) + ">" +
+    svg += "<line class=\"grid\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) + htmlAttribute("x2", svgNumber(kPlotLeft + width)) +
+           htmlAttribute("y1", svgNumber(y(value))) + htmlAttribute("y2", svgNumber(y(value))) + "/>";
+    svg += "<text class=\"tick\"" + htmlAttribute("x", svgNumber(kPlotLeft - 6)) + htmlAttribute("y", svgNumber(y(value) + 4)) + ">" +
            groupedInt(std::llround(value)) + "</text>\n";
   }
   if (chart.band) {
-    svg += "<rect class=\"band\"" + attribute("x", at(kPlotLeft)) + attribute("y", at(y(chart.band->second))) +
-           attribute("width", at(width)) + attribute("height", at(y(chart.band->first) - y(chart.band->second))) +
-           attribute("data-low", std::to_string(std::llround(chart.band->first))) +
-           attribute("data-high", std::to_string(std::llround(chart.band->second))) + "/>\n";
+    svg += "<rect class=\"band\"" + htmlAttribute("x", svgNumber(kPlotLeft)) + htmlAttribute("y", svgNumber(y(chart.band->second))) +
+           htmlAttribute("width", svgNumber(width)) + htmlAttribute("height", svgNumber(y(chart.band->first) - y(chart.band->second))) +
+           htmlAttribute("data-low", std::to_string(std::llround(chart.band->first))) +
+           htmlAttribute("data-high", std::to_string(std::llround(chart.band->second))) + "/>\n";
   }
   for (std::size_t i = 0; i < chart.columns.size(); ++i) {
     const Column& c = chart.columns[i];
     const double x = kPlotLeft + chart.pitch * static_cast<double>(i) + (chart.pitch - barWidth) / 2;
-    svg += "<rect class=\"" + std::string(c.outside ? "bar outside" : "bar") + "\"" + attribute("data-label", c.label) +
-           attribute(chart.what, std::to_string(c.value)) + attribute("x", at(x)) + attribute("y", at(y(c.value))) +
-           attribute("width", at(barWidth)) + attribute("height", at(y(0) - y(c.value))) + "><title>" +
-           escaped(c.label) + ": " + groupedInt(c.value) + "</title></rect>\n";
+    svg += "<rect class=\"" + std::string(c.outside ? "bar outside" : "bar") + "\"" + htmlAttribute("data-label", c.label) +
+           htmlAttribute(chart.what, std::to_string(c.value)) + htmlAttribute("x", svgNumber(x)) + htmlAttribute("y", svgNumber(y(c.value))) +
+           htmlAttribute("width", svgNumber(barWidth)) + htmlAttribute("height", svgNumber(y(0) - y(c.value))) + "><title>" +
+           htmlEscaped(c.label) + ": " + groupedInt(c.value) + "</title></rect>\n";
     if (c.mark) {
-      svg += "<rect class=\"mark\"" + attribute("data-label", c.label) +
-             attribute(chart.markWhat, std::to_string(*c.mark)) + attribute("x", at(x - 1)) +
-             attribute("y", at(y(*c.mark) - 1.5)) + attribute("width", at(barWidth + 2)) +
-             attribute("height", "3") + "/>\n";
+      svg += "<rect class=\"mark\"" + htmlAttribute("data-label", c.label) +
+             htmlAttribute(chart.markWhat, std::to_string(*c.mark)) + htmlAttribute("x", svgNumber(x - 1)) +
+             htmlAttribute("y", svgNumber(y(*c.mark) - 1.5)) + htmlAttribute("width", svgNumber(barWidth + 2)) +
+             htmlAttribute("height", "3") + "/>\n";
     }
-    svg += "<text class=\"label\"" + attribute("x", at(x + barWidth / 2)) + attribute("y", at(y(0) + 16)) + ">" +
-           escaped(c.label) + "</text>\n";
+    svg += "<text class=\"label\"" + htmlAttribute("x", svgNumber(x + barWidth / 2)) + htmlAttribute("y", svgNumber(y(0) + 16)) + ">" +
+           htmlEscaped(c.label) + "</text>\n";
   }
   if (chart.expected) {
-    svg += "<line class=\"expected\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
-           attribute("y1", at(y(*chart.expected))) + attribute("y2", at(y(*chart.expected))) +
-           attribute("data-value", at(*chart.expected)) + "/>\n";
+    svg += "<line class=\"expected\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) + htmlAttribute("x2", svgNumber(kPlotLeft + width)) +
+           htmlAttribute("y1", svgNumber(y(*chart.expected))) + htmlAttribute("y2", svgNumber(y(*chart.expected))) +
+           htmlAttribute("data-value", svgNumber(*chart.expected)) + "/>\n";
   }
-  svg += "<line class=\"axis\"" + attribute("x1", at(kPlotLeft)) + attribute("x2", at(kPlotLeft + width)) +
-         attribute("y1", at(y(0))) + attribute("y2", at(y(0))) + "/>\n</svg>\n";
-  return svg + legendHtml(chart.legend) + "</figure>\n";
+  svg += "<line class=\"axis\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) + htmlAttribute("x2", svgNumber(kPlotLeft + width)) +
+         htmlAttribute("y1", svgNumber(y(0))) + htmlAttribute("y2", svgNumber(y(0))) + "/>\n</svg>\n";
+  return svg + htmlLegend(chart.legend) + "</figure>\n";
 }
 
 std::string numberLabel(int n) { return std::to_string(n); }
@@ -207,10 +174,10 @@ std::string superzahlSection(const NumberStatistics& s) {
 }
 
 std::string comparisonTable(const std::string& id, const std::string& firstColumn, const std::vector<Comparison>& rows) {
-  std::string out = "<table" + attribute("id", id) + ">\n<tr><th>" + escaped(firstColumn) +
+  std::string out = "<table" + htmlAttribute("id", id) + ">\n<tr><th>" + htmlEscaped(firstColumn) +
                     "</th><th>beobachtet</th><th>erwartet</th><th>95%-Band</th><th>z</th></tr>\n";
   for (const Comparison& c : rows) {
-    out += std::string(c.outside() ? "<tr class=\"outside\">" : "<tr>") + "<td>" + escaped(toUtf8(c.label)) +
+    out += std::string(c.outside() ? "<tr class=\"outside\">" : "<tr>") + "<td>" + htmlEscaped(toUtf8(c.label)) +
            "</td><td>" + groupedInt(c.observed) + "</td><td>" + decimal(c.chance.mean, 2) + "</td><td>" +
            groupedInt(c.chance.low) + " – " + groupedInt(c.chance.high) + "</td><td>" +
            signedDecimal(c.chance.zScore(c.observed), 1) + "</td></tr>\n";
@@ -259,7 +226,7 @@ std::string groupSection(const std::vector<NumberGroupCount>& counts, int size, 
 std::string patternSection(Pattern pattern, const PatternCounts& counts) {
   std::string id = "muster-" + std::to_string(static_cast<int>(pattern));
   const std::string name = patternName(pattern);
-  std::string out = "<section" + attribute("id", id) + ">\n<h3>" + escaped(name) + "</h3>\n";
+  std::string out = "<section" + htmlAttribute("id", id) + ">\n<h3>" + htmlEscaped(name) + "</h3>\n";
   const int draws = patternDraws(pattern, counts);
   if (draws <= 0)
     return out + "<p>Im Bereich ist keine Ziehung, die sich hier zählen lässt.</p>\n</section>\n";
@@ -272,7 +239,7 @@ std::string patternSection(Pattern pattern, const PatternCounts& counts) {
         {r.columnLabel, r.observed, static_cast<int>(std::lround(r.chance.mean)), r.outside()});
     table.push_back({.label = r.label, .observed = r.observed, .chance = r.chance});
   }
-  out += "<p>" + escaped(patternQuestion(pattern)) + ", " + counted(draws, "Ziehung", "Ziehungen") +
+  out += "<p>" + htmlEscaped(patternQuestion(pattern)) + ", " + counted(draws, "Ziehung", "Ziehungen") +
          "; Strich: Erwartung nach der genauen Verteilung aller 13.983.816 Reihen.</p>\n";
   return out + columnChartSvg(chart) + comparisonTable(id + "-tabelle", "Wert", table) + "</section>\n";
 }
@@ -295,33 +262,33 @@ std::string deviationSvg(const std::vector<Comparison>& rows) {
   const double height = kRow * static_cast<double>(rows.size()) + 44;
   const auto x = [&](double z) { return centre + std::clamp(z, -4.0, 4.0) * kPerDeviation; };
   std::string svg = "<figure class=\"chart-figure\">\n<svg id=\"abweichung-chart\" class=\"chart\"" +
-                    attribute("width", at(kLabel + 8 * kPerDeviation + 20)) + attribute("height", at(height)) +
+                    htmlAttribute("width", svgNumber(kLabel + 8 * kPerDeviation + 20)) + htmlAttribute("height", svgNumber(height)) +
                     " role=\"img\">\n";
-  svg += "<text class=\"axis-title\"" + attribute("x", at(centre)) + attribute("y", at(height - 4)) +
+  svg += "<text class=\"axis-title\"" + htmlAttribute("x", svgNumber(centre)) + htmlAttribute("y", svgNumber(height - 4)) +
          ">Abweichung vom Erwarteten in Standardabweichungen (z)</text>\n";
   for (int d = -4; d <= 4; ++d) {
-    svg += "<text class=\"tick\"" + attribute("x", at(x(d) + 4)) + attribute("y", "12") + ">" +
+    svg += "<text class=\"tick\"" + htmlAttribute("x", svgNumber(x(d) + 4)) + htmlAttribute("y", "12") + ">" +
            (d > 0 ? "+" : "") + std::to_string(d) + "</text>";
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Comparison& c = rows[i];
     const double top = 20 + kRow * static_cast<double>(i);
-    svg += "<text class=\"row-label\"" + attribute("x", "0") + attribute("y", at(top + 14)) + ">" +
-           escaped(toUtf8(c.label)) + "</text>\n";
+    svg += "<text class=\"row-label\"" + htmlAttribute("x", "0") + htmlAttribute("y", svgNumber(top + 14)) + ">" +
+           htmlEscaped(toUtf8(c.label)) + "</text>\n";
     if (c.chance.deviation <= 0) continue;
     const double low = (static_cast<double>(c.chance.low) - c.chance.mean) / c.chance.deviation;
     const double high = (static_cast<double>(c.chance.high) - c.chance.mean) / c.chance.deviation;
     const double z = c.chance.zScore(c.observed);
-    svg += "<rect class=\"band\"" + attribute("x", at(x(low))) + attribute("y", at(top + 2)) +
-           attribute("width", at(std::max(x(high) - x(low), 1.0))) + attribute("height", at(kRow - 4)) + "/>";
-    svg += "<rect class=\"" + std::string(c.outside() ? "bar outside" : "bar") + "\"" + attribute("data-z", at(z)) +
-           attribute("x", at(std::min(x(z), centre))) + attribute("y", at(top + 6)) +
-           attribute("width", at(std::max(std::fabs(x(z) - centre), 1.0))) + attribute("height", at(kRow - 12)) + "/>\n";
+    svg += "<rect class=\"band\"" + htmlAttribute("x", svgNumber(x(low))) + htmlAttribute("y", svgNumber(top + 2)) +
+           htmlAttribute("width", svgNumber(std::max(x(high) - x(low), 1.0))) + htmlAttribute("height", svgNumber(kRow - 4)) + "/>";
+    svg += "<rect class=\"" + std::string(c.outside() ? "bar outside" : "bar") + "\"" + htmlAttribute("data-z", svgNumber(z)) +
+           htmlAttribute("x", svgNumber(std::min(x(z), centre))) + htmlAttribute("y", svgNumber(top + 6)) +
+           htmlAttribute("width", svgNumber(std::max(std::fabs(x(z) - centre), 1.0))) + htmlAttribute("height", svgNumber(kRow - 12)) + "/>\n";
   }
-  svg += "<line class=\"expected\"" + attribute("x1", at(centre)) + attribute("x2", at(centre)) + attribute("y1", "16") +
-         attribute("y2", at(height - 20)) + "/>\n</svg>\n";
+  svg += "<line class=\"expected\"" + htmlAttribute("x1", svgNumber(centre)) + htmlAttribute("x2", svgNumber(centre)) + htmlAttribute("y1", "16") +
+         htmlAttribute("y2", svgNumber(height - 20)) + "/>\n</svg>\n";
   return svg +
-         legendHtml({{"s-bar", "Abweichung"}, {"s-outside", "außerhalb des Bandes"}, {"s-band", "95%-Band des Zufalls"},
+         htmlLegend({{"s-bar", "Abweichung"}, {"s-outside", "außerhalb des Bandes"}, {"s-band", "95%-Band des Zufalls"},
                      {"s-expected", "Erwartung (0)"}}) +
          "</figure>\n";
 }
@@ -358,33 +325,14 @@ std::string backtestSection(const BacktestHeader& h, const BacktestSummary& s) {
   return out;
 }
 
-constexpr std::string_view kStyle =
-    "body{font-family:sans-serif;margin:1.5em;color:#222;max-width:62em}"
-    "h1{font-size:1.5em}h2{font-size:1.2em;margin-top:1.6em}h3{font-size:1em}"
-    "svg.chart{display:block;margin:.5em 0}"
-    ".bar{fill:#3465a4}.bar.outside{fill:#cc0000}.mark{fill:#222}.band{fill:#d3d7cf;opacity:.8}"
-    ".expected{stroke:#222;stroke-width:1.5;stroke-dasharray:4 3}.grid{stroke:#eee}.axis{stroke:#555}"
-    ".tick,.label{font-size:10px;fill:#555;text-anchor:middle}.tick{text-anchor:end}.row-label{font-size:12px}"
-    "table{border-collapse:collapse;margin:.5em 0}td,th{border:1px solid #bbb;padding:.15em .6em;text-align:right}"
-    "td:first-child,th:first-child{text-align:left}tr.outside td{color:#cc0000;font-weight:bold}"
-    "figure{margin:0}.axis-title{font-size:11px;fill:#333;text-anchor:middle}"
-    ".legend{font-size:.85em;margin:.1em 0 .8em}.legend .item{margin-right:1.2em;white-space:nowrap}"
-    ".swatch{display:inline-block;width:.9em;height:.9em;vertical-align:-.1em;margin-right:.3em}"
-    ".s-bar{background:#3465a4}.s-outside{background:#cc0000}.s-band{background:#d3d7cf}"
-    ".s-mark{background:#222;height:.25em;vertical-align:.2em}.s-expected{border-top:2px dashed #222;height:0;vertical-align:.3em}"
-    // On paper a heading stays with its chart, and a chart or a table is not cut.
-    "@media print{body{margin:0;max-width:none}h1,h2,h3,h2+p,h3+p{break-after:avoid;page-break-after:avoid}"
-    "figure,svg,table{break-inside:avoid;page-break-inside:avoid}"
-    ".bar,.band,.swatch{-webkit-print-color-adjust:exact;print-color-adjust:exact}}";
+
 
 }  // namespace
 
 std::string htmlReport(const HtmlReport& r) {
-  std::string out = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>lotto49 – "
-                    "Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + escaped(r.drawName)) +
-                    "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-  out += "<h1>Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + escaped(r.drawName)) + "</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
-         formatTime(r.created) + " aus " + escaped(r.evaluationFileName) + " (" +
+  std::string out = htmlPageStart("lotto49 – Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + r.drawName));
+  out += "<h1>Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + htmlEscaped(r.drawName)) + "</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
+         formatTime(r.created) + " aus " + htmlEscaped(r.evaluationFileName) + " (" +
          counted(r.drawCount, "Ziehung", "Ziehungen") + ").</p>\n";
   if (r.numbers.draws() <= 0) {
     out += "<p>Die Auswertedatei enthält keine Ziehung.</p>\n";

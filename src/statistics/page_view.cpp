@@ -11,6 +11,7 @@
 #include "output/print_output.h"
 #include "output/printout.h"
 #include "text/number_format.h"
+#include "text/printable.h"
 
 namespace lotto49 {
 
@@ -96,6 +97,16 @@ void showPages(App& app, const std::vector<StatisticsPage>& pages, int first) {
     }
     drawPage(con, app.state, pages[static_cast<std::size_t>(index)], index, count);
   }
+}
+
+void showPageWritten(App& app, std::string_view file) {
+  showCornerMessage(app.console, file, "geschrieben");
+  const ProgramState& s = app.state;
+  const std::string where = s.workingDirectory.empty() ? std::string(file) : s.workingDirectory + "/" + std::string(file);
+  Bytes path = cp437FromUtf8(printableText(where));
+  const Bytes lead = " Geschrieben: ";
+  if (path.size() > 79 - lead.size()) path = "..." + path.substr(path.size() - (76 - lead.size()));
+  writeStatusRow(app.console, 24, lead + path, app.console.scheme().normal);
 }
 
 }  // namespace lotto49

@@ -22,6 +22,10 @@ void drawPage(Console& console, const ProgramState& state, const StatisticsPage&
 // the screen; every other failure passes through.
 void showPages(App& app, const std::vector<StatisticsPage>& pages, int first = 0);
 
+// After a page for a browser was written: "<file> geschrieben" in the
+// corner and, on row 24, the file's whole path (its end when it is long).
+void showPageWritten(App& app, std::string_view file);
+
 // Prints one page: the check point, the AKTIV mark while it prints.
 void printPage(App& app, const StatisticsPage& page);
 

@@ -123,14 +123,7 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
                           .backtest = backtest ? &backtest->summary : nullptr,
                           .euros = backtest ? &backtest->euros : nullptr};
   writeFileGuarded(app, kStatisticsPageFile, htmlReport(report));
-  showCornerMessage(app.console, kStatisticsPageFile, "geschrieben");
-  // Where it is, for the browser: the whole path, its end when it is long.
-  const std::string where = s.workingDirectory.empty() ? std::string(kStatisticsPageFile)
-                                                       : s.workingDirectory + "/" + kStatisticsPageFile;
-  Bytes path = cp437FromUtf8(printableText(where));
-  const Bytes lead = " Geschrieben: ";
-  if (path.size() > 79 - lead.size()) path = "..." + path.substr(path.size() - (76 - lead.size()));
-  writeStatusRow(app.console, 24, lead + path, app.console.scheme().normal);
+  showPageWritten(app, kStatisticsPageFile);
 }
 
 }  // namespace

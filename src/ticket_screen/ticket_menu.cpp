@@ -13,6 +13,7 @@
 #include "ticket_screen/ticket_files.h"
 #include "ticket_screen/ticket_form.h"
 #include "tickets/balance_chart.h"
+#include "tickets/ticket_html.h"
 #include "tickets/money_balance.h"
 #include "tickets/ticket_report.h"
 
@@ -66,6 +67,7 @@ void drawList(App& app, const TicketData& data, const BookCheck& check, int offs
   con.writeAt(
       20, 5,
       cp437(u8"Gebühr je Schein ") + euroText(data.book.feePerTicket) + cp437(u8" (im Einsatz enthalten)"));
+  con.writeAt(20, 59, "W=WEB-SEITE geld.html");
   con.writeAt(21, 1, Bytes(80, glyph::kDoubleHorizontal));
   con.writeAt(22, 1,
               cp437(u8"N=NEU B=BEARB. L=LÖSCHEN U=RESU.DAT A=ANSEHEN G=GESAMT F=GEBÜHR D=DRUCK M=MENUE"));
@@ -179,11 +181,14 @@ bool refuseWhenDamaged(Console& con, const TicketData& data) {
 void runTicketsMenu(App& app) {
   Console& con = app.console;
   int offset = 0;
+  // After "W" the screen stays as it is, with the page's path on row 24.
+  bool keepScreen = false;
   for (;;) {
     con.pollAbortKey();
     TicketData data = loadTicketData(app);
     const BookCheck check = checkTickets(data.book, data.history, data.payouts);
-    drawList(app, data, check, offset);
+    if (!keepScreen) drawList(app, data, check, offset);
+    keepScreen = false;
     const Key key = Console::upperCase(con.waitKey());
     const std::size_t count = data.book.tickets.size();
     if (key == "M") throw MenuReentry{};
@@ -237,6 +242,16 @@ void runTicketsMenu(App& app) {
       showPages(app, detailPages(data, check, std::nullopt));
     } else if (key == "D") {
       showPages(app, printPages(data, check));
+    } else if (key == "W") {
+      const TicketsHtml page{.created = app.clock.now(),
+                             .evaluationFileName = app.state.evaluationFileName,
+                             .book = &data.book,
+                             .check = &check,
+                             .history = &data.history};
+      writeFileGuarded(app, kTicketsPageFile, ticketsHtml(page));
+      showPageWritten(app, kTicketsPageFile);
+      con.moveCursor(23, 21, true);
+      keepScreen = true;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "statistics/german_numbers.h"
 #include "text/cp437.h"
+#include "text/html_text.h"
 #include "wheels/wheel_report.h"
 
 namespace lotto49 {
@@ -9,24 +10,6 @@ namespace lotto49 {
 namespace {
 
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-// "< 0,01 %" and "> 99,99 %" as HTML text.
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else if (c == '&')
-      out += "&amp;";
-    else if (c == '"')
-      out += "&quot;";
-    else
-      out += c;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -45,11 +28,11 @@ std::string wheelHtml(const WheelPage& p) {
   for (int k = 6; k >= 2; --k) {
     const std::int64_t c = p.draws.byBest[static_cast<std::size_t>(k)];
     h += "<tr><td>" + std::to_string(k) + " Richtige</td><td data-count=\"" + std::to_string(c) + "\">" +
-         groupedInt(c) + "</td><td>" + escaped(percentOf(c, p.draws.total)) + "</td></tr>\n";
+         groupedInt(c) + "</td><td>" + htmlEscaped(percentOf(c, p.draws.total)) + "</td></tr>\n";
   }
   const std::int64_t low = p.draws.byBest[0] + p.draws.byBest[1];
   h += "<tr><td>weniger als 2</td><td data-count=\"" + std::to_string(low) + "\">" + groupedInt(low) +
-       "</td><td>" + escaped(percentOf(low, p.draws.total)) + "</td></tr>\n</table>\n";
+       "</td><td>" + htmlEscaped(percentOf(low, p.draws.total)) + "</td></tr>\n</table>\n";
   h += "<p>Garantie in jeder Ziehung: " +
        (p.draws.guaranteed == 0 ? std::string("keine") : std::to_string(p.draws.guaranteed) + " Richtige") +
        ".</p>\n";
@@ -69,7 +52,7 @@ std::string wheelHtml(const WheelPage& p) {
     h += "</ul>\n";
   }
   h += "<p class=\"word\">";
-  for (const Bytes& line : honestWordLines()) h += escaped(toUtf8(line)) + " ";
+  for (const Bytes& line : honestWordLines()) h += htmlEscaped(toUtf8(line)) + " ";
   h.pop_back();
   h += "</p>\n</body>\n</html>\n";
   return h;

@@ -123,3 +123,35 @@ TEST(TicketsSession, AStoredDrawSaysWhatEachPlayingTicketWon) {
 
 }  // namespace
 }  // namespace lotto49
+
+namespace lotto49 {
+namespace {
+
+TEST(TicketsSession, WWritesTheMoneyPageAndNamesItsPathOnRow24) {
+  testing::TestApp t;
+  seedDatedHistory(t);
+  TicketBook book;
+  Ticket ticket;
+  ticket.name = "Familie";
+  ticket.firstDraw = {2013, 5, 4};
+  ticket.losnummer = "0000008";
+  ticket.fields = {{5, 7, 11, 30, 40, 41}};
+  book.tickets = {ticket};
+  t.fs.put("scheine.dat", formatTicketsFile(book));
+  t.app.state.workingDirectory = "/home/spieler/lotto";
+  t.terminal.type(" 8W");
+  testing::runSession(t.app);
+  ASSERT_TRUE(t.fs.has("geld.html"));
+  EXPECT_EQ(t.row(24), " Geschrieben: /home/spieler/lotto/geld.html" + std::string(37, ' '));
+  EXPECT_NE(t.row(5).find("Familie"), std::string::npos) << "the list stays on the screen";
+  // 3 + SZ on 04-05-2013 (16,20), nothing on 11-05-2013; 2 x 1,00 staked.
+  const std::string page = t.fs.get("geld.html");
+  EXPECT_NE(page.find("<tr><td>Familie</td><td>2</td><td>2</td><td data-cents=\"200\">2,00 €</td>"
+                      "<td data-cents=\"1620\">16,20 €</td><td data-count=\"0\">0</td>"
+                      "<td data-cents=\"1420\">14,20 €</td>"),
+            std::string::npos)
+      << page;
+}
+
+}  // namespace
+}  // namespace lotto49
