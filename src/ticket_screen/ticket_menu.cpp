@@ -46,7 +46,7 @@ void drawList(App& app, const TicketData& data, const BookCheck& check, int offs
   Console& con = app.console;
   startScreen(con, app.state, kTitle);
   con.writeAt(3, 1,
-              cp437(u8"Nr. Name                 Tage Felder  Zieh.  Einsatz EUR   Gewinn EUR    Saldo EUR"));
+              cp437(u8"Nr. Name                 Tage Feld. Zieh. Einsatz EUR  Gewinn EUR   Saldo EUR"));
   const int count = static_cast<int>(data.book.tickets.size());
   for (int i = 0; i < kListRows && offset + i < count; ++i) {
     const std::size_t t = static_cast<std::size_t>(offset) + static_cast<std::size_t>(i);

@@ -52,6 +52,9 @@ TEST(TicketsSession, ATypedTicketIsStoredAndCheckedWithItsMoney) {
   EXPECT_EQ(book.tickets[0].losnummer, "0000008");
   EXPECT_NE(t.row(1).find("TIPPSCHEINE / GELD"), std::string::npos);
   // 3 + SZ on 04-05-2013 (16,20), nothing on 11-05-2013; 2 x 1,00 staked.
+  // The heading stands over its columns, within the row.
+  EXPECT_EQ(t.row(3), "Nr. Name                 Tage Feld. Zieh. Einsatz EUR  Gewinn EUR   Saldo EUR   ");
+  EXPECT_EQ(t.row(4), std::string(80, ' '));
   EXPECT_EQ(t.text(5, 1, 77),
             "  1 Familie              Sa       1     2        2,00       16,20       14,20");
   EXPECT_NE(t.row(20).find("Gebühr je Schein 0,00 EUR"), std::string::npos);
