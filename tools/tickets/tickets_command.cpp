@@ -4,6 +4,7 @@
 
 #include "formats/draw_dates_file.h"
 #include "formats/draw_history.h"
+#include "formats/edition.h"
 #include "formats/file_names.h"
 #include "formats/io_error.h"
 #include "formats/payouts_file.h"
@@ -93,10 +94,10 @@ std::string usageText() {
 int runTickets(const CommandLine& command, FileSystem& fs, std::ostream& out, std::ostream& err) {
   try {
     std::string evaluation =
-        command.edition == EditionChoice::wednesday ? kWednesdayEvaluationFile : kSaturdayEvaluationFile;
+        (command.edition == EditionChoice::wednesday ? Edition::wednesday : Edition::saturday).evaluationFile;
     if (command.edition == EditionChoice::automatic && !fs.exists(evaluation) &&
-        fs.exists(kWednesdayEvaluationFile)) {
-      evaluation = kWednesdayEvaluationFile;
+        fs.exists(Edition::wednesday.evaluationFile)) {
+      evaluation = Edition::wednesday.evaluationFile;
     }
     const std::optional<std::string> ticketBytes = readIfPresent(fs, kTicketsFile);
     if (!ticketBytes) {
