@@ -42,8 +42,7 @@ auto readIfUsable(App& app, const std::string& name, Parse parse) -> std::option
     try {
       return parse(app.fs.readFile(name));
     } catch (const IoError& error) {
-      if (error.kind == FailureKind::malformed || error.kind == FailureKind::fileNotFound)
-        return std::nullopt;
+      if (error.kind == FailureKind::malformed || error.kind == FailureKind::fileNotFound) return std::nullopt;
       throw;
     }
   });
