@@ -250,13 +250,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       if (!v) return fail(arg + " erwartet einen Wert");
       if (arg == "--edition") {
-        if (*v == "sa") {
-          edition = Edition::saturday;
-        } else if (*v == "mi") {
-          edition = Edition::wednesday;
-        } else {
-          return fail("--edition: \"" + *v + "\" ist weder sa noch mi");
-        }
+        const Edition* named = editionByOption(*v);
+        if (named == nullptr) return fail("--edition: \"" + *v + "\" ist weder sa noch mi");
+        edition = *named;
       } else if (arg == "--file") {
         fileName = *v;
       } else if (arg == "--dir") {

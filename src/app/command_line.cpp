@@ -8,9 +8,7 @@ namespace lotto49 {
 namespace {
 
 std::optional<std::string> editionFile(const std::string& word) {
-  for (const Edition& edition : allEditions()) {
-    if (word == edition.option) return edition.evaluationFile;
-  }
+  if (const Edition* edition = editionByOption(word)) return edition->evaluationFile;
   return std::nullopt;
 }
 

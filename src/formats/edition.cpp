@@ -28,6 +28,13 @@ const Edition* findEdition(const std::string& evaluationFileName) {
   return nullptr;
 }
 
+const Edition* editionByOption(const std::string& word) {
+  for (const Edition& edition : allEditions()) {
+    if (word == edition.option) return &edition;
+  }
+  return nullptr;
+}
+
 const Edition& editionOf(const std::string& evaluationFileName) {
   const Edition* edition = findEdition(evaluationFileName);
   return edition != nullptr ? *edition : Edition::saturday;

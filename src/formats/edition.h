@@ -41,7 +41,10 @@ const std::array<std::reference_wrapper<const Edition>, 2>& allEditions();
 
 // The edition whose evaluation file this is; none for another name.
 const Edition* findEdition(const std::string& evaluationFileName);
-// The same, Saturday for another name.
+// The edition the command line's --edition names ("sa", "mi"); none for
+// another word.
+const Edition* editionByOption(const std::string& word);
+// The edition of an evaluation file, Saturday for another name.
 const Edition& editionOf(const std::string& evaluationFileName);
 // The edition a file of a history (the evaluation file, its copies, the
 // Superzahl or the dates file) belongs to; none for another name.

@@ -39,6 +39,7 @@ TEST(Edition, CarriesEveryNameAndPropertyOfBothDraws) {
     EXPECT_EQ(e.hasThreeSupplementaryClass, c.threeSupplementary);
 
     EXPECT_EQ(findEdition(c.evaluation), &e) << c.evaluation;
+    EXPECT_EQ(editionByOption(c.option), &e) << c.option;
     EXPECT_EQ(editionOf(c.evaluation), e) << c.evaluation;
     for (const std::string& file : {std::string(c.evaluation), std::string(c.backup), std::string(c.initial),
                                     std::string(c.superzahl), std::string(c.dates)}) {
@@ -53,6 +54,7 @@ TEST(Edition, CarriesEveryNameAndPropertyOfBothDraws) {
 TEST(Edition, KnowsNoOtherFile) {
   for (const char* name : {"probe.dat", "fsa49", "FSA49.DAT", "datum.dat", "fmi49.dat.bak", ""}) {
     EXPECT_EQ(findEdition(name), nullptr) << name;
+    EXPECT_EQ(editionByOption(name), nullptr) << name;
     EXPECT_EQ(editionOfDataFile(name), nullptr) << name;
     EXPECT_EQ(editionOf(name), Edition::saturday) << name;
   }
