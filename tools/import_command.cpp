@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "archive_file.h"
+#include "formats/edition.h"
 #include "formats/file_names.h"
 #include "formats/io_error.h"
 #include "payout_import.h"
@@ -249,13 +250,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       auto v = value();
       if (!v) return fail(arg + " erwartet einen Wert");
       if (arg == "--edition") {
-        if (*v == "sa") {
-          edition = Edition::saturday;
-        } else if (*v == "mi") {
-          edition = Edition::wednesday;
-        } else {
-          return fail("--edition: \"" + *v + "\" ist weder sa noch mi");
-        }
+        const Edition* named = editionByOption(*v);
+        if (named == nullptr) return fail("--edition: \"" + *v + "\" ist weder sa noch mi");
+        edition = *named;
       } else if (arg == "--file") {
         fileName = *v;
       } else if (arg == "--dir") {
@@ -280,8 +277,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
 
   if (fileName) {
     if (auto problem = checkFileName(*fileName); !problem.empty()) return fail(problem);
-    Edition byName = *fileName == kWednesdayEvaluationFile ? Edition::wednesday : Edition::saturday;
-    bool knownName = *fileName == kSaturdayEvaluationFile || *fileName == kWednesdayEvaluationFile;
+    const Edition* named = findEdition(*fileName);
+    const bool knownName = named != nullptr;
+    const Edition byName = knownName ? *named : Edition::saturday;
     if (!edition && !knownName) return fail("--file " + *fileName + ": bitte --edition sa|mi angeben");
     if (edition && knownName && *edition != byName) {
       return fail("--edition passt nicht zu " + *fileName);
@@ -290,8 +288,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     command.plan.evaluationFileName = *fileName;
   } else {
     command.plan.edition = edition.value_or(Edition::saturday);
-    command.plan.evaluationFileName =
-        command.plan.edition == Edition::wednesday ? kWednesdayEvaluationFile : kSaturdayEvaluationFile;
+    command.plan.evaluationFileName = command.plan.edition.evaluationFile;
   }
   if (command.plan.from && command.plan.to && *command.plan.to < *command.plan.from) {
     return fail("--to liegt vor --from");
@@ -371,8 +368,8 @@ int runImport(const CommandLine& command, FileSystem& fs, std::string_view archi
   const int added = static_cast<int>(plan.added.size());
   if (!plan.usable()) {
     // The evaluation file may not exist: the message names the edition.
-    say(err, std::string("Das Archiv enthält keine verwendbare Ziehung der ") + editionName(command.plan.edition) +
-                 "; nichts geändert.");
+    say(err, std::string("Das Archiv enthält keine verwendbare Ziehung der ") +
+                 command.plan.edition.editionName + "; nichts geändert.");
     say(out, summaryLine(plan, 0));
     return kExitRefused;
   }

@@ -143,28 +143,23 @@ void explainEmptyArchive(const ArchiveContents& archive, ImportPlan& plan) {
   }
 }
 
-// "fmi49.bak" -> "fmi49"
-std::string stem(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
-
 // The edition a file of a history belongs to, by its name.
-Edition editionOfFile(const std::string& fileName) {
-  return stem(fileName) == stem(kWednesdayEvaluationFile) ? Edition::wednesday : Edition::saturday;
+const Edition& editionOfFile(const std::string& fileName) {
+  const Edition* edition = editionOfDataFile(fileName);
+  return edition != nullptr ? *edition : Edition::saturday;
 }
 
 }  // namespace
 
-const char* editionName(Edition edition) {
-  return edition == Edition::wednesday ? "Mittwochsausgabe" : "Samstagsausgabe";
-}
-
 std::vector<std::string> otherHistoryNames(const std::string& evaluationFileName) {
   std::vector<std::string> names;
-  for (const char* edition : {kSaturdayEvaluationFile, kWednesdayEvaluationFile}) {
-    if (edition == evaluationFileName) continue;
-    names.emplace_back(edition);
-    names.push_back(evaluationBackupName(edition));
-    names.push_back(evaluationInitialName(edition));
-    names.push_back(superzahlFileName(edition));
+  const Edition* own = findEdition(evaluationFileName);
+  for (const Edition& edition : allEditions()) {
+    if (&edition == own) continue;
+    names.emplace_back(edition.evaluationFile);
+    names.push_back(edition.backupFile());
+    names.push_back(edition.initialFile());
+    names.push_back(edition.superzahlFile());
   }
   return names;
 }
@@ -185,10 +180,10 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
       names += (names.empty() ? "" : ", ") + name;
     }
     plan.errors.push_back(std::string("hier liegt schon die ") +
-                          editionName(editionOfFile(existing.otherHistoryFiles.front())) + " (" + names +
+                          editionOfFile(existing.otherHistoryFiles.front()).editionName + " (" + names +
                           "); ein Verzeichnis hält nur eine Ausgabe, weil " + kDateFile +
                           " und die Parameterdateien für beide gelten. Bitte für die " +
-                          editionName(options.edition) + " ein eigenes Verzeichnis nehmen (--dir)");
+                          options.edition.editionName + " ein eigenes Verzeichnis nehmen (--dir)");
     return plan;
   }
   if (archive.draws.empty()) {
@@ -253,7 +248,7 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
     }
   }
 
-  int wantedDay = options.edition == Edition::saturday ? kSaturday : kWednesday;
+  const int wantedDay = options.edition.weekday;
   std::vector<const ArchiveDraw*> selected;
   for (const ArchiveDraw& draw : archive.draws) {
     if (weekday(draw.date) != wantedDay) {

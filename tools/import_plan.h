@@ -16,21 +16,17 @@
 
 #include "archive.h"
 #include "formats/draw_history.h"
+#include "formats/edition.h"
 #include "formats/file_names.h"
 
 namespace lotto49::importer {
-
-enum class Edition { saturday, wednesday };
-
-// The edition as the messages name it: "Samstagsausgabe", "Mittwochsausgabe".
-const char* editionName(Edition edition);
 
 // The first draw without a supplementary number, with a Superzahl instead.
 inline constexpr ArchiveDate kFirstSuperzahlDraw{2013, 5, 4};
 
 struct PlanOptions {
   Edition edition = Edition::saturday;
-  std::string evaluationFileName = kSaturdayEvaluationFile;
+  std::string evaluationFileName = Edition::saturday.evaluationFile;
   std::optional<ArchiveDate> from;   // draws on or after this date
   std::optional<ArchiveDate> to;     // draws on or before this date
   std::optional<ArchiveDate> after;  // extend: cut instead of the date in "datum.dat"

@@ -62,7 +62,7 @@ PayoutPlan planPayoutImport(const PayoutArchive& archive, const std::optional<st
   }
   if (!plan.errors.empty()) return plan;
 
-  const int wantedDay = options.edition == Edition::saturday ? kSaturday : kWednesday;
+  const int wantedDay = options.edition.weekday;
   std::map<ArchiveDate, const ArchivePayout*> byDate;
   for (const ArchivePayout& payout : archive.payouts) {
     if (weekday(payout.date) != wantedDay) {

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "formats/file_names.h"
+#include "formats/edition.h"
 #include "frame/error_handler.h"
 
 namespace lotto49 {
@@ -8,14 +8,13 @@ namespace lotto49 {
 namespace {
 
 std::optional<std::string> editionFile(const std::string& word) {
-  if (word == "sa") return kSaturdayEvaluationFile;
-  if (word == "mi") return kWednesdayEvaluationFile;
+  if (const Edition* edition = editionByOption(word)) return edition->evaluationFile;
   return std::nullopt;
 }
 
-bool anyFileOf(App& app, const std::string& evaluationFileName) {
-  for (const std::string& name : {evaluationFileName, evaluationBackupName(evaluationFileName),
-                                  evaluationInitialName(evaluationFileName)}) {
+bool anyFileOf(App& app, const Edition& edition) {
+  for (const std::string& name :
+       {std::string(edition.evaluationFile), edition.backupFile(), edition.initialFile()}) {
     if (existsGuarded(app, name)) return true;
   }
   return false;
@@ -23,7 +22,6 @@ bool anyFileOf(App& app, const std::string& evaluationFileName) {
 
 void useEdition(ProgramState& s, const std::string& evaluationFileName) {
   s.evaluationFileName = evaluationFileName;
-  s.currentFileName = evaluationFileName;
 }
 
 }  // namespace
@@ -72,9 +70,8 @@ void applyProgramArguments(App& app, const ProgramArguments& arguments) {
 
 void chooseEditionByFiles(App& app) {
   if (app.state.editionGiven) return;
-  const bool wednesdayOnly =
-      !anyFileOf(app, kSaturdayEvaluationFile) && anyFileOf(app, kWednesdayEvaluationFile);
-  useEdition(app.state, wednesdayOnly ? kWednesdayEvaluationFile : kSaturdayEvaluationFile);
+  const bool wednesdayOnly = !anyFileOf(app, Edition::saturday) && anyFileOf(app, Edition::wednesday);
+  useEdition(app.state, (wednesdayOnly ? Edition::wednesday : Edition::saturday).evaluationFile);
 }
 
 }  // namespace lotto49

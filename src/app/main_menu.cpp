@@ -59,7 +59,6 @@ void resetForMenuEntry(App& app) {
   s.entryFields.values[8] = 0;
   s.entryFields.values[9] = 0;
   s.reducedSet.clear();
-  s.currentFileName = s.evaluationFileName;
 }
 
 void drawMainMenu(App& app) {
@@ -133,7 +132,7 @@ void backToTheMenu(Console& con, const OperationGivenUp& failure) {
 // draws shipped with the program (the Wednesday pair in its own folder, both
 // have a datum.ini), or the import of a downloaded archive.
 std::string historyHint(const ProgramState& s, const std::string& dataDir) {
-  const bool wednesday = s.evaluationFileName == kWednesdayEvaluationFile;
+  const bool wednesday = s.edition() == Edition::wednesday;
   const std::string dir = wednesday ? dataDir + "/mittwoch" : dataDir;
   const std::string edition = wednesday ? " --edition mi" : "";
   return std::string("Eine Ziehungshistorie erhalten Sie so:\n"

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "console/keys.h"
 #include "formats/draw_history.h"
+#include "formats/edition.h"
 #include "formats/file_names.h"
 #include "frame/control.h"
 #include "frame/error_handler.h"
@@ -93,8 +94,7 @@ void drawTitleScreen(Console& con, const ProgramState& s) {
   con.clearRegion();
   con.writeAt(2, 15, cp437(u8"SPIEL-ZAHLEN-GENERIERUNG FÜR DAS ZAHLENLOTTO 6AUS49"));
   Bytes drawName;
-  if (s.evaluationFileName == kSaturdayEvaluationFile) drawName = "LOTTO am SAMSTAG";
-  if (s.evaluationFileName == kWednesdayEvaluationFile) drawName = "LOTTO am MITTWOCH";
+  if (const Edition* edition = findEdition(s.evaluationFileName)) drawName = edition->drawName;
   con.writeAt(4, 23, drawName + " / " + "SPIELZAHLEN-PROGRAMM " + s.versionText);
   con.writeAt(6, 10, cp437(u8"Reduktion  -  Kombination  -  Gewinnermittlung  -  Ausgabe"));
 
@@ -149,7 +149,6 @@ void startUp(App& app) {
   if (!existsGuarded(app, kDateFile)) recoverMissingDateFile(app);
   // The history is checked whole (count and form) before it is kept; from
   // here on memory holds the newest state of the evaluation file.
-  s.currentFileName = s.evaluationFileName;
   countDraws(app);
   loadHistory(app);
   s.historyLoaded = true;

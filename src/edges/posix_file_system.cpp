@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "edges/write_journal.h"
+#include "formats/edition.h"
 #include "formats/file_names.h"
 #include "formats/read_limits.h"
 
@@ -625,7 +626,7 @@ std::string PosixFileSystem::installedDataDirectory() {
     for (int up = 0; up < 2 && dir.find('/') != std::string::npos; ++up) dir.erase(dir.rfind('/'));
     dir += "/share/lotto49";
     struct stat info {};
-    const std::string initial = dir + "/" + evaluationInitialName(kSaturdayEvaluationFile);
+    const std::string initial = dir + "/" + Edition::saturday.initialFile();
     if (::stat(initial.c_str(), &info) == 0) return dir;
   }
   return FileSystem::installedDataDirectory();

@@ -5,7 +5,6 @@
 #include "console/keys.h"
 #include "console/screen_elements.h"
 #include "formats/date_time.h"
-#include "formats/file_names.h"
 
 namespace lotto49 {
 
@@ -39,7 +38,7 @@ Bytes drawDateDoubt(int day, int month, const ProgramState& state) {
   const int year = number(state.todayYear);
   const int today = number(state.todayMonth) * 100 + number(state.todayDay);
   const bool afterToday = month * 100 + day > today;
-  const int drawDay = state.evaluationFileName == kWednesdayEvaluationFile ? 3 : 6;
+  const int drawDay = state.edition().weekday;
   const int weekday = weekdayOf(year, month, day);
   if (!afterToday && weekday == drawDay) return {};
   Bytes text = "Der " + formatDate(DateTime{year, month, day});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formats/file_names.h"
+#include "formats/edition.h"
 
 namespace lotto49 {
 
@@ -19,7 +19,8 @@ bool CombinationCounts::anyHit() const {
 }
 
 bool hasThreeSupplementaryClass(const std::string& evaluationFileName) {
-  return evaluationFileName == kSaturdayEvaluationFile;
+  const Edition* edition = findEdition(evaluationFileName);
+  return edition != nullptr && edition->hasThreeSupplementaryClass;
 }
 
 GameClass classifyGame(const ResultRow& game, const Draw& draw, bool threeSupplementaryClass) {

@@ -256,7 +256,6 @@ void determineWins(App& app, const Draw& draw, std::optional<int> superzahl, std
 
   showProgress(console, cp437(u8" Gewinnermittlung wird durchgeführt !"));
   clearResultArea(console);
-  app.state.currentFileName = kGamesFile;
   showActiveMark(app.console, app.state.outputSettings);
   if (hasSupplementaryNumber(draw)) {
     const GameCounts games = readParsedGuarded(app, kGamesFile, [&](const std::string& bytes, const std::string&) {

@@ -1,5 +1,7 @@
 #include "formats/file_names.h"
 
+#include "formats/edition.h"
+
 namespace lotto49 {
 
 namespace {
@@ -30,9 +32,9 @@ std::string drawDatesFileName(const std::string& evaluationFileName) {
 const std::vector<std::string>& dataFileNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
-    for (const std::string evaluation : {kSaturdayEvaluationFile, kWednesdayEvaluationFile}) {
-      all.insert(all.end(), {evaluation, evaluationBackupName(evaluation), evaluationInitialName(evaluation),
-                             superzahlFileName(evaluation), drawDatesFileName(evaluation)});
+    for (const Edition& edition : allEditions()) {
+      all.insert(all.end(), {edition.evaluationFile, edition.backupFile(), edition.initialFile(),
+                             edition.superzahlFile(), edition.drawDatesFile()});
     }
     all.insert(all.end(),
                {kTicketDigitFile, kDateFile, kDateBackupFile, kDateInitialFile, kReductionParameterFile,

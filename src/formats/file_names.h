@@ -9,7 +9,8 @@ namespace lotto49 {
 
 // The evaluation file of each edition (one draw per line). One directory
 // holds one edition: the date, parameter and result files have one name for
-// both. The program works on either (lotto49 --edition sa|mi).
+// both. The program works on either (lotto49 --edition sa|mi). Code asks
+// the edition (edition.h), never these names, what the draw is.
 inline constexpr const char* kSaturdayEvaluationFile = "fsa49.dat";
 inline constexpr const char* kWednesdayEvaluationFile = "fmi49.dat";
 // The evaluation file's backup and initial copies: its name with ".bak" or

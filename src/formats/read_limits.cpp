@@ -1,5 +1,6 @@
 #include "formats/read_limits.h"
 
+#include "formats/edition.h"
 #include "formats/file_names.h"
 
 namespace lotto49 {
@@ -10,14 +11,18 @@ constexpr std::size_t kKilobyte = 1024;
 
 // A name of one of the histories (either edition) or of its copies.
 bool isHistoryName(const std::string& name) {
-  for (const char* edition : {kSaturdayEvaluationFile, kWednesdayEvaluationFile}) {
-    if (name == edition || name == evaluationBackupName(edition) || name == evaluationInitialName(edition)) return true;
+  for (const Edition& edition : allEditions()) {
+    if (name == edition.evaluationFile || name == edition.backupFile() || name == edition.initialFile())
+      return true;
   }
   return false;
 }
 
 bool isSuperzahlName(const std::string& name) {
-  return name == superzahlFileName(kSaturdayEvaluationFile) || name == superzahlFileName(kWednesdayEvaluationFile);
+  for (const Edition& edition : allEditions()) {
+    if (name == edition.superzahlFile()) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -37,9 +37,7 @@ void showEvaluationFileLine(Console& con, const ProgramState& state) {
   showEvaluationFileLine(con, state.evaluationFileDate, state.drawCount());
 }
 
-Bytes drawName(const ProgramState& state) {
-  return state.evaluationFileName == kWednesdayEvaluationFile ? "LOTTO am MITTWOCH" : "LOTTO am SAMSTAG";
-}
+Bytes drawName(const ProgramState& state) { return state.edition().drawName; }
 
 void showDrawName(Console& con, const ProgramState& state) { con.writeAt(kDrawNameRow, kDrawNameColumn, drawName(state)); }
 

@@ -126,7 +126,6 @@ bool isHistoryFile(const ProgramState& s, const std::string& name) {
 // holds every stored draw, including those of this run that the backup lacks.
 void rewriteHistoryFromMemory(App& app) {
   const Bytes bytes = formatHistory(app.state.history);
-  app.state.currentFileName = app.state.evaluationFileName;
   guarded(app, [&] { app.fs.writeFile(app.state.evaluationFileName, bytes); });
   app.state.historyOnDisk = bytes;
 }
@@ -143,7 +142,6 @@ void handleFileNotFound(App& app, const std::string& name) {
       con.present();
       throw ProgramEnd{1, "lotto49: " + name + " fehlt; die Sicherungskopie wurde nicht eingesetzt.\n"};
     }
-    s.currentFileName = name;
     return;  // the failed operation is repeated
   }
   if (name == kDateBackupFile || name == evaluationBackupName(s.evaluationFileName)) {
@@ -151,7 +149,6 @@ void handleFileNotFound(App& app, const std::string& name) {
   }
   if (isParameterFile(name)) {
     guarded(app, [&] { recreateParameterFile(app, name); });
-    s.currentFileName = name;
     return;
   }
   if (name == kDateFile) {
@@ -164,7 +161,6 @@ void handleFileNotFound(App& app, const std::string& name) {
       // The history stays; only its date is looked for.
       recoverMissingDateFile(app);
     }
-    s.currentFileName = name;
     return;
   }
   // The initial pair, read only to put the history back, has no copy of its
@@ -234,7 +230,6 @@ Bytes notRegularFileMessage(const IoError& error) {
 
 void handleIoError(App& app, const IoError& error) {
   ProgramState& s = app.state;
-  if (!error.fileName.empty()) s.currentFileName = error.fileName;
   if (!s.errorHandlerEnabled) handlerSwitchedOffFailure(app, error);
 
   switch (error.kind) {
@@ -288,31 +283,19 @@ void handleIoError(App& app, const IoError& error) {
 }
 
 std::string readFileGuarded(App& app, const std::string& name) {
-  return guarded(app, [&] {
-    app.state.currentFileName = name;
-    return app.fs.readFile(name);
-  });
+  return guarded(app, [&] { return app.fs.readFile(name); });
 }
 
 void writeFileGuarded(App& app, const std::string& name, std::string_view bytes) {
-  guarded(app, [&] {
-    app.state.currentFileName = name;
-    app.fs.writeFile(name, bytes);
-  });
+  guarded(app, [&] { app.fs.writeFile(name, bytes); });
 }
 
 void writeFilesGuarded(App& app, const std::vector<FileBytes>& group) {
-  guarded(app, [&] {
-    if (!group.empty()) app.state.currentFileName = group.front().name;
-    app.fs.writeFiles(group);
-  });
+  guarded(app, [&] { app.fs.writeFiles(group); });
 }
 
 bool existsGuarded(App& app, const std::string& name) {
-  return guarded(app, [&] {
-    app.state.currentFileName = name;
-    return app.fs.exists(name);
-  });
+  return guarded(app, [&] { return app.fs.exists(name); });
 }
 
 void endProgram(App& app, int exitCode) {

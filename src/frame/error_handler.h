@@ -37,7 +37,7 @@ decltype(auto) guarded(App& app, Op&& op) {
   }
 }
 
-// Whole-file operations under the handler; each sets currentFileName first.
+// Whole-file operations under the handler.
 std::string readFileGuarded(App& app, const std::string& name);
 void writeFileGuarded(App& app, const std::string& name, std::string_view bytes);
 // Files that belong together, replaced as one group (FileSystem::writeFiles);
@@ -51,7 +51,6 @@ bool existsGuarded(App& app, const std::string& name);
 template <class Parse>
 auto readParsedGuarded(App& app, const std::string& name, Parse&& parse) {
   return guarded(app, [&] {
-    app.state.currentFileName = name;
     std::string bytes = app.fs.readFile(name);
     return parse(std::move(bytes), name);
   });

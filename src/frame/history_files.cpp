@@ -38,7 +38,6 @@ ReadHistory readHistoryFile(App& app, const std::string& name) {
 template <class Parse>
 auto readIfUsable(App& app, const std::string& name, Parse parse) -> std::optional<decltype(parse(std::string()))> {
   return guarded(app, [&]() -> std::optional<decltype(parse(std::string()))> {
-    app.state.currentFileName = name;
     if (!app.fs.exists(name)) return std::nullopt;
     try {
       return parse(app.fs.readFile(name));

@@ -8,6 +8,7 @@
 
 #include "console/form_fields.h"
 #include "formats/draw_history.h"
+#include "formats/edition.h"
 #include "formats/file_names.h"
 #include "formats/program_parameters.h"
 #include "text/cp437.h"
@@ -30,9 +31,9 @@ struct ProgramState {
   // The edition: its evaluation file names every file of the history
   // (backup, initial copy, Superzahl file). Given on the command line, or
   // chosen by the start-up from the files present.
-  std::string evaluationFileName = kSaturdayEvaluationFile;
+  std::string evaluationFileName = Edition::saturday.evaluationFile;
+  const Edition& edition() const { return editionOf(evaluationFileName); }
   bool editionGiven = false;
-  std::string currentFileName = kSaturdayEvaluationFile;
   Bytes versionText = "V1.01";
   // The working directory as an absolute path (UTF-8, for messages that
   // name where a file was written); empty when not known.

@@ -108,7 +108,6 @@ OutputTarget waitForOutputChoice(App& app) {
       continue;
     }
     const std::string fileName = outputFileName(kind, s.evaluationFileName);
-    s.currentFileName = fileName;
     if (kind != OutputKind::history) {
       try {
         requireFileGuarded(app, fileName);

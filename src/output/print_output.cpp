@@ -35,7 +35,6 @@ void printOutput(App& app, OutputKind kind, const Bytes& title) {
   }
 
   sendPrintoutGuarded(app, printout, kind != OutputKind::history && kind != OutputKind::reduction, true);
-  s.currentFileName = fileName;
 }
 
 void sendPrintoutGuarded(App& app, std::string_view printout, bool cursorHome, bool promptAfter) {
@@ -47,7 +46,6 @@ void sendPrintoutGuarded(App& app, std::string_view printout, bool cursorHome, b
   // whole printout: Enter sends it again from its start.
   guarded(app, [&] {
     guarded(app, [&] {
-      s.currentFileName = kPrinterDevice;
       if (!app.printer.isOpen()) app.printer.open();
     });
     showActiveMark(con, s.outputSettings);
@@ -57,7 +55,6 @@ void sendPrintoutGuarded(App& app, std::string_view printout, bool cursorHome, b
       guarded(app, [&] { app.printer.write(line); });
     }
     clearActiveMark(con, promptAfter);
-    s.currentFileName = kPrinterDevice;
     if (app.printer.isOpen()) app.printer.close();
   });
 }

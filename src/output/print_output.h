@@ -20,7 +20,7 @@ namespace lotto49 {
 
 PrintLayout printLayout(const OutputSettings& settings, Bytes title);
 
-// Prints the output's file (currentFileName is set to it) on the printer:
+// Prints the output's file on the printer:
 // check point, read, open, print, close. Failures go to the error handler;
 // its Esc gives the printer up (OperationGivenUp naming "lpt1:").
 void printOutput(App& app, OutputKind kind, const Bytes& title);

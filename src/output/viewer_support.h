@@ -11,7 +11,6 @@ namespace lotto49 {
 // Tests that `name` exists; a missing file goes to the error handler.
 inline void requireFileGuarded(App& app, const std::string& name) {
   guarded(app, [&] {
-    app.state.currentFileName = name;
     if (!app.fs.exists(name)) throw IoError(FailureKind::fileNotFound, name);
   });
 }

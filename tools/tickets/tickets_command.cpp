@@ -4,6 +4,7 @@
 
 #include "formats/draw_dates_file.h"
 #include "formats/draw_history.h"
+#include "formats/edition.h"
 #include "formats/file_names.h"
 #include "formats/io_error.h"
 #include "formats/payouts_file.h"
@@ -56,13 +57,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (value->empty()) return fail("--dir: leeres Verzeichnis");
       command.directory = *value;
     } else if (arg == "--edition") {
-      if (*value == "sa") {
-        command.edition = EditionChoice::saturday;
-      } else if (*value == "mi") {
-        command.edition = EditionChoice::wednesday;
-      } else {
-        return fail("--edition: \"" + *value + "\" ist weder sa noch mi");
-      }
+      const Edition* named = editionByOption(*value);
+      if (named == nullptr) return fail("--edition: \"" + *value + "\" ist weder sa noch mi");
+      command.edition = *named;
     } else {
       return fail("unbekannte Option " + arg);
     }
@@ -92,11 +89,9 @@ std::string usageText() {
 
 int runTickets(const CommandLine& command, FileSystem& fs, std::ostream& out, std::ostream& err) {
   try {
-    std::string evaluation =
-        command.edition == EditionChoice::wednesday ? kWednesdayEvaluationFile : kSaturdayEvaluationFile;
-    if (command.edition == EditionChoice::automatic && !fs.exists(evaluation) &&
-        fs.exists(kWednesdayEvaluationFile)) {
-      evaluation = kWednesdayEvaluationFile;
+    std::string evaluation = command.edition.value_or(Edition::saturday).evaluationFile;
+    if (!command.edition && !fs.exists(evaluation) && fs.exists(Edition::wednesday.evaluationFile)) {
+      evaluation = Edition::wednesday.evaluationFile;
     }
     const std::optional<std::string> ticketBytes = readIfPresent(fs, kTicketsFile);
     if (!ticketBytes) {

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "edges/file_system.h"
+#include "formats/edition.h"
 
 namespace lotto49::tickets {
 
-enum class EditionChoice { automatic, saturday, wednesday };
-
 struct CommandLine {
   std::string directory = ".";
-  EditionChoice edition = EditionChoice::automatic;
+  std::optional<Edition> edition;  // none: chosen by the files present
   bool csv = false;
   bool perDraw = false;  // a line (or row) for every draw each ticket played
   bool help = false;
