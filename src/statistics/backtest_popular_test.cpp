@@ -42,7 +42,7 @@ struct Fixture {
   }
 };
 
-TEST(PopularComparison, TheWeightsOfAYearReadNoPayoutOfThatYearOrLater) {
+TEST(PopularComparison, AYearsWeightsReadNoPayoutOfItOrLater) {
   const Fixture f(200);  // May 2013 to February 2017
   const std::vector<PayoutDraw> draws = payoutDrawsOf(f.history, f.dates, f.payouts);
   ASSERT_EQ(draws.size(), 200U);
@@ -73,7 +73,7 @@ int classOf(const Game& game, const Draw& draw, bool matched) {
   return hits == 2 && matched ? 9 : 0;
 }
 
-TEST(PopularComparison, BothSidesAreTheGamesOfTheirStepsCountedAgain) {
+TEST(PopularComparison, BothSidesAreTheirGamesCountedAgain) {
   const Fixture f(150);  // to March 2016: the steps of 2015 and 2016
   const int steps = 50;
   const ProgramParameters p{.reductionError = 1,
