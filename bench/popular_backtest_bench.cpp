@@ -42,7 +42,8 @@ void BM_PopularBacktest(benchmark::State& state) {
     return;
   }
   const DrawHistory history = parseHistory(*draws, "fsa49.ini");
-  const DrawDateList dates = alignedDrawDates(parseDrawDatesFile(*dateBytes, "fsa49.zd"), history.drawCount());
+  const DrawDateList dates =
+      alignedDrawDates(parseDrawDatesFile(*dateBytes, "fsa49.zd"), history.drawCount());
   const PayoutTable payouts = parsePayoutsFile(*payoutBytes, "quoten.dat");
   int first = 0;
   while (first < history.drawCount() && (!dates[static_cast<std::size_t>(first)] ||
@@ -51,11 +52,12 @@ void BM_PopularBacktest(benchmark::State& state) {
   const int steps = history.drawCount() - first;
   ProgramParameters stored;
   stored.gameCount = 100;
-  BacktestInput input{.history = &history,
-                      .superzahlen = alignedSuperzahlen(parseSuperzahlFile(*digits, "fsa49.sz"), history.drawCount()),
-                      .ticketDigit = 3,
-                      .firstRow = first + 1,
-                      .parameters = *backtestParameters(stored, history.drawCount(), steps)};
+  BacktestInput input{
+      .history = &history,
+      .superzahlen = alignedSuperzahlen(parseSuperzahlFile(*digits, "fsa49.sz"), history.drawCount()),
+      .ticketDigit = 3,
+      .firstRow = first + 1,
+      .parameters = *backtestParameters(stored, history.drawCount(), steps)};
   PopularComparison c;
   for (auto _ : state) {
     const std::vector<StepOutcome> outcomes = runBacktest(input);

@@ -48,8 +48,9 @@ double popularityLogMean(const PopularityVector& weights) {
           for (int e = d + 1; e <= 48; ++e)
             for (int f = e + 1; f <= 49; ++f) {
               if (rank++ % 97 != 0) continue;
-              line = Game{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<std::int16_t>(c),
-                          static_cast<std::int16_t>(d), static_cast<std::int16_t>(e), static_cast<std::int16_t>(f)};
+              line = Game{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+                          static_cast<std::int16_t>(c), static_cast<std::int16_t>(d),
+                          static_cast<std::int16_t>(e), static_cast<std::int16_t>(f)};
               sum += std::exp(popularityExponent(weights, line, Game{}));
               ++counted;
             }

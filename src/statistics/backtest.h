@@ -17,8 +17,8 @@
 #include "formats/program_parameters.h"
 #include "formats/superzahl_file.h"
 #include "generation/generation_run.h"
-#include "patterns/popularity_score.h"
 #include "generation/sliding_exclusion.h"
+#include "patterns/popularity_score.h"
 #include "reduction/sliding_reduction.h"
 
 namespace lotto49 {

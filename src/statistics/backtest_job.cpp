@@ -121,13 +121,11 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
   if (result.euros.steps > 0) pages.push_back(backtestEuroPage(result.euros));
   // "No popular lines" on in the filter file: the same steps once more with it.
   if (const LineFilters filters = storedLineFilters(app); filters.popularityOn()) {
-    result.popular = comparePopular(input, outcomes, filters.mostPopularity, dates, payouts,
-                                    [&](const BacktestInput& again) {
-                                      return runBacktest(again, BacktestOptions{.progress = showProgress,
-                                                                                .checkPoint = [&con] {
-                                                                                  con.pollAbortKey();
-                                                                                }});
-                                    });
+    result.popular = comparePopular(
+        input, outcomes, filters.mostPopularity, dates, payouts, [&](const BacktestInput& again) {
+          return runBacktest(
+              again, BacktestOptions{.progress = showProgress, .checkPoint = [&con] { con.pollAbortKey(); }});
+        });
     pages.push_back(popularComparisonPage(*result.popular));
   }
   writeFileGuarded(app, kBacktestFile, backtestFileBytes(pages));

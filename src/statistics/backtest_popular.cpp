@@ -25,7 +25,8 @@ std::vector<PayoutDraw> payoutDrawsOf(const DrawHistory& history, const DrawDate
     d.saturday = weekday(*dates[i]) == kSaturday;
     std::copy_n(history.rows[i].begin(), d.numbers.size(), d.numbers.begin());
     std::sort(d.numbers.begin(), d.numbers.end());
-    for (std::size_t c = 0; c < d.payout.size(); ++c) d.payout[c] = static_cast<double>(known->perClass[c]) / 100.0;
+    for (std::size_t c = 0; c < d.payout.size(); ++c)
+      d.payout[c] = static_cast<double>(known->perClass[c]) / 100.0;
     draws.push_back(d);
   }
   return draws;
@@ -54,7 +55,8 @@ double SideWins::perWin() const {
   return count > 0 ? static_cast<double>(total) / static_cast<double>(count) : 0;
 }
 
-SideWins sideWins(const std::vector<StepOutcome>& steps, const DrawDateList& dates, const PayoutTable& payouts) {
+SideWins sideWins(const std::vector<StepOutcome>& steps, const DrawDateList& dates,
+                  const PayoutTable& payouts) {
   SideWins out;
   for (const StepOutcome& step : steps) {
     if (step.scheme != ClassScheme::superzahl) continue;
@@ -166,8 +168,10 @@ StatisticsPage popularComparisonPage(const PopularComparison& c) {
   row(u8" Spiele ...........:", std::to_string(c.asIs.games), std::to_string(c.without.games));
   row(u8" Einsatz ..........:", euroText(c.asIs.staked), euroText(c.without.staked));
   row(u8" Gewinn ...........:", euroText(c.asIs.won), euroText(c.without.won));
-  row(u8" Saldo ............:", euroText(c.asIs.won - c.asIs.staked), euroText(c.without.won - c.without.staked));
-  row(u8" Gewinne ..........:", std::to_string(c.asIsWins.totalWins()), std::to_string(c.withoutWins.totalWins()));
+  row(u8" Saldo ............:", euroText(c.asIs.won - c.asIs.staked),
+      euroText(c.without.won - c.without.staked));
+  row(u8" Gewinne ..........:", std::to_string(c.asIsWins.totalWins()),
+      std::to_string(c.withoutWins.totalWins()));
   row(u8" Euro je Gewinn ...:", centsText(c.asIsWins.perWin()), centsText(c.withoutWins.perWin()));
   for (std::size_t k = 0; k < c.asIsWins.wins.size(); ++k) {
     const auto side = [&](const SideWins& w) -> Bytes {
@@ -184,7 +188,8 @@ StatisticsPage popularComparisonPage(const PopularComparison& c) {
   row(u8" Zufall im Mittel .:", centsText(c.asIs.expected), centsText(c.without.expected));
   row(u8" 95 %-Band ........:", euroText(c.asIs.low) + "-", euroText(c.without.low) + "-");
   row(u8"", euroText(c.asIs.high), euroText(c.without.high));
-  row(u8" z-Wert ...........:", decimalText("%+.2f", c.asIs.zScore()), decimalText("%+.2f", c.without.zScore()));
+  row(u8" z-Wert ...........:", decimalText("%+.2f", c.asIs.zScore()),
+      decimalText("%+.2f", c.without.zScore()));
   line("");
   line(cp437(u8" Band: jede Seite gegen ebenso viele Zufallsspiele (") + std::to_string(c.asIs.simulations) +
        cp437(u8" Simulationen),"));

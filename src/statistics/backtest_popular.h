@@ -40,7 +40,8 @@ struct SideWins {
   // The mean payout of a winning field (cents); 0 without a win.
   double perWin() const;
 };
-SideWins sideWins(const std::vector<StepOutcome>& steps, const DrawDateList& dates, const PayoutTable& payouts);
+SideWins sideWins(const std::vector<StepOutcome>& steps, const DrawDateList& dates,
+                  const PayoutTable& payouts);
 
 struct PopularComparison {
   int mostPopularity = 0;  // the limit, hundredths of the score

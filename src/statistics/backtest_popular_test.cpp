@@ -31,11 +31,13 @@ struct Fixture {
       dates.emplace_back(date);
       superzahlen.push_back(static_cast<std::int16_t>(rng() % 10));
       int months = 0;
-      for (std::size_t k = 0; k < 6; ++k) months += history.rows[static_cast<std::size_t>(i)][k] <= 12 ? 1 : 0;
+      for (std::size_t k = 0; k < 6; ++k)
+        months += history.rows[static_cast<std::size_t>(i)][k] <= 12 ? 1 : 0;
       DrawPayouts p{date, {}};
       for (std::size_t c = 1; c < p.perClass.size(); ++c) {
         const double base = 100000000.0 / static_cast<double>(std::int64_t{1} << (2 * c));
-        p.perClass[c] = static_cast<Cents>(base * (1.0 - 0.07 * months) * (0.9 + 0.2 * (rng() % 100) / 100.0)) + 100;
+        p.perClass[c] =
+            static_cast<Cents>(base * (1.0 - 0.07 * months) * (0.9 + 0.2 * (rng() % 100) / 100.0)) + 100;
       }
       payouts.draws.push_back(p);
     }
@@ -68,7 +70,8 @@ TEST(PopularComparison, AYearsWeightsReadNoPayoutOfItOrLater) {
 // What a game wins in the classes of the Superzahl: 0 for no class.
 int classOf(const Game& game, const Draw& draw, bool matched) {
   int hits = 0;
-  for (const std::int16_t n : game) hits += std::find(draw.begin(), draw.begin() + 6, n) != draw.begin() + 6 ? 1 : 0;
+  for (const std::int16_t n : game)
+    hits += std::find(draw.begin(), draw.begin() + 6, n) != draw.begin() + 6 ? 1 : 0;
   if (hits >= 3) return (6 - hits) * 2 + (matched ? 1 : 2);
   return hits == 2 && matched ? 9 : 0;
 }
@@ -91,7 +94,8 @@ TEST(PopularComparison, BothSidesAreTheirGamesCountedAgain) {
   const std::vector<StepOutcome> outcomes = runBacktest(input);
   const int limit = 100;
   const PopularComparison c = comparePopular(
-      input, outcomes, limit, f.dates, f.payouts, [](const BacktestInput& in) { return runBacktest(in); }, 200);
+      input, outcomes, limit, f.dates, f.payouts, [](const BacktestInput& in) { return runBacktest(in); },
+      200);
   EXPECT_EQ(c.firstYear, 2015);
   EXPECT_EQ(c.lastYear, 2016);
   EXPECT_EQ(c.mostPopularity, limit);
@@ -119,9 +123,8 @@ TEST(PopularComparison, BothSidesAreTheirGamesCountedAgain) {
     Game previous{};
     std::copy_n(f.history.rows[static_cast<std::size_t>(row - 2)].begin(), 6, previous.begin());
     for (int side = 0; side < 2; ++side) {
-      const std::vector<Game> games =
-          side == 0 ? choice1Games(before, p).generation.games
-                    : choice1Games(before, p, {}, filters, &*w).generation.games;
+      const std::vector<Game> games = side == 0 ? choice1Games(before, p).generation.games
+                                                : choice1Games(before, p, {}, filters, &*w).generation.games;
       SideWins& wins = side == 0 ? asIs : without;
       if (side == 1) stakedWithout += static_cast<Cents>(games.size()) * stakePerField(date);
       for (const Game& g : games) {
@@ -150,7 +153,8 @@ TEST(PopularComparison, BothSidesAreTheirGamesCountedAgain) {
   EXPECT_EQ(c.without.won, wonWithout);
   EXPECT_EQ(c.without.staked, stakedWithout);
   EXPECT_EQ(c.asIs.steps, compared);
-  EXPECT_DOUBLE_EQ(c.withoutWins.perWin(), static_cast<double>(wonWithout) / static_cast<double>(without.totalWins()));
+  EXPECT_DOUBLE_EQ(c.withoutWins.perWin(),
+                   static_cast<double>(wonWithout) / static_cast<double>(without.totalWins()));
 
   const std::vector<Bytes> text = pageText(popularComparisonPage(c));
   Bytes all;
