@@ -250,7 +250,8 @@ TEST(BacktestSession, NoPopularLinesIsSetAgainstTheMethodAsIs) {
     const CalendarDate date = dateOfDayNumber(dayNumber({2020, 9, 26}) + 7 * (row - 120));
     dates.emplace_back(date);
     const Cents third = 1000 + 37 * (row % 7) + 11 * (history.rows[static_cast<std::size_t>(row - 1)][0] % 5);
-    if (row > 60) payouts.draws.push_back({date, {0, 50000000, 1000000, 300000, 20000, 5000, 2000, third, 600}});
+    if (row > 60)
+      payouts.draws.push_back({date, {0, 50000000, 1000000, 300000, 20000, 5000, 2000, third, 600}});
   }
   t.fs.put("fsa49.zd", formatDrawDatesFile(dates));
   t.fs.put("quoten.dat", formatPayoutsFile(payouts));
