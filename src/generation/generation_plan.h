@@ -7,6 +7,8 @@
 
 namespace lotto49 {
 
+struct PopularityWeights;
+
 // The main-menu choice a generation runs for: choice 1 (after the
 // reduction, its form below the reduction head) or choice 2 (alone).
 enum class GenerationChoice { menu1, menu2 };
@@ -29,6 +31,8 @@ struct GenerationPlan {
   // The optional filters of the candidates (all off unless the filter file
   // sets them; planGeneration leaves them off).
   LineFilters filters{};
+  // The weights of the score "no popular lines" limits; null: the shipped ones.
+  const PopularityWeights* popularity = nullptr;
   friend bool operator==(const GenerationPlan&, const GenerationPlan&) = default;
 };
 

@@ -20,6 +20,7 @@ std::optional<LineFilter> filterOf(const GenerationPlan& plan, const HistoryEnd&
   if (!plan.filters.any()) return std::nullopt;
   Game previous{};
   std::copy_n(history.newest.begin(), previous.size(), previous.begin());
+  if (plan.popularity != nullptr) return LineFilter(plan.filters, previous, *plan.popularity);
   return LineFilter(plan.filters, previous);
 }
 

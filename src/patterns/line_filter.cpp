@@ -33,9 +33,6 @@ namespace pm = popularityMasks;
 // differ from the exact sum by less than 1e-14, far below this margin.
 constexpr double kMargin = 1e-9;
 
-// The weighed feature f: minus its weight (the score is exp(-weights . features)).
-double term(PopularityFeature f) { return -kPopularityWeights[static_cast<std::size_t>(f)]; }
-
 constexpr std::array<std::uint64_t, 7> slipLines(bool rows) {
   std::array<std::uint64_t, 7> masks{};
   for (int n = 1; n <= 49; ++n)
@@ -49,8 +46,8 @@ int inRuns(std::uint64_t numbers) { return std::popcount(numbers & ((numbers << 
 
 }  // namespace
 
-LineFilter::LineFilter(const LineFilters& filters, const Game& previousDraw)
-    : filters_(filters), previous_(previousDraw) {
+LineFilter::LineFilter(const LineFilters& filters, const Game& previousDraw, const PopularityWeights& weights)
+    : filters_(filters), previous_(previousDraw), popularity_(weights) {
   for (const std::int16_t n : previousDraw) previousMask_ |= n >= 1 && n <= 49 ? bit(n) : 0;
   const LineFilters& f = filters_;
   if (f.popularityOn()) preparePopularity();
@@ -98,7 +95,7 @@ std::uint64_t LineFilter::passingSmallest(const std::array<int, 5>& larger, std:
 void LineFilter::preparePopularity() {
   using F = PopularityFeature;
   popular_ = true;
-  offset_ = -kPopularityLogMean - std::log(filters_.mostPopularity / 100.0);
+  offset_ = -popularity_.logMean - std::log(filters_.mostPopularity / 100.0);
   const std::pair<F, std::uint64_t> perNumber[] = {
       {F::birthdays, pm::kBirthdays}, {F::months, pm::kMonths},
       {F::high, pm::kHigh},           {F::slipDiagonals, pm::kDiagonals},
@@ -243,7 +240,7 @@ bool LineFilter::tooPopular(const LinePart& larger, int smallest) const {
   std::uint64_t rest = larger.numbers;
   for (std::size_t i = 1; i < line.size(); ++i, rest &= rest - 1)
     line[i] = static_cast<std::int16_t>(std::countr_zero(rest));
-  return popularityScore(line, previous_) * 100 > filters_.mostPopularity;
+  return popularityScore(popularity_, line, previous_) * 100 > filters_.mostPopularity;
 }
 
 // The score's exponent less the log of the limit, summed term by term from

@@ -12,6 +12,7 @@
 #include "formats/line_filters.h"
 #include "formats/result_rows.h"
 #include "patterns/popularity_masks.h"
+#include "patterns/popularity_score.h"
 
 namespace lotto49 {
 
@@ -78,8 +79,10 @@ struct PopularPart {
 class LineFilter {
  public:
   // `previousDraw`: the newest draw of the history, the one before the draw
-  // the games are for (zeros when there is none).
-  LineFilter(const LineFilters& filters, const Game& previousDraw);
+  // the games are for (zeros when there is none). `weights`: those of the
+  // score "no popular lines" limits (the backtest's own fit of its years).
+  LineFilter(const LineFilters& filters, const Game& previousDraw,
+             const PopularityWeights& weights = shippedPopularityWeights());
 
   // REQUIRES: the line ascending.
   bool passes(const Game& line) const;
@@ -192,13 +195,17 @@ class LineFilter {
   // The literal test, for the lines too close to the limit to decide on bounds.
   bool tooPopular(const LinePart& larger, int smallest) const;
 
+  // The weighed feature f: minus its weight (the score is exp(-weights . features)).
+  double term(PopularityFeature f) const { return -popularity_.weights[static_cast<std::size_t>(f)]; }
+
   LineFilters filters_;
   Game previous_;
+  PopularityWeights popularity_;
   std::uint64_t previousMask_ = 0;
   // The popularity score's exponent, less log(mostPopularity / 100), is
   // summed from these (see withoutPopular).
   bool popular_ = false;
-  double offset_ = 0;                       // -kPopularityLogMean - log(mostPopularity / 100)
+  double offset_ = 0;                       // -popularity_.logMean - log(mostPopularity / 100)
   std::array<double, 50> weighed_{};        // per number its weighed features that add up
   std::array<double, 50> mostWeighedTo_{};  // the most of weighed_[1 .. n]
   std::array<double, 50> leastWeighedTo_{};

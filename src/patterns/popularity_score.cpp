@@ -31,6 +31,36 @@ double popularityExponent(const PopularityVector& weights, const Game& line, con
   return e;
 }
 
+const PopularityWeights& shippedPopularityWeights() {
+  static const PopularityWeights shipped{kPopularityWeights, kPopularityLogMean};
+  return shipped;
+}
+
+double popularityLogMean(const PopularityVector& weights) {
+  double sum = 0;
+  long counted = 0;
+  long rank = 0;
+  Game line{};
+  for (int a = 1; a <= 44; ++a)
+    for (int b = a + 1; b <= 45; ++b)
+      for (int c = b + 1; c <= 46; ++c)
+        for (int d = c + 1; d <= 47; ++d)
+          for (int e = d + 1; e <= 48; ++e)
+            for (int f = e + 1; f <= 49; ++f) {
+              if (rank++ % 97 != 0) continue;
+              line = Game{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+                          static_cast<std::int16_t>(c), static_cast<std::int16_t>(d),
+                          static_cast<std::int16_t>(e), static_cast<std::int16_t>(f)};
+              sum += std::exp(popularityExponent(weights, line, Game{}));
+              ++counted;
+            }
+  return std::log(sum / static_cast<double>(counted));
+}
+
+double popularityScore(const PopularityWeights& w, const Game& line, const Game& lastDraw) {
+  return std::exp(popularityExponent(w.weights, line, lastDraw) - w.logMean);
+}
+
 double popularityScore(const Game& line, const Game& lastDraw) {
   return std::exp(popularityExponent(kPopularityWeights, line, lastDraw) - kPopularityLogMean);
 }

@@ -23,8 +23,20 @@ inline constexpr int kPopularityClass = 8;
 inline constexpr int kPopularityFirstYear = 2013;
 inline constexpr int kPopularityLastYear = 2025;
 
+// Weights and their normalisation, the shipped ones or a fit of other years.
+struct PopularityWeights {
+  PopularityVector weights{};
+  double logMean = 0;  // log of the mean of exp(-weights . features) over the lines
+};
+const PopularityWeights& shippedPopularityWeights();
+// The normalisation of `weights`: from every 97th line in the order of the
+// numbers, the draw before unknown (as kPopularityLogMean).
+double popularityLogMean(const PopularityVector& weights);
+
 // exp(-weights . features(line, lastDraw) - kPopularityLogMean).
 double popularityScore(const Game& line, const Game& lastDraw);
+// exp(-w.weights . features(line, lastDraw) - w.logMean).
+double popularityScore(const PopularityWeights& w, const Game& line, const Game& lastDraw);
 // The same for any weights, without the normalisation.
 double popularityExponent(const PopularityVector& weights, const Game& line, const Game& lastDraw);
 

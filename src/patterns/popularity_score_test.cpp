@@ -59,6 +59,7 @@ TEST(PopularityScore, ShippedWeightsAreTheFitToTheArchives) {
         << popularityFeatureName(static_cast<PopularityFeature>(k));
   }
   EXPECT_NEAR(logMeanOverLines(kPopularityWeights), kPopularityLogMean, 1e-9);
+  EXPECT_NEAR(popularityLogMean(kPopularityWeights), kPopularityLogMean, 1e-9);
 }
 
 TEST(PopularityScore, BirthdayLinesScoreAboveHighLines) {

@@ -22,6 +22,10 @@ struct StepStopped {};
 
 bool isNumber(int value) { return value >= 1 && value <= 49; }
 
+const PopularityWeights* stepPopularity(const BacktestInput& input, int step) {
+  return input.popularity.empty() ? nullptr : &input.popularity[static_cast<std::size_t>(step)];
+}
+
 }  // namespace
 
 DrawHistory historyBefore(const DrawHistory& history, int row) {
@@ -33,12 +37,15 @@ DrawHistory historyBefore(const DrawHistory& history, int row) {
 }
 
 Choice1Games choice1Games(const DrawHistory& history, const ProgramParameters& parameters,
-                          const std::function<void()>& checkPoint) {
+                          const std::function<void()>& checkPoint, const LineFilters& filters,
+                          const PopularityWeights* popularity) {
   Choice1Games out;
   ReductionProgress reductionProgress;
   if (checkPoint) reductionProgress = [&checkPoint](int, int) { checkPoint(); };
   out.reduced = computeReducedSet(history, parameters.reductionError, parameters.reductionRange, reductionProgress);
-  const GenerationPlan plan = planGeneration(parameters, history.drawCount(), GenerationChoice::menu1);
+  GenerationPlan plan = planGeneration(parameters, history.drawCount(), GenerationChoice::menu1);
+  plan.filters = filters;
+  plan.popularity = popularity;
   out.generation = generateGames(history, parameters, out.reduced, plan, GenerationProgress{.checkPoint = checkPoint});
   return out;
 }
@@ -119,7 +126,9 @@ Choice1Games BacktestChain::games(int step, const std::function<void()>& checkPo
   const ProgramParameters& parameters = input_.parameters[static_cast<std::size_t>(step)];
   Choice1Games out;
   out.reduced = reduction_.reducedSet(drawCount, parameters.reductionError, parameters.reductionRange);
-  const GenerationPlan plan = planGeneration(parameters, drawCount, GenerationChoice::menu1);
+  GenerationPlan plan = planGeneration(parameters, drawCount, GenerationChoice::menu1);
+  plan.filters = input_.filters;
+  plan.popularity = stepPopularity(input_, step);
   const ExclusionTest& test = exclusion_.test(parameters, plan.historyOffset, plan.historyRange);
   out.generation = generateGames(cut, parameters, out.reduced, plan, test, GenerationProgress{.checkPoint = checkPoint});
   return out;
@@ -133,7 +142,9 @@ StepOutcome BacktestChain::outcome(int step, const std::function<void()>& checkP
 StepOutcome backtestStep(const BacktestInput& input, int step, const std::function<void()>& checkPoint) {
   const int drawRow = input.firstRow + step;
   const ProgramParameters& parameters = input.parameters[static_cast<std::size_t>(step)];
-  return outcomeOf(input, step, choice1Games(historyBefore(*input.history, drawRow), parameters, checkPoint));
+  return outcomeOf(input, step,
+                   choice1Games(historyBefore(*input.history, drawRow), parameters, checkPoint, input.filters,
+                                stepPopularity(input, step)));
 }
 
 int backtestThreads(int requested, int steps) {

@@ -18,6 +18,7 @@
 #include "formats/superzahl_file.h"
 #include "generation/generation_run.h"
 #include "generation/sliding_exclusion.h"
+#include "patterns/popularity_score.h"
 #include "reduction/sliding_reduction.h"
 
 namespace lotto49 {
@@ -31,8 +32,10 @@ struct Choice1Games {
 // REQUIRES: `parameters` are values the menu-1 form accepts for this
 // history (both ranges within it). `checkPoint` runs at the check points of
 // the reduction and the generation and may throw to stop.
+// `filters` and `popularity`: as GenerationPlan holds them (none by default).
 Choice1Games choice1Games(const DrawHistory& history, const ProgramParameters& parameters,
-                          const std::function<void()>& checkPoint = {});
+                          const std::function<void()>& checkPoint = {}, const LineFilters& filters = {},
+                          const PopularityWeights* popularity = nullptr);
 
 // The first rows of a history: the history as it stood before row `row`.
 DrawHistory historyBefore(const DrawHistory& history, int row);
@@ -61,6 +64,11 @@ struct BacktestInput {
   // with parameters[i]; the steps run to the newest draw.
   int firstRow = 1;
   std::vector<ProgramParameters> parameters{};
+  // The filters of every step's generation (none: choice 1 as it runs
+  // without a filter file), and per step the weights "no popular lines"
+  // scores with (empty: the shipped ones).
+  LineFilters filters{};
+  std::vector<PopularityWeights> popularity{};
 };
 
 struct BacktestOptions {

@@ -10,6 +10,7 @@
 #include "formats/file_names.h"
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
+#include "generation/filter_form.h"
 #include "generation/generation_form.h"
 #include "reduction/reduction_form.h"
 #include "statistics/backtest.h"
@@ -114,8 +115,19 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
       .summary = summarize(outcomes, setup.stored.reductionError, input.threeSupplementaryClass)};
   std::vector<StatisticsPage> pages = backtestPages(result.header, result.summary);
   // The euro page, once the history has dates and payouts for its steps.
-  result.euros = backtestEuros(outcomes, storedDrawDates(app), storedPayouts(app));
+  const DrawDateList dates = storedDrawDates(app);
+  const PayoutTable payouts = storedPayouts(app);
+  result.euros = backtestEuros(outcomes, dates, payouts);
   if (result.euros.steps > 0) pages.push_back(backtestEuroPage(result.euros));
+  // "No popular lines" on in the filter file: the same steps once more with it.
+  if (const LineFilters filters = storedLineFilters(app); filters.popularityOn()) {
+    result.popular = comparePopular(
+        input, outcomes, filters.mostPopularity, dates, payouts, [&](const BacktestInput& again) {
+          return runBacktest(
+              again, BacktestOptions{.progress = showProgress, .checkPoint = [&con] { con.pollAbortKey(); }});
+        });
+    pages.push_back(popularComparisonPage(*result.popular));
+  }
   writeFileGuarded(app, kBacktestFile, backtestFileBytes(pages));
   writeStatusRow(con, 24, "", con.scheme().normal);
   con.beep();

@@ -10,6 +10,7 @@
 #include "formats/program_parameters.h"
 #include "frame/app.h"
 #include "statistics/backtest_euros.h"
+#include "statistics/backtest_popular.h"
 #include "statistics/backtest_pages.h"
 #include "statistics/backtest_summary.h"
 
@@ -33,6 +34,8 @@ struct BacktestResult {
   BacktestHeader header;
   BacktestSummary summary;
   BacktestEuros euros{};  // steps 0 without dates and payouts
+  // With "no popular lines" on in "filter.dat": the same steps with it.
+  std::optional<PopularComparison> popular{};
 };
 
 // The form, then the run. `steps` is the value of the form, kept by the

@@ -343,6 +343,7 @@ std::string htmlReport(const HtmlReport& r) {
   if (r.backtest && r.backtestHeader) {
     out += backtestSection(*r.backtestHeader, *r.backtest);
     if (r.euros && r.euros->steps > 0) out += backtestEuroHtml(*r.euros);
+    if (r.popular) out += popularComparisonHtml(*r.popular);
   } else {
     out += "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Bei diesem Besuch von Menü 7 wurde kein "
            "Rückblick gerechnet (Taste R).</p>\n</section>\n";

@@ -121,7 +121,8 @@ void writeWebPage(App& app, int range, const std::optional<BacktestResult>& back
                           .triples = groupCounts(s.history, range, 3),
                           .backtestHeader = backtest ? &backtest->header : nullptr,
                           .backtest = backtest ? &backtest->summary : nullptr,
-                          .euros = backtest ? &backtest->euros : nullptr};
+                          .euros = backtest ? &backtest->euros : nullptr,
+                          .popular = backtest && backtest->popular ? &*backtest->popular : nullptr};
   writeFileGuarded(app, kStatisticsPageFile, htmlReport(report));
   showPageWritten(app, kStatisticsPageFile);
 }

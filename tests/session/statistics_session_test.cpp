@@ -15,6 +15,7 @@
 #include "formats/draw_dates_file.h"
 #include "formats/draw_history.h"
 #include "formats/info_report.h"
+#include "formats/line_filters.h"
 #include "formats/payouts_file.h"
 #include "formats/program_parameters.h"
 #include "formats/superzahl_file.h"
@@ -235,6 +236,38 @@ TEST(BacktestSession, TheStepsWithPayoutsAreCountedInEuro) {
   EXPECT_NE(file.find("(aus 10000 Simulationen mit festem Startwert"), std::string::npos) << file;
   EXPECT_NE(file.find(" z-Wert des Gewinns .: "), std::string::npos) << file;
   EXPECT_EQ(t.text(23, 66, 15), "SEITE  1 VON  7");
+}
+
+// With "no popular lines" in the filter file, the same steps run again with
+// it, scored by weights fitted on the payouts of the years before.
+TEST(BacktestSession, NoPopularLinesIsSetAgainstTheMethodAsIs) {
+  TestApp t;
+  seedBacktestFiles(t);
+  const DrawHistory history = testing::generatedHistory(120, 9, 101);  // as seedBacktestFiles
+  DrawDateList dates;
+  PayoutTable payouts;
+  for (int row = 1; row <= 120; ++row) {
+    const CalendarDate date = dateOfDayNumber(dayNumber({2020, 9, 26}) + 7 * (row - 120));
+    dates.emplace_back(date);
+    const Cents third = 1000 + 37 * (row % 7) + 11 * (history.rows[static_cast<std::size_t>(row - 1)][0] % 5);
+    if (row > 60)
+      payouts.draws.push_back({date, {0, 50000000, 1000000, 300000, 20000, 5000, 2000, third, 600}});
+  }
+  t.fs.put("fsa49.zd", formatDrawDatesFile(dates));
+  t.fs.put("quoten.dat", formatPayoutsFile(payouts));
+  LineFilters filters;
+  filters.mostPopularity = 100;
+  t.fs.put("filter.dat", encodeLineFilters(filters));
+  t.terminal.type(" 7RN30\rJ");
+  testing::runSession(t.app);
+  const std::string file = toUtf8(t.fs.get("rueck.dat"));
+  EXPECT_NE(file.find(" DIE SPIELE DER METHODE IN EURO"), std::string::npos) << file;
+  EXPECT_NE(file.find(" DIE METHODE OHNE FILTER UND MIT \"KEINE BELIEBTEN REIHEN\" (GRENZE 1,00)"),
+            std::string::npos)
+      << file;
+  EXPECT_NE(file.find(" Ziehungen 2020-2020, mit Quoten: 20"), std::string::npos) << file;
+  EXPECT_NE(file.find(" Euro je Gewinn ...:"), std::string::npos) << file;
+  EXPECT_EQ(t.text(23, 66, 15), "SEITE  1 VON  8");
 }
 
 TEST(BacktestSession, TheFormNamesWhatItRefuses) {
