@@ -9,7 +9,7 @@
 
 namespace lotto49::testing {
 
-std::string TestApp::text(int r, int c, int length) const {
+std::string screenText(const Console& console, int r, int c, int length) {
   std::string bytes = console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1),
                                                          static_cast<std::size_t>(length));
   return toUtf8(bytes);
