@@ -29,6 +29,13 @@ std::string sharedDataDir() {
   return {};
 }
 
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
 std::optional<std::string> readSharedData(const std::string& name) {
   std::string dir = sharedDataDir();
   if (dir.empty()) return std::nullopt;

@@ -54,6 +54,8 @@ void putHistoryWithBackups(FakeFileSystem& fs, const std::string& history,
 std::string sharedDataDir();
 // Reads a file from the shared data directory; nullopt when absent.
 std::optional<std::string> readSharedData(const std::string& name);
+// A file read whole; empty when it is absent.
+std::string readWhole(const std::string& path);
 // What a test that needs them says when it skips.
 inline constexpr const char* kNoSharedData = "the real draws of ../shared/data are absent";
 
