@@ -89,12 +89,12 @@ void BM_Choice1FromAcceptToMenu(benchmark::State& state) {
     program->fs.put("datum.dat", "19-12-2026\r\n");
     program->fs.put("datum.bak", "19-12-2026\r\n");
     program->fs.put("parmab.dat", parameters);
-    program->terminal.script("1J");
+    program->terminal.step("1J");
     try {
       runProgram(program->app);
     } catch (const SessionEnd&) {
     }
-    const auto& waits = program->terminal.waits;  // the menu, the form, the menu again
+    const auto& waits = program->waits;  // the menu, the form, the menu again
     if (waits.size() != 3) state.SkipWithError("choice 1 did not come back to the menu");
     state.SetIterationTime(std::chrono::duration<double>(waits.back() - waits[waits.size() - 2]).count());
     games = program->fs.get("resu.dat").size() / 21 - 1;

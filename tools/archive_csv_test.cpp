@@ -18,20 +18,6 @@ struct Expected {
   const char* superzahl = "";
 };
 
-void expectDraws(const ArchiveContents& contents, const std::vector<Expected>& expected,
-                 const std::string& label) {
-  ASSERT_TRUE(contents.problems.empty())
-      << label << ": line " << contents.problems.front().line << " "
-      << contents.problems.front().text;
-  ASSERT_EQ(contents.draws.size(), expected.size()) << label;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(germanDate(contents.draws[i].date), expected[i].date) << label << " #" << i;
-    EXPECT_EQ(contents.draws[i].numbers, expected[i].numbers) << label << " #" << i;
-    EXPECT_EQ(contents.draws[i].supplementary, expected[i].supplementary) << label << " #" << i;
-    EXPECT_EQ(contents.draws[i].superzahl, expected[i].superzahl) << label << " #" << i;
-  }
-}
-
 TEST(CsvArchive, ReadsEachShapeOfArchive) {
   struct Case {
     std::string label;

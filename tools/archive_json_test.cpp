@@ -55,19 +55,7 @@ TEST(JsonArchive, ReadsListsOfDrawObjects) {
       {"empty list", "[]", {}},
   };
   for (const Case& c : cases) {
-    ArchiveContents contents = parseArchive(c.bytes);
-    ASSERT_TRUE(contents.problems.empty())
-        << c.label << ": line " << contents.problems.front().line << " "
-        << contents.problems.front().text;
-    ASSERT_EQ(contents.draws.size(), c.draws.size()) << c.label;
-    for (std::size_t i = 0; i < c.draws.size(); ++i) {
-      const ArchiveDraw& draw = contents.draws[i];
-      EXPECT_EQ(germanDate(draw.date), c.draws[i].date) << c.label << " #" << i;
-      EXPECT_EQ(draw.numbers, c.draws[i].numbers) << c.label << " #" << i;
-      EXPECT_EQ(draw.supplementary, c.draws[i].supplementary) << c.label << " #" << i;
-      EXPECT_EQ(draw.superzahl, c.draws[i].superzahl) << c.label << " #" << i;
-      EXPECT_EQ(draw.line, c.draws[i].line) << c.label << " #" << i;
-    }
+    expectDraws(parseArchive(c.bytes), c.draws, c.label);
   }
 }
 

@@ -169,85 +169,95 @@ int ImportPlan::skippedFor(SkipReason reason) const {
                                         [&](const SkippedDraw& s) { return s.kind == reason; }));
 }
 
-ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& existing,
-                      const PlanOptions& options) {
-  ImportPlan plan;
-  plan.read = static_cast<int>(archive.draws.size());
-  const std::string& fileName = options.evaluationFileName;
-  if (!existing.otherHistoryFiles.empty()) {
-    std::string names;
-    for (const std::string& name : existing.otherHistoryFiles) {
-      names += (names.empty() ? "" : ", ") + name;
-    }
-    plan.errors.push_back(std::string("hier liegt schon die ") +
-                          editionOfFile(existing.otherHistoryFiles.front()).editionName + " (" + names +
-                          "); ein Verzeichnis hält nur eine Ausgabe, weil " + kDateFile +
-                          " und die Parameterdateien für beide gelten. Bitte für die " +
-                          options.edition.editionName + " ein eigenes Verzeichnis nehmen (--dir)");
-    return plan;
+namespace {
+
+// Only one edition lives in a directory: the date file and the parameter
+// files belong to both. Returns false when another edition's history is here.
+bool checkOneEdition(const ExistingFiles& existing, const PlanOptions& options, ImportPlan& plan) {
+  if (existing.otherHistoryFiles.empty()) return true;
+  std::string names;
+  for (const std::string& name : existing.otherHistoryFiles) {
+    names += (names.empty() ? "" : ", ") + name;
   }
-  if (archive.draws.empty()) {
-    // Nothing read is never "nothing new": the archive has a shape this
-    // program does not know, and the user must see what it looked like.
-    explainEmptyArchive(archive, plan);
-    return plan;
-  }
+  plan.errors.push_back(std::string("hier liegt schon die ") +
+                        editionOfFile(existing.otherHistoryFiles.front()).editionName + " (" + names +
+                        "); ein Verzeichnis hält nur eine Ausgabe, weil " + kDateFile +
+                        " und die Parameterdateien für beide gelten. Bitte für die " +
+                        options.edition.editionName + " ein eigenes Verzeichnis nehmen (--dir)");
+  return false;
+}
+
+void addArchiveProblems(const ArchiveContents& archive, ImportPlan& plan) {
   for (const auto& problem : archive.problems) {
     plan.errors.push_back(lineText(problem.line) + ": " + problem.text);
   }
   if (archive.problemsLeftOut > 0) {
     plan.errors.push_back(moreLinesText(static_cast<std::size_t>(archive.problemsLeftOut), "fehlerhafte "));
   }
+}
 
-  bool extend = !options.replace && existing.evaluation.has_value();
+// What an extended history keeps of the current files.
+struct CurrentFiles {
   // The six winning numbers of every stored line: a draw up to the cut is
   // "already stored" only when the file has it.
   std::set<std::array<std::int16_t, 6>> stored;
-  // A new build does not read the current files (they may be the damaged
-  // ones that are being replaced); they are only backed up.
   SuperzahlList superzahlen;
   DrawDateList drawDates;
-  if (extend) {
-    try {
-      const DrawHistory history = parseHistory(*existing.evaluation, fileName);
-      plan.existingDraws = history.drawCount();
-      for (int row = 1; row <= history.drawCount(); ++row) stored.insert(winningNumbers(history.rows[row - 1]));
-    } catch (const IoError& error) {
-      std::string where = error.detail.empty() ? "" : " (" + error.detail + ")";
-      plan.errors.push_back(fileName + " ist beschädigt" + where +
-                            "; mit --replace neu aufbauen oder zuerst reparieren");
-    }
-    const std::string superzahlName = superzahlFileName(fileName);
-    try {
-      if (existing.superzahl) superzahlen = parseSuperzahlFile(*existing.superzahl, superzahlName);
-    } catch (const IoError& error) {
-      plan.errors.push_back(superzahlName + " ist beschädigt (" + error.detail +
-                            "); mit --replace neu aufbauen oder zuerst reparieren");
-    }
-    superzahlen = alignedSuperzahlen(std::move(superzahlen), plan.existingDraws);
-    const std::string datesName = drawDatesFileName(fileName);
-    try {
-      if (existing.drawDates) drawDates = parseDrawDatesFile(*existing.drawDates, datesName);
-    } catch (const IoError& error) {
-      plan.errors.push_back(datesName + " ist beschädigt (" + error.detail +
-                            "); mit --replace neu aufbauen oder zuerst reparieren");
-    }
-    drawDates = alignedDrawDates(std::move(drawDates), plan.existingDraws);
+};
 
-    if (options.after) {
-      plan.cut = options.after;
-    } else if (existing.dateFile) {
-      plan.cut = parseDateFileLine(firstLine(*existing.dateFile));
-      if (!plan.cut) {
-        plan.errors.push_back(std::string(kDateFile) + " enthält kein Datum TT-MM-JJJJ (\"" +
-                              firstLine(*existing.dateFile) + "\"); bitte --after angeben");
-      }
-    } else if (plan.existingDraws > 0) {
-      plan.errors.push_back(std::string(kDateFile) +
-                            " fehlt: Datum der letzten Ziehung unbekannt; bitte --after angeben");
+// Reads the current history and its side files, aligned to its lines, and
+// sets the plan's count of kept lines and its cut.
+CurrentFiles readCurrentFiles(const ExistingFiles& existing, const PlanOptions& options, ImportPlan& plan) {
+  const std::string& fileName = options.evaluationFileName;
+  CurrentFiles current;
+  try {
+    const DrawHistory history = parseHistory(*existing.evaluation, fileName);
+    plan.existingDraws = history.drawCount();
+    for (int row = 1; row <= history.drawCount(); ++row) {
+      current.stored.insert(winningNumbers(history.rows[row - 1]));
     }
+  } catch (const IoError& error) {
+    std::string where = error.detail.empty() ? "" : " (" + error.detail + ")";
+    plan.errors.push_back(fileName + " ist beschädigt" + where +
+                          "; mit --replace neu aufbauen oder zuerst reparieren");
   }
+  const std::string superzahlName = superzahlFileName(fileName);
+  try {
+    if (existing.superzahl) current.superzahlen = parseSuperzahlFile(*existing.superzahl, superzahlName);
+  } catch (const IoError& error) {
+    plan.errors.push_back(superzahlName + " ist beschädigt (" + error.detail +
+                          "); mit --replace neu aufbauen oder zuerst reparieren");
+  }
+  current.superzahlen = alignedSuperzahlen(std::move(current.superzahlen), plan.existingDraws);
+  const std::string datesName = drawDatesFileName(fileName);
+  try {
+    if (existing.drawDates) current.drawDates = parseDrawDatesFile(*existing.drawDates, datesName);
+  } catch (const IoError& error) {
+    plan.errors.push_back(datesName + " ist beschädigt (" + error.detail +
+                          "); mit --replace neu aufbauen oder zuerst reparieren");
+  }
+  current.drawDates = alignedDrawDates(std::move(current.drawDates), plan.existingDraws);
 
+  if (options.after) {
+    plan.cut = options.after;
+  } else if (existing.dateFile) {
+    plan.cut = parseDateFileLine(firstLine(*existing.dateFile));
+    if (!plan.cut) {
+      plan.errors.push_back(std::string(kDateFile) + " enthält kein Datum TT-MM-JJJJ (\"" +
+                            firstLine(*existing.dateFile) + "\"); bitte --after angeben");
+    }
+  } else if (plan.existingDraws > 0) {
+    plan.errors.push_back(std::string(kDateFile) +
+                          " fehlt: Datum der letzten Ziehung unbekannt; bitte --after angeben");
+  }
+  return current;
+}
+
+// The draws of the edition's weekday, in the range and after the cut, oldest
+// first; the others are counted in the plan.
+std::vector<const ArchiveDraw*> selectDraws(const ArchiveContents& archive, const PlanOptions& options,
+                                            const std::set<std::array<std::int16_t, 6>>& stored,
+                                            ImportPlan& plan) {
   const int wantedDay = options.edition.weekday;
   std::vector<const ArchiveDraw*> selected;
   for (const ArchiveDraw& draw : archive.draws) {
@@ -274,7 +284,13 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   // Archives list the newest draw first as often as the oldest.
   std::stable_sort(selected.begin(), selected.end(),
                    [](const ArchiveDraw* a, const ArchiveDraw* b) { return a->date < b->date; });
+  return selected;
+}
 
+// Judges each selected draw once per date: added, skipped, a duplicate, or a
+// contradiction of an earlier line.
+void judgeSelected(const std::vector<const ArchiveDraw*>& selected, const PlanOptions& options,
+                   ImportPlan& plan) {
   struct Seen {
     const ArchiveDraw* draw;
     Verdict verdict;
@@ -298,14 +314,21 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
       plan.added.push_back({draw->date, verdict.draw, verdict.superzahl});
     }
   }
+}
 
+void checkHistorySize(const PlanOptions& options, ImportPlan& plan) {
   int total = plan.existingDraws + static_cast<int>(plan.added.size());
   if (total > kMaxDrawLines) {
-    plan.errors.push_back(fileName + " hätte " + std::to_string(total) + " Zeilen; erlaubt sind " +
-                          std::to_string(kMaxDrawLines));
+    plan.errors.push_back(options.evaluationFileName + " hätte " + std::to_string(total) +
+                          " Zeilen; erlaubt sind " + std::to_string(kMaxDrawLines));
   }
-  if (plan.refused() || plan.added.empty()) return plan;
+}
 
+// The files to write for the added draws: the backup pair, then the history
+// and its side files, the date file last.
+void planWrites(const ExistingFiles& existing, const PlanOptions& options, bool extend, CurrentFiles current,
+                ImportPlan& plan) {
+  const std::string& fileName = options.evaluationFileName;
   // The backup pair first, so that the main program's "R" gets back exactly
   // the files as they were before this import.
   if (existing.evaluation) {
@@ -320,18 +343,43 @@ ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& exist
   bool anySuperzahl = false;
   for (const AddedDraw& added : plan.added) {
     bytes += formatDrawLine(added.draw);
-    superzahlen.push_back(added.superzahl);
-    drawDates.emplace_back(CalendarDate{added.date.year, added.date.month, added.date.day});
+    current.superzahlen.push_back(added.superzahl);
+    current.drawDates.emplace_back(CalendarDate{added.date.year, added.date.month, added.date.day});
     anySuperzahl = anySuperzahl || added.superzahl != kGap;
   }
   plan.writes.push_back({fileName, std::move(bytes), false});
   // The Superzahl file is kept aligned once it exists, and made when a draw
   // brings a Superzahl; a history of old draws alone gets none.
   if (existing.superzahl || anySuperzahl) {
-    plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(superzahlen), false});
+    plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(current.superzahlen), false});
   }
-  plan.writes.push_back({drawDatesFileName(fileName), formatDrawDatesFile(drawDates), false});
+  plan.writes.push_back({drawDatesFileName(fileName), formatDrawDatesFile(current.drawDates), false});
   plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date), false});
+}
+
+}  // namespace
+
+ImportPlan planImport(const ArchiveContents& archive, const ExistingFiles& existing,
+                      const PlanOptions& options) {
+  ImportPlan plan;
+  plan.read = static_cast<int>(archive.draws.size());
+  if (!checkOneEdition(existing, options, plan)) return plan;
+  if (archive.draws.empty()) {
+    // Nothing read is never "nothing new": the archive has a shape this
+    // program does not know, and the user must see what it looked like.
+    explainEmptyArchive(archive, plan);
+    return plan;
+  }
+  addArchiveProblems(archive, plan);
+
+  const bool extend = !options.replace && existing.evaluation.has_value();
+  // A new build does not read the current files (they may be the damaged
+  // ones that are being replaced); they are only backed up.
+  CurrentFiles current = extend ? readCurrentFiles(existing, options, plan) : CurrentFiles{};
+  judgeSelected(selectDraws(archive, options, current.stored, plan), options, plan);
+  checkHistorySize(options, plan);
+  if (plan.refused() || plan.added.empty()) return plan;
+  planWrites(existing, options, extend, std::move(current), plan);
   return plan;
 }
 

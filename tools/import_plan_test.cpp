@@ -15,6 +15,8 @@
 namespace lotto49::importer {
 namespace {
 
+using lotto49::testing::readWhole;
+
 std::vector<std::string> names(const ImportPlan& plan) {
   std::vector<std::string> out;
   for (const FileWrite& write : plan.writes) out.push_back(write.name);
@@ -417,11 +419,6 @@ TEST(ImportPlan, AnArchiveWithoutADrawOfTheHistoryIsNotUsable) {
 // draw's numbers shuffled into some drawing order, must give back the very
 // same evaluation file and date file.
 class RealHistory : public ::testing::TestWithParam<const char*> {};
-
-std::string readWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 TEST_P(RealHistory, RoundTripsThroughACsvArchive) {
   const char* dir = std::getenv("LOTTO49_SHARED_DATA");

@@ -19,10 +19,7 @@
 namespace lotto49::importer {
 namespace {
 
-std::string readWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using lotto49::testing::readWhole;
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;

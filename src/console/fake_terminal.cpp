@@ -10,9 +10,20 @@ void FakeTerminal::press(const Key& key) { keys_.push_back(key); }
 
 void FakeTerminal::pressAfterPolls(const Key& key, int polls) { delayed_.emplace_back(polls, key); }
 
+void FakeTerminal::step(std::string_view keys) {
+  stepping_ = true;
+  for (const char c : keys) steps_.push_back(Key(1, c));
+}
+
+void FakeTerminal::stepFirst(const Key& key) {
+  stepping_ = true;
+  steps_.push_front(key);
+}
+
 void FakeTerminal::present(const Screen& screen) {
   ++presents_;
   lastPresented_ = screen;
+  if (onPresent) onPresent(screen);
 }
 
 void FakeTerminal::release() {
@@ -28,6 +39,13 @@ void FakeTerminal::release() {
 }
 
 Key FakeTerminal::pollKey() {
+  if (onPoll) onPoll();
+  if (stepping_) {
+    if (!released_) return {};
+    Key key = std::move(*released_);
+    released_.reset();
+    return key;
+  }
   release();
   if (keys_.empty()) return {};
   Key key = std::move(keys_.front());
@@ -38,7 +56,15 @@ Key FakeTerminal::pollKey() {
 bool FakeTerminal::waitForKey(std::optional<std::chrono::milliseconds> timeout) {
   if (timeout) {
     waits_.push_back(timeout->count());
-    return !keys_.empty();
+    if (onTimedWait) onTimedWait(lastPresented_);
+    return !stepping_ && !keys_.empty();
+  }
+  if (onWait) onWait(lastPresented_);
+  if (stepping_) {
+    if (steps_.empty()) throw SessionEnd{};
+    released_ = std::move(steps_.front());
+    steps_.pop_front();
+    return true;
   }
   // Waiting for ever passes the time that delayed keys wait for.
   if (keys_.empty()) {

@@ -4,6 +4,7 @@
 // by throwing SessionEnd, so a test runs the program until its script is used up.
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,22 @@ class FakeTerminal : public Terminal {
   // (to press F4 in the middle of a computation). A wait without timeout
   // releases the delayed keys at once.
   void pressAfterPolls(const Key& key, int polls);
+  // Steps: every byte of `keys` as one ordinary key, handed out one at a time,
+  // each at a wait without timeout, so that the screen the user sees at every
+  // wait can be looked at (keys typed ahead would never let the program
+  // block). Once stepping, no key ends a timed wait early.
+  void step(std::string_view keys);
+  // Hands out `key` at the next wait without timeout, before the other steps.
+  void stepFirst(const Key& key);
+  bool stepsUsedUp() const { return steps_.empty(); }
+
+  // Called with the screen as last presented: after every present, at every
+  // wait without timeout (before a key is handed out) and at every timed wait.
+  std::function<void(const Screen&)> onPresent;
+  std::function<void(const Screen&)> onWait;
+  std::function<void(const Screen&)> onTimedWait;
+  // Called before every look for a key.
+  std::function<void()> onPoll;
 
   void present(const Screen& screen) override;
   Key pollKey() override;
@@ -46,6 +63,9 @@ class FakeTerminal : public Terminal {
   bool monochrome_;
   std::deque<Key> keys_;
   std::deque<std::pair<int, Key>> delayed_;
+  bool stepping_ = false;
+  std::deque<Key> steps_;
+  std::optional<Key> released_;
   std::vector<int> beeps_;
   std::vector<long long> waits_;
   int presents_ = 0;

@@ -118,41 +118,29 @@ TEST(RunReduction, F4PressAbortsAtACheckPointAndKeepsTheOldSet) {
   EXPECT_EQ(t.console.screen().colours(), t.console.scheme().normal);
 }
 
-// A terminal that notes the progress text and the time of every redraw, on
-// which every look for keys takes a while, as on a busy machine: a long
-// reduction then lasts several progress intervals.
-class ProgressWatchingTerminal : public FakeTerminal {
- public:
+TEST(RunReduction, ProgressIsShownAtMostEachIntervalAndAtTheEnd) {
+  // The terminal notes the progress text and the time of every redraw, and
+  // every look for keys takes a while, as on a busy machine: a long reduction
+  // then lasts several progress intervals.
   struct Shown {
     std::chrono::steady_clock::time_point at;
     std::string progress;
   };
   std::vector<Shown> shown;
-
-  void present(const Screen& screen) override {
+  testing::TestApp t;
+  t.terminal.onPresent = [&](const Screen& screen) {
     shown.push_back({std::chrono::steady_clock::now(), screen.rowText(4).substr(66, 11)});
-    FakeTerminal::present(screen);
-  }
-  Key pollKey() override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(12));
-    return FakeTerminal::pollKey();
-  }
-};
-
-TEST(RunReduction, ProgressIsShownAtMostEachIntervalAndAtTheEnd) {
-  ProgressWatchingTerminal terminal;
-  Console console(terminal);
-  ProgramState state;
-  console.chooseColourScheme();
-  console.enableAbortKey();
+  };
+  t.terminal.onPoll = [] { std::this_thread::sleep_for(std::chrono::milliseconds(12)); };
+  ProgramState& state = t.app.state;
+  t.console.enableAbortKey();
   state.history = rotatingHistory(1200);
   state.programParameters.reductionRange = 1200;  // sizes 300 to 901: ten looks for keys
 
-  runReduction(console, state);
+  runReduction(t.console, state);
 
   // Every redraw counts for the interval, also those of the check points
   // (the first comes before any size is written).
-  const auto& shown = terminal.shown;
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back().progress, reductionProgressText(901, 901));
   for (std::size_t i = 1; i + 1 < shown.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
-// A whole program on fakes for fault injection. Unlike TestApp, keys are not
-// typed ahead: the terminal hands out one scripted key each time the program
+// A whole program on fakes for fault injection. Keys are not typed ahead but
+// stepped: the terminal hands out one scripted key each time the program
 // blocks waiting for a key. So when an operation is made to fail, the answer
 // to the error prompt can be given at exactly that point, and the rest of the
 // script follows unchanged.
@@ -19,65 +19,48 @@
 #include "edges/fake_printer.h"
 #include "edges/memory_probe.h"
 #include "frame/app.h"
+#include "support/test_app.h"
 
 namespace lotto49::faults {
 
 using Files = std::map<std::string, std::string>;
 
-class ScriptTerminal : public FakeTerminal {
+// Watches a stepped FakeTerminal (the keys come from FakeTerminal::step):
+// from watchFromHere on, every presented screen is kept, and the screens
+// shown at the next two blocking waits. The first of them gets `answer`
+// (when given) before the script goes on.
+class WaitWatch {
  public:
-  void script(std::string_view keys) {
-    for (char c : keys) script_.push_back(Key(1, c));
-  }
-  // From now on every presented screen is kept, and the screens shown at the
-  // next two blocking waits. The first of them gets `answer` (when given)
-  // before the script goes on.
+  explicit WaitWatch(FakeTerminal& terminal) : terminal_(terminal) {}
+  WaitWatch(const WaitWatch&) = delete;
+  WaitWatch& operator=(const WaitWatch&) = delete;
+
   void watchFromHere(std::optional<Key> answer) {
     answer_ = std::move(answer);
     watch_ = 2;
-    keepPresented_ = true;
+    terminal_.onPresent = [this](const Screen& screen) { presented_.push_back(screen); };
+    terminal_.onWait = [this](const Screen& screen) {
+      if (watch_ == 2) promptScreen_ = screen;
+      if (watch_ == 1) afterPromptScreen_ = screen;
+      if (watch_ > 0) --watch_;
+      if (answer_) {
+        terminal_.stepFirst(*answer_);
+        answer_.reset();
+      }
+    };
   }
 
-  void present(const Screen& screen) override {
-    FakeTerminal::present(screen);
-    if (keepPresented_) presented_.push_back(screen);
-  }
-
-  Key pollKey() override {
-    if (!released_) return {};
-    Key key = std::move(*released_);
-    released_.reset();
-    return key;
-  }
-  bool waitForKey(std::optional<std::chrono::milliseconds> timeout) override {
-    if (timeout) return false;  // no key comes during a timed wait
-    if (watch_ == 2) promptScreen_ = lastPresented();
-    if (watch_ == 1) afterPromptScreen_ = lastPresented();
-    if (watch_ > 0) --watch_;
-    if (answer_) {
-      released_ = std::move(answer_);
-      answer_.reset();
-      return true;
-    }
-    if (script_.empty()) throw SessionEnd{};
-    released_ = std::move(script_.front());
-    script_.pop_front();
-    return true;
-  }
-
-  bool scriptUsedUp() const { return script_.empty() && !answer_; }
+  bool scriptUsedUp() const { return terminal_.stepsUsedUp() && !answer_; }
   const std::optional<Screen>& promptScreen() const { return promptScreen_; }
   const std::optional<Screen>& afterPromptScreen() const { return afterPromptScreen_; }
   const std::vector<Screen>& presentedSinceWatch() const { return presented_; }
 
  private:
-  std::deque<Key> script_;
+  FakeTerminal& terminal_;
   std::optional<Key> answer_;
-  std::optional<Key> released_;
   int watch_ = 0;
   std::optional<Screen> promptScreen_;
   std::optional<Screen> afterPromptScreen_;
-  bool keepPresented_ = false;
   std::vector<Screen> presented_;
 };
 
@@ -145,18 +128,9 @@ class HookedPrinter : public FakePrinter {
   std::function<void()> onFault_;
 };
 
-struct FaultApp {
-  FaultApp() : console(terminal), clock(DateTime{2026, 12, 22, 14, 30, 5}), memory(64LL << 20),
-               app{console, fs, clock, printer, memory, {}, {}} {
-    console.chooseColourScheme();
-  }
-  ScriptTerminal terminal;
-  Console console;
-  HookedFileSystem fs;
-  FixedClock clock;
-  HookedPrinter printer;
-  FixedMemoryProbe memory;
-  App app;
+// The test app on the watching fakes, with a watch on its terminal.
+struct FaultApp : testing::BasicTestApp<HookedFileSystem, HookedPrinter> {
+  WaitWatch watch{terminal};
 };
 
 }  // namespace lotto49::faults

@@ -86,14 +86,14 @@ struct Run {
 Run runSession(const std::string& keys, const std::optional<Fault>& fault) {
   FaultApp t;
   seedDirectory(t);
-  t.terminal.script(keys);
+  t.terminal.step(keys);
   Run run;
   if (fault) {
     auto onFault = [&] {
       run.faulted = true;
       run.filesAtFault = t.fs.files();
       run.handlerOn = t.app.state.errorHandlerEnabled;
-      t.terminal.watchFromHere(fault->answer);
+      t.watch.watchFromHere(fault->answer);
     };
     if (fault->device == Device::file) {
       t.fs.failAt(fault->operation, fault->kind, onFault);
@@ -111,9 +111,9 @@ Run runSession(const std::string& keys, const std::optional<Fault>& fault) {
   run.files = t.fs.files();
   run.printed = t.printer.bytes();
   run.printerOpen = t.printer.isOpen();
-  run.firstWait = t.terminal.promptScreen();
-  run.secondWait = t.terminal.afterPromptScreen();
-  run.presented = t.terminal.presentedSinceWatch();
+  run.firstWait = t.watch.promptScreen();
+  run.secondWait = t.watch.afterPromptScreen();
+  run.presented = t.watch.presentedSinceWatch();
   return run;
 }
 
@@ -129,7 +129,7 @@ Reference referenceRun(const std::string& keys) {
   FaultApp t;
   seedDirectory(t);
   t.fs.seeded();
-  t.terminal.script(keys);
+  t.terminal.step(keys);
   Reference ref;
   const testing::SessionOutcome o = testing::runSession(t.app);
   ref.run.ended = o.ended;

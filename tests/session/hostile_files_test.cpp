@@ -84,8 +84,8 @@ Session runWith(const Files& files, const std::string& keys, const std::function
   FaultApp t;
   for (const auto& [name, bytes] : files) t.fs.put(name, bytes);
   if (prepare) prepare(t);
-  t.terminal.script(keys);
-  t.terminal.watchFromHere(std::nullopt);
+  t.terminal.step(keys);
+  t.watch.watchFromHere(std::nullopt);
   Session s;
   try {
     const testing::SessionOutcome o = testing::runSession(t.app);
@@ -94,9 +94,9 @@ Session runWith(const Files& files, const std::string& keys, const std::function
   } catch (...) {
     s.strayException = true;
   }
-  s.scriptUsedUp = t.terminal.scriptUsedUp();
+  s.scriptUsedUp = t.watch.scriptUsedUp();
   s.files = t.fs.files();
-  s.screens = t.terminal.presentedSinceWatch();
+  s.screens = t.watch.presentedSinceWatch();
   return s;
 }
 

@@ -30,58 +30,12 @@
 namespace lotto49 {
 namespace {
 
-// Hands out one scripted key each time the program blocks for a key, and
-// shows the callback the screen the user sees at that moment. (A terminal
-// with the keys typed ahead would never block, so no page could be looked at.)
-class StepTerminal : public FakeTerminal {
- public:
-  void script(std::string_view keys) {
-    for (char c : keys) script_.push_back(Key(1, c));
-  }
-  std::function<void(const Screen&)> onWait;
-  std::function<void(const Screen&)> onTimedWait;
-
-  Key pollKey() override {
-    if (!released_) return {};
-    Key key = std::move(*released_);
-    released_.reset();
-    return key;
-  }
-  bool waitForKey(std::optional<std::chrono::milliseconds> timeout) override {
-    if (timeout) {  // no key ends a timed wait early
-      if (onTimedWait) onTimedWait(lastPresented());
-      return false;
-    }
-    if (onWait) onWait(lastPresented());
-    if (script_.empty()) throw SessionEnd{};
-    released_ = std::move(script_.front());
-    script_.pop_front();
-    return true;
-  }
-  bool scriptUsedUp() const { return script_.empty(); }
-
- private:
-  std::deque<Key> script_;
-  std::optional<Key> released_;
-};
-
-struct LimitsApp {
-  LimitsApp()
-      : console(terminal), clock(DateTime{2026, 12, 22, 14, 30, 5}), memory(64LL << 20),
-        app{console, fs, clock, printer, memory, {}, {}} {
-    console.chooseColourScheme();
-  }
-  StepTerminal terminal;
-  Console console;
-  FakeFileSystem fs;
-  FixedClock clock;
-  FakePrinter printer;
-  FixedMemoryProbe memory;
-  App app;
-};
+// The scripts are stepped (FakeTerminal::step): one key each time the
+// program blocks for a key, so that every page can be looked at.
+using testing::TestApp;
 
 using Outcome = testing::SessionOutcome;
-Outcome run(LimitsApp& t) { return testing::runSession(t.app); }
+Outcome run(TestApp& t) { return testing::runSession(t.app); }
 
 // ---------------------------------------------------------------------------
 // Fixtures.
@@ -115,7 +69,7 @@ const std::string& fullHistory() {
   return bytes;
 }
 
-void seedFullHistory(LimitsApp& t) { testing::putHistoryWithBackups(t.fs, fullHistory()); }
+void seedFullHistory(TestApp& t) { testing::putHistoryWithBackups(t.fs, fullHistory()); }
 
 // A result file of six-number records: each row through " ##", then the end record.
 std::string recordFile(const std::vector<std::array<int, 6>>& rows) {
@@ -261,7 +215,7 @@ struct Watch {
   int column = 48;
   std::function<void(const Screen&)> extra;
 
-  void attach(LimitsApp& t) {
+  void attach(TestApp& t) {
     t.terminal.onWait = [this](const Screen& screen) {
       ++waits;
       expectCleanScreen(screen, "wait " + std::to_string(waits));
@@ -295,11 +249,11 @@ std::vector<int> firstsOf(const std::vector<PagerStop>& stops) {
 // ---------------------------------------------------------------------------
 
 TEST(FullHistory, ReductionOverAllDrawsShowsAndStoresTheRangeWhole) {
-  LimitsApp t;
+  TestApp t;
   seedFullHistory(t);
   t.fs.put("parma.dat", " 0  9999 \r\n");
   // Choice 3 accepted; the numbers, then the report on the screen; end.
-  t.terminal.script("3J5RJMPJ" + repeatKey('D', 20) + "EMM6");
+  t.terminal.step("3J5RJMPJ" + repeatKey('D', 20) + "EMM6");
   Watch watch;
   std::vector<std::string> formLines;
   watch.extra = [&](const Screen& screen) {
@@ -309,7 +263,7 @@ TEST(FullHistory, ReductionOverAllDrawsShowsAndStoresTheRangeWhole) {
   const Outcome o = run(t);
   ASSERT_TRUE(o.ended);
   EXPECT_EQ(o.exitCode, 0);
-  EXPECT_TRUE(t.terminal.scriptUsedUp());
+  EXPECT_TRUE(t.terminal.stepsUsedUp());
   ASSERT_FALSE(formLines.empty());
   EXPECT_EQ(formLines.front(), "AUSWERTEDATEI ---> 19-12-2026 / 9999");
   const std::string refe = t.fs.get("refe.dat");
@@ -323,17 +277,17 @@ TEST(FullHistory, ReductionOverAllDrawsShowsAndStoresTheRangeWhole) {
 }
 
 TEST(FullHistory, ReductionAndGenerationReportBothRangesWhole) {
-  LimitsApp t;
+  TestApp t;
   seedFullHistory(t);
   // Choice 1: both ranges 9999, 999 games tested for six-number repeats.
   t.fs.put("parmab.dat", " 0  9999  999  7  6  0  9999  1  1  1  1  1 \r\n");
-  t.terminal.script("1J6");
+  t.terminal.step("1J6");
   Watch watch;
   watch.attach(t);
   const Outcome o = run(t);
   ASSERT_TRUE(o.ended);
   EXPECT_EQ(o.exitCode, 0);
-  EXPECT_TRUE(t.terminal.scriptUsedUp());
+  EXPECT_TRUE(t.terminal.stepsUsedUp());
   const std::string refe = t.fs.get("refe.dat");
   EXPECT_EQ(refe.find('%'), std::string::npos) << refe;
   // The reduction block and the generation block each show the range.
@@ -346,20 +300,20 @@ TEST(FullHistory, ReductionAndGenerationReportBothRangesWhole) {
 }
 
 TEST(FullHistory, The999GamesReachEveryScreenAndThePrinter) {
-  LimitsApp t;
+  TestApp t;
   seedFullHistory(t);
   // 999 games, combinations down to pairs over the newest 8 draws.
   t.fs.put("parmb.dat", " 999  119  2  0  8  1  1  1  1  1  0 ");
   const int pages = (999 + 15) / 16;
   // Choice 2; then the games on the screen page by page (one "D" too many
   // beeps on the last page), and on the screen and the printer at once.
-  t.terminal.script("2J5SJ" + repeatKey('D', pages) + "E" + "NJJ\r\r\rJ" + "+-E" + "MM6");
+  t.terminal.step("2J5SJ" + repeatKey('D', pages) + "E" + "NJJ\r\r\rJ" + "+-E" + "MM6");
   Watch watch;
   watch.attach(t);
   const Outcome o = run(t);
   ASSERT_TRUE(o.ended);
   EXPECT_EQ(o.exitCode, 0);
-  EXPECT_TRUE(t.terminal.scriptUsedUp());
+  EXPECT_TRUE(t.terminal.stepsUsedUp());
 
   const std::string resu = t.fs.get("resu.dat");
   EXPECT_EQ(lineCount(resu), 1000);
@@ -389,15 +343,15 @@ TEST(FullHistory, The999GamesReachEveryScreenAndThePrinter) {
 }
 
 TEST(FullHistory, CombinationLimitEndsRunAndAllAreShownAndPrinted) {
-  LimitsApp t;
+  TestApp t;
   seedFullHistory(t);
   // Pairs over the newest 16 draws reject so often that the list fills up.
   t.fs.put("parmb.dat", " 999  119  2  0  16  1  1  1  1  1  0 ");
-  t.terminal.script("2J");
+  t.terminal.step("2J");
   Watch first;
   first.attach(t);
   run(t);
-  ASSERT_TRUE(t.terminal.scriptUsedUp());
+  ASSERT_TRUE(t.terminal.stepsUsedUp());
   const std::string refe = t.fs.get("refe.dat");
   ASSERT_NE(refe.find("     ALLE               --->15000\r\n"), std::string::npos) << refe;
   const std::size_t reduced = refe.find("     REDUZIERT          --->");
@@ -408,7 +362,7 @@ TEST(FullHistory, CombinationLimitEndsRunAndAllAreShownAndPrinted) {
 
   // The same session goes on: every combination on the screen and printed.
   const int pages = (unique + 15) / 16;
-  t.terminal.script("5KJ" + repeatKey('D', pages - 1) + "ENJJ\r\r\rJ+EMM6");
+  t.terminal.step("5KJ" + repeatKey('D', pages - 1) + "ENJJ\r\r\rJ+EMM6");
   Watch second;
   second.attach(t);
   const Outcome o = run(t);
@@ -426,12 +380,16 @@ TEST(FullHistory, CombinationLimitEndsRunAndAllAreShownAndPrinted) {
 }
 
 TEST(FullCombinationList, RowsAbove9999AreWrittenWholeWithTheMark) {
-  LimitsApp t;
+  TestApp t;
   seedFullHistory(t);
   // One record more than the row pager holds.
   t.fs.put("comb.dat", recordFile(triples(15001)));
   // "+" shows the last screen the pager holds; then printed, 60 lines a page.
-  t.terminal.script("5KJ+UE" "NNJ\r\r\rJ" "M" "M6");
+  t.terminal.step(
+      "5KJ+UE"
+      "NNJ\r\r\rJ"
+      "M"
+      "M6");
   Watch watch;
   watch.attach(t);
   const Outcome o = run(t);
@@ -463,17 +421,21 @@ TEST(FullCombinationList, RowsAbove9999AreWrittenWholeWithTheMark) {
 }
 
 TEST(FullHistory, DrawPagerAndPrintoutCoverEveryDraw) {
-  LimitsApp t;
+  TestApp t;
   seedFullHistory(t);
   const int pages = (9999 + 15) / 16;
-  t.terminal.script("5AJ" + repeatKey('D', pages - 1) + "UE" "NJJ\r\r\rJ" "+-E" "MM6");
+  t.terminal.step("5AJ" + repeatKey('D', pages - 1) +
+                  "UE"
+                  "NJJ\r\r\rJ"
+                  "+-E"
+                  "MM6");
   Watch watch;
   watch.column = 44;
   watch.attach(t);
   const Outcome o = run(t);
   ASSERT_TRUE(o.ended);
   EXPECT_EQ(o.exitCode, 0);
-  EXPECT_TRUE(t.terminal.scriptUsedUp());
+  EXPECT_TRUE(t.terminal.stepsUsedUp());
 
   const std::vector<int> expected = forwardFirsts(9999);
   std::vector<int> firsts = firstsOf(watch.stops);
@@ -493,7 +455,7 @@ TEST(FullHistory, DrawPagerAndPrintoutCoverEveryDraw) {
 }
 
 TEST(FullHistory, DrawIsEvaluatedButNeitherStoredNorBackedUp) {
-  LimitsApp t;
+  TestApp t;
   seedFullHistory(t);
   // Backups from an earlier run, older than the history: a refused draw
   // must not replace them.
@@ -511,11 +473,11 @@ TEST(FullHistory, DrawIsEvaluatedButNeitherStoredNorBackedUp) {
   };
   watch.attach(t);
   // A draw with a date, Enter at the storing question; then leave.
-  t.terminal.script("4N40\r3\r17\r22\r8\r31\r12\r7\r3\rJ\rM6");
+  t.terminal.step("4N40\r3\r17\r22\r8\r31\r12\r7\r3\rJ\rM6");
   const Outcome o = run(t);
   ASSERT_TRUE(o.ended);
   EXPECT_EQ(o.exitCode, 0);
-  EXPECT_TRUE(t.terminal.scriptUsedUp());
+  EXPECT_TRUE(t.terminal.stepsUsedUp());
   EXPECT_EQ(t.app.state.drawCount(), 9999);
   const std::string full = " Auswertedatei ist voll (9999 Ziehungen): die Ziehung wird nicht gespeichert !";
   EXPECT_NE(std::find_if(statusRows.begin(), statusRows.end(),

@@ -24,29 +24,17 @@ namespace {
 
 using testing::TestApp;
 
-// Keeps the screen as it is shown at every timed wait, so that a notice
-// that is cleared right after its wait can still be looked at.
-class WaitRecordingTerminal : public FakeTerminal {
- public:
-  bool waitForKey(std::optional<std::chrono::milliseconds> timeout) override {
-    if (timeout) screensAtTimedWaits.push_back(lastPresented());
-    return FakeTerminal::waitForKey(timeout);
-  }
-  std::vector<Screen> screensAtTimedWaits;
-};
-
 TEST(MemoryTooSmall, MessageStandsFromRowOneWithTheCursorAfterIt) {
-  WaitRecordingTerminal terminal;
-  Console console(terminal);
-  FakeFileSystem fs;
-  FixedClock clock({2026, 12, 22, 14, 30, 5});
-  FakePrinter printer;
-  FixedMemoryProbe memory(249999);
-  App app{console, fs, clock, printer, memory, {}, {}};
+  TestApp t;
+  t.memory = FixedMemoryProbe(249999);
+  // The screen as it is shown at every timed wait, so that a notice that is
+  // cleared right after its wait can still be looked at.
+  std::vector<Screen> screensAtTimedWaits;
+  t.terminal.onTimedWait = [&](const Screen& screen) { screensAtTimedWaits.push_back(screen); };
 
-  ASSERT_TRUE(testing::runSession(app).ended) << "the program waited for a key";
-  ASSERT_EQ(terminal.screensAtTimedWaits.size(), 1U);
-  const Screen& shown = terminal.screensAtTimedWaits.front();
+  ASSERT_TRUE(testing::runSession(t.app).ended) << "the program waited for a key";
+  ASSERT_EQ(screensAtTimedWaits.size(), 1U);
+  const Screen& shown = screensAtTimedWaits.front();
   const auto padded = [](std::string text) {
     text.resize(80, ' ');
     return text;
@@ -59,7 +47,7 @@ TEST(MemoryTooSmall, MessageStandsFromRowOneWithTheCursorAfterIt) {
   EXPECT_EQ(shown.cursorRow(), 4);
   EXPECT_EQ(shown.cursorColumn(), 1);
   EXPECT_TRUE(shown.cursorVisible());
-  EXPECT_EQ(terminal.waits(), std::vector<long long>{10000});
+  EXPECT_EQ(t.terminal.waits(), std::vector<long long>{10000});
 }
 
 

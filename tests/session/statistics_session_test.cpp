@@ -334,21 +334,6 @@ TEST(BacktestSession, EachPageIsPrintedAndMenu5ShowsTheResultFile) {
   EXPECT_EQ(viewer.text(4, 1, 40), " RÜCKBLICK ÜBER DIE NEUESTEN 30 ZIEHUNGE");
 }
 
-// Presses F4 once the backtest shows its progress.
-class AbortingTerminal : public FakeTerminal {
- public:
-  void present(const Screen& screen) override {
-    FakeTerminal::present(screen);
-    if (!pressed_ && screen.rowUtf8(24).find("Rückblick wird berechnet") != std::string::npos) {
-      pressed_ = true;
-      press(keys::kF4);
-    }
-  }
-
- private:
-  bool pressed_ = false;
-};
-
 // The draw the history belongs to is named on the main menu, the statistics
 // menu and pages, the backtest's pages, their printouts and the web page, in
 // both editions.
@@ -433,22 +418,26 @@ TEST(DamagedSuperzahlFile, IsNamedOnItsPageAndInTheCorner) {
 }
 
 TEST(BacktestSession, FFourStopsTheRunAndLeavesEveryFileAsItWas) {
-  AbortingTerminal terminal;
-  Console console(terminal);
-  console.chooseColourScheme();
-  TestApp files;  // only its file system and clock
-  App app{console, files.fs, files.clock, files.printer, files.memory, {}, {}};
+  TestApp files;
+  // Presses F4 once the backtest shows its progress.
+  bool pressed = false;
+  files.terminal.onPresent = [&](const Screen& screen) {
+    if (!pressed && screen.rowUtf8(24).find("Rückblick wird berechnet") != std::string::npos) {
+      pressed = true;
+      files.terminal.press(keys::kF4);
+    }
+  };
   // Long enough for the abort to come first on any machine: 999 steps at the
   // largest ranges of a 3000-draw history.
   seedAllFiles(files, testing::generatedHistory(3000, 13),
                " 0  9999  999  119  2  0  9999  2  2  2  3  10 \r\n");
   const std::map<std::string, std::string> before = files.fs.files();
-  terminal.type(" 7RN999\rJ");
-  testing::runSession(app);
+  files.terminal.type(" 7RN999\rJ");
+  testing::runSession(files.app);
   EXPECT_FALSE(files.fs.has("rueck.dat"));
   EXPECT_EQ(files.fs.files(), before);
   // The abort's notice, then the main menu.
-  EXPECT_EQ(toUtf8(console.screen().rowText(1).substr(30, 20)), "PROGRAMM--FUNKTIONEN");
+  EXPECT_EQ(toUtf8(files.console.screen().rowText(1).substr(30, 20)), "PROGRAMM--FUNKTIONEN");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace lotto49::testing {
 
-std::string TestApp::text(int r, int c, int length) const {
+std::string screenText(const Console& console, int r, int c, int length) {
   std::string bytes = console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1),
                                                          static_cast<std::size_t>(length));
   return toUtf8(bytes);
@@ -27,6 +27,13 @@ std::string sharedDataDir() {
   std::string dir = env ? env : "../shared/data";
   if (std::filesystem::is_directory(dir)) return dir;
   return {};
+}
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
 }
 
 std::optional<std::string> readSharedData(const std::string& name) {

@@ -14,26 +14,35 @@
 
 namespace lotto49::testing {
 
-struct TestApp {
-  explicit TestApp(bool monochrome = false, DateTime now = {2026, 12, 22, 14, 30, 5})
-      : terminal(monochrome), console(terminal), clock(now), memory(64LL << 20),
-        app{console, fs, clock, printer, memory, {}, {}} {
+// The text of row r from column c, `length` characters, as UTF-8.
+std::string screenText(const Console& console, int r, int c, int length);
+
+// `Files` and `Printer` may be fakes that watch or break what the program
+// does with them (they derive from FakeFileSystem and FakePrinter).
+template <class Files = FakeFileSystem, class Printer = FakePrinter>
+struct BasicTestApp {
+  explicit BasicTestApp(bool monochrome = false, DateTime now = {2026, 12, 22, 14, 30, 5})
+      : terminal(monochrome), console(terminal), clock(now), memory(64LL << 20), app{console, fs,     clock,
+                                                                                     printer, memory, {},
+                                                                                     {}} {
     console.chooseColourScheme();
   }
 
   // Row text (80 characters) as UTF-8, with trailing blanks kept.
   std::string row(int r) const { return console.screen().rowUtf8(r); }
   // The text of row r from column c, `length` characters, as UTF-8.
-  std::string text(int r, int c, int length) const;
+  std::string text(int r, int c, int length) const { return screenText(console, r, c, length); }
 
   FakeTerminal terminal;
   Console console;
-  FakeFileSystem fs;
+  Files fs;
   FixedClock clock;
-  FakePrinter printer;
+  Printer printer;
   FixedMemoryProbe memory;
   App app;
 };
+
+using TestApp = BasicTestApp<>;
 
 // A complete history in a directory: `history` as the evaluation file
 // fsa49.dat and its backup fsa49.bak, `date` as datum.dat and datum.bak.
@@ -45,6 +54,8 @@ void putHistoryWithBackups(FakeFileSystem& fs, const std::string& history,
 std::string sharedDataDir();
 // Reads a file from the shared data directory; nullopt when absent.
 std::optional<std::string> readSharedData(const std::string& name);
+// A file read whole; empty when it is absent.
+std::string readWhole(const std::string& path);
 // What a test that needs them says when it skips.
 inline constexpr const char* kNoSharedData = "the real draws of ../shared/data are absent";
 
