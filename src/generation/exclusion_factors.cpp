@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "generation/generation_fields.h"
+
 namespace lotto49 {
 
 namespace {
@@ -68,8 +70,7 @@ void setExclusionFactors(const DrawHistory& history, ProgramParameters& p,
 
   // A KOMBINATION digit outside 2..6 is refused when the form is confirmed;
   // until then only the sizes that exist are computed.
-  const int smallest = std::max<int>(p.smallestCombination, 2);
-  for (int k = smallest; k <= 6; ++k) {
+  for (int k : testedSizes(p)) {
     exclusionFactorField(p, k) = exclusionFactorForRun(k, longestAgreeingRun(rows, k));
   }
 }
