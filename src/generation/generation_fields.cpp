@@ -22,7 +22,7 @@ std::optional<Refusal> refusedGenerationField(const ProgramParameters& p, char c
   if (computeAnswer != 'J' && computeAnswer != 'N') return Refusal{"BERECHNUNG? (J  oder N)"};
   // A factor below KOMBINATION is not shown, so its name says which one.
   for (int size = 6; size >= 2; --size) {
-    if (!within(exclusionFactorValue(p, size), 1, 999)) {
+    if (!within(p.exclusionFactors[size], 1, 999)) {
       return Refusal{std::to_string(size) + "-er AUSSCHLUSS-FAKTOR (1  - 999)"};
     }
   }

@@ -106,7 +106,7 @@ void showGenerationValues(Console& con, const Block& b, const ProgramParameters&
   // Only the sizes the exclusion test uses are shown; the others stay blank.
   for (int size = 6; size >= 2; --size) con.writeAt(b.factors(), factorColumn(size), "    ");
   for (int size : testedSizes(p)) {
-    writeValue(con, b.factors(), factorColumn(size), exclusionFactorValue(p, size));
+    writeValue(con, b.factors(), factorColumn(size), p.exclusionFactors[size]);
   }
 }
 
@@ -124,7 +124,7 @@ void editGenerationFields(Console& con, ProgramParameters& p, const Block& b) {
 
 void editFactors(Console& con, ProgramParameters& p, const Block& b) {
   for (int size : testedSizes(p)) {
-    std::int16_t& factor = exclusionFactorField(p, size);
+    std::int16_t& factor = p.exclusionFactors[size];
     factor = edited(editNumberFieldNonZero(con, b.factors(), factorColumn(size) + 1, 3, factor, "1"));
   }
 }

@@ -73,13 +73,13 @@ TEST(BacktestStep, EachDrawIsEvaluatedUnderTheClassesOfItsOwnTime) {
 }
 
 BacktestInput backtestOver(const DrawHistory& history, int steps) {
-  const ProgramParameters p{.reductionError = 1,
-                            .reductionRange = 30,
-                            .gameCount = 60,
-                            .subsetRowCount = 98,
-                            .smallestCombination = 3,
-                            .exclusionRange = 40,
-                            .exclusionFactor3 = 2};
+  ProgramParameters p{.reductionError = 1,
+                      .reductionRange = 30,
+                      .gameCount = 60,
+                      .subsetRowCount = 98,
+                      .smallestCombination = 3,
+                      .exclusionRange = 40};
+  p.exclusionFactors[3] = 2;
   return BacktestInput{.history = &history,
                        .superzahlen = SuperzahlList(static_cast<std::size_t>(history.drawCount()), 3),
                        .ticketDigit = 3,

@@ -93,7 +93,7 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   page.lines.push_back(PageLine{cp437FromUtf8(range)});
   std::string factors = "   FAKTOREN ";
   for (int size : testedSizes(p)) {
-    factors += "  " + std::to_string(size) + "-er " + std::to_string(exclusionFactorValue(p, size));
+    factors += "  " + std::to_string(size) + "-er " + std::to_string(p.exclusionFactors[size]);
   }
   page.lines.push_back(PageLine{cp437FromUtf8(factors)});
   std::string removed = "   REDUZIERTE ZAHLEN (" + std::to_string(space.removed.size()) + "):";
