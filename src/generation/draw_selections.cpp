@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "generation/exclusion_factors.h"
-
 namespace lotto49 {
 
 ColumnSets columnSetsOf(const SubsetTables& tables) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "generation/exclusion_factors.h"
-
 namespace lotto49 {
 
 std::vector<int> testedSizes(const ProgramParameters& p) {

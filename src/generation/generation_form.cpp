@@ -11,7 +11,6 @@
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/parameter_files.h"
-#include "generation/exclusion_factors.h"
 #include "generation/factor_computation.h"
 #include "generation/filter_form.h"
 #include "generation/number_picker.h"

@@ -11,7 +11,6 @@
 
 #include "generation/combination_rank.h"
 #include "generation/draw_selections.h"
-#include "generation/exclusion_factors.h"
 
 namespace lotto49 {
 

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "generation/combination_rank.h"
-#include "generation/exclusion_factors.h"
 #include "generation/rejecting_combinations.h"
 
 namespace lotto49 {

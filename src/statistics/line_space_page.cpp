@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "generation/exclusion_factors.h"
 #include "generation/filtered_line_space.h"
 #include "generation/generation_fields.h"
 #include "generation/generation_plan.h"
