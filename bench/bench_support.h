@@ -23,14 +23,14 @@ inline ProgramParameters generationParameters(int smallest, int factors) {
   setSmallestCombination(p, smallest);
   p.exclusionRange = 9999;
   if (factors == 3) {
-    p.exclusionFactor6 = 2;
-    p.exclusionFactor5 = 2;
-    p.exclusionFactor4 = 5;
-    p.exclusionFactor3 = 28;
-    p.exclusionFactor2 = 180;
+    p.exclusionFactors[6] = 2;
+    p.exclusionFactors[5] = 2;
+    p.exclusionFactors[4] = 5;
+    p.exclusionFactors[3] = 28;
+    p.exclusionFactors[2] = 180;
   } else {
     const auto f = static_cast<std::int16_t>(factors);
-    p.exclusionFactor6 = p.exclusionFactor5 = p.exclusionFactor4 = p.exclusionFactor3 = p.exclusionFactor2 = f;
+    p.exclusionFactors[6] = p.exclusionFactors[5] = p.exclusionFactors[4] = p.exclusionFactors[3] = p.exclusionFactors[2] = f;
   }
   return p;
 }

@@ -10,14 +10,9 @@
 
 #include "console/console.h"
 #include "text/cp437.h"
+#include "text/refusal.h"
 
 namespace lotto49 {
-
-// The first field a form refuses on "J", named as the form shows it: its
-// label and its bounds ("SPIELE (1  - 999)").
-struct Refusal {
-  Bytes field;
-};
 
 // The ranges of draws among a form's values ("AUSWERTEBEREICH") and the
 // number of draws in the history. A range cannot reach further back than

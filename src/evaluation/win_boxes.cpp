@@ -44,6 +44,11 @@ void writeCount(Console& console, int row, int countColumn, int count, int label
   console.writeAt(row, std::max(labelColumn, console.cursorColumn()), label);
 }
 
+// One class of the game box: its count and its label.
+void writeClass(Console& console, int row, const GameCounts& counts, GameClass gameClass) {
+  writeCount(console, row, 58, counts[gameClass], 62, gameClassLabel(gameClass));
+}
+
 }  // namespace
 
 void clearResultArea(Console& console) {
@@ -55,15 +60,15 @@ void drawGameBox(Console& console, const GameCounts& counts, bool threeSupplemen
   drawFrame(console, kTopRow, 57, 73, {11});
   console.writeAt(10, 58, "  G E W I N N  ");
   if (threeSupplementaryClass) {
-    writeCount(console, 12, 58, counts.threeHits, 62, "x 3");
-    writeCount(console, 13, 58, counts.threeHitsSupplementary, 62, "x 3 Z-ZAHL");
+    writeClass(console, 12, counts, GameClass::threeHits);
+    writeClass(console, 13, counts, GameClass::threeHitsSupplementary);
   } else {
-    writeCount(console, 13, 58, counts.threeHits, 62, "x 3");
+    writeClass(console, 13, counts, GameClass::threeHits);
   }
-  writeCount(console, 14, 58, counts.fourHits, 62, "x 4");
-  writeCount(console, 15, 58, counts.fiveHits, 62, "x 5");
-  writeCount(console, 16, 58, counts.fiveHitsSupplementary, 62, "x 5 Z-ZAHL");
-  writeCount(console, 17, 58, counts.sixHits, 62, "x 6");
+  writeClass(console, 14, counts, GameClass::fourHits);
+  writeClass(console, 15, counts, GameClass::fiveHits);
+  writeClass(console, 16, counts, GameClass::fiveHitsSupplementary);
+  writeClass(console, 17, counts, GameClass::sixHits);
   console.writeAt(kBottomRow, 58, std::string(15, glyph::kDoubleHorizontal));
 }
 

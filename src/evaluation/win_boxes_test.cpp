@@ -21,12 +21,12 @@ std::vector<std::string> boxRows(const TestApp& t, int column, int width) {
 
 GameCounts someGameCounts() {
   GameCounts counts;
-  counts.threeHits = 12;
-  counts.threeHitsSupplementary = 3;
-  counts.fourHits = 1;
-  counts.fiveHits = 0;
-  counts.fiveHitsSupplementary = 0;
-  counts.sixHits = 0;
+  counts[GameClass::threeHits] = 12;
+  counts[GameClass::threeHitsSupplementary] = 3;
+  counts[GameClass::fourHits] = 1;
+  counts[GameClass::fiveHits] = 0;
+  counts[GameClass::fiveHitsSupplementary] = 0;
+  counts[GameClass::sixHits] = 0;
   return counts;
 }
 
@@ -58,7 +58,7 @@ TEST(DrawGameBox, WednesdayEditionLeavesRowTwelveEmpty) {
   TestApp t;
   clearResultArea(t.console);
   GameCounts counts = someGameCounts();
-  counts.threeHitsSupplementary = 0;  // no such class in that edition
+  counts[GameClass::threeHitsSupplementary] = 0;  // no such class in that edition
   drawGameBox(t.console, counts, false);
   EXPECT_EQ(t.text(12, 57, 17), "║               ║");
   EXPECT_EQ(t.text(13, 57, 17), "║ 12 x 3        ║");
@@ -145,8 +145,8 @@ TEST(DrawBoxes, OverflowingCountsKeepAllDigitsAndTheirLabels) {
   EXPECT_EQ(t.text(15, 25, 30), "║  999 x 4     überprüfen    ║");
 
   GameCounts games;
-  games.threeHits = 1000;
-  games.fiveHitsSupplementary = 2000;
+  games[GameClass::threeHits] = 1000;
+  games[GameClass::fiveHitsSupplementary] = 2000;
   drawGameBox(t.console, games, true);
   EXPECT_EQ(t.text(12, 57, 17), "║%1000x 3       ║");
   EXPECT_EQ(t.text(16, 57, 17), "║%2000x 5 Z-ZAHL║");

@@ -37,16 +37,32 @@ GameClass classifyGame(const ResultRow& game, const Draw& draw, bool threeSupple
   }
 }
 
-void addGame(GameCounts& counts, GameClass gameClass) {
+std::string_view gameClassLabel(GameClass gameClass) {
   switch (gameClass) {
-    case GameClass::none: break;
-    case GameClass::threeHits: ++counts.threeHits; break;
-    case GameClass::threeHitsSupplementary: ++counts.threeHitsSupplementary; break;
-    case GameClass::fourHits: ++counts.fourHits; break;
-    case GameClass::fiveHits: ++counts.fiveHits; break;
-    case GameClass::fiveHitsSupplementary: ++counts.fiveHitsSupplementary; break;
-    case GameClass::sixHits: ++counts.sixHits; break;
+    case GameClass::none: return "";
+    case GameClass::threeHits: return "x 3";
+    case GameClass::threeHitsSupplementary: return "x 3 Z-ZAHL";
+    case GameClass::fourHits: return "x 4";
+    case GameClass::fiveHits: return "x 5";
+    case GameClass::fiveHitsSupplementary: return "x 5 Z-ZAHL";
+    case GameClass::sixHits: return "x 6";
   }
+  return "";
+}
+
+GameCounts& GameCounts::operator+=(const GameCounts& other) {
+  for (std::size_t c = 0; c < byClass.size(); ++c) byClass[c] += other.byClass[c];
+  return *this;
+}
+
+int GameCounts::total() const {
+  int sum = 0;
+  for (int count : byClass) sum += count;
+  return sum;
+}
+
+void addGame(GameCounts& counts, GameClass gameClass) {
+  if (gameClass != GameClass::none) ++counts[gameClass];
 }
 
 int winningNumberHits(const ResultRow& game, const Draw& draw) {

@@ -6,6 +6,7 @@
 // row whose first number is 0; a file that ends before that row is damaged
 // and is reported, never read past its end.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,13 +28,20 @@ enum class GameClass {
   sixHits,
 };
 
+inline constexpr std::size_t kGameClassCount = 7;
+
+// The label of a winning class as the game box and the backtest name it:
+// "x 3", "x 3 Z-ZAHL", "x 4", "x 5", "x 5 Z-ZAHL", "x 6"; "" for none.
+std::string_view gameClassLabel(GameClass gameClass);
+
+// The games by winning class, indexed by GameClass; the entry of none stays 0.
 struct GameCounts {
-  int sixHits = 0;
-  int fiveHitsSupplementary = 0;
-  int fiveHits = 0;
-  int fourHits = 0;
-  int threeHitsSupplementary = 0;
-  int threeHits = 0;
+  std::array<int, kGameClassCount> byClass{};
+  int& operator[](GameClass c) { return byClass[static_cast<std::size_t>(c)]; }
+  int operator[](GameClass c) const { return byClass[static_cast<std::size_t>(c)]; }
+  GameCounts& operator+=(const GameCounts& other);
+  // The games in any winning class.
+  int total() const;
   friend bool operator==(const GameCounts&, const GameCounts&) = default;
 };
 

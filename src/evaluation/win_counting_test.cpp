@@ -151,17 +151,17 @@ TEST(ParseGameFile, CountsEveryRowBeforeTheZeroRow) {
       {1, 2, 3, 8, 12, 49},    // nothing
   });
   GameCounts saturday;
-  saturday.sixHits = 1;
-  saturday.fiveHitsSupplementary = 2;
-  saturday.fiveHits = 1;
-  saturday.fourHits = 1;
-  saturday.threeHitsSupplementary = 1;
-  saturday.threeHits = 1;
+  saturday[GameClass::sixHits] = 1;
+  saturday[GameClass::fiveHitsSupplementary] = 2;
+  saturday[GameClass::fiveHits] = 1;
+  saturday[GameClass::fourHits] = 1;
+  saturday[GameClass::threeHitsSupplementary] = 1;
+  saturday[GameClass::threeHits] = 1;
   EXPECT_EQ(parseGameFile(bytes, "resu.dat", kDraw, true), saturday);
 
   GameCounts wednesday = saturday;
-  wednesday.threeHitsSupplementary = 0;
-  wednesday.threeHits = 2;
+  wednesday[GameClass::threeHitsSupplementary] = 0;
+  wednesday[GameClass::threeHits] = 2;
   EXPECT_EQ(parseGameFile(bytes, "resu.dat", kDraw, false), wednesday);
 }
 
@@ -173,7 +173,7 @@ TEST(ParseGameFile, StopsAtTheFirstRowStartingWithZero) {
   // Whatever follows the closing row is not part of the list.
   const std::string bytes = resultFile({{3, 8, 17, 22, 31, 40}}) + "  3  8 17 22 31 40 \r\nxyz";
   GameCounts expected;
-  expected.sixHits = 1;
+  expected[GameClass::sixHits] = 1;
   EXPECT_EQ(parseGameFile(bytes, "resu.dat", kDraw, true), expected);
 }
 

@@ -4,6 +4,9 @@
 // (generation and the removed numbers, choice 2) and the result tags of
 // "refa.dat". Every field is a free-format integer; ranges are tested only by
 // the forms, never when a file is read.
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +16,26 @@
 
 namespace lotto49 {
 
+// The exclusion factors, one for each combination size 2..6, indexed by the
+// size.
+class ExclusionFactors {
+ public:
+  static constexpr int kSmallestSize = 2;
+  static constexpr int kLargestSize = 6;
+
+  // REQUIRES: 2 <= size <= 6.
+  std::int16_t& operator[](int size) { return values_[index(size)]; }
+  std::int16_t operator[](int size) const { return values_[index(size)]; }
+  friend bool operator==(const ExclusionFactors&, const ExclusionFactors&) = default;
+
+ private:
+  static std::size_t index(int size) {
+    assert(size >= kSmallestSize && size <= kLargestSize);
+    return static_cast<std::size_t>(size - kSmallestSize);
+  }
+  std::array<std::int16_t, kLargestSize - kSmallestSize + 1> values_{1, 1, 1, 1, 1};
+};
+
 struct ProgramParameters {
   std::int16_t reductionError = 0;
   std::int16_t reductionRange = 8;
@@ -21,11 +44,7 @@ struct ProgramParameters {
   std::int16_t smallestCombination = 6;
   std::int16_t controlMode = 0;
   std::int16_t exclusionRange = 1;
-  std::int16_t exclusionFactor6 = 1;
-  std::int16_t exclusionFactor5 = 1;
-  std::int16_t exclusionFactor4 = 1;
-  std::int16_t exclusionFactor3 = 1;
-  std::int16_t exclusionFactor2 = 1;
+  ExclusionFactors exclusionFactors{};
   friend bool operator==(const ProgramParameters&, const ProgramParameters&) = default;
 };
 

@@ -19,11 +19,11 @@ ProgramParameters sampleParameters() {
   p.smallestCombination = 4;
   p.controlMode = 1;
   p.exclusionRange = 850;
-  p.exclusionFactor6 = 1;
-  p.exclusionFactor5 = 2;
-  p.exclusionFactor4 = 3;
-  p.exclusionFactor3 = 40;
-  p.exclusionFactor2 = -5;  // files hold what the user typed; only forms check ranges
+  p.exclusionFactors[6] = 1;
+  p.exclusionFactors[5] = 2;
+  p.exclusionFactors[4] = 3;
+  p.exclusionFactors[3] = 40;
+  p.exclusionFactors[2] = -5;  // files hold what the user typed; only forms check ranges
   return p;
 }
 

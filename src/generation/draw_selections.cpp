@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "generation/exclusion_factors.h"
-
 namespace lotto49 {
 
 ColumnSets columnSetsOf(const SubsetTables& tables) {
@@ -38,7 +36,7 @@ std::vector<int> testedSizesOf(const ColumnSets& sets, int rowsUsed, const Progr
     const auto& rows = sets.rowsOfSize[static_cast<std::size_t>(k)];
     const bool used =
         std::any_of(rows.begin(), rows.end(), [&](const ColumnSet& s) { return s.row < rowsUsed; });
-    if (used && exclusionFactorValue(parameters, k) >= 1) sizes.push_back(k);
+    if (used && parameters.exclusionFactors[k] >= 1) sizes.push_back(k);
   }
   return sizes;
 }

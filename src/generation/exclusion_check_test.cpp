@@ -26,12 +26,12 @@ struct Fixture {
 
 TEST(ExclusionTest, PairMetAgainInALaterDrawReachesFactorTwo) {
   Fixture f({{2, 5, 11, 20, 33, 40, 7}, {2, 5, 9, 12, 33, 41, 20}}, 2);
-  f.parameters.exclusionFactor2 = 2;
+  f.parameters.exclusionFactors[2] = 2;
   EXPECT_EQ(f.test({2, 5, 17, 23, 30, 44}), (Combination{2, 5, 0, 0, 0, 0}));
   // 7 and 11 stand together only as 11 7 (columns 3 and 7), which is not ascending.
   EXPECT_EQ(f.test({7, 11, 17, 23, 30, 44}), std::nullopt);
   // With factor 3 the pair would need a third draw.
-  f.parameters.exclusionFactor2 = 3;
+  f.parameters.exclusionFactors[2] = 3;
   EXPECT_EQ(f.test({2, 5, 17, 23, 30, 44}), std::nullopt);
 }
 

@@ -1,28 +1,10 @@
 #include "generation/exclusion_factors.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "generation/generation_fields.h"
 
 namespace lotto49 {
-
-namespace {
-
-template <class Parameters>
-auto& factorField(Parameters& p, int size) {
-  switch (size) {
-    case 6: return p.exclusionFactor6;
-    case 5: return p.exclusionFactor5;
-    case 4: return p.exclusionFactor4;
-    case 3: return p.exclusionFactor3;
-    default: assert(size == 2); return p.exclusionFactor2;
-  }
-}
-
-}  // namespace
-
-std::int16_t& exclusionFactorField(ProgramParameters& p, int size) { return factorField(p, size); }
-
-std::int16_t exclusionFactorValue(const ProgramParameters& p, int size) { return factorField(p, size); }
 
 int longestAgreeingRun(const std::vector<Draw>& sortedRows, int k) {
   int longest = 0;  // adjacent agreeing pairs in the longest run
@@ -68,9 +50,8 @@ void setExclusionFactors(const DrawHistory& history, ProgramParameters& p,
 
   // A KOMBINATION digit outside 2..6 is refused when the form is confirmed;
   // until then only the sizes that exist are computed.
-  const int smallest = std::max<int>(p.smallestCombination, 2);
-  for (int k = smallest; k <= 6; ++k) {
-    exclusionFactorField(p, k) = exclusionFactorForRun(k, longestAgreeingRun(rows, k));
+  for (int k : testedSizes(p)) {
+    p.exclusionFactors[k] = exclusionFactorForRun(k, longestAgreeingRun(rows, k));
   }
 }
 

@@ -11,10 +11,6 @@
 
 namespace lotto49 {
 
-// The factor field of `size` and its value. REQUIRES: 2 <= size <= 6.
-std::int16_t& exclusionFactorField(ProgramParameters& p, int size);
-std::int16_t exclusionFactorValue(const ProgramParameters& p, int size);
-
 // M_k of rows sorted lexicographically (each row's seven numbers ascending):
 // the number of rows in the longest run of adjacent rows whose first k
 // numbers agree, or 0 when no adjacent pair agrees.

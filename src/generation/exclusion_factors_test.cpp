@@ -27,8 +27,8 @@ void setHistory(App& app, std::vector<Draw> draws) {
 
 // The factors of the sizes 6, 5, 4, 3, 2.
 std::array<int, 5> factors(const ProgramParameters& p) {
-  return {p.exclusionFactor6, p.exclusionFactor5, p.exclusionFactor4, p.exclusionFactor3,
-          p.exclusionFactor2};
+  return {p.exclusionFactors[6], p.exclusionFactors[5], p.exclusionFactors[4], p.exclusionFactors[3],
+          p.exclusionFactors[2]};
 }
 
 TEST(ExclusionFactorForRun, FollowsTheRunLengthSaveForSmallRuns) {
@@ -119,7 +119,7 @@ TEST_P(ExclusionFactors, FromTheNewestDraws) {
   ProgramParameters& p = t.app.state.programParameters;
   p.exclusionRange = static_cast<std::int16_t>(c.exclusionRange);
   p.smallestCombination = static_cast<std::int16_t>(c.smallestCombination);
-  for (int size = 2; size <= 6; ++size) exclusionFactorField(p, size) = 77;
+  for (int size = 2; size <= 6; ++size) p.exclusionFactors[size] = 77;
 
   computeExclusionFactors(t.console, t.app.state.history, t.app.state.programParameters, 9);
 
@@ -180,7 +180,7 @@ TEST(RealExclusionFactors, AgreeWithAGroupCountOfTheSaturdayDraws) {
     p.smallestCombination = 2;
     computeExclusionFactors(t.console, t.app.state.history, t.app.state.programParameters, 9);
     for (int k = 2; k <= 6; ++k) {
-      EXPECT_EQ(exclusionFactorValue(p, k), exclusionFactorForRun(k, largestPrefixGroup(before, range, k)))
+      EXPECT_EQ(p.exclusionFactors[k], exclusionFactorForRun(k, largestPrefixGroup(before, range, k)))
           << "range " << range << " size " << k;
     }
   }
@@ -201,7 +201,7 @@ TEST(RealExclusionFactors, TheGapOfTheNewerDrawsJoinsNoGroup) {
     p.smallestCombination = 2;
     computeExclusionFactors(t.console, t.app.state.history, t.app.state.programParameters, 9);
     for (int k = 2; k <= 6; ++k) {
-      EXPECT_EQ(exclusionFactorValue(p, k), exclusionFactorForRun(k, largestPrefixGroup(*mixed, range, k)))
+      EXPECT_EQ(p.exclusionFactors[k], exclusionFactorForRun(k, largestPrefixGroup(*mixed, range, k)))
           << "range " << range << " size " << k;
     }
   }

@@ -11,7 +11,6 @@
 #include "frame/active_mark.h"
 #include "frame/control.h"
 #include "frame/parameter_files.h"
-#include "generation/exclusion_factors.h"
 #include "generation/factor_computation.h"
 #include "generation/filter_form.h"
 #include "generation/number_picker.h"
@@ -105,8 +104,8 @@ void showGenerationValues(Console& con, const Block& b, const ProgramParameters&
 
   // Only the sizes the exclusion test uses are shown; the others stay blank.
   for (int size = 6; size >= 2; --size) con.writeAt(b.factors(), factorColumn(size), "    ");
-  for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
-    writeValue(con, b.factors(), factorColumn(size), exclusionFactorValue(p, size));
+  for (int size : testedSizes(p)) {
+    writeValue(con, b.factors(), factorColumn(size), p.exclusionFactors[size]);
   }
 }
 
@@ -123,8 +122,8 @@ void editGenerationFields(Console& con, ProgramParameters& p, const Block& b) {
 }
 
 void editFactors(Console& con, ProgramParameters& p, const Block& b) {
-  for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
-    std::int16_t& factor = exclusionFactorField(p, size);
+  for (int size : testedSizes(p)) {
+    std::int16_t& factor = p.exclusionFactors[size];
     factor = edited(editNumberFieldNonZero(con, b.factors(), factorColumn(size) + 1, 3, factor, "1"));
   }
 }
@@ -191,22 +190,6 @@ void clearScreen(Console& con) {
 }
 
 }  // namespace
-
-std::optional<Refusal> refusedGenerationField(const ProgramParameters& p, char computeAnswer) {
-  auto within = [](int value, int low, int high) { return value >= low && value <= high; };
-  if (!within(p.gameCount, 1, 999)) return Refusal{"SPIELE (1  - 999)"};
-  if (!within(p.controlMode, 0, 1)) return Refusal{"STEUERUNG (0 oder 1)"};
-  if (!within(p.smallestCombination, 2, 6)) return Refusal{"KOMBINATION (6/5/4/3/2)"};
-  if (!within(p.exclusionRange, 1, 9999)) return Refusal{"AUSWERTEBEREICH (1  - 9999)"};
-  if (computeAnswer != 'J' && computeAnswer != 'N') return Refusal{"BERECHNUNG? (J  oder N)"};
-  // A factor below KOMBINATION is not shown, so its name says which one.
-  for (int size = 6; size >= 2; --size) {
-    if (!within(exclusionFactorValue(p, size), 1, 999)) {
-      return Refusal{std::to_string(size) + "-er AUSSCHLUSS-FAKTOR (1  - 999)"};
-    }
-  }
-  return std::nullopt;
-}
 
 void runMenu1Form(App& app) {
   Console& con = app.console;

@@ -9,6 +9,7 @@
 
 #include "console/form_cycle.h"
 #include "frame/app.h"
+#include "generation/generation_fields.h"
 
 namespace lotto49 {
 
@@ -21,12 +22,5 @@ void runMenu1Form(App& app);
 // Returns when valid values were accepted and "parmb.dat" was written; "M"
 // throws MenuReentry and writes nothing.
 void runMenu2Form(App& app);
-
-// The range test of both forms' generation fields, in the order they are
-// edited: gameCount 1..999, controlMode 0 or 1, smallestCombination 2..6,
-// exclusionRange 1..9999 (the form cycle has lowered it to drawCount), the
-// computation answer "J" or "N", all five factors 1..999 (also those below
-// smallestCombination). Gives the first field out of its bounds.
-std::optional<Refusal> refusedGenerationField(const ProgramParameters& p, char computeAnswer);
 
 }  // namespace lotto49

@@ -116,11 +116,11 @@ TEST_F(GenerationForm, Menu2ShowsTheBlockTheGridAndTheDefaults) {
 
 TEST_F(GenerationForm, Menu2ShowsTheFactorsFromSixDownToKombination) {
   params().smallestCombination = 3;
-  params().exclusionFactor6 = 1;
-  params().exclusionFactor5 = 22;
-  params().exclusionFactor4 = 333;
-  params().exclusionFactor3 = 4;
-  params().exclusionFactor2 = 5;
+  params().exclusionFactors[6] = 1;
+  params().exclusionFactors[5] = 22;
+  params().exclusionFactors[4] = 333;
+  params().exclusionFactors[3] = 4;
+  params().exclusionFactors[2] = 5;
   EXPECT_EQ(runMenu2(), Ended::keysUsedUp);
   EXPECT_EQ(row(11), rowOf({{1, u8"   6-er ---> 1"}, {19, u8"5-er ---> 22"}, {35, u8"4-er ---> 333"},
                             {50, u8"3-er ---> 4"}, {65, u8"2-er --->"}}));
@@ -128,8 +128,8 @@ TEST_F(GenerationForm, Menu2ShowsTheFactorsFromSixDownToKombination) {
 }
 
 TEST_F(GenerationForm, Menu2EditTakesTheFieldsInOrderAndWritesParmb) {
-  params().exclusionFactor4 = 5;
-  params().exclusionFactor3 = 7;
+  params().exclusionFactors[4] = 5;
+  params().exclusionFactors[3] = 7;
   state().reducedSet = {3, 17};
   t.terminal.type("N");
   t.terminal.type("12\r");    // SPIELE
@@ -159,8 +159,8 @@ TEST_F(GenerationForm, Menu2EmptiedFieldsTakeTheirDefaults) {
   params().smallestCombination = 3;
   params().subsetRowCount = 98;
   params().exclusionRange = 10;
-  params().exclusionFactor6 = 9;
-  params().exclusionFactor2 = 2;
+  params().exclusionFactors[6] = 9;
+  params().exclusionFactors[2] = 2;
   state().reducedSet = {3, 17};
   t.terminal.type("N");
   for (int field = 0; field < 4; ++field) t.terminal.type("\b\r");
@@ -199,12 +199,12 @@ const ValidationCase kMenu2Cases[] = {
      "KOMBINATION (6/5/4/3/2)"},
     {"range 0", [](ProgramState& s) { s.programParameters.exclusionRange = 0; }, "AUSWERTEBEREICH (1  - 9999)"},
     {"range of all draws", [](ProgramState& s) { s.programParameters.exclusionRange = 20; }, ""},
-    {"hidden 2-er factor 0", [](ProgramState& s) { s.programParameters.exclusionFactor2 = 0; }, "2-er " + kFactor},
-    {"6-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactor6 = 1000; }, "6-er " + kFactor},
-    {"5-er factor 999", [](ProgramState& s) { s.programParameters.exclusionFactor5 = 999; }, ""},
+    {"hidden 2-er factor 0", [](ProgramState& s) { s.programParameters.exclusionFactors[2] = 0; }, "2-er " + kFactor},
+    {"6-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactors[6] = 1000; }, "6-er " + kFactor},
+    {"5-er factor 999", [](ProgramState& s) { s.programParameters.exclusionFactors[5] = 999; }, ""},
     {"the first field in edit order is named",
      [](ProgramState& s) {
-       s.programParameters.exclusionFactor6 = 0;
+       s.programParameters.exclusionFactors[6] = 0;
        s.programParameters.smallestCombination = 9;
        s.programParameters.controlMode = 5;
      },
@@ -329,7 +329,7 @@ std::vector<Draw> historyWithSharedPairs() {
 TEST_F(GenerationForm, Menu2ComputesTheFactorsFromTheHistory) {
   setHistory(historyWithSharedPairs());
   const DrawHistory before = state().history;
-  params().exclusionFactor6 = 9;
+  params().exclusionFactors[6] = 9;
   t.terminal.type("N\r\r");
   t.terminal.type("2\r");     // KOMBINATION 2
   t.terminal.type("3\r");     // the newest three draws
@@ -339,8 +339,8 @@ TEST_F(GenerationForm, Menu2ComputesTheFactorsFromTheHistory) {
 
   EXPECT_EQ(runMenu2(), Ended::keysUsedUp);
 
-  EXPECT_EQ(params().exclusionFactor6, 1);
-  EXPECT_EQ(params().exclusionFactor2, 2);
+  EXPECT_EQ(params().exclusionFactors[6], 1);
+  EXPECT_EQ(params().exclusionFactors[2], 2);
   EXPECT_EQ(state().history.rows, before.rows);
   EXPECT_EQ(t.text(9, 25, 10), "(1  - 999)");
   // The AKTIV mark of the computation is gone from the title line again.
@@ -358,10 +358,10 @@ TEST_F(GenerationForm, Menu2ComputesTheFactorsFromTheHistory) {
 
 TEST_F(GenerationForm, Menu2KeepsFactorsTheComputationDoesNotReach) {
   setHistory(historyWithSharedPairs());
-  params().exclusionFactor2 = 8;
+  params().exclusionFactors[2] = 8;
   t.terminal.type("N\r\r\r3\rJB");  // KOMBINATION 6: only the 6-er is computed
   EXPECT_EQ(runMenu2(), Ended::keysUsedUp);
-  EXPECT_EQ(params().exclusionFactor2, 8);
+  EXPECT_EQ(params().exclusionFactors[2], 8);
   EXPECT_EQ(t.text(9, 60, 1), "N");  // "B" at the picker resets the answer
 }
 
@@ -426,7 +426,7 @@ TEST_F(GenerationForm, Menu1ShowsTheReductionHeadAboveTheBlock) {
 }
 
 TEST_F(GenerationForm, Menu1EditsTheHeadFieldsFirstAndWritesParmab) {
-  params().exclusionFactor5 = 4;
+  params().exclusionFactors[5] = 4;
   t.terminal.type("N");
   t.terminal.type("2\r");     // REDUKTIONSFEHLER
   t.terminal.type("9999\r");  // AUSWERTEBEREICH of the reduction: lowered to 20
@@ -467,7 +467,7 @@ TEST_F(GenerationForm, Menu1NamesTheFirstRefusedFieldFromTheHeadOn) {
        "AUSWERTEBEREICH (8  - 9999)"},
       {"exclusion range 0", [](ProgramState& s) { s.programParameters.exclusionRange = 0; },
        "AUSWERTEBEREICH (1  - 9999)"},
-      {"hidden 3-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactor3 = 1000; },
+      {"hidden 3-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactors[3] = 1000; },
        "3-er AUSSCHLUSS-FAKTOR (1  - 999)"},
       // The menu-2 limit on removed numbers does not apply before a reduction.
       {"44 reduced numbers in memory",
@@ -537,7 +537,7 @@ TEST_F(GenerationForm, BothFormsLowerARangeAboveTheDrawsAndStoreIt) {
 
 TEST_F(GenerationForm, Menu1ComputesFactorsOnRow15AndResetsTheAnswer) {
   setHistory(historyWithSharedPairs());
-  params().exclusionFactor6 = 9;
+  params().exclusionFactors[6] = 9;
   t.terminal.type("N\r\r\r\r");
   t.terminal.type("2\r");  // KOMBINATION 2
   t.terminal.type("3\r");  // the newest three draws
@@ -545,8 +545,8 @@ TEST_F(GenerationForm, Menu1ComputesFactorsOnRow15AndResetsTheAnswer) {
 
   EXPECT_EQ(runMenu1(), Ended::keysUsedUp);
 
-  EXPECT_EQ(params().exclusionFactor6, 1);
-  EXPECT_EQ(params().exclusionFactor2, 2);
+  EXPECT_EQ(params().exclusionFactors[6], 1);
+  EXPECT_EQ(params().exclusionFactors[2], 2);
   EXPECT_EQ(t.text(15, 25, 10), "(1  - 999)");
   EXPECT_EQ(t.text(15, 60, 1), "N");
   EXPECT_EQ(t.text(7, 1, 27), toUtf8(Bytes(27, '\xCD')));  // AKTIV removed

@@ -104,7 +104,7 @@ TEST(GenerationJob, ChoiceOneWritesTheBlockAndAvoidsRemovedNumbers) {
 TEST(GenerationJob, RelativeModeAddsGamesUntilEveryNumberOccurs) {
   TestApp t;
   const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6})}, .gameCount = 1, .controlMode = 1});
-  t.app.state.programParameters.exclusionFactor6 = 999;
+  t.app.state.programParameters.exclusionFactors[6] = 999;
   runGenerationJob(t.app, plan, testing::kRunStart);
   const auto games = gamesIn(t.fs.get("resu.dat"));
   std::set<int> seen;
@@ -246,7 +246,7 @@ TEST(GenerateGames, RunsInParallelThreadsWithTheResultsOfOneAlone) {
   const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 40, .smallestCombination = 2});
   const ProgramState& s = t.app.state;
   ProgramParameters parameters = s.programParameters;
-  parameters.exclusionFactor2 = 3;
+  parameters.exclusionFactors[2] = 3;
   const GenerationResult alone = generateGames(s.history, parameters, s.reducedSet, plan);
   ASSERT_FALSE(alone.games.empty());
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/info_report.h"
+#include "generation/generation_fields.h"
 #include "reduction/reduction_report.h"
 #include "text/glyphs.h"
 
@@ -65,12 +66,9 @@ void writeGenerationBlock(RecordWriter& out, const ProgramParameters& parameters
 
 void writeFactorBlock(RecordWriter& out, const ProgramParameters& parameters,
                       int combinationCount, int uniqueCombinationCount) {
-  const std::int16_t factors[] = {parameters.exclusionFactor6, parameters.exclusionFactor5,
-                                  parameters.exclusionFactor4, parameters.exclusionFactor3,
-                                  parameters.exclusionFactor2};
-  for (int k = 6; k >= parameters.smallestCombination && k >= 2; --k) {
+  for (int k : testedSizes(parameters)) {
     const std::string label = "     " + std::to_string(k) + " er               --->";
-    writeLabelledValue(out, label, " ####", factors[6 - k]);
+    writeLabelledValue(out, label, " ####", parameters.exclusionFactors[k]);
   }
   writeBlankLine(out);
   out.writeText("   KOMBINATIONEN");

@@ -63,10 +63,10 @@ TEST(InfoSections, GenerationAndFactorBlocks) {
   p.controlMode = 1;
   p.exclusionRange = 250;
   p.smallestCombination = 4;
-  p.exclusionFactor6 = 1;
-  p.exclusionFactor5 = 2;
-  p.exclusionFactor4 = 12;
-  p.exclusionFactor3 = 7;  // below the smallest size: not listed
+  p.exclusionFactors[6] = 1;
+  p.exclusionFactors[5] = 2;
+  p.exclusionFactors[4] = 12;
+  p.exclusionFactors[3] = 7;  // below the smallest size: not listed
   RecordWriter out;
   writeGenerationBlock(out, p, 57);
   writeFactorBlock(out, p, 3, 2);

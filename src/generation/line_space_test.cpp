@@ -54,11 +54,11 @@ TEST_P(LineSpaceCount, CountsOneSizeByHand) {
   history.rows.push_back(Draw{});
   ProgramParameters p;
   setSmallestCombination(p, c.smallestCombination);
-  p.exclusionFactor2 = static_cast<std::int16_t>(c.factors[2]);
-  p.exclusionFactor3 = static_cast<std::int16_t>(c.factors[3]);
-  p.exclusionFactor4 = static_cast<std::int16_t>(c.factors[4]);
-  p.exclusionFactor5 = static_cast<std::int16_t>(c.factors[5]);
-  p.exclusionFactor6 = static_cast<std::int16_t>(c.factors[6]);
+  p.exclusionFactors[2] = static_cast<std::int16_t>(c.factors[2]);
+  p.exclusionFactors[3] = static_cast<std::int16_t>(c.factors[3]);
+  p.exclusionFactors[4] = static_cast<std::int16_t>(c.factors[4]);
+  p.exclusionFactors[5] = static_cast<std::int16_t>(c.factors[5]);
+  p.exclusionFactors[6] = static_cast<std::int16_t>(c.factors[6]);
 
   const LineSpace space(history, subsetTables(), p, 0, history.drawCount());
 

@@ -11,7 +11,6 @@
 
 #include "generation/combination_rank.h"
 #include "generation/draw_selections.h"
-#include "generation/exclusion_factors.h"
 
 namespace lotto49 {
 
@@ -173,7 +172,7 @@ std::vector<int> findRejectingCombinations(const DrawHistory& history, const Sub
   std::vector<int> sizes = testedSizesOf(sets, rowsUsed, parameters);
 
   auto findSize = [&](int k, Workspace& workspace) {
-    const Search search{history, sets, historyOffset, range, exclusionFactorValue(parameters, k), rowsUsed};
+    const Search search{history, sets, historyOffset, range, parameters.exclusionFactors[k], rowsUsed};
     switch (k) {
       case 6: rejectingOfSize<6>(search, workspace); break;
       case 5: rejectingOfSize<5>(search, workspace); break;

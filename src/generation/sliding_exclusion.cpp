@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "generation/combination_rank.h"
-#include "generation/exclusion_factors.h"
 #include "generation/rejecting_combinations.h"
 
 namespace lotto49 {
@@ -155,7 +154,7 @@ void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int hist
   const int first = historyOffset;
   const int last = historyOffset + range - 1;
   for (const int k : sizes) {
-    const int factor = exclusionFactorValue(parameters, k);
+    const int factor = parameters.exclusionFactors[k];
     RejectingSet set;
     set.size = k;
     set.compact = true;
@@ -168,7 +167,7 @@ void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int hist
   valid_ = range > 0;  // an empty range tests no size: the next one starts afresh
   setting_.rowsUsed = rowsUsed;
   for (int k = 2; k <= 6; ++k)
-    setting_.factors[static_cast<std::size_t>(k)] = exclusionFactorValue(parameters, k);
+    setting_.factors[static_cast<std::size_t>(k)] = parameters.exclusionFactors[k];
   first_ = first;
   last_ = last;
 }
@@ -193,7 +192,7 @@ const ExclusionTest& SlidingExclusion::test(const ProgramParameters& parameters,
   Setting setting;
   setting.rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
   for (int k = 2; k <= 6; ++k)
-    setting.factors[static_cast<std::size_t>(k)] = exclusionFactorValue(parameters, k);
+    setting.factors[static_cast<std::size_t>(k)] = parameters.exclusionFactors[k];
   const int first = historyOffset;
   const int last = historyOffset + range - 1;
   const bool follows = valid_ && range > 0 && setting == setting_ && last == last_ + 1 &&

@@ -71,13 +71,13 @@ TEST(SlidingExclusion, EveryRangeTestsAsTheTestMadeAfreshOnIt) {
   std::vector<ProgramParameters> settings(4);
   setSmallestCombination(settings[0], 2);  // every factor 1
   setSmallestCombination(settings[1], 2);
-  settings[1].exclusionFactor6 = 2;
-  settings[1].exclusionFactor5 = 2;
-  settings[1].exclusionFactor4 = 2;
-  settings[1].exclusionFactor3 = 3;
-  settings[1].exclusionFactor2 = 9;
+  settings[1].exclusionFactors[6] = 2;
+  settings[1].exclusionFactors[5] = 2;
+  settings[1].exclusionFactors[4] = 2;
+  settings[1].exclusionFactors[3] = 3;
+  settings[1].exclusionFactors[2] = 9;
   setSmallestCombination(settings[2], 4);
-  settings[2].exclusionFactor4 = 2;
+  settings[2].exclusionFactors[4] = 2;
   settings[3] = settings[1];  // rows that stand apart from KOMBINATION (a file edited by hand)
   settings[3].subsetRowCount = 40;
   // Every size is indexed, but the index is made from the history once.

@@ -10,11 +10,6 @@
 
 namespace lotto49 {
 
-namespace {
-constexpr int kMinRange = 8;
-constexpr int kMaxRange = 9999;
-}  // namespace
-
 void drawReductionHead(Console& console, const ProgramState& state) {
   console.setNormal();
   drawTitleLine(console, "     ZAHLEN-REDUKTION     ");
@@ -37,16 +32,6 @@ void showReductionValues(Console& console, const ProgramParameters& p) {
 void editReductionHead(Console& console, ProgramParameters& p) {
   p.reductionError = static_cast<std::int16_t>(editNumberField(console, 4, 26, 1, p.reductionError, "0"));
   p.reductionRange = static_cast<std::int16_t>(editNumberField(console, 4, 61, 4, p.reductionRange, "8"));
-}
-
-std::optional<Refusal> refusedReductionField(const ProgramParameters& p, int drawCount) {
-  if (p.reductionError < 0 || p.reductionError > 3) return Refusal{"REDUKTIONSFEHLER (0 - 3)"};
-  // The range is lowered to the draws, so no value can help then.
-  if (drawCount < kMinRange) {
-    return Refusal{cp437(u8"AUSWERTEBEREICH (8  - 9999), mindestens 8 Ziehungen nötig")};
-  }
-  if (p.reductionRange < kMinRange || p.reductionRange > kMaxRange) return Refusal{"AUSWERTEBEREICH (8  - 9999)"};
-  return std::nullopt;
 }
 
 void runReductionForm(App& app) {

@@ -8,6 +8,7 @@
 #include "console/form_cycle.h"
 #include "frame/app.h"
 #include "frame/program_state.h"
+#include "reduction/reduction_fields.h"
 
 namespace lotto49 {
 
@@ -20,10 +21,6 @@ void showReductionValues(Console& console, const ProgramParameters& p);
 // reductionRange at (4, 61), width 4, empty gives 8. The form cycle lowers a
 // range above drawCount before the values are shown again.
 void editReductionHead(Console& console, ProgramParameters& p);
-// The first of the two fields out of its bounds: 0 <= reductionError <= 3,
-// 8 <= reductionRange <= 9999. A history of fewer than eight draws (drawCount)
-// allows no reduction at all, so the range is always refused then.
-std::optional<Refusal> refusedReductionField(const ProgramParameters& p, int drawCount);
 
 // Choice 3: head, values, prompt; "J" with valid values writes "parma.dat"
 // and returns, "N" edits, "M" throws MenuReentry.

@@ -11,8 +11,6 @@
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
 #include "generation/filter_form.h"
-#include "generation/generation_form.h"
-#include "reduction/reduction_form.h"
 #include "statistics/backtest.h"
 #include "statistics/backtest_euros.h"
 #include "statistics/backtest_pages.h"
@@ -25,8 +23,6 @@ namespace lotto49 {
 
 namespace {
 
-constexpr int kMostSteps = 999;
-constexpr int kFewestReductionDraws = 8;
 constexpr int kStepsRow = 4;
 
 struct BacktestSetup {
@@ -136,52 +132,6 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
 }
 
 }  // namespace
-
-namespace {
-
-// The stored values as choice 1's form shows them on a history of
-// `drawCount` draws: both ranges lowered to the draw count.
-ProgramParameters loweredToHistory(ProgramParameters p, int drawCount) {
-  if (p.reductionRange > drawCount) p.reductionRange = static_cast<std::int16_t>(drawCount);
-  if (p.exclusionRange > drawCount) p.exclusionRange = static_cast<std::int16_t>(drawCount);
-  return p;
-}
-
-// What choice 1's form refuses on "J" at once (the computation answer is
-// "N" when the form starts).
-std::optional<Refusal> refusedOnDay(const ProgramParameters& p, int drawCount) {
-  if (auto refused = refusedReductionField(p, drawCount)) return refused;
-  return refusedGenerationField(p, 'N');
-}
-
-}  // namespace
-
-std::optional<Refusal> refusedBacktest(const ProgramParameters& stored, int drawCount, int steps) {
-  const int most = maxBacktestSteps(drawCount);
-  if (steps < 1 || steps > most)
-    return Refusal{"ZIEHUNGEN (1 - " + std::to_string(std::max(most, 1)) + ")"};
-  // Oldest step first: its history is the shortest, so a range lowered
-  // below what the form takes is named there.
-  for (int step = 0; step < steps; ++step) {
-    const int dayDraws = drawCount - steps + step;
-    if (auto refused = refusedOnDay(loweredToHistory(stored, dayDraws), dayDraws)) {
-      return Refusal{"parmab.dat " + refused->field};
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::vector<ProgramParameters>> backtestParameters(const ProgramParameters& stored, int drawCount,
-                                                                 int steps) {
-  if (refusedBacktest(stored, drawCount, steps)) return std::nullopt;
-  std::vector<ProgramParameters> parameters;
-  parameters.reserve(static_cast<std::size_t>(steps));
-  // Step `step` runs on the draws before row drawCount - steps + 1 + step.
-  for (int step = 0; step < steps; ++step) parameters.push_back(loweredToHistory(stored, drawCount - steps + step));
-  return parameters;
-}
-
-int maxBacktestSteps(int drawCount) { return std::clamp(drawCount - kFewestReductionDraws, 0, kMostSteps); }
 
 std::optional<BacktestResult> runBacktestJob(App& app, int& steps) {
   Console& con = app.console;

@@ -12,23 +12,10 @@
 #include "statistics/backtest_euros.h"
 #include "statistics/backtest_popular.h"
 #include "statistics/backtest_pages.h"
+#include "statistics/backtest_plan.h"
 #include "statistics/backtest_summary.h"
 
 namespace lotto49 {
-
-// What the backtest form refuses on "J": the number of steps outside 1 to
-// maxBacktestSteps, or the first stored menu-1 value that choice 1's form
-// would refuse on the history of some step ("parmab.dat SPIELE (1  - 999)").
-std::optional<Refusal> refusedBacktest(const ProgramParameters& stored, int drawCount, int steps);
-
-// The parameters of each step of a backtest over the newest `steps` draws,
-// or none when some step could not run.
-std::optional<std::vector<ProgramParameters>> backtestParameters(const ProgramParameters& stored, int drawCount,
-                                                                 int steps);
-
-// The most steps the history allows: 999, and each step's history at least
-// the eight draws a reduction needs.
-int maxBacktestSteps(int drawCount);
 
 struct BacktestResult {
   BacktestHeader header;

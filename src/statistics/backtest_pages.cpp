@@ -161,9 +161,9 @@ std::vector<PageLine> storedParameterLines(const ProgramParameters& p) {
   return {line(parametersLine("REDUKTIONSFEHLER", p.reductionError, "AUSWERTEBEREICH (RED.)", p.reductionRange)),
           line(parametersLine("SPIELE", p.gameCount, "STEUERUNG", p.controlMode)),
           line(parametersLine("KOMBINATION 6 BIS", p.smallestCombination, "AUSWERTEBEREICH", p.exclusionRange)),
-          line("   FAKTOREN         6-er " + std::to_string(p.exclusionFactor6) + "   5-er " +
-               std::to_string(p.exclusionFactor5) + "   4-er " + std::to_string(p.exclusionFactor4) + "   3-er " +
-               std::to_string(p.exclusionFactor3) + "   2-er " + std::to_string(p.exclusionFactor2))};
+          line("   FAKTOREN         6-er " + std::to_string(p.exclusionFactors[6]) + "   5-er " +
+               std::to_string(p.exclusionFactors[5]) + "   4-er " + std::to_string(p.exclusionFactors[4]) + "   3-er " +
+               std::to_string(p.exclusionFactors[3]) + "   2-er " + std::to_string(p.exclusionFactors[2]))};
 }
 
 PageLine comparisonHead(const std::string& utf8Title) {

@@ -79,13 +79,13 @@ int classOf(const Game& game, const Draw& draw, bool matched) {
 TEST(PopularComparison, BothSidesAreTheirGamesCountedAgain) {
   const Fixture f(150);  // to March 2016: the steps of 2015 and 2016
   const int steps = 50;
-  const ProgramParameters p{.reductionError = 1,
-                            .reductionRange = 30,
-                            .gameCount = 60,
-                            .subsetRowCount = 98,
-                            .smallestCombination = 3,
-                            .exclusionRange = 40,
-                            .exclusionFactor3 = 2};
+  ProgramParameters p{.reductionError = 1,
+                      .reductionRange = 30,
+                      .gameCount = 60,
+                      .subsetRowCount = 98,
+                      .smallestCombination = 3,
+                      .exclusionRange = 40};
+  p.exclusionFactors[3] = 2;
   const BacktestInput input{.history = &f.history,
                             .superzahlen = f.superzahlen,
                             .ticketDigit = 3,

@@ -51,12 +51,7 @@ BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionEr
       case ClassScheme::supplementary:
         ++s.supplementarySteps;
         s.supplementaryGames += step.games;
-        old.sixHits += step.supplementaryClasses.sixHits;
-        old.fiveHitsSupplementary += step.supplementaryClasses.fiveHitsSupplementary;
-        old.fiveHits += step.supplementaryClasses.fiveHits;
-        old.fourHits += step.supplementaryClasses.fourHits;
-        old.threeHitsSupplementary += step.supplementaryClasses.threeHitsSupplementary;
-        old.threeHits += step.supplementaryClasses.threeHits;
+        old += step.supplementaryClasses;
         break;
       case ClassScheme::superzahl:
         ++s.superzahlSteps;
@@ -91,16 +86,16 @@ BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionEr
                               hitProbability(k)));
   }
 
-  const auto oldClass = [&](const char* label, std::int64_t observed, GameClass c) {
-    s.supplementaryClasses.push_back(
-        compared(label, observed, s.supplementaryGames, classProbability(c, threeSupplementaryClass)));
+  const auto oldClass = [&](GameClass c) {
+    s.supplementaryClasses.push_back(compared(Bytes(gameClassLabel(c)), old[c], s.supplementaryGames,
+                                              classProbability(c, threeSupplementaryClass)));
   };
-  oldClass("x 6", old.sixHits, GameClass::sixHits);
-  oldClass("x 5 Z-ZAHL", old.fiveHitsSupplementary, GameClass::fiveHitsSupplementary);
-  oldClass("x 5", old.fiveHits, GameClass::fiveHits);
-  oldClass("x 4", old.fourHits, GameClass::fourHits);
-  if (threeSupplementaryClass) oldClass("x 3 Z-ZAHL", old.threeHitsSupplementary, GameClass::threeHitsSupplementary);
-  oldClass("x 3", old.threeHits, GameClass::threeHits);
+  oldClass(GameClass::sixHits);
+  oldClass(GameClass::fiveHitsSupplementary);
+  oldClass(GameClass::fiveHits);
+  oldClass(GameClass::fourHits);
+  if (threeSupplementaryClass) oldClass(GameClass::threeHitsSupplementary);
+  oldClass(GameClass::threeHits);
 
   s.superzahlMatches = compared("SZ = ENDZIFFER", matchedSteps, s.superzahlSteps, 0.1);
   for (int c = 1; c <= kSuperzahlClassCount; ++c) {

@@ -36,14 +36,14 @@ TEST(BacktestStep, EachDrawIsEvaluatedUnderTheClassesOfItsOwnTime) {
 
   const StepOutcome saturday = evaluateStep(input, 1, oldGames, {1, 7, 30});
   EXPECT_EQ(saturday.scheme, ClassScheme::supplementary);
-  EXPECT_EQ(saturday.supplementaryClasses, (GameCounts{.sixHits = 1, .fiveHitsSupplementary = 1, .fiveHits = 1,
-                                                       .fourHits = 1, .threeHitsSupplementary = 1, .threeHits = 1}));
+  // One game in each winning class (the entry of none stays 0).
+  EXPECT_EQ(saturday.supplementaryClasses, (GameCounts{.byClass = {0, 1, 1, 1, 1, 1, 1}}));
   EXPECT_EQ(saturday.hits, (std::array<int, 7>{0, 0, 1, 2, 1, 2, 1}));
   EXPECT_EQ(saturday.drawNumbers, 7);  // the supplementary number counts, as for the reduction
   EXPECT_EQ(saturday.drawNumbersRemoved, 2);
   EXPECT_EQ(saturday.removed, 3);
   input.threeSupplementaryClass = false;  // the Wednesday edition
-  EXPECT_EQ(evaluateStep(input, 1, oldGames, {}).supplementaryClasses.threeHits, 2);
+  EXPECT_EQ(evaluateStep(input, 1, oldGames, {}).supplementaryClasses[GameClass::threeHits], 2);
 
   struct Case {
     SuperzahlList superzahlen;
@@ -73,13 +73,13 @@ TEST(BacktestStep, EachDrawIsEvaluatedUnderTheClassesOfItsOwnTime) {
 }
 
 BacktestInput backtestOver(const DrawHistory& history, int steps) {
-  const ProgramParameters p{.reductionError = 1,
-                            .reductionRange = 30,
-                            .gameCount = 60,
-                            .subsetRowCount = 98,
-                            .smallestCombination = 3,
-                            .exclusionRange = 40,
-                            .exclusionFactor3 = 2};
+  ProgramParameters p{.reductionError = 1,
+                      .reductionRange = 30,
+                      .gameCount = 60,
+                      .subsetRowCount = 98,
+                      .smallestCombination = 3,
+                      .exclusionRange = 40};
+  p.exclusionFactors[3] = 2;
   return BacktestInput{.history = &history,
                        .superzahlen = SuperzahlList(static_cast<std::size_t>(history.drawCount()), 3),
                        .ticketDigit = 3,
@@ -142,7 +142,7 @@ TEST(BacktestSummary, SetsEachCountBesideTheChanceOfRandomGames) {
   unmatched.drawNumbers = 6;
   StepOutcome old{.drawRow = 7, .scheme = ClassScheme::supplementary, .games = 4};
   old.hits = {2, 1, 0, 0, 1, 0, 0};
-  old.supplementaryClasses.fourHits = 1;
+  old.supplementaryClasses[GameClass::fourHits] = 1;
   old.removed = 49;
   old.drawNumbers = 7;
   old.drawNumbersRemoved = 7;

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "generation/exclusion_factors.h"
 #include "generation/filtered_line_space.h"
+#include "generation/generation_fields.h"
 #include "generation/generation_plan.h"
 #include "generation/subset_tables.h"
 #include "statistics/chance.h"
@@ -91,8 +91,8 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   if (storedRange != p.exclusionRange) range += ", GESPEICHERT " + groupedInt(storedRange);
   page.lines.push_back(PageLine{cp437FromUtf8(range)});
   std::string factors = "   FAKTOREN ";
-  for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
-    factors += "  " + std::to_string(size) + "-er " + std::to_string(exclusionFactorValue(p, size));
+  for (int size : testedSizes(p)) {
+    factors += "  " + std::to_string(size) + "-er " + std::to_string(p.exclusionFactors[size]);
   }
   page.lines.push_back(PageLine{cp437FromUtf8(factors)});
   std::string removed = "   REDUZIERTE ZAHLEN (" + std::to_string(space.removed.size()) + "):";
@@ -113,7 +113,7 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   if (space.filters.any())
     page.lines.push_back(countRow("   VON DEN FILTERN AUSGESCHLOSSEN", space.filtered));
   page.lines.push_back(countRow("   VOM AUSSCHLUSSTEST VERWORFEN", c.rejected));
-  for (int size = 6; size >= 2 && size >= p.smallestCombination; --size) {
+  for (int size : testedSizes(p)) {
     page.lines.push_back(countRow("     AN EINER " + std::to_string(size) + "-ER KOMBINATION",
                                   c.rejectedAtSize[static_cast<std::size_t>(size)]));
   }

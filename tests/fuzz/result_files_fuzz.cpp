@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const GameCounts games = parseGameFile(bytes, "resu.dat", draw, true);
-  const int counted = games.sixHits + games.fiveHitsSupplementary + games.fiveHits +
-                      games.fourHits + games.threeHitsSupplementary + games.threeHits;
+  const int counted = games.total();
   if (counted < 0 || counted > rows) __builtin_trap();
   const CombinationCounts combinations = parseCombinationFile(bytes, "comb.dat", draw);
   const int hits = std::accumulate(combinations.hits.begin(), combinations.hits.end(), 0);

@@ -69,14 +69,7 @@ std::pair<int, int> blockOf(const SubsetTables& tables, int k) {
 }  // namespace
 
 int literalFactor(const ProgramParameters& parameters, int k) {
-  switch (k) {
-    case 6: return parameters.exclusionFactor6;
-    case 5: return parameters.exclusionFactor5;
-    case 4: return parameters.exclusionFactor4;
-    case 3: return parameters.exclusionFactor3;
-    case 2: return parameters.exclusionFactor2;
-    default: return 0;
-  }
+  return k >= 2 && k <= 6 ? parameters.exclusionFactors[k] : 0;
 }
 
 std::optional<Combination> literalExclusionTest(const DrawHistory& history,

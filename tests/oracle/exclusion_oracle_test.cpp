@@ -69,11 +69,11 @@ ProgramParameters randomParameters(std::mt19937& rng, int trial, int insideEvery
   p.subsetRowCount = static_cast<std::int16_t>(
       trial % insideEvery == 0 ? std::uniform_int_distribution<int>(1, 119)(rng) : kRowCounts[smallest]);
   std::uniform_int_distribution<int> factor(1, 4);
-  p.exclusionFactor6 = static_cast<std::int16_t>(factor(rng));
-  p.exclusionFactor5 = static_cast<std::int16_t>(factor(rng));
-  p.exclusionFactor4 = static_cast<std::int16_t>(factor(rng));
-  p.exclusionFactor3 = static_cast<std::int16_t>(factor(rng));
-  p.exclusionFactor2 = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactors[6] = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactors[5] = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactors[4] = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactors[3] = static_cast<std::int16_t>(factor(rng));
+  p.exclusionFactors[2] = static_cast<std::int16_t>(factor(rng));
   return p;
 }
 
@@ -140,11 +140,11 @@ TEST(ExclusionOracle, FactorsThatCannotBeReachedNeverReject) {
   ProgramParameters p;
   p.subsetRowCount = 119;
   p.smallestCombination = 2;
-  p.exclusionFactor6 = 0;
-  p.exclusionFactor5 = -1;
-  p.exclusionFactor4 = 999;
-  p.exclusionFactor3 = 13;  // one more than the draws
-  p.exclusionFactor2 = 12;
+  p.exclusionFactors[6] = 0;
+  p.exclusionFactors[5] = -1;
+  p.exclusionFactors[4] = 999;
+  p.exclusionFactors[3] = 13;  // one more than the draws
+  p.exclusionFactors[2] = 12;
   std::vector<Game> candidates;
   for (int i = 0; i < 200; ++i) candidates.push_back(randomCandidate(rng, 10));
   int rejected = 0;
@@ -156,11 +156,11 @@ ProgramParameters realHistoryParameters(int smallest) {
   ProgramParameters p;
   p.smallestCombination = static_cast<std::int16_t>(smallest);
   p.subsetRowCount = static_cast<std::int16_t>(kRowCounts[smallest]);
-  p.exclusionFactor6 = 1;
-  p.exclusionFactor5 = 1;
-  p.exclusionFactor4 = 2;
-  p.exclusionFactor3 = 3;
-  p.exclusionFactor2 = static_cast<std::int16_t>(smallest == 2 ? 5 : 1);
+  p.exclusionFactors[6] = 1;
+  p.exclusionFactors[5] = 1;
+  p.exclusionFactors[4] = 2;
+  p.exclusionFactors[3] = 3;
+  p.exclusionFactors[2] = static_cast<std::int16_t>(smallest == 2 ? 5 : 1);
   return p;
 }
 
@@ -340,11 +340,11 @@ TEST(LineSpaceOracle, WholeCountEqualsTheLiteralTestOnEveryLine) {
     p.subsetRowCount = static_cast<std::int16_t>(trial == 5 ? 50 : kRowCounts[smallest]);  // 50: inside the 4-block
     std::uniform_int_distribution<int> factor(1, 3);
     // Every other run lets single sixes and fives reject.
-    p.exclusionFactor6 = static_cast<std::int16_t>(trial % 2 == 0 ? 1 : factor(rng));
-    p.exclusionFactor5 = static_cast<std::int16_t>(trial % 2 == 0 ? 1 : factor(rng));
-    p.exclusionFactor4 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor3 = static_cast<std::int16_t>(factor(rng));
-    p.exclusionFactor2 = static_cast<std::int16_t>(factor(rng));
+    p.exclusionFactors[6] = static_cast<std::int16_t>(trial % 2 == 0 ? 1 : factor(rng));
+    p.exclusionFactors[5] = static_cast<std::int16_t>(trial % 2 == 0 ? 1 : factor(rng));
+    p.exclusionFactors[4] = static_cast<std::int16_t>(factor(rng));
+    p.exclusionFactors[3] = static_cast<std::int16_t>(factor(rng));
+    p.exclusionFactors[2] = static_cast<std::int16_t>(factor(rng));
     const int range = drawCount - trial % 3;
     // Removed numbers outside the pool, and in every other run one inside.
     ReducedSet removed = {static_cast<std::int16_t>(numbers[20]), static_cast<std::int16_t>(numbers[30])};
@@ -400,11 +400,11 @@ TEST(LineSpaceOracle, MixedHistoryIsCountedAtTheSizeTheTestRecords) {
   ProgramParameters p;
   p.smallestCombination = 2;
   p.subsetRowCount = 119;
-  p.exclusionFactor6 = 1;
-  p.exclusionFactor5 = 1;
-  p.exclusionFactor4 = 2;
-  p.exclusionFactor3 = 6;
-  p.exclusionFactor2 = 40;
+  p.exclusionFactors[6] = 1;
+  p.exclusionFactors[5] = 1;
+  p.exclusionFactors[4] = 2;
+  p.exclusionFactors[3] = 6;
+  p.exclusionFactors[2] = 40;
   const int range = mixed->drawCount();
   const ExclusionTest test(*mixed, tables, p, 0, range);
   const LineSpace space(*mixed, tables, p, 0, range);

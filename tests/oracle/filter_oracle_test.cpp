@@ -123,7 +123,7 @@ ProgramParameters runParameters(int games, int smallest, int factor) {
   p.gameCount = static_cast<std::int16_t>(games);
   setSmallestCombination(p, smallest);
   p.exclusionRange = 40;
-  p.exclusionFactor6 = p.exclusionFactor5 = p.exclusionFactor4 = p.exclusionFactor3 = p.exclusionFactor2 =
+  p.exclusionFactors[6] = p.exclusionFactors[5] = p.exclusionFactors[4] = p.exclusionFactors[3] = p.exclusionFactors[2] =
       static_cast<std::int16_t>(factor);
   return p;
 }

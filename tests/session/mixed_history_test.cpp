@@ -56,11 +56,11 @@ ProgramParameters parameters(int error, int range, int games, int smallest, int 
   setSmallestCombination(p, smallest);  // with its rows, as the form sets them
   p.controlMode = static_cast<std::int16_t>(mode);
   p.exclusionRange = static_cast<std::int16_t>(exclusionRange);
-  p.exclusionFactor6 = static_cast<std::int16_t>(factors[0]);
-  p.exclusionFactor5 = static_cast<std::int16_t>(factors[1]);
-  p.exclusionFactor4 = static_cast<std::int16_t>(factors[2]);
-  p.exclusionFactor3 = static_cast<std::int16_t>(factors[3]);
-  p.exclusionFactor2 = static_cast<std::int16_t>(factors[4]);
+  p.exclusionFactors[6] = static_cast<std::int16_t>(factors[0]);
+  p.exclusionFactors[5] = static_cast<std::int16_t>(factors[1]);
+  p.exclusionFactors[4] = static_cast<std::int16_t>(factors[2]);
+  p.exclusionFactors[3] = static_cast<std::int16_t>(factors[3]);
+  p.exclusionFactors[2] = static_cast<std::int16_t>(factors[4]);
   return p;
 }
 
