@@ -84,10 +84,10 @@ void timeBacktest(benchmark::State& state, int threads, double target) {
   if (outcome != before.outcome) {
     state.SkipWithError("the steps differ from the straightforward method's");
   } else if (median > target) {
-    const std::string message = "the backtest misses its target of " + std::to_string(target) + " s: median " +
-                                std::to_string(median) + " s (min " + std::to_string(times.front()) + ", max " +
-                                std::to_string(times.back()) + "), peak RSS " +
-                                std::to_string(peakResidentMegabytes()) + " MB";
+    const std::string message = "the backtest misses its target of " + std::to_string(target) +
+                                " s: median " + std::to_string(median) + " s (min " +
+                                std::to_string(times.front()) + ", max " + std::to_string(times.back()) +
+                                "), peak RSS " + std::to_string(peakResidentMegabytes()) + " MB";
     state.SkipWithError(message.c_str());
   }
 }

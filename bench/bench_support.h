@@ -30,7 +30,8 @@ inline ProgramParameters generationParameters(int smallest, int factors) {
     p.exclusionFactors[2] = 180;
   } else {
     const auto f = static_cast<std::int16_t>(factors);
-    p.exclusionFactors[6] = p.exclusionFactors[5] = p.exclusionFactors[4] = p.exclusionFactors[3] = p.exclusionFactors[2] = f;
+    p.exclusionFactors[6] = p.exclusionFactors[5] = p.exclusionFactors[4] = p.exclusionFactors[3] =
+        p.exclusionFactors[2] = f;
   }
   return p;
 }
@@ -45,8 +46,9 @@ void forEachLine(Visit visit) {
         for (int c = 3; c < d; ++c)
           for (int b = 2; b < c; ++b)
             for (int a = 1; a < b; ++a)
-              visit(Game{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), static_cast<std::int16_t>(c),
-                         static_cast<std::int16_t>(d), static_cast<std::int16_t>(e), static_cast<std::int16_t>(f)});
+              visit(Game{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+                         static_cast<std::int16_t>(c), static_cast<std::int16_t>(d),
+                         static_cast<std::int16_t>(e), static_cast<std::int16_t>(f)});
 }
 
 }  // namespace lotto49::bench

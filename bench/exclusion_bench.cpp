@@ -61,7 +61,8 @@ struct Setup {
   Sample sample;
 
   Setup(int factors, bool gaps)
-      : history(bench::historyForBenchmark(kRange, 3, gaps)), parameters(bench::generationParameters(2, factors)),
+      : history(bench::historyForBenchmark(kRange, 3, gaps)),
+        parameters(bench::generationParameters(2, factors)),
         fast(history, subsetTables(), parameters, 0, kRange) {
     const std::vector<Game> candidates = randomCandidates(8, 1349);
     const auto start = std::chrono::steady_clock::now();
@@ -95,7 +96,8 @@ void BM_Build(benchmark::State& state) {
   }
 }
 
-void report(benchmark::State& state, const Sample& sample, std::int64_t tested, std::int64_t rejected, double elapsed) {
+void report(benchmark::State& state, const Sample& sample, std::int64_t tested, std::int64_t rejected,
+            double elapsed) {
   if (!sample.same) state.SkipWithError("fast and literal tests disagree on the sample");
   state.SetItemsProcessed(tested);
   state.counters["rejected_share"] = static_cast<double>(rejected) / static_cast<double>(tested);

@@ -4,7 +4,9 @@
 
 namespace lotto49::bench {
 
-inline DrawHistory generatedHistory(int count, unsigned seed) { return testing::generatedHistory(count, seed); }
+inline DrawHistory generatedHistory(int count, unsigned seed) {
+  return testing::generatedHistory(count, seed);
+}
 
 // With `gaps` the newest third of the draws carry the gap 99 in the seventh
 // field, as every draw since May 2013 does.

@@ -78,9 +78,11 @@ BENCHMARK(BM_Menu1GenerationRun)
 void BM_Choice1FromAcceptToMenu(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(9999, 5, state.range(1) != 0);
   Bytes historyFile;
-  for (int row = 0; row < history.drawCount(); ++row) historyFile += formatDrawLine(history.rows[static_cast<std::size_t>(row)]);
+  for (int row = 0; row < history.drawCount(); ++row)
+    historyFile += formatDrawLine(history.rows[static_cast<std::size_t>(row)]);
   const auto f = std::to_string(state.range(0));
-  const Bytes parameters = " 0  9999  999  119  2  0  9999  " + f + "  " + f + "  " + f + "  " + f + "  " + f + " \r\n";
+  const Bytes parameters =
+      " 0  9999  999  119  2  0  9999  " + f + "  " + f + "  " + f + "  " + f + "  " + f + " \r\n";
   std::size_t games = 0;
   for (auto _ : state) {
     auto program = std::make_unique<bench::FakeProgram>();

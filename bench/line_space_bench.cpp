@@ -50,7 +50,8 @@ LineSpaceCounts lineByLine(const ExclusionTest& test, const ReducedSet& removed)
 // draws carry the gap 99 instead of a supplementary number.
 void BM_WholeSpaceCount(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(9999, 3, state.range(2) != 0);
-  const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const ProgramParameters p =
+      bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 
   auto start = std::chrono::steady_clock::now();
   const ExclusionTest test(history, subsetTables(), p, 0, 9999);
@@ -78,8 +79,9 @@ void BM_WholeSpaceCount(benchmark::State& state) {
   state.counters["rejected"] = static_cast<double>(counts.rejected);
   // The "V" screen's count, tables and walk together, on all processors.
   if (median > kTargetSeconds) {
-    const std::string message = "the count misses its target of 5 ms: median " + std::to_string(median * 1e3) +
-                                " ms, min " + std::to_string(times.front() * 1e3) + " ms";
+    const std::string message = "the count misses its target of 5 ms: median " +
+                                std::to_string(median * 1e3) + " ms, min " +
+                                std::to_string(times.front() * 1e3) + " ms";
     state.SkipWithError(message.c_str());
   }
 }
@@ -97,7 +99,8 @@ BENCHMARK(BM_WholeSpaceCount)
 // thread over this one.
 void BM_WholeSpaceWalk(benchmark::State& state) {
   const DrawHistory history = bench::historyForBenchmark(9999, 3, false);
-  const ProgramParameters p = bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const ProgramParameters p =
+      bench::generationParameters(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const LineSpace space(history, subsetTables(), p, 0, 9999);
   const auto kernel = static_cast<LineSpaceKernel>(state.range(2));
   const LineSpaceOptions options{.threads = static_cast<int>(state.range(3)), .kernel = kernel};

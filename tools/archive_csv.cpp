@@ -92,12 +92,11 @@ std::vector<std::string> splitFields(std::string_view line, char separator) {
 // Columns that archives add beside the draw: running numbers, weekday, the
 // later lotteries and the prize tables. They never hold a winning number.
 bool isOtherName(const std::string& n) {
-  static constexpr std::string_view kParts[] = {"super",   "spiel",     "tag",          "kw",
-                                                "woche",   "jackpot",   "quote",        "einsatz",
-                                                "einsaetze", "gewinnklasse", "gewinner", "summe",
-                                                "jahr",    "monat",     "weekday"};
-  static constexpr std::string_view kWhole[] = {"nr", "no", "id", "nummer", "lfdnr", "ziehung",
-                                                "ziehungsnr", "ziehungsnummer", "index"};
+  static constexpr std::string_view kParts[] = {"super",    "spiel", "tag",     "kw",        "woche",
+                                                "jackpot",  "quote", "einsatz", "einsaetze", "gewinnklasse",
+                                                "gewinner", "summe", "jahr",    "monat",     "weekday"};
+  static constexpr std::string_view kWhole[] = {
+      "nr", "no", "id", "nummer", "lfdnr", "ziehung", "ziehungsnr", "ziehungsnummer", "index"};
   for (auto part : kParts) {
     if (n.find(part) != std::string::npos) return true;
   }
@@ -116,10 +115,8 @@ struct Columns {
 };
 
 // The columns "Tag;Monat;Jahr" (or "day;month;year"), in any order.
-std::optional<std::array<std::size_t, 3>> dayMonthYearColumns(
-    const std::vector<std::string>& header) {
-  static constexpr std::string_view kNames[3][2] = {
-      {"tag", "day"}, {"monat", "month"}, {"jahr", "year"}};
+std::optional<std::array<std::size_t, 3>> dayMonthYearColumns(const std::vector<std::string>& header) {
+  static constexpr std::string_view kNames[3][2] = {{"tag", "day"}, {"monat", "month"}, {"jahr", "year"}};
   std::array<std::optional<std::size_t>, 3> found;
   for (std::size_t i = 0; i < header.size(); ++i) {
     std::string n = normalisedName(header[i]);
@@ -169,8 +166,7 @@ std::optional<Columns> columnsFromHeader(const std::vector<std::string>& header)
   return columns;
 }
 
-std::optional<Columns> columnsFromPosition(const std::vector<std::string>& fields,
-                                           int currentYear) {
+std::optional<Columns> columnsFromPosition(const std::vector<std::string>& fields, int currentYear) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     // A date whose weekday differs still marks the column; the draw is then
     // refused with the reason.
@@ -215,9 +211,8 @@ bool namesADate(const std::vector<std::string>& fields) {
 }
 
 bool anyDate(const std::vector<std::string>& fields, int currentYear) {
-  return std::any_of(fields.begin(), fields.end(), [&](const std::string& f) {
-    return parseArchiveDate(f, currentYear).has_value();
-  });
+  return std::any_of(fields.begin(), fields.end(),
+                     [&](const std::string& f) { return parseArchiveDate(f, currentYear).has_value(); });
 }
 
 // A header (or a title line) names things: no field is a date, some field
@@ -227,9 +222,8 @@ bool anyDate(const std::vector<std::string>& fields, int currentYear) {
 // still number its columns ("Datum;1;2;3;4;5;6").
 bool isHeaderOrTitle(const std::vector<std::string>& fields, int currentYear) {
   bool anyLetter = std::any_of(fields.begin(), fields.end(), [](const std::string& f) {
-    return std::any_of(f.begin(), f.end(), [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    });
+    return std::any_of(f.begin(), f.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
   });
   auto numbers = std::count_if(fields.begin(), fields.end(), [](const std::string& f) {
     int value = parseSmallNumber(f);
@@ -240,8 +234,7 @@ bool isHeaderOrTitle(const std::vector<std::string>& fields, int currentYear) {
 
 // "Sa, 04.05.2013" in a comma-separated file arrives as two fields; they are
 // one date again unless the header has a column for the weekday.
-void joinSplitWeekday(std::vector<std::string>& fields, const Columns* columns,
-                      int currentYear) {
+void joinSplitWeekday(std::vector<std::string>& fields, const Columns* columns, int currentYear) {
   if (columns && columns->headerFields != 0 && fields.size() <= columns->headerFields) return;
   for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
     if (weekdayFromName(fields[i]) && parseArchiveDate(fields[i + 1], currentYear)) {
@@ -265,8 +258,8 @@ std::string shownLine(std::string_view text) {
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // One data line into a draw, or the reason why it is not one.
-std::string readDraw(const std::vector<std::string>& fields, const Columns& columns,
-                     int currentYear, ArchiveDraw& draw) {
+std::string readDraw(const std::vector<std::string>& fields, const Columns& columns, int currentYear,
+                     ArchiveDraw& draw) {
   std::string dateText;
   if (columns.dayMonthYear) {
     for (std::size_t part = 0; part < 3; ++part) {
@@ -320,8 +313,8 @@ ArchiveContents parseCsvArchive(std::string_view bytes, int currentYear) {
   while (lines.next(number, text)) {
     if (isBlank(text)) continue;
     if (text.size() > kMaxLineLength) {
-      contents.addProblem(number, "Zeile länger als " + std::to_string(kMaxLineLength) +
-                                      " Zeichen: keine Ziehung");
+      contents.addProblem(number,
+                          "Zeile länger als " + std::to_string(kMaxLineLength) + " Zeichen: keine Ziehung");
       continue;
     }
     if (!separator) {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
-
-#include <gtest/gtest.h>
 
 #include "archive.h"
 #include "import_test_fixture.h"
@@ -38,8 +38,7 @@ TEST(CsvArchive, ReadsEachShapeOfArchive) {
         {"21.12.1991", {8, 12, 30, 32, 45, 49}, "9"}}},
       {"quoted, running number first, ZZ before the numbers",
        fixture("named-zz-quoted.csv"),
-       {{"07.12.1991", {42, 6, 49, 16, 41, 17}, "45"},
-        {"14.12.1991", {1, 37, 39, 43, 44, 47}, ""}}},
+       {{"07.12.1991", {42, 6, 49, 16, 41, 17}, "45"}, {"14.12.1991", {1, 37, 39, 43, 44, 47}, ""}}},
       {"header without a supplementary column: the seventh number column",
        "date,n1,n2,n3,n4,n5,n6,n7\n2013-05-04,3,7,18,29,35,41,12\n",
        {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
@@ -57,7 +56,8 @@ TEST(CsvArchive, ReadsEachShapeOfArchive) {
        "Wochentag,Datum,zusatz,a,b,c,d,e,f\nSa,04.05.2013,12,3,7,18,29,35,41\n",
        {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
       {"tab separated, byte order mark, no final line end",
-       "\xEF\xBB\xBF" "04.05.2013\t3\t7\t18\t29\t35\t41\t12",
+       "\xEF\xBB\xBF"
+       "04.05.2013\t3\t7\t18\t29\t35\t41\t12",
        {{"04.05.2013", {3, 7, 18, 29, 35, 41}, "12"}}},
       {"positional, line without a supplementary field",
        "04.05.2013;3;7;18;29;35;41\n",
@@ -77,8 +77,7 @@ TEST(CsvArchive, ReadsTheShapesOfDownloadedArchives) {
       {"weekday before the date, semicolons",
        "Sa, 04.05.2013;3;14;15;22;33;46;28\n"
        "Mi, 01.05.2013;2;9;17;22;30;44;8\n",
-       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
-        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}, {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
       {"long, dotted and English weekdays, with and without comma",
        "Samstag 04.05.2013;3;14;15;22;33;46;28\n"
        "Mittwoch, 01.05.2013;2;9;17;22;30;44;8\n"
@@ -110,23 +109,20 @@ TEST(CsvArchive, ReadsTheShapesOfDownloadedArchives) {
       {"day, month and year in three columns",
        "Tag;Monat;Jahr;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n4;5;2013;3;14;15;22;33;46;28\n"
        "01;05;13;2;9;17;22;30;44;8\n",
-       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
-        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}, {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
       {"English day, month and year, in another order, with a weekday column",
        "weekday,year,month,day,b1,b2,b3,b4,b5,b6,bonus\nSat,2013,5,4,3,14,15,22,33,46,28\n",
        {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}}},
       {"two-digit years and one-digit days and months",
        "04.05.13;3;14;15;22;33;46;28\n7.12.91;6;16;17;41;42;49;45\n",
-       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
-        {"07.12.1991", {6, 16, 17, 41, 42, 49}, "45"}}},
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}, {"07.12.1991", {6, 16, 17, 41, 42, 49}, "45"}}},
       {"a Superzahl abbreviated SZ is never the supplementary number",
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;SZ\n04.05.2013;3;14;15;22;33;46;5\n",
        {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "", "5"}}},
       {"repeated header, remark and empty cells between the draws",
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n04.05.2013;3;14;15;22;33;46;28\n;;;;;;;\n"
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nAlle Angaben ohne Gewähr\n01.05.2013;2;9;17;22;30;44;8\n",
-       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"},
-        {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
+       {{"04.05.2013", {3, 14, 15, 22, 33, 46}, "28"}, {"01.05.2013", {2, 9, 17, 22, 30, 44}, "8"}}},
   };
   for (const Case& c : cases) expectDraws(parseArchive(c.bytes, 2026), c.draws, c.label);
 }
@@ -148,16 +144,19 @@ TEST(CsvArchive, ReadsSpreadsheetExports) {
       {"a title padded to the table's width", "Lottozahlen 2013;;;;;;;;;;;;\r\n" + header + draws},
       {"a padded title shorter than six cells", "Lottozahlen 2013;;;;\r\n" + header + draws},
       {"two padded titles and empty rows above the header",
-       "Lotto 6 aus 49;;;;;;;;\r\n;;;;;;;;\r\nStand: 31.12.2025;;;;;;;;\r\n\r\n;;;;;;;;\r\n" + header + draws},
-      {"empty rows between and after the draws",
-       header + "04.05.2013;3;14;15;22;33;46;;5\r\n;;;;;;;;\r\n27.04.2013;1;11;22;33;44;49;40;\r\n;;;;;;;;\r\n\r\n"},
+       "Lotto 6 aus 49;;;;;;;;\r\n;;;;;;;;\r\nStand: 31.12.2025;;;;;;;;\r\n\r\n;;;;;;;;\r\n" + header +
+           draws},
+      {"empty rows between and after the draws", header + "04.05.2013;3;14;15;22;33;46;;5\r\n;;;;;;;;\r\n27."
+                                                          "04.2013;1;11;22;33;44;49;40;\r\n;;;;;;;;\r\n\r\n"},
       {"a sum row at the end", header + draws + ";;;;;;;;\r\nSumme;4;25;37;55;77;95;40;5\r\n"},
       {"a count row at the end", header + draws + "Gesamt: 2 Ziehungen;;;;;;;;\r\n"},
       {"a Windows-1252 header with umlauts, the stakes beside",
-       "Ziehungen f\xFCr 2013;;;;;;;;;\r\nDatum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Zusatzzahl;Superzahl;Eins\xE4tze\r\n"
+       "Ziehungen f\xFCr 2013;;;;;;;;;\r\nDatum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl "
+       "6;Zusatzzahl;Superzahl;Eins\xE4tze\r\n"
        "04.05.2013;3;14;15;22;33;46;;5;12345\r\n27.04.2013;1;11;22;33;44;49;40;;23456\r\n"},
       {"a UTF-8 header with umlauts and a merged cell over the numbers",
-       "Datum;Gl\xC3\xBC" "ckszahlen;;;;;;ZZ;SZ;Eins\xC3\xA4tze\r\n"
+       "Datum;Gl\xC3\xBC"
+       "ckszahlen;;;;;;ZZ;SZ;Eins\xC3\xA4tze\r\n"
        "04.05.2013;3;14;15;22;33;46;;5;12345\r\n27.04.2013;1;11;22;33;44;49;40;;23456\r\n"},
       {"the weekday in the date cell", header + weekdayDraws},
       {"the weekday in the date cell, quoted, commas",
@@ -187,8 +186,8 @@ TEST(CsvArchive, RefusesDatesThatOnlyLookRight) {
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nMi, 04.05.2013;3;14;15;22;33;46;28\n", 2,
        "Wochentag \"Mi\" passt nicht zum 04.05.2013, einem Samstag"},
       {"a long weekday that is not the date's, under a header",
-       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n04.05.2013;3;14;15;22;33;46;28\nSamstag, 01.05.2013;2;9;17;22;30;44;8\n", 3,
-       "Wochentag \"Samstag\" passt nicht zum 01.05.2013, einem Mittwoch"},
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n04.05.2013;3;14;15;22;33;46;28\nSamstag, 01.05.2013;2;9;17;22;30;44;8\n",
+       3, "Wochentag \"Samstag\" passt nicht zum 01.05.2013, einem Mittwoch"},
       {"a damaged date under a header is no sum row",
        "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n04.05.2013;3;14;15;22;33;46;28\nSa, 32.05.2013;;;;;;;\n", 3,
        "Datum \"Sa, 32.05.2013\" ungültig"},
@@ -198,8 +197,7 @@ TEST(CsvArchive, RefusesDatesThatOnlyLookRight) {
       {"two-digit year without a current year", "04.05.13;3;14;15;22;33;46;28\n", 1,
        "kein Datum in der Zeile", 0},
       {"day and month columns that do not make a date",
-       "Tag;Monat;Jahr;Z1;Z2;Z3;Z4;Z5;Z6\n31;4;2013;3;14;15;22;33;46\n", 2,
-       "Datum \"31.4.2013\" ungültig"},
+       "Tag;Monat;Jahr;Z1;Z2;Z3;Z4;Z5;Z6\n31;4;2013;3;14;15;22;33;46\n", 2, "Datum \"31.4.2013\" ungültig"},
       {"a time does not belong in a day column",
        "Tag;Monat;Jahr;Z1;Z2;Z3;Z4;Z5;Z6\n4;5;2013 20:00;3;14;15;22;33;46\n", 2,
        "Datum \"4.5.2013 20:00\" ungültig"},
@@ -235,9 +233,8 @@ TEST(CsvArchive, ReportsEveryMalformedLineWithItsNumber) {
   ArchiveContents contents = parseCsvArchive(bytes);
   ASSERT_EQ(contents.problems.size(), 5u);
   const std::pair<int, std::string> expected[] = {
-      {3, "Datum \"31.04.2013\" ungültig"}, {4, "Gewinnzahl \"50\" ungültig"},
-      {5, "nur 5 Gewinnzahlen"},            {6, "Gewinnzahl 7 doppelt"},
-      {7, "Gewinnzahl \"x\" ungültig"},
+      {3, "Datum \"31.04.2013\" ungültig"}, {4, "Gewinnzahl \"50\" ungültig"}, {5, "nur 5 Gewinnzahlen"},
+      {6, "Gewinnzahl 7 doppelt"},          {7, "Gewinnzahl \"x\" ungültig"},
   };
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(contents.problems[i].line, expected[i].first);

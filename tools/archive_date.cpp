@@ -61,13 +61,12 @@ std::optional<int> weekdayFromName(std::string_view name) {
     int weekday;
   };
   static constexpr Name kNames[] = {
-      {"so", 0},  {"sonntag", 0},    {"mo", 1},  {"montag", 1},    {"di", 2},
-      {"dienstag", 2}, {"mi", 3},    {"mittwoch", 3}, {"do", 4},   {"donnerstag", 4},
-      {"fr", 5},  {"freitag", 5},    {"sa", 6},  {"samstag", 6},   {"sonnabend", 6},
-      {"sun", 0}, {"sunday", 0},     {"mon", 1}, {"monday", 1},    {"tue", 2},
-      {"tues", 2}, {"tuesday", 2},   {"wed", 3}, {"wednesday", 3}, {"thu", 4},
-      {"thur", 4}, {"thurs", 4},     {"thursday", 4}, {"fri", 5},  {"friday", 5},
-      {"sat", 6}, {"saturday", 6},
+      {"so", 0},     {"sonntag", 0},  {"mo", 1},        {"montag", 1},     {"di", 2},     {"dienstag", 2},
+      {"mi", 3},     {"mittwoch", 3}, {"do", 4},        {"donnerstag", 4}, {"fr", 5},     {"freitag", 5},
+      {"sa", 6},     {"samstag", 6},  {"sonnabend", 6}, {"sun", 0},        {"sunday", 0}, {"mon", 1},
+      {"monday", 1}, {"tue", 2},      {"tues", 2},      {"tuesday", 2},    {"wed", 3},    {"wednesday", 3},
+      {"thu", 4},    {"thur", 4},     {"thurs", 4},     {"thursday", 4},   {"fri", 5},    {"friday", 5},
+      {"sat", 6},    {"saturday", 6},
   };
   for (const Name& n : kNames) {
     if (n.text == lower) return n.weekday;
@@ -83,8 +82,8 @@ std::optional<ArchiveDate> parseArchiveDate(std::string_view text, int currentYe
   std::optional<int> namedWeekday;
   if (!text.empty() && !isDigit(text.front())) {
     std::size_t end = 0;
-    while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') ||
-                                 (text[end] >= 'A' && text[end] <= 'Z'))) {
+    while (end < text.size() &&
+           ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
       ++end;
     }
     namedWeekday = weekdayFromName(text.substr(0, end));
@@ -126,8 +125,7 @@ std::optional<ArchiveDate> parseArchiveDate(std::string_view text, int currentYe
     }
     // A time may follow after a blank or 'T' ("04.05.2013 20:00").
     if (pos != text.size()) {
-      if ((text[pos] != ' ' && text[pos] != 'T') || pos + 1 >= text.size() ||
-          !isDigit(text[pos + 1])) {
+      if ((text[pos] != ' ' && text[pos] != 'T') || pos + 1 >= text.size() || !isDigit(text[pos + 1])) {
         return std::nullopt;
       }
     }
@@ -140,7 +138,8 @@ std::optional<ArchiveDate> parseArchiveDate(std::string_view text, int currentYe
 std::string weekdayMismatch(std::string_view text, int currentYear) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   std::size_t end = 0;
-  while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
+  while (end < text.size() &&
+         ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) {
     ++end;
   }
   const std::optional<int> named = weekdayFromName(text.substr(0, end));
@@ -152,10 +151,11 @@ std::string weekdayMismatch(std::string_view text, int currentYear) {
   if (rest == end) return {};
   const std::optional<ArchiveDate> date = parseArchiveDate(text.substr(rest), currentYear);
   if (!date || weekday(*date) == *named) return {};
-  static constexpr const char* kDays[] = {"einem Sonntag",  "einem Montag",  "einem Dienstag", "einem Mittwoch",
-                                          "einem Donnerstag", "einem Freitag", "einem Samstag"};
-  return "Wochentag \"" + std::string(text.substr(0, end)) + "\" passt nicht zum " + germanDate(*date) + ", " +
-         kDays[weekday(*date)];
+  static constexpr const char* kDays[] = {"einem Sonntag",  "einem Montag",     "einem Dienstag",
+                                          "einem Mittwoch", "einem Donnerstag", "einem Freitag",
+                                          "einem Samstag"};
+  return "Wochentag \"" + std::string(text.substr(0, end)) + "\" passt nicht zum " + germanDate(*date) +
+         ", " + kDays[weekday(*date)];
 }
 
 std::optional<ArchiveDate> parseDateFileLine(std::string_view line) {

@@ -59,8 +59,7 @@ TEST(ArchiveDate, ReadsBothFormsAndRefusesAnythingElse) {
       {"Sa,", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(parseArchiveDate(c.text, c.currentYear), c.expected)
-        << c.text << " in " << c.currentYear;
+    EXPECT_EQ(parseArchiveDate(c.text, c.currentYear), c.expected) << c.text << " in " << c.currentYear;
   }
 }
 

@@ -44,9 +44,9 @@ ArchiveFile readArchiveFile(const std::string& path) {
   const bool standardInput = path == "-";
   // The caller makes every message printable.
   const std::string shown = standardInput ? "die Standardeingabe" : path;
-  Descriptor fd(standardInput ? STDIN_FILENO
-                              : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC),
-                !standardInput);
+  Descriptor fd(
+      standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC),
+      !standardInput);
   if (fd.get() < 0) {
     file.error = cannotRead(shown, errno);
     return file;
@@ -103,8 +103,9 @@ std::string binaryArchiveReason(std::string_view bytes) {
   static constexpr Signature kSignatures[] = {
       {"\xFF\xFE", "ist in UTF-16 gespeichert; bitte als UTF-8 speichern"},
       {"\xFE\xFF", "ist in UTF-16 gespeichert; bitte als UTF-8 speichern"},
-      {"PK\x03\x04", "ist ein ZIP-Archiv oder eine Excel-Datei (.xlsx); bitte entpacken oder "
-                     "als CSV speichern"},
+      {"PK\x03\x04",
+       "ist ein ZIP-Archiv oder eine Excel-Datei (.xlsx); bitte entpacken oder "
+       "als CSV speichern"},
       {"\xD0\xCF\x11\xE0", "ist eine Excel-Datei (.xls); bitte als CSV speichern"},
       {"%PDF", "ist ein PDF-Dokument; bitte die Ziehungen als CSV oder JSON herunterladen"},
       {"\x1F\x8B", "ist mit gzip gepackt; bitte erst entpacken"},

@@ -88,8 +88,7 @@ std::vector<JsonValue> drawContainers(const JsonValue& root, int currentYear) {
   std::vector<JsonValue> found;
   collectDrawContainers(root, 0, currentYear, found);
   if (!found.empty() || root.kind() != Kind::object) return found;
-  static constexpr std::string_view kListNames[] = {"draws", "data", "results", "ziehungen",
-                                                    "items"};
+  static constexpr std::string_view kListNames[] = {"draws", "data", "results", "ziehungen", "items"};
   for (const JsonMember& member : root.members()) {
     std::string k = normalisedName(member.key);
     if (member.value.kind() == Kind::array &&
@@ -108,11 +107,16 @@ std::vector<JsonValue> drawContainers(const JsonValue& root, int currentYear) {
 
 std::string shown(const JsonValue& value) {
   switch (value.kind()) {
-    case Kind::number: return value.text();
-    case Kind::string: return "\"" + value.text() + "\"";
-    case Kind::null: return "null";
-    case Kind::boolean: return value.boolean() ? "true" : "false";
-    default: return "(Liste)";
+    case Kind::number:
+      return value.text();
+    case Kind::string:
+      return "\"" + value.text() + "\"";
+    case Kind::null:
+      return "null";
+    case Kind::boolean:
+      return value.boolean() ? "true" : "false";
+    default:
+      return "(Liste)";
   }
 }
 
@@ -123,7 +127,8 @@ std::string shown(const JsonValue& value) {
 std::string valueText(const JsonValue& value, Role wanted) {
   switch (value.kind()) {
     case Kind::number:
-    case Kind::string: return value.text();
+    case Kind::string:
+      return value.text();
     case Kind::array: {
       auto items = value.items();
       return items.empty() ? std::string() : valueText(*items.begin(), wanted);
@@ -133,8 +138,10 @@ std::string valueText(const JsonValue& value, Role wanted) {
         if (roleOf(member.key) == wanted) return valueText(member.value, wanted);
       }
       return {};
-    case Kind::boolean: return value.boolean() ? "true" : "false";
-    case Kind::null: return {};
+    case Kind::boolean:
+      return value.boolean() ? "true" : "false";
+    case Kind::null:
+      return {};
   }
   return {};
 }
@@ -184,8 +191,8 @@ std::string readNumbers(const JsonValue& numbers, ArchiveDraw& draw) {
 }
 
 // `keyDate` is the date an object keyed by date gives the draw.
-std::string readDraw(const JsonValue& object, std::optional<ArchiveDate> keyDate,
-                     int currentYear, ArchiveDraw& draw) {
+std::string readDraw(const JsonValue& object, std::optional<ArchiveDate> keyDate, int currentYear,
+                     ArchiveDraw& draw) {
   if (keyDate && object.kind() == Kind::array) {
     draw.date = *keyDate;
     return readNumbers(object, draw);
@@ -195,21 +202,27 @@ std::string readDraw(const JsonValue& object, std::optional<ArchiveDate> keyDate
   for (const JsonMember& member : object.members()) {
     const JsonValue& value = member.value;
     switch (roleOf(member.key)) {
-      case Role::date: if (!date) date = value; break;
+      case Role::date:
+        if (!date) date = value;
+        break;
       case Role::numbers:
         // A list beats a running number such as "drawNumber": 4711.
         if (!numbers || (numbers->kind() != Kind::array && value.kind() == Kind::array)) {
           numbers = value;
         }
         break;
-      case Role::supplementary: if (!supplementary) supplementary = value; break;
-      case Role::superzahl: if (!superzahl) superzahl = value; break;
-      case Role::other: break;
+      case Role::supplementary:
+        if (!supplementary) supplementary = value;
+        break;
+      case Role::superzahl:
+        if (!superzahl) superzahl = value;
+        break;
+      case Role::other:
+        break;
     }
   }
   if (date) {
-    auto parsed =
-        date->kind() == Kind::string ? parseArchiveDate(date->text(), currentYear) : std::nullopt;
+    auto parsed = date->kind() == Kind::string ? parseArchiveDate(date->text(), currentYear) : std::nullopt;
     if (!parsed) return "Datum " + shown(*date) + " ungültig";
     if (keyDate && *parsed != *keyDate) {
       return "Datum " + shown(*date) + " passt nicht zum Schlüssel";
@@ -256,9 +269,8 @@ void readContainer(const JsonValue& container, int currentYear, ArchiveContents&
     auto date = parseArchiveDate(member.key, currentYear);
     if (!date && value.kind() == Kind::object) {
       auto members = value.members();
-      if (std::none_of(members.begin(), members.end(), [](const JsonMember& m) {
-            return roleOf(m.key) == Role::numbers;
-          })) {
+      if (std::none_of(members.begin(), members.end(),
+                       [](const JsonMember& m) { return roleOf(m.key) == Role::numbers; })) {
         continue;
       }
     }

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
-
-#include <gtest/gtest.h>
 
 #include "archive.h"
 #include "import_test_fixture.h"
@@ -60,9 +60,7 @@ TEST(JsonArchive, ReadsListsOfDrawObjects) {
 }
 
 // One draw object with the given date, numbers and bonus members.
-std::string drawObject(const std::string& members) {
-  return "[{" + members + "}]";
-}
+std::string drawObject(const std::string& members) { return "[{" + members + "}]"; }
 
 TEST(JsonArchive, FindsTheSupplementaryNumberUnderItsManyNames) {
   struct Case {
@@ -71,16 +69,31 @@ TEST(JsonArchive, FindsTheSupplementaryNumberUnderItsManyNames) {
     const char* superzahl = "";
   };
   const Case cases[] = {
-      {"additionalNumbers", "28"}, {"extraNumbers", "28"},   {"bonusNumbers", "28"},
-      {"bonus_numbers", "28"},     {"supplementary", "28"},  {"supplementaryNumber", "28"},
-      {"supplementaryNumbers", "28"}, {"zusatzZahl", "28"},  {"Zusatzzahl", "28"},
-      {"zz", "28"},                {"ZZ", "28"},             {"extra", "28"},
-      {"EXTRA_NUMBERS", "28"},     {"zusatzzahl_superzahl", "28"}, {"ZZ/SZ", "28"},
+      {"additionalNumbers", "28"},
+      {"extraNumbers", "28"},
+      {"bonusNumbers", "28"},
+      {"bonus_numbers", "28"},
+      {"supplementary", "28"},
+      {"supplementaryNumber", "28"},
+      {"supplementaryNumbers", "28"},
+      {"zusatzZahl", "28"},
+      {"Zusatzzahl", "28"},
+      {"zz", "28"},
+      {"ZZ", "28"},
+      {"extra", "28"},
+      {"EXTRA_NUMBERS", "28"},
+      {"zusatzzahl_superzahl", "28"},
+      {"ZZ/SZ", "28"},
       // The Superzahl and the later lotteries of the ticket are never the
       // supplementary number.
-      {"superNumber", "", "28"},   {"superzahl", "", "28"},  {"Super_Zahl", "", "28"},
-      {"bonusSuperzahl", "", "28"}, {"sz", "", "28"},
-      {"super6", ""},              {"spiel77", ""},          {"Spiel_77", ""},
+      {"superNumber", "", "28"},
+      {"superzahl", "", "28"},
+      {"Super_Zahl", "", "28"},
+      {"bonusSuperzahl", "", "28"},
+      {"sz", "", "28"},
+      {"super6", ""},
+      {"spiel77", ""},
+      {"Spiel_77", ""},
       {"extraSpiel77", ""},
   };
   for (const Case& c : cases) {
@@ -103,8 +116,7 @@ TEST(JsonArchive, FindsTheDateAndTheNumbersUnderTheirManyNames) {
   };
   const Case cases[] = {
       {R"("date":"2013-05-04","numbers":[3,14,15,22,33,46])", "04.05.2013"},
-      {R"("drawDate":"2013-05-04T00:00:00Z","winningNumbers":[3,14,15,22,33,46])",
-       "04.05.2013"},
+      {R"("drawDate":"2013-05-04T00:00:00Z","winningNumbers":[3,14,15,22,33,46])", "04.05.2013"},
       {R"("datum":"04.05.2013","lottozahlen":[3,14,15,22,33,46])", "04.05.2013"},
       {R"("Ziehungsdatum":"Sa, 04.05.2013","Gewinnzahlen":[3,14,15,22,33,46])", "04.05.2013"},
       {R"("draw_date":"2013-05-04T20:00:00+02:00","zahlen":[3,14,15,22,33,46])", "04.05.2013"},
@@ -121,8 +133,7 @@ TEST(JsonArchive, FindsTheDateAndTheNumbersUnderTheirManyNames) {
     ASSERT_TRUE(contents.problems.empty()) << c.members << ": " << contents.problems.front().text;
     ASSERT_EQ(contents.draws.size(), 1u) << c.members;
     EXPECT_EQ(germanDate(contents.draws[0].date), c.date) << c.members;
-    EXPECT_EQ(contents.draws[0].numbers, (std::array<int, 6>{3, 14, 15, 22, 33, 46}))
-        << c.members;
+    EXPECT_EQ(contents.draws[0].numbers, (std::array<int, 6>{3, 14, 15, 22, 33, 46})) << c.members;
     EXPECT_EQ(contents.draws[0].supplementary, "28") << c.members;
   }
 }
@@ -142,14 +153,14 @@ TEST(JsonArchive, FindsDrawsNestedInObjectsOrKeyedByDate) {
        R"({"meta":{"tags":["x","y"]},"data":{"count":2,"results":[)" + a + "," + b + "]}}",
        {"04.05.2013", "01.05.2013"}},
       {"three levels", R"({"response":{"data":{"items":[)" + a + "]}}}", {"04.05.2013"}},
-      {"grouped by year", R"({"2013":[)" + a + R"(],"2012":[)" + b + "]}",
-       {"04.05.2013", "01.05.2013"}},
+      {"grouped by year", R"({"2013":[)" + a + R"(],"2012":[)" + b + "]}", {"04.05.2013", "01.05.2013"}},
       {"keyed by date, draw objects without a date",
        R"({"2013-05-04":{"numbers":[3,14,15,22,33,46],"zusatzzahl":28},)"
        R"("01.05.2013":{"zahlen":[2,9,17,22,30,44]},"count":2,"meta":{"source":"x"}})",
        {"04.05.2013", "01.05.2013"}},
       {"keyed by date under a key, numbers alone",
-       R"({"draws":{"2013-05-04":[3,14,15,22,33,46]}})", {"04.05.2013"}},
+       R"({"draws":{"2013-05-04":[3,14,15,22,33,46]}})",
+       {"04.05.2013"}},
   };
   for (const Case& c : cases) {
     ArchiveContents contents = parseArchive(c.bytes, 2026);
@@ -187,9 +198,9 @@ TEST(JsonArchive, RefusesDrawsThatAreNotComplete) {
   ])";
   ArchiveContents contents = parseJsonArchive(bytes);
   const std::pair<int, std::string> expected[] = {
-      {3, "Datum \"2013-04-31\" ungültig"},      {4, "Datum 20130427 ungültig"},
-      {5, "5 Gewinnzahlen statt 6"},             {6, "Gewinnzahl 4.5 ungültig"},
-      {7, "Gewinnzahl 3 doppelt"},               {8, "Liste der Gewinnzahlen fehlt"},
+      {3, "Datum \"2013-04-31\" ungültig"}, {4, "Datum 20130427 ungültig"},
+      {5, "5 Gewinnzahlen statt 6"},        {6, "Gewinnzahl 4.5 ungültig"},
+      {7, "Gewinnzahl 3 doppelt"},          {8, "Liste der Gewinnzahlen fehlt"},
       {9, "Ziehung als Objekt erwartet"},
   };
   ASSERT_EQ(contents.problems.size(), std::size(expected));

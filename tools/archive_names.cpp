@@ -6,9 +6,7 @@
 namespace lotto49::importer {
 namespace {
 
-bool contains(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
@@ -62,8 +60,8 @@ bool isLaterLotteryName(const std::string& n) {
 
 bool isSupplementaryName(const std::string& n) {
   if (isSuperzahlName(n) || isLaterLotteryName(n)) return false;
-  return n == "zz" || contains(n, "zusatz") || contains(n, "bonus") ||
-         contains(n, "supplement") || contains(n, "additional") || contains(n, "extra");
+  return n == "zz" || contains(n, "zusatz") || contains(n, "bonus") || contains(n, "supplement") ||
+         contains(n, "additional") || contains(n, "extra");
 }
 
 bool isCombinedName(std::string_view name) {
@@ -77,12 +75,10 @@ bool isCombinedName(std::string_view name) {
       words.emplace_back();
     }
   }
-  bool supplementary = std::any_of(words.begin(), words.end(), [](const std::string& w) {
-    return !w.empty() && isSupplementaryName(w);
-  });
-  bool superzahl = std::any_of(words.begin(), words.end(), [](const std::string& w) {
-    return !w.empty() && isSuperzahlName(w);
-  });
+  bool supplementary = std::any_of(words.begin(), words.end(),
+                                   [](const std::string& w) { return !w.empty() && isSupplementaryName(w); });
+  bool superzahl = std::any_of(words.begin(), words.end(),
+                               [](const std::string& w) { return !w.empty() && isSuperzahlName(w); });
   return supplementary && superzahl;
 }
 

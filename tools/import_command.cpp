@@ -28,9 +28,7 @@ std::string checkFileName(const std::string& name) {
 }
 
 // Every line the import shows goes through here.
-void say(std::ostream& stream, std::string_view line) {
-  stream << printableText(line) << '\n';
-}
+void say(std::ostream& stream, std::string_view line) { stream << printableText(line) << '\n'; }
 
 std::string drawText(const AddedDraw& added) {
   std::string text = germanDate(added.date) + "  ";
@@ -76,8 +74,8 @@ std::string summaryLine(const ImportPlan& plan, int added) {
   }
   if (!detail.empty()) detail += ")";
   return "Ergebnis: " + drawsText(plan.read) + " gelesen, " + std::to_string(added) + " neu, " +
-         std::to_string(plan.notNewer) + " schon vorhanden, " + std::to_string(skipped) +
-         " übergangen" + detail + ".";
+         std::to_string(plan.notNewer) + " schon vorhanden, " + std::to_string(skipped) + " übergangen" +
+         detail + ".";
 }
 
 std::string endLine(int read, std::string_view how) {
@@ -96,9 +94,11 @@ std::string foreignHistoryText(const ImportPlan& plan, const CommandLine& comman
             germanDate(*plan.newestInArchive) + "), und ";
   }
   text += plan.notInFile == 1 ? "die Ziehung des Archivs bis zum " + cut + " steht nicht darin"
-                              : "keine der " + std::to_string(plan.notInFile) + " Ziehungen des Archivs bis zum " +
-                                    cut + " steht darin";
-  return text + " (eine erfundene oder fremde Historie?); nichts geändert. Aus dem Archiv neu aufbauen: lotto49-import --replace" +
+                              : "keine der " + std::to_string(plan.notInFile) +
+                                    " Ziehungen des Archivs bis zum " + cut + " steht darin";
+  return text +
+         " (eine erfundene oder fremde Historie?); nichts geändert. Aus dem Archiv neu aufbauen: "
+         "lotto49-import --replace" +
          (command.plan.edition == Edition::wednesday ? " --edition mi " : " ") + "ARCHIV";
 }
 
@@ -129,8 +129,8 @@ void report(const ImportPlan& plan, const CommandLine& command, std::ostream& ou
     say(out, "Übergangen: und " + drawsText(static_cast<long long>(listed - kListed)) + " mehr");
   }
   if (plan.added.empty()) return;
-  long long withoutZusatzzahl = std::count_if(
-      plan.added.begin(), plan.added.end(), [](const AddedDraw& a) { return a.draw[6] == kGap; });
+  long long withoutZusatzzahl = std::count_if(plan.added.begin(), plan.added.end(),
+                                              [](const AddedDraw& a) { return a.draw[6] == kGap; });
   long long withSuperzahl = std::count_if(plan.added.begin(), plan.added.end(),
                                           [](const AddedDraw& a) { return a.superzahl != kGap; });
   std::string line = "Neu: " + drawsText(static_cast<long long>(plan.added.size())) + " vom " +
@@ -143,8 +143,8 @@ void report(const ImportPlan& plan, const CommandLine& command, std::ostream& ou
   say(out, line);
   say(out, command.plan.evaluationFileName + ": jetzt " +
                drawsText(plan.existingDraws + static_cast<long long>(plan.added.size())) + " (" +
-               std::to_string(plan.existingDraws) + " vorhanden, " +
-               std::to_string(plan.added.size()) + " neu)");
+               std::to_string(plan.existingDraws) + " vorhanden, " + std::to_string(plan.added.size()) +
+               " neu)");
   if (command.dryRun) {
     for (const AddedDraw& added : plan.added) say(out, "  + " + drawText(added));
   }
@@ -245,8 +245,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!flag(command.plan.replace)) return fail(arg + " erwartet keinen Wert");
     } else if (arg == "--only-zusatzzahl") {
       if (!flag(command.plan.onlyZusatzzahl)) return fail(arg + " erwartet keinen Wert");
-    } else if (arg == "--edition" || arg == "--file" || arg == "--dir" || arg == "--from" ||
-               arg == "--to" || arg == "--after") {
+    } else if (arg == "--edition" || arg == "--file" || arg == "--dir" || arg == "--from" || arg == "--to" ||
+               arg == "--after") {
       auto v = value();
       if (!v) return fail(arg + " erwartet einen Wert");
       if (arg == "--edition") {
@@ -261,8 +261,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       } else {
         auto date = parseArchiveDate(*v);
         if (!date) return fail(arg + ": \"" + *v + "\" ist kein Datum (TT.MM.JJJJ oder JJJJ-MM-TT)");
-        (arg == "--from" ? command.plan.from : arg == "--to" ? command.plan.to : command.plan.after) =
-            date;
+        (arg == "--from" ? command.plan.from : arg == "--to" ? command.plan.to : command.plan.after) = date;
       }
     } else if (arg.size() > 1 && arg.front() == '-') {
       return fail("unbekannte Option " + arg);
@@ -303,7 +302,9 @@ std::string usageText() {
   return "Aufruf: lotto49-import [OPTIONEN] ARCHIV\n"
          "\n"
          "Baut die Auswertedatei von lotto49 aus einem Ziehungsarchiv (CSV oder JSON,\n"
-         "höchstens " + std::to_string(kMaxArchiveBytes >> 20) + " MB) auf oder erweitert sie.\n"
+         "höchstens " +
+         std::to_string(kMaxArchiveBytes >> 20) +
+         " MB) auf oder erweitert sie.\n"
          "ARCHIV - liest von der Standardeingabe.\n"
          "Ziehungen ohne Zusatzzahl (seit dem 04.05.2013) erhalten 99 als siebte Zahl;\n"
          "ihre Superzahl steht in fsa49.sz bzw. fmi49.sz.\n"
@@ -332,8 +333,8 @@ std::string usageText() {
          "Ziehung, Lese- oder Schreibfehler, 2 falscher Aufruf.\n";
 }
 
-int runImport(const CommandLine& command, FileSystem& fs, std::string_view archiveBytes,
-              std::ostream& out, std::ostream& err) {
+int runImport(const CommandLine& command, FileSystem& fs, std::string_view archiveBytes, std::ostream& out,
+              std::ostream& err) {
   if (command.payouts) return runPayoutImport(command, fs, archiveBytes, out, err);
   if (std::string reason = binaryArchiveReason(archiveBytes); !reason.empty()) {
     // Not one byte of it is shown: the reason says what the file is.

@@ -1,8 +1,8 @@
 #include "import_command.h"
 
-#include <sstream>
-
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "edges/fake_file_system.h"
 
@@ -30,8 +30,8 @@ TEST(ImportCommandLine, ReadsOptionsAndDerivesTheEdition) {
     EXPECT_EQ(parsed.commandLine->archivePath, "a.csv");
   }
 
-  ParsedCommandLine all = parseCommandLine({"--dir", "/tmp/x", "--from", "01.01.2000", "--to",
-                                            "2001-12-31", "--after", "5.5.2000", "-n", "-"});
+  ParsedCommandLine all = parseCommandLine(
+      {"--dir", "/tmp/x", "--from", "01.01.2000", "--to", "2001-12-31", "--after", "5.5.2000", "-n", "-"});
   ASSERT_TRUE(all.commandLine) << all.error;
   EXPECT_EQ(all.commandLine->directory, "/tmp/x");
   EXPECT_EQ(all.commandLine->plan.from, (ArchiveDate{2000, 1, 1}));
@@ -122,8 +122,8 @@ TEST(ImportRun, WritesBackupsFirstAndSuperzahlenBesideTheHistory) {
   ImportSession run;
   run.fs.put("fsa49.sz", " 7 \r\n");
   EXPECT_EQ(run({}), kExitOk) << run.err.str();
-  EXPECT_EQ(run.writes(), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat",
-                                                    "fsa49.sz", "fsa49.zd", "datum.dat"}));
+  EXPECT_EQ(run.writes(), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat", "fsa49.sz",
+                                                    "fsa49.zd", "datum.dat"}));
   EXPECT_EQ(run.fs.get("fsa49.dat"), kExtended);
   // Two groups, three flushes each, for all five files.
   EXPECT_LE(run.fs.flushCount(), 6);
@@ -145,8 +145,7 @@ TEST(ImportRun, ADryRunShowsTheNewLinesAndWritesNothing) {
   EXPECT_TRUE(run.writes().empty());
   EXPECT_EQ(run.fs.get("fsa49.dat"), kStored);
   const std::string out = run.out.str();
-  EXPECT_NE(out.find("+ 28.04.2012   5 10 16 21 33 48  ohne Zusatzzahl\n"), std::string::npos)
-      << out;
+  EXPECT_NE(out.find("+ 28.04.2012   5 10 16 21 33 48  ohne Zusatzzahl\n"), std::string::npos) << out;
   EXPECT_NE(out.find("+ 05.05.2012   3  7 18 29 35 41  Zusatzzahl 12\n"), std::string::npos);
   EXPECT_NE(out.find("Probelauf: nichts geschrieben."), std::string::npos);
 }
@@ -154,8 +153,7 @@ TEST(ImportRun, ADryRunShowsTheNewLinesAndWritesNothing) {
 TEST(ImportRun, ARefusedImportChangesNothingAndNamesTheLine) {
   ImportSession run;
   EXPECT_EQ(run({}, kArchive + "12.05.2012;1;2;3;4;5\n"), kExitRefused);
-  EXPECT_NE(run.err.str().find("Zeile 5: nur 5 Gewinnzahlen"), std::string::npos)
-      << run.err.str();
+  EXPECT_NE(run.err.str().find("Zeile 5: nur 5 Gewinnzahlen"), std::string::npos) << run.err.str();
   EXPECT_TRUE(run.writes().empty());
 }
 
@@ -169,55 +167,95 @@ TEST(ImportRun, EndsWithOneSummaryLineAndTheExitStatus) {
     std::string archive;
     int exit;
     std::string summary;
-    std::string err = "";            // a part of the error output
-    bool withHistory = true;         // else the directory is empty
-    std::string otherFile = "";      // another edition's file beside it
+    std::string err = "";        // a part of the error output
+    bool withHistory = true;     // else the directory is empty
+    std::string otherFile = "";  // another edition's file beside it
   };
   const std::string header = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n";
   const std::string wednesday = header + "02.05.2012;2;9;17;22;30;44;8\n";
   const Case cases[] = {
-      {"new draws", {}, kArchive + wednesday.substr(header.size()), kExitOk,
+      {"new draws",
+       {},
+       kArchive + wednesday.substr(header.size()),
+       kExitOk,
        "Ergebnis: 4 Ziehungen gelesen, 2 neu, 1 schon vorhanden, 1 übergangen (1 anderer "
        "Wochentag)."},
-      {"one new draw", {}, header + "05.05.2012;41;7;18;3;29;35;12\n", kExitOk,
+      {"one new draw",
+       {},
+       header + "05.05.2012;41;7;18;3;29;35;12\n",
+       kExitOk,
        "Ergebnis: 1 Ziehung gelesen, 1 neu, 0 schon vorhanden, 0 übergangen."},
-      {"up to date", {}, header + "21.04.2012;1;11;22;33;44;49;40\n", kExitOk,
+      {"up to date",
+       {},
+       header + "21.04.2012;1;11;22;33;44;49;40\n",
+       kExitOk,
        "Ergebnis: 1 Ziehung gelesen, 0 neu, 1 schon vorhanden, 0 übergangen."},
       // Only the draws the file has are "schon vorhanden".
-      {"draws up to the cut that the file lacks", {"--after", "05.05.2012"}, kArchive, kExitOk,
+      {"draws up to the cut that the file lacks",
+       {"--after", "05.05.2012"},
+       kArchive,
+       kExitOk,
        "Ergebnis: 3 Ziehungen gelesen, 0 neu, 1 schon vorhanden, 2 übergangen (2 bis 05.05.2012, "
        "aber nicht in der Auswertedatei)."},
-      {"a dry run", {"-n"}, kArchive, kExitOk,
+      {"a dry run",
+       {"-n"},
+       kArchive,
+       kExitOk,
        "Ergebnis: 3 Ziehungen gelesen, 2 neu, 1 schon vorhanden, 0 übergangen."},
-      {"skipped for their reasons", {},
-       header + "05.05.2012;41;7;18;3;29;35;50\n28.04.2012;16;5;33;48;21;10;16\n"
-                "04.05.2013;1;2;3;4;5;6;12\n" + wednesday.substr(header.size()),
+      {"skipped for their reasons",
+       {},
+       header +
+           "05.05.2012;41;7;18;3;29;35;50\n28.04.2012;16;5;33;48;21;10;16\n"
+           "04.05.2013;1;2;3;4;5;6;12\n" +
+           wednesday.substr(header.size()),
        kExitRefused,
        "Ergebnis: 4 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 4 übergangen (1 anderer "
        "Wochentag, 1 Zusatzzahl ungültig, 1 Zusatzzahl zugleich Gewinnzahl, 1 Superzahl "
        "ungültig).",
        "keine verwendbare Ziehung der Samstagsausgabe"},
-      {"only the other weekday", {}, wednesday, kExitRefused,
+      {"only the other weekday",
+       {},
+       wednesday,
+       kExitRefused,
        "Ergebnis: 1 Ziehung gelesen, 0 neu, 0 schon vorhanden, 1 übergangen (1 anderer "
        "Wochentag).",
        "Das Archiv enthält keine verwendbare Ziehung der Samstagsausgabe; nichts geändert."},
-      {"nothing usable and no history", {}, wednesday, kExitRefused,
+      {"nothing usable and no history",
+       {},
+       wednesday,
+       kExitRefused,
        "Ergebnis: 1 Ziehung gelesen, 0 neu, 0 schon vorhanden, 1 übergangen (1 anderer "
        "Wochentag).",
-       "keine verwendbare Ziehung", false},
-      {"only with a supplementary number, and none has one", {"--only-zusatzzahl"},
-       header + "04.05.2013;1;2;3;4;5;6;7\n", kExitRefused,
+       "keine verwendbare Ziehung",
+       false},
+      {"only with a supplementary number, and none has one",
+       {"--only-zusatzzahl"},
+       header + "04.05.2013;1;2;3;4;5;6;7\n",
+       kExitRefused,
        "Ergebnis: 1 Ziehung gelesen, 0 neu, 0 schon vorhanden, 1 übergangen (1 ohne "
        "Zusatzzahl).",
        "keine verwendbare Ziehung"},
-      {"refused", {}, kArchive + "12.05.2012;1;2;3;4;5\n", kExitRefused,
-       "Ergebnis: 3 Ziehungen gelesen, Import abgelehnt, nichts geändert.", "Zeile 5:"},
-      {"another edition's history", {"--edition", "mi"}, wednesday, kExitRefused,
-       "Ergebnis: 1 Ziehung gelesen, Import abgelehnt, nichts geändert.",
-       "hier liegt schon die Samstagsausgabe (fsa49.dat)", true},
-      {"another edition's initial copy", {}, kArchive, kExitRefused,
+      {"refused",
+       {},
+       kArchive + "12.05.2012;1;2;3;4;5\n",
+       kExitRefused,
        "Ergebnis: 3 Ziehungen gelesen, Import abgelehnt, nichts geändert.",
-       "hier liegt schon die Mittwochsausgabe (fmi49.ini)", false, "fmi49.ini"},
+       "Zeile 5:"},
+      {"another edition's history",
+       {"--edition", "mi"},
+       wednesday,
+       kExitRefused,
+       "Ergebnis: 1 Ziehung gelesen, Import abgelehnt, nichts geändert.",
+       "hier liegt schon die Samstagsausgabe (fsa49.dat)",
+       true},
+      {"another edition's initial copy",
+       {},
+       kArchive,
+       kExitRefused,
+       "Ergebnis: 3 Ziehungen gelesen, Import abgelehnt, nichts geändert.",
+       "hier liegt schon die Mittwochsausgabe (fmi49.ini)",
+       false,
+       "fmi49.ini"},
   };
   for (const Case& c : cases) {
     ImportSession run;
@@ -251,7 +289,9 @@ TEST(ImportRun, AHistoryThatIsNotTheArchivesIsNamedSoAndLeftAlone) {
   };
   const std::string invented = " 4  8 15 16 23 42 17 \r\n 6 12 19 27 38 47  3 \r\n";
   const Case cases[] = {
-      {"invented, dated after the archive", "19-12-2026\r\n", invented,
+      {"invented, dated after the archive",
+       "19-12-2026\r\n",
+       invented,
        {"fsa49.dat ist nicht die Historie dieses Archivs", "bis zum 19.12.2026",
         "nach der neuesten Ziehung des Archivs (05.05.2012)", "keine der 3 Ziehungen",
         "lotto49-import --replace ARCHIV"},
@@ -259,8 +299,11 @@ TEST(ImportRun, AHistoryThatIsNotTheArchivesIsNamedSoAndLeftAlone) {
        "3 bis 19.12.2026, aber nicht in der Auswertedatei)."},
       // New draws after the cut are not appended to a history that is not
       // the archive's.
-      {"another history up to a cut inside the archive", "28-04-2012\r\n", invented,
-       {"fsa49.dat ist nicht die Historie dieses Archivs", "keine der 2 Ziehungen des Archivs bis zum 28.04.2012"},
+      {"another history up to a cut inside the archive",
+       "28-04-2012\r\n",
+       invented,
+       {"fsa49.dat ist nicht die Historie dieses Archivs",
+        "keine der 2 Ziehungen des Archivs bis zum 28.04.2012"},
        "Ergebnis: 4 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 3 übergangen (1 anderer Wochentag, "
        "2 bis 28.04.2012, aber nicht in der Auswertedatei)."},
   };
@@ -271,7 +314,9 @@ TEST(ImportRun, AHistoryThatIsNotTheArchivesIsNamedSoAndLeftAlone) {
     run.fs.put("fsa49.dat", c.history);
     const auto before = run.fs.files();
     EXPECT_EQ(run({}, archive), kExitRefused) << c.label;
-    for (const std::string& text : c.told) EXPECT_NE(run.err.str().find(text), std::string::npos) << c.label << ": " << text << "\n" << run.err.str();
+    for (const std::string& text : c.told)
+      EXPECT_NE(run.err.str().find(text), std::string::npos) << c.label << ": " << text << "\n"
+                                                             << run.err.str();
     EXPECT_EQ(run.lastLine(), c.summary) << c.label;
     EXPECT_EQ(run.out.str().find("neuesten Stand"), std::string::npos) << c.label;
     EXPECT_EQ(run.fs.files(), before) << c.label;
@@ -280,7 +325,8 @@ TEST(ImportRun, AHistoryThatIsNotTheArchivesIsNamedSoAndLeftAlone) {
   // date either; it is told which are missing.
   ImportSession partial;
   EXPECT_EQ(partial({"--after", "05.05.2012"}), kExitOk);
-  EXPECT_NE(partial.out.str().find("Keine neuen Ziehungen nach dem 05.05.2012; 2 Ziehungen des Archivs bis dahin fehlen in fsa49.dat (vollständig aus dem Archiv: --replace)."),
+  EXPECT_NE(partial.out.str().find("Keine neuen Ziehungen nach dem 05.05.2012; 2 Ziehungen des Archivs bis "
+                                   "dahin fehlen in fsa49.dat (vollständig aus dem Archiv: --replace)."),
             std::string::npos)
       << partial.out.str();
 }
@@ -293,8 +339,7 @@ TEST(ImportRun, AFailedWriteLeavesTheProgramsFilesConsistent) {
   // The backup pair is one group, the evaluation file with its Superzahl
   // file and its date file another: the draws never stay without their date
   // or their Superzahlen.
-  const std::string backupsOnly =
-      "Geschrieben: datum.bak fsa49.bak; die übrigen Dateien sind unverändert.";
+  const std::string backupsOnly = "Geschrieben: datum.bak fsa49.bak; die übrigen Dateien sind unverändert.";
   const Case cases[] = {
       {"datum.bak", "Keine Datei wurde geändert."},
       {"fsa49.dat", backupsOnly},
@@ -324,7 +369,7 @@ TEST(ImportRun, NoControlByteOfAnArchiveOrAFileReachesTheTerminal) {
   struct Case {
     std::string label;
     std::string archive;
-    std::string shown;             // how the hostile part appears, escaped
+    std::string shown;  // how the hostile part appears, escaped
     std::string dateFile = "21-04-2012\r\n";
   };
   const Case cases[] = {
@@ -351,8 +396,7 @@ TEST(ImportRun, NoControlByteOfAnArchiveOrAFileReachesTheTerminal) {
     for (std::size_t i = 0; i < all.size(); ++i) {
       auto byte = static_cast<unsigned char>(all[i]);
       bool control = (byte < 0x20 && byte != '\n') || byte == 0x7F ||
-                     (byte == 0xC2 && i + 1 < all.size() &&
-                      static_cast<unsigned char>(all[i + 1]) >= 0x80 &&
+                     (byte == 0xC2 && i + 1 < all.size() && static_cast<unsigned char>(all[i + 1]) >= 0x80 &&
                       static_cast<unsigned char>(all[i + 1]) <= 0x9F);
       EXPECT_FALSE(control) << c.label << ": byte " << int(byte) << " at " << i;
     }
@@ -371,10 +415,12 @@ TEST(ImportRun, AnArchiveWithoutAnyDrawIsRefusedNotNothingNew) {
        "Lotto-Archiv\nZiehung vom vierten Mai\ndrei vierzehn fünfzehn\n",
        {"keine Ziehung erkannt", "Zeile 1: keine Ziehung: \"Lotto-Archiv\"",
         "Zeile 2: keine Ziehung: \"Ziehung vom vierten Mai\"", "Zeile 3: "}},
-      {"only a header", "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n",
+      {"only a header",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n",
        {"keine Ziehung erkannt; unter der Kopfzeile (Zeile 1) steht keine"}},
       // The header is no unreadable line; the draw under it says what is wrong.
-      {"a weekday that is not the date's", "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nMi, 04.05.2013;3;14;15;22;33;46;28\n",
+      {"a weekday that is not the date's",
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\nMi, 04.05.2013;3;14;15;22;33;46;28\n",
        {"keine Ziehung erkannt (Kopfzeile in Zeile 1)",
         "Zeile 2: Wochentag \"Mi\" passt nicht zum 04.05.2013, einem Samstag"}},
       {"an empty file", "", {"keine Ziehung erkannt; es ist leer"}},
@@ -405,8 +451,7 @@ TEST(ImportRun, ReadsTwoDigitYearsInTheCurrentCentury) {
   ParsedCommandLine parsed = parseCommandLine({"a.csv"});
   ASSERT_TRUE(parsed.commandLine);
   parsed.commandLine->currentYear = 2026;
-  EXPECT_EQ(runImport(*parsed.commandLine, run.fs, "Sa, 05.05.12;3;14;15;22;33;46;28\n", run.out,
-                      run.err),
+  EXPECT_EQ(runImport(*parsed.commandLine, run.fs, "Sa, 05.05.12;3;14;15;22;33;46;28\n", run.out, run.err),
             kExitOk)
       << run.err.str();
   EXPECT_EQ(run.fs.get("datum.dat"), "05-05-2012\r\n");
@@ -417,9 +462,8 @@ TEST(ImportRun, StartsANewFileWhenThereIsNone) {
   FakeFileSystem fs;
   std::ostringstream out, err;
   ParsedCommandLine parsed = parseCommandLine({"a.json"});
-  const std::string json =
-      R"([{"date": "2012-05-05", "numbers": [41,7,18,3,29,35], "bonus": [12]},)"
-      R"( {"date": "2013-05-04", "numbers": [5,7,11,21,22,48], "superzahl": 8}])";
+  const std::string json = R"([{"date": "2012-05-05", "numbers": [41,7,18,3,29,35], "bonus": [12]},)"
+                           R"( {"date": "2013-05-04", "numbers": [5,7,11,21,22,48], "superzahl": 8}])";
   EXPECT_EQ(runImport(*parsed.commandLine, fs, json, out, err), kExitOk) << err.str();
   EXPECT_EQ(fs.get("fsa49.dat"), " 3  7 18 29 35 41 12 \r\n 5  7 11 21 22 48 99 \r\n");
   EXPECT_EQ(fs.get("fsa49.sz"), "99 \r\n 8 \r\n");

@@ -9,8 +9,8 @@
 
 #include "archive_file.h"
 #include "edges/posix_file_system.h"
-#include "import_command.h"
 #include "formats/io_error.h"
+#include "import_command.h"
 #include "text/printable.h"
 
 #ifndef LOTTO49_VERSION

@@ -4,9 +4,9 @@
 #include <map>
 #include <set>
 
+#include "formats/draw_dates_file.h"
 #include "formats/file_names.h"
 #include "formats/io_error.h"
-#include "formats/draw_dates_file.h"
 #include "formats/superzahl_file.h"
 
 namespace lotto49::importer {
@@ -27,8 +27,8 @@ struct Verdict {
   Draw draw{};  // six winning numbers ascending, then the seventh field
   std::int16_t superzahl = kGap;
   std::optional<SkipReason> skip;
-  std::string reason;    // why it is skipped
-  std::string refusal;   // why it refuses the import
+  std::string reason;   // why it is skipped
+  std::string refusal;  // why it refuses the import
 
   bool sameAs(const Verdict& other) const {
     return draw == other.draw && superzahl == other.superzahl && skip == other.skip &&
@@ -57,14 +57,13 @@ Verdict judgeWithZusatzzahl(const ArchiveDraw& draw, const PlanOptions& options,
     // No archive writes 0 for a missing supplementary number that it could
     // not leave empty; a 0 here is a Superzahl in the wrong column, and so
     // may be every other value of that column.
-    verdict.refusal = lineText(draw.line) + ": Zusatzzahl 0 am " + germanDate(draw.date) +
-                      "; vor dem " + germanDate(kFirstSuperzahlDraw) +
+    verdict.refusal = lineText(draw.line) + ": Zusatzzahl 0 am " + germanDate(draw.date) + "; vor dem " +
+                      germanDate(kFirstSuperzahlDraw) +
                       " ist sie 1 bis 49 (steht in der Spalte die Superzahl?)";
     return verdict;
   }
   if (value < 1 || value > 49) {
-    return skipped(SkipReason::invalidZusatzzahl,
-                   "Zusatzzahl \"" + draw.supplementary + "\" ungültig");
+    return skipped(SkipReason::invalidZusatzzahl, "Zusatzzahl \"" + draw.supplementary + "\" ungültig");
   }
   if (std::find(draw.numbers.begin(), draw.numbers.end(), value) != draw.numbers.end()) {
     return skipped(SkipReason::zusatzzahlIsWinning,
@@ -78,8 +77,7 @@ Verdict judgeWithZusatzzahl(const ArchiveDraw& draw, const PlanOptions& options,
 // from the column named for it or else from the supplementary column.
 Verdict judgeWithSuperzahl(const ArchiveDraw& draw, const PlanOptions& options, Verdict verdict) {
   if (options.onlyZusatzzahl) {
-    return skipped(SkipReason::noZusatzzahl,
-                   "keine Zusatzzahl seit dem " + germanDate(kFirstSuperzahlDraw));
+    return skipped(SkipReason::noZusatzzahl, "keine Zusatzzahl seit dem " + germanDate(kFirstSuperzahlDraw));
   }
   verdict.draw[6] = kGap;
   bool named = !draw.superzahl.empty();
@@ -87,10 +85,10 @@ Verdict judgeWithSuperzahl(const ArchiveDraw& draw, const PlanOptions& options, 
   if (text.empty()) return verdict;  // not known
   int value = parseSmallNumber(text);
   if (value < 0 || value > 9) {
-    return skipped(SkipReason::invalidSuperzahl,
-                   named ? "Superzahl \"" + text + "\" ungültig"
-                         : "\"" + text + "\" ist keine Superzahl (seit dem " +
-                               germanDate(kFirstSuperzahlDraw) + " gibt es keine Zusatzzahl)");
+    return skipped(SkipReason::invalidSuperzahl, named ? "Superzahl \"" + text + "\" ungültig"
+                                                       : "\"" + text + "\" ist keine Superzahl (seit dem " +
+                                                             germanDate(kFirstSuperzahlDraw) +
+                                                             " gibt es keine Zusatzzahl)");
   }
   verdict.superzahl = static_cast<std::int16_t>(value);
   return verdict;
@@ -131,10 +129,11 @@ void explainEmptyArchive(const ArchiveContents& archive, ImportPlan& plan) {
                       static_cast<std::size_t>(archive.unreadLeftOut);
   const std::string header =
       archive.headerLine > 0 ? " (Kopfzeile in " + lineText(archive.headerLine) + ")" : std::string();
-  plan.errors.push_back(total > 0             ? "im Archiv wurde keine Ziehung erkannt" + header
-                        : archive.headerLine > 0 ? "im Archiv wurde keine Ziehung erkannt; unter der Kopfzeile (" +
-                                                     lineText(archive.headerLine) + ") steht keine"
-                                                 : "im Archiv wurde keine Ziehung erkannt; es ist leer");
+  plan.errors.push_back(total > 0 ? "im Archiv wurde keine Ziehung erkannt" + header
+                        : archive.headerLine > 0
+                            ? "im Archiv wurde keine Ziehung erkannt; unter der Kopfzeile (" +
+                                  lineText(archive.headerLine) + ") steht keine"
+                            : "im Archiv wurde keine Ziehung erkannt; es ist leer");
   for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
     plan.errors.push_back(lineText(lines[i].line) + ": " + lines[i].text);
   }
@@ -165,8 +164,8 @@ std::vector<std::string> otherHistoryNames(const std::string& evaluationFileName
 }
 
 int ImportPlan::skippedFor(SkipReason reason) const {
-  return static_cast<int>(std::count_if(skipped.begin(), skipped.end(),
-                                        [&](const SkippedDraw& s) { return s.kind == reason; }));
+  return static_cast<int>(
+      std::count_if(skipped.begin(), skipped.end(), [&](const SkippedDraw& s) { return s.kind == reason; }));
 }
 
 namespace {
@@ -263,8 +262,7 @@ std::vector<const ArchiveDraw*> selectDraws(const ArchiveContents& archive, cons
   for (const ArchiveDraw& draw : archive.draws) {
     if (weekday(draw.date) != wantedDay) {
       ++plan.otherWeekday;
-    } else if ((options.from && draw.date < *options.from) ||
-               (options.to && draw.date > *options.to)) {
+    } else if ((options.from && draw.date < *options.from) || (options.to && draw.date > *options.to)) {
       ++plan.outsideRange;
     } else {
       const bool inFile = stored.contains(sortedNumbers(draw));

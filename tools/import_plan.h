@@ -92,7 +92,7 @@ struct ImportPlan {
   // whether the file has it.
   std::optional<ArchiveDate> newestInArchive;
   bool newestInFile = false;
-  int duplicates = 0;                // the same draw twice in the archive
+  int duplicates = 0;  // the same draw twice in the archive
   std::optional<ArchiveDate> cut;
   // In this order: "datum.bak", the evaluation backup, the evaluation file,
   // the Superzahl file (when it exists or a new draw has a Superzahl), the

@@ -1,13 +1,13 @@
 #include "import_plan.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "formats/superzahl_file.h"
 #include "support/test_app.h"
@@ -36,8 +36,7 @@ std::vector<std::string> addedDates(const ImportPlan& plan) {
   return out;
 }
 
-ImportPlan plan(const std::string& archive, const ExistingFiles& existing,
-                const PlanOptions& options) {
+ImportPlan plan(const std::string& archive, const ExistingFiles& existing, const PlanOptions& options) {
   return planImport(parseArchive(archive), existing, options);
 }
 
@@ -83,49 +82,47 @@ TEST(ImportPlan, TheSeventhFieldDependsOnTheDateAndTheColumn) {
     std::string label;
     std::string archive;
     bool onlyZusatzzahl = false;
-    std::string seventh = "";    // the stored seventh field when added
-    int superzahl = kGap;        // its entry in the Superzahl file
-    std::string skipped = "";    // the reason when skipped
-    std::string refused = "";    // the error when refused
+    std::string seventh = "";  // the stored seventh field when added
+    int superzahl = kGap;      // its entry in the Superzahl file
+    std::string skipped = "";  // the reason when skipped
+    std::string refused = "";  // the error when refused
   };
   const std::string zz = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n";
   const std::string zzSz = "Datum;Z1;Z2;Z3;Z4;Z5;Z6;Zusatzzahl;Superzahl\n";
   const Case cases[] = {
-      {"before May 2013: the supplementary number", zz + "27.04.2013;3;7;18;29;35;41;12\n", false,
-       "12 "},
+      {"before May 2013: the supplementary number", zz + "27.04.2013;3;7;18;29;35;41;12\n", false, "12 "},
       {"before May 2013: none in the archive", zz + "27.04.2013;3;7;18;29;35;41;\n", false, "99 "},
-      {"before May 2013: a Superzahl beside it is not kept",
-       zzSz + "27.04.2013;3;7;18;29;35;41;12;5\n", false, "12 "},
-      {"before May 2013: 0 refuses the import", zz + "27.04.2013;3;7;18;29;35;41;0\n", false, "",
-       kGap, "", "Zeile 2: Zusatzzahl 0 am 27.04.2013; vor dem 04.05.2013 ist sie 1 bis 49"},
+      {"before May 2013: a Superzahl beside it is not kept", zzSz + "27.04.2013;3;7;18;29;35;41;12;5\n",
+       false, "12 "},
+      {"before May 2013: 0 refuses the import", zz + "27.04.2013;3;7;18;29;35;41;0\n", false, "", kGap, "",
+       "Zeile 2: Zusatzzahl 0 am 27.04.2013; vor dem 04.05.2013 ist sie 1 bis 49"},
       {"before May 2013: out of range", zz + "27.04.2013;3;7;18;29;35;41;50\n", false, "", kGap,
        "Zusatzzahl \"50\" ungültig"},
       {"before May 2013: not a number", zz + "27.04.2013;3;7;18;29;35;41;x\n", false, "", kGap,
        "Zusatzzahl \"x\" ungültig"},
-      {"before May 2013: a winning number", zz + "27.04.2013;3;7;18;29;35;41;18\n", false, "",
-       kGap, "Zusatzzahl 18 ist zugleich Gewinnzahl"},
-      {"since May 2013: the supplementary column holds the Superzahl",
-       zz + "04.05.2013;3;7;18;29;35;41;5\n", false, "99 ", 5},
-      {"since May 2013: 0 is a Superzahl", zz + "04.05.2013;3;7;18;29;35;41;0\n", false, "99 ", 0},
-      {"since May 2013: no Superzahl above 9", zz + "04.05.2013;3;7;18;29;35;41;12\n", false, "",
-       kGap, "\"12\" ist keine Superzahl (seit dem 04.05.2013 gibt es keine Zusatzzahl)"},
-      {"since May 2013: the Superzahl column wins", zzSz + "04.05.2013;3;7;18;29;35;41;12;5\n",
+      {"before May 2013: a winning number", zz + "27.04.2013;3;7;18;29;35;41;18\n", false, "", kGap,
+       "Zusatzzahl 18 ist zugleich Gewinnzahl"},
+      {"since May 2013: the supplementary column holds the Superzahl", zz + "04.05.2013;3;7;18;29;35;41;5\n",
        false, "99 ", 5},
-      {"since May 2013: an invalid Superzahl column", zzSz + "04.05.2013;3;7;18;29;35;41;;x\n",
-       false, "", kGap, "Superzahl \"x\" ungültig"},
+      {"since May 2013: 0 is a Superzahl", zz + "04.05.2013;3;7;18;29;35;41;0\n", false, "99 ", 0},
+      {"since May 2013: no Superzahl above 9", zz + "04.05.2013;3;7;18;29;35;41;12\n", false, "", kGap,
+       "\"12\" ist keine Superzahl (seit dem 04.05.2013 gibt es keine Zusatzzahl)"},
+      {"since May 2013: the Superzahl column wins", zzSz + "04.05.2013;3;7;18;29;35;41;12;5\n", false, "99 ",
+       5},
+      {"since May 2013: an invalid Superzahl column", zzSz + "04.05.2013;3;7;18;29;35;41;;x\n", false, "",
+       kGap, "Superzahl \"x\" ungültig"},
       {"since May 2013: nothing known", zzSz + "04.05.2013;3;7;18;29;35;41;;\n", false, "99 "},
-      {"a combined column before May 2013", "Datum;1;2;3;4;5;6;ZZ/SZ\n27.04.2013;3;7;18;29;35;41;9\n",
-       false, "9 "},
-      {"a combined column since May 2013", "Datum;1;2;3;4;5;6;ZZ/SZ\n04.05.2013;3;7;18;29;35;41;9\n",
-       false, "99 ", 9},
+      {"a combined column before May 2013", "Datum;1;2;3;4;5;6;ZZ/SZ\n27.04.2013;3;7;18;29;35;41;9\n", false,
+       "9 "},
+      {"a combined column since May 2013", "Datum;1;2;3;4;5;6;ZZ/SZ\n04.05.2013;3;7;18;29;35;41;9\n", false,
+       "99 ", 9},
       {"headerless before May 2013", "27.04.2013;3;7;18;29;35;41;9\n", false, "9 "},
       {"headerless since May 2013", "04.05.2013;3;7;18;29;35;41;9\n", false, "99 ", 9},
-      {"only with a supplementary number: kept", zz + "27.04.2013;3;7;18;29;35;41;12\n", true,
-       "12 "},
-      {"only with a supplementary number: none before May 2013",
-       zz + "27.04.2013;3;7;18;29;35;41;\n", true, "", kGap, "keine Zusatzzahl"},
-      {"only with a supplementary number: none since", zz + "04.05.2013;3;7;18;29;35;41;5\n", true,
-       "", kGap, "keine Zusatzzahl seit dem 04.05.2013"},
+      {"only with a supplementary number: kept", zz + "27.04.2013;3;7;18;29;35;41;12\n", true, "12 "},
+      {"only with a supplementary number: none before May 2013", zz + "27.04.2013;3;7;18;29;35;41;\n", true,
+       "", kGap, "keine Zusatzzahl"},
+      {"only with a supplementary number: none since", zz + "04.05.2013;3;7;18;29;35;41;5\n", true, "", kGap,
+       "keine Zusatzzahl seit dem 04.05.2013"},
   };
   for (const Case& c : cases) {
     PlanOptions options = replacing();
@@ -159,8 +156,8 @@ TEST(ImportPlan, ExtendsAfterTheCutAndWritesTheBackupPairFirst) {
   ExistingFiles existing{kStored, "21-04-2012\r\n", " 4 \r\n"};
   ImportPlan p = plan(kArchive, existing, {});
   ASSERT_FALSE(p.refused()) << p.errors.front();
-  EXPECT_EQ(names(p), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat", "fsa49.sz",
-                                                "fsa49.zd", "datum.dat"}));
+  EXPECT_EQ(names(p), (std::vector<std::string>{"datum.bak", "fsa49.bak", "fsa49.dat", "fsa49.sz", "fsa49.zd",
+                                                "datum.dat"}));
   EXPECT_EQ(*written(p, "datum.bak"), "21-04-2012\r\n");
   EXPECT_EQ(*written(p, "fsa49.bak"), kStored);
   EXPECT_EQ(*written(p, "fsa49.dat"), kStored + kNewLines);
@@ -212,10 +209,8 @@ TEST(ImportPlan, WritesTheSuperzahlFileAlignedToTheHistory) {
     std::string error = "";
   };
   const Case cases[] = {
-      {"no Superzahl file yet: made for the new draw's", std::nullopt,
-       "99 \r\n99 \r\n99 \r\n 8 \r\n"},
-      {"a shorter one: the later stored draws are unknown", "99 \r\n",
-       "99 \r\n99 \r\n99 \r\n 8 \r\n"},
+      {"no Superzahl file yet: made for the new draw's", std::nullopt, "99 \r\n99 \r\n99 \r\n 8 \r\n"},
+      {"a shorter one: the later stored draws are unknown", "99 \r\n", "99 \r\n99 \r\n99 \r\n 8 \r\n"},
       {"one as long as the history", " 1 \r\n 2 \r\n", " 1 \r\n 2 \r\n99 \r\n 8 \r\n"},
       {"a longer one: its extra entries belong to no draw", " 1 \r\n 2 \r\n 3 \r\n 4 \r\n",
        " 1 \r\n 2 \r\n99 \r\n 8 \r\n"},
@@ -263,10 +258,16 @@ TEST(ImportPlan, ChoosesTheCutFromAfterOrTheDateFile) {
   };
   const Case cases[] = {
       {"date file", "14-04-2012\r\n", std::nullopt, {"21.04.2012", "28.04.2012", "05.05.2012"}, ""},
-      {"--after wins over the date file", "14-04-2012\r\n", ArchiveDate{2012, 4, 21},
-       {"28.04.2012", "05.05.2012"}, ""},
-      {"--after without a date file", std::nullopt, ArchiveDate{2012, 4, 13},
-       {"14.04.2012", "21.04.2012", "28.04.2012", "05.05.2012"}, ""},
+      {"--after wins over the date file",
+       "14-04-2012\r\n",
+       ArchiveDate{2012, 4, 21},
+       {"28.04.2012", "05.05.2012"},
+       ""},
+      {"--after without a date file",
+       std::nullopt,
+       ArchiveDate{2012, 4, 13},
+       {"14.04.2012", "21.04.2012", "28.04.2012", "05.05.2012"},
+       ""},
       {"nothing newer", "05-05-2012\r\n", std::nullopt, {}, ""},
       {"no date file", std::nullopt, std::nullopt, {}, "datum.dat fehlt"},
       {"unreadable date file", "heute\r\n", std::nullopt, {}, "datum.dat enthält kein Datum"},
@@ -305,15 +306,11 @@ TEST(ImportPlan, SelectsTheEditionsWeekdayAndTheDateRange) {
     std::vector<std::string> added;
   };
   const Case cases[] = {
-      {"Saturday", Edition::saturday, {}, {},
-       {"14.04.2012", "21.04.2012", "28.04.2012", "05.05.2012"}},
+      {"Saturday", Edition::saturday, {}, {}, {"14.04.2012", "21.04.2012", "28.04.2012", "05.05.2012"}},
       {"Wednesday", Edition::wednesday, {}, {}, {"02.05.2012"}},
-      {"from is inclusive", Edition::saturday, ArchiveDate{2012, 4, 28}, {},
-       {"28.04.2012", "05.05.2012"}},
-      {"to is inclusive", Edition::saturday, {}, ArchiveDate{2012, 4, 21},
-       {"14.04.2012", "21.04.2012"}},
-      {"both", Edition::saturday, ArchiveDate{2012, 4, 15}, ArchiveDate{2012, 4, 27},
-       {"21.04.2012"}},
+      {"from is inclusive", Edition::saturday, ArchiveDate{2012, 4, 28}, {}, {"28.04.2012", "05.05.2012"}},
+      {"to is inclusive", Edition::saturday, {}, ArchiveDate{2012, 4, 21}, {"14.04.2012", "21.04.2012"}},
+      {"both", Edition::saturday, ArchiveDate{2012, 4, 15}, ArchiveDate{2012, 4, 27}, {"21.04.2012"}},
   };
   for (const Case& c : cases) {
     PlanOptions options = replacing();
@@ -334,8 +331,7 @@ TEST(ImportPlan, KeepsTheStoredBytesAndEndsTheirLastLine) {
   };
   const Case cases[] = {
       {"last line without CR LF", " 1 11 22 33 44 49 40 ", " 1 11 22 33 44 49 40 \r\n"},
-      {"Ctrl-Z after the last line", " 1 11 22 33 44 49 40 \r\n\x1a",
-       " 1 11 22 33 44 49 40 \r\n"},
+      {"Ctrl-Z after the last line", " 1 11 22 33 44 49 40 \r\n\x1a", " 1 11 22 33 44 49 40 \r\n"},
       {"empty file", "", ""},
       // A lone CR ends the line for every reader; CR LF behind it would make
       // an empty line that the program refuses at its next start.
@@ -354,15 +350,14 @@ TEST(ImportPlan, ADamagedFileIsNeverExtendedButCanBeReplaced) {
   const std::string damaged = " 1 11 22 33 44 49 \r\n 2  9 17 22 30 44  8 \r\n";
   ImportPlan extend = plan(kArchive, {damaged, "21-04-2012\r\n"}, {});
   ASSERT_TRUE(extend.refused());
-  EXPECT_TRUE(extend.errors.front().starts_with("fsa49.dat ist beschädigt"))
-      << extend.errors.front();
+  EXPECT_TRUE(extend.errors.front().starts_with("fsa49.dat ist beschädigt")) << extend.errors.front();
   EXPECT_TRUE(extend.writes.empty());
 
   ImportPlan replace = plan(kArchive, {damaged, "21-04-2012\r\n", "x\r\n"}, replacing());
   ASSERT_FALSE(replace.refused()) << replace.errors.front();
   EXPECT_EQ(*written(replace, "fsa49.bak"), damaged);
-  EXPECT_EQ(addedDates(replace), (std::vector<std::string>{"14.04.2012", "21.04.2012",
-                                                           "28.04.2012", "05.05.2012"}));
+  EXPECT_EQ(addedDates(replace),
+            (std::vector<std::string>{"14.04.2012", "21.04.2012", "28.04.2012", "05.05.2012"}));
 }
 
 TEST(ImportPlan, RefusesTheWholeImportForAnyMalformedLine) {
@@ -458,8 +453,8 @@ TEST_P(RealHistory, RoundTripsThroughACsvArchive) {
   std::size_t half = 0;
   for (int i = 0; i < 500; ++i) half = dat.find('\n', half) + 1;
   std::string halfDate = rows[499].substr(0, 10);
-  std::string cut = halfDate.substr(0, 2) + "-" + halfDate.substr(3, 2) + "-" +
-                    halfDate.substr(6, 4) + "\r\n";
+  std::string cut =
+      halfDate.substr(0, 2) + "-" + halfDate.substr(3, 2) + "-" + halfDate.substr(6, 4) + "\r\n";
   options.replace = false;
   ImportPlan extended = plan(archive, {dat.substr(0, half), cut}, options);
   ASSERT_FALSE(extended.refused()) << extended.errors.front();

@@ -1,16 +1,16 @@
 // The import on the real draws: the history of 1991 to April 2013 extended
 // by the archive of every draw since May 2013, in each shape an archive of
 // them comes in. The expected files are built here from the data directly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <numeric>
 #include <random>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "edges/fake_file_system.h"
 #include "import_command.h"
@@ -38,8 +38,8 @@ std::string field(int value) {
 }
 
 struct Edition {
-  const char* stem;  // "fsa49"
-  const char* day;   // the CSV's weekday column
+  const char* stem;         // "fsa49"
+  const char* day;          // the CSV's weekday column
   std::size_t storedDraws;  // in the real history up to April 2013
   std::vector<std::string> args;
 };
@@ -53,8 +53,8 @@ struct Row {
 
 struct RealData {
   std::string history, dateFile, csv;
-  std::vector<Row> old;    // the history's draws, with their Zusatzzahl
-  std::vector<Row> today;  // the CSV's draws of the edition, with their Superzahl
+  std::vector<Row> old;                             // the history's draws, with their Zusatzzahl
+  std::vector<Row> today;                           // the CSV's draws of the edition, with their Superzahl
   std::string full, fullSuperzahlen, fullDateFile;  // the history after the import
 };
 
@@ -156,28 +156,54 @@ TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
     std::string summary;
   };
   const Case cases[] = {
-      {"the CSV extends the real history", {}, data.csv, Start::real, kExitOk,
+      {"the CSV extends the real history",
+       {},
+       data.csv,
+       Start::real,
+       kExitOk,
        "Ergebnis: 1322 Ziehungen gelesen, 661 neu, 0 schon vorhanden, 661 übergangen (661 "
        "anderer Wochentag)."},
-      {"an up-to-date history stays as it is", {}, data.csv, Start::imported, kExitOk,
+      {"an up-to-date history stays as it is",
+       {},
+       data.csv,
+       Start::imported,
+       kExitOk,
        "Ergebnis: 1322 Ziehungen gelesen, 0 neu, 661 schon vorhanden, 661 übergangen (661 "
        "anderer Wochentag)."},
-      {"the Superzahl as JSON", {}, superzahlJson(data.today), Start::real, kExitOk,
+      {"the Superzahl as JSON",
+       {},
+       superzahlJson(data.today),
+       Start::real,
+       kExitOk,
        "Ergebnis: 661 Ziehungen gelesen, 661 neu, 0 schon vorhanden, 0 übergangen."},
-      {"the whole series in one ZZ/SZ column", {"--replace"},
-       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ/SZ\r\n" + series, Start::empty, kExitOk,
+      {"the whole series in one ZZ/SZ column",
+       {"--replace"},
+       "Datum;Z1;Z2;Z3;Z4;Z5;Z6;ZZ/SZ\r\n" + series,
+       Start::empty,
+       kExitOk,
        "Ergebnis: " + std::to_string(data.old.size() + 661) + " Ziehungen gelesen, " +
            std::to_string(data.old.size() + 661) + " neu, 0 schon vorhanden, 0 übergangen."},
-      {"the whole series without a header", {"--replace"}, series, Start::empty, kExitOk,
+      {"the whole series without a header",
+       {"--replace"},
+       series,
+       Start::empty,
+       kExitOk,
        "Ergebnis: " + std::to_string(data.old.size() + 661) + " Ziehungen gelesen, " +
            std::to_string(data.old.size() + 661) + " neu, 0 schon vorhanden, 0 übergangen."},
       // Invented draws dated after the archive: neither up to date nor
       // extended, and not one of them is "schon vorhanden".
-      {"an invented history dated after the archive", {}, data.csv, Start::invented, kExitRefused,
+      {"an invented history dated after the archive",
+       {},
+       data.csv,
+       Start::invented,
+       kExitRefused,
        "Ergebnis: 1322 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 1322 übergangen (661 "
        "anderer Wochentag, 661 bis 19.12.2026, aber nicht in der Auswertedatei)."},
-      {"no usable draw: only draws with a Zusatzzahl wanted", {"--only-zusatzzahl"}, data.csv,
-       Start::real, kExitRefused,
+      {"no usable draw: only draws with a Zusatzzahl wanted",
+       {"--only-zusatzzahl"},
+       data.csv,
+       Start::real,
+       kExitRefused,
        "Ergebnis: 1322 Ziehungen gelesen, 0 neu, 0 schon vorhanden, 1322 übergangen (661 "
        "anderer Wochentag, 661 ohne Zusatzzahl)."},
   };
@@ -201,8 +227,8 @@ TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
     ParsedCommandLine parsed = parseCommandLine(args);
     ASSERT_TRUE(parsed.commandLine) << parsed.error;
     std::ostringstream out, err;
-    EXPECT_EQ(runImport(*parsed.commandLine, fs, c.archive, out, err), c.exit)
-        << c.label << "\n" << err.str();
+    EXPECT_EQ(runImport(*parsed.commandLine, fs, c.archive, out, err), c.exit) << c.label << "\n"
+                                                                               << err.str();
     std::string shown = out.str();
     shown.pop_back();
     EXPECT_EQ(shown.substr(shown.rfind('\n') + 1), c.summary) << c.label;

@@ -44,14 +44,30 @@ bool decodeString(std::string_view raw, std::string* out) {
     char e = raw[pos++];
     char plain = 0;
     switch (e) {
-      case '"': plain = '"'; break;
-      case '\\': plain = '\\'; break;
-      case '/': plain = '/'; break;
-      case 'b': plain = '\b'; break;
-      case 'f': plain = '\f'; break;
-      case 'n': plain = '\n'; break;
-      case 'r': plain = '\r'; break;
-      case 't': plain = '\t'; break;
+      case '"':
+        plain = '"';
+        break;
+      case '\\':
+        plain = '\\';
+        break;
+      case '/':
+        plain = '/';
+        break;
+      case 'b':
+        plain = '\b';
+        break;
+      case 'f':
+        plain = '\f';
+        break;
+      case 'n':
+        plain = '\n';
+        break;
+      case 'r':
+        plain = '\r';
+        break;
+      case 't':
+        plain = '\t';
+        break;
       case 'u': {
         unsigned code = 0;
         if (!hex4(raw, pos, code)) return false;
@@ -66,7 +82,8 @@ bool decodeString(std::string_view raw, std::string* out) {
         if (out) appendUtf8(*out, static_cast<char32_t>(code));
         continue;
       }
-      default: return false;
+      default:
+        return false;
     }
     if (out) *out += plain;
   }
@@ -145,12 +162,18 @@ class Parser {
     if (pos_ >= text_.size()) return fail("Daten enden vorzeitig");
     char c = text_[pos_];
     switch (c) {
-      case '{': return parseObject(depth);
-      case '[': return parseArray(depth);
-      case '"': return parseString();
-      case 't': return literal("true", Kind::boolean);
-      case 'f': return literal("false", Kind::boolean);
-      case 'n': return literal("null", Kind::null);
+      case '{':
+        return parseObject(depth);
+      case '[':
+        return parseArray(depth);
+      case '"':
+        return parseString();
+      case 't':
+        return literal("true", Kind::boolean);
+      case 'f':
+        return literal("false", Kind::boolean);
+      case 'n':
+        return literal("null", Kind::null);
       default:
         if (c == '-' || (c >= '0' && c <= '9')) return parseNumber();
         return fail("unerwartetes Zeichen");

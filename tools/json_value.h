@@ -43,8 +43,7 @@ class JsonValue {
   friend class JsonDocument;
   template <bool kMembers>
   friend class JsonChildIterator;
-  JsonValue(const JsonDocument* document, std::uint32_t index)
-      : document_(document), index_(index) {}
+  JsonValue(const JsonDocument* document, std::uint32_t index) : document_(document), index_(index) {}
   // The index just past this value and everything inside it.
   std::uint32_t end() const;
 
@@ -69,8 +68,7 @@ class JsonChildIterator {
   using reference = value_type;
 
   JsonChildIterator() = default;
-  JsonChildIterator(const JsonDocument* document, std::uint32_t index)
-      : document_(document), index_(index) {}
+  JsonChildIterator(const JsonDocument* document, std::uint32_t index) : document_(document), index_(index) {}
   value_type operator*() const {
     if constexpr (kMembers) {
       return {JsonValue(document_, index_).text(), JsonValue(document_, index_ + 1)};

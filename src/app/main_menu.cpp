@@ -16,8 +16,8 @@
 #include "reduction/reduction_job.h"
 #include "statistics/statistics_menu.h"
 #include "text/cp437.h"
-#include "wheels/wheel_menu.h"
 #include "ticket_screen/ticket_menu.h"
+#include "wheels/wheel_menu.h"
 
 namespace lotto49 {
 
@@ -40,16 +40,26 @@ enum class MenuChoice {
 std::optional<MenuChoice> menuChoiceFor(const Key& key) {
   if (key.size() != 1) return std::nullopt;
   switch (key[0]) {
-    case '1': return MenuChoice::reductionAndGeneration;
-    case '2': return MenuChoice::generation;
-    case '3': return MenuChoice::reduction;
-    case '4': return MenuChoice::winEvaluation;
-    case '5': return MenuChoice::output;
-    case '6': return MenuChoice::programEnd;
-    case '7': return MenuChoice::statistics;
-    case '8': return MenuChoice::tickets;
-    case '9': return MenuChoice::wheels;
-    default: return std::nullopt;
+    case '1':
+      return MenuChoice::reductionAndGeneration;
+    case '2':
+      return MenuChoice::generation;
+    case '3':
+      return MenuChoice::reduction;
+    case '4':
+      return MenuChoice::winEvaluation;
+    case '5':
+      return MenuChoice::output;
+    case '6':
+      return MenuChoice::programEnd;
+    case '7':
+      return MenuChoice::statistics;
+    case '8':
+      return MenuChoice::tickets;
+    case '9':
+      return MenuChoice::wheels;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -135,17 +145,23 @@ std::string historyHint(const ProgramState& s, const std::string& dataDir) {
   const bool wednesday = s.edition() == Edition::wednesday;
   const std::string dir = wednesday ? dataDir + "/mittwoch" : dataDir;
   const std::string edition = wednesday ? " --edition mi" : "";
-  return std::string("Eine Ziehungshistorie erhalten Sie so:\n"
-                     "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen; sie enthalten\n") +
+  return std::string(
+             "Eine Ziehungshistorie erhalten Sie so:\n"
+             "  - die mitgelieferten Anfangsdateien kopieren und neu anlegen; sie enthalten\n") +
          (wednesday ? "    die echten Mittwochsziehungen vom 04.06.1986 bis 31.12.2025\n"
                     : "    die echten Samstagsziehungen vom 04.09.1965 bis 27.12.2025\n") +
          "    (aus einem öffentlichen Archiv der amtlichen Ergebnisse, siehe man lotto49):\n"
-         "      cp " + dir + "/" + evaluationInitialName(s.evaluationFileName) + " " + dir + "/" + kDateInitialFile +
-         " " + dir + "/" + superzahlFileName(s.evaluationFileName) + " \\\n" + "         " + dir + "/" +
-         drawDatesFileName(s.evaluationFileName) + " " + dir + "/" + kPayoutsFile + " .\n"
-         "      lotto49" + edition + " I\n"
+         "      cp " +
+         dir + "/" + evaluationInitialName(s.evaluationFileName) + " " + dir + "/" + kDateInitialFile + " " +
+         dir + "/" + superzahlFileName(s.evaluationFileName) + " \\\n" + "         " + dir + "/" +
+         drawDatesFileName(s.evaluationFileName) + " " + dir + "/" + kPayoutsFile +
+         " .\n"
+         "      lotto49" +
+         edition +
+         " I\n"
          "  - oder aus einem heruntergeladenen Archiv der Ziehungen:\n"
-         "      lotto49-import" + edition + " ARCHIV      (siehe man lotto49-import)\n";
+         "      lotto49-import" +
+         edition + " ARCHIV      (siehe man lotto49-import)\n";
 }
 
 }  // namespace

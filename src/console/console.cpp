@@ -16,8 +16,7 @@ constexpr std::size_t kQueueLimit = 1024;
 
 }  // namespace
 
-Console::Console(Terminal& terminal)
-    : terminal_(terminal), scheme_(ColourScheme::forDisplay(false)) {
+Console::Console(Terminal& terminal) : terminal_(terminal), scheme_(ColourScheme::forDisplay(false)) {
   screen_.setColours(scheme_.normal);
 }
 

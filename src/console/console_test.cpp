@@ -123,9 +123,13 @@ TEST(ConsoleUpperCase, TurnsOnlyAsciiLettersIntoCapitals) {
     Key out;
   };
   const Case cases[] = {
-      {"j", "J"}, {"J", "J"}, {"m", "M"}, {"z", "Z"}, {"1", "1"},
-      {"\x84", "\x84"},                                    // ä stays
-      {keys::extended('h'), keys::extended('h')},          // an extended key keeps its scan code
+      {"j", "J"},
+      {"J", "J"},
+      {"m", "M"},
+      {"z", "Z"},
+      {"1", "1"},
+      {"\x84", "\x84"},                            // ä stays
+      {keys::extended('h'), keys::extended('h')},  // an extended key keeps its scan code
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Console::upperCase(c.in), c.out) << c.in;

@@ -16,8 +16,8 @@ CellStyle cellStyle(int fg, int bg, bool monochrome, int colourCount) {
     // The monochrome scheme knows grey on black and black on grey; anything
     // with a background is shown inverse.
     const bool inverse = (bg % 8) != 0;
-    return {.foreground = 7, .background = 0, .bold = bright && !inverse, .reverse = inverse,
-            .colour = false};
+    return {
+        .foreground = 7, .background = 0, .bold = bright && !inverse, .reverse = inverse, .colour = false};
   }
   CellStyle style;
   style.background = cursesBaseColour(bg);
@@ -41,7 +41,10 @@ FallbackGlyph fallbackGlyph(unsigned char b) {
   if (b < 0x20) return {kLow[b], false};
   if (b == 0x7F) return {'^', false};
   // Accented letters lose their accent; umlauts keep their base letter.
-  constexpr std::string_view k80 = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--" "??" "!<>";
+  constexpr std::string_view k80 =
+      "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--"
+      "??"
+      "!<>";
   static_assert(k80.size() == 48);
   if (b < 0xB0) return {k80[b - 0x80], false};
   if (b <= 0xB2) return {'a', true};  // shades: checker board

@@ -49,12 +49,12 @@ TEST(CursesStyle, FallbackGlyphsWithoutUnicode) {
     FallbackGlyph glyph;
   };
   const Case cases[] = {
-      {'A', {'A', false}},   {0, {' ', false}},     {0x84, {'a', false}}, {0x99, {'O', false}},
-      {0x9A, {'U', false}},  {0xE1, {'s', false}},  {0xCD, {'q', true}},  {0xC4, {'q', true}},
-      {0xBA, {'x', true}},   {0xB3, {'x', true}},   {0xC9, {'l', true}},  {0xBB, {'k', true}},
-      {0xC8, {'m', true}},   {0xBC, {'j', true}},   {0xCC, {'t', true}},  {0xB9, {'u', true}},
-      {0xC7, {'t', true}},   {0xB6, {'u', true}},   {0xCE, {'n', true}},  {0xDB, {'0', true}},
-      {0x10, {'>', false}},  {0xFF, {' ', false}},
+      {'A', {'A', false}},  {0, {' ', false}},    {0x84, {'a', false}}, {0x99, {'O', false}},
+      {0x9A, {'U', false}}, {0xE1, {'s', false}}, {0xCD, {'q', true}},  {0xC4, {'q', true}},
+      {0xBA, {'x', true}},  {0xB3, {'x', true}},  {0xC9, {'l', true}},  {0xBB, {'k', true}},
+      {0xC8, {'m', true}},  {0xBC, {'j', true}},  {0xCC, {'t', true}},  {0xB9, {'u', true}},
+      {0xC7, {'t', true}},  {0xB6, {'u', true}},  {0xCE, {'n', true}},  {0xDB, {'0', true}},
+      {0x10, {'>', false}}, {0xFF, {' ', false}},
   };
   for (const Case& c : cases) EXPECT_EQ(fallbackGlyph(c.byte), c.glyph) << int(c.byte);
   // Every byte has a printable stand-in.

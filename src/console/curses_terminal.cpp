@@ -15,18 +15,18 @@
 #include <unistd.h>
 
 #include <array>
-#include <optional>
-#include <cstdint>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
-#include "text/cp437.h"
 #include "console/curses_keys.h"
 #include "console/curses_style.h"
 #include "console/plain_row.h"
 #include "console/terminal_text.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -125,13 +125,12 @@ TerminalEnvironment TerminalEnvironment::fromProcess() {
   env.escDelaySet = std::getenv("ESCDELAY") != nullptr;
   std::setlocale(LC_ALL, "");
   const char* codeset = nl_langinfo(CODESET);
-  env.utf8Locale = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 ||
-                                          std::strcmp(codeset, "utf8") == 0);
+  env.utf8Locale =
+      codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
   return env;
 }
 
-CursesTerminal::CursesTerminal(const TerminalEnvironment& environment)
-    : environment_(environment) {
+CursesTerminal::CursesTerminal(const TerminalEnvironment& environment) : environment_(environment) {
   std::setlocale(LC_ALL, "");
   // Numbers are formatted by the program itself; keep the C forms anyway.
   std::setlocale(LC_NUMERIC, "C");
@@ -147,7 +146,8 @@ CursesTerminal::CursesTerminal(const TerminalEnvironment& environment)
   // newterm, unlike initscr, reports a failure instead of ending the process.
   SCREEN* screen = newterm(environment_.term.empty() ? nullptr : environment_.term.c_str(), stdout, stdin);
   if (screen == nullptr) {
-    throw TerminalRefused(terminalRefusal(TerminalFault::unknown, environment_.term, environment_.utf8Locale));
+    throw TerminalRefused(
+        terminalRefusal(TerminalFault::unknown, environment_.term, environment_.utf8Locale));
   }
   screenHandle_ = screen;
   set_term(screen);
@@ -240,7 +240,8 @@ void CursesTerminal::draw(bool everything) {
     // whenever a cell of it changed (curses sends only what differs), and
     // the cursor's row for the column the cursor moved to.
     bool changed = everything;
-    for (int c = 1; c <= Screen::kColumns && !changed; ++c) changed = !(wanted_.cell(r, c) == shown_.cell(r, c));
+    for (int c = 1; c <= Screen::kColumns && !changed; ++c)
+      changed = !(wanted_.cell(r, c) == shown_.cell(r, c));
     const bool cursorRow = r == wanted_.cursorRow();
     if (!changed && !cursorRow) continue;
     const PlainRow line = plainRow(wanted_, r);

@@ -82,8 +82,8 @@ class CursesTerminal : public Terminal {
   int colourCount_ = 8;
   std::map<std::pair<short, short>, short> pairs_;
   short nextPair_ = 1;
-  Screen wanted_;         // the screen the program last asked to show
-  Screen shown_;          // what the terminal shows now
+  Screen wanted_;  // the screen the program last asked to show
+  Screen shown_;   // what the terminal shows now
   bool everShown_ = false;
   int cursorState_ = -1;  // last curs_set value
   std::deque<Key> pushedBack_;

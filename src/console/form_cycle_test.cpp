@@ -48,7 +48,8 @@ Recorded runOn(const std::string& keys, std::vector<bool> valid, std::vector<boo
   } catch (const SessionEnd&) {
   }
   // The default warning is the ValidationWarning in the corner.
-  if (!ownWarning && toUtf8(console.screen().rowText(2).substr(61, 11)) == "überprüfen!") r.calls.push_back("corner");
+  if (!ownWarning && toUtf8(console.screen().rowText(2).substr(61, 11)) == "überprüfen!")
+    r.calls.push_back("corner");
   return r;
 }
 
@@ -66,15 +67,46 @@ TEST(FormCycle, EachAnswerTakesItsStepAndOnlyAnAcceptedJOrMEnds) {
   };
   const Case cases[] = {
       {"M leaves at once", "M", {}, {}, true, true, FormEnd::menu, {"show"}},
-      {"N edits, then the values come again", "NM", {}, {}, true, true, FormEnd::menu, {"show", "edit", "show"}},
-      {"J with valid values accepts", "J", {true}, {true}, true, true, FormEnd::accepted,
+      {"N edits, then the values come again",
+       "NM",
+       {},
+       {},
+       true,
+       true,
+       FormEnd::menu,
+       {"show", "edit", "show"}},
+      {"J with valid values accepts",
+       "J",
+       {true},
+       {true},
+       true,
+       true,
+       FormEnd::accepted,
        {"show", "validate", "accept"}},
-      {"J with invalid values warns and asks again", "JJ", {false, true}, {true}, true, true, FormEnd::accepted,
+      {"J with invalid values warns and asks again",
+       "JJ",
+       {false, true},
+       {true},
+       true,
+       true,
+       FormEnd::accepted,
        {"show", "validate", "warn", "show", "validate", "accept"}},
-      {"an acceptance that keeps the form shows it again", "JM", {true}, {false}, true, true, FormEnd::menu,
+      {"an acceptance that keeps the form shows it again",
+       "JM",
+       {true},
+       {false},
+       true,
+       true,
+       FormEnd::menu,
        {"show", "validate", "accept", "show"}},
       {"other keys are no answer", "xq\rM", {}, {}, true, true, FormEnd::menu, {"show"}},
-      {"without a warning of its own the form gets the corner's", "J", {false}, {}, false, false, FormEnd::menu,
+      {"without a warning of its own the form gets the corner's",
+       "J",
+       {false},
+       {},
+       false,
+       false,
+       FormEnd::menu,
        {"show", "validate", "show", "corner"}},
   };
   for (const Case& c : cases) {
@@ -99,10 +131,10 @@ struct RangeCase {
   bool named;
   // Expected:
   bool accepted;
-  int rangeAfter;        // also the value accept saw, when accepted
-  std::string corner1;   // row 1, columns 62..77
-  std::string corner2;   // row 2, columns 62..77
-  std::string row24;     // trimmed; empty: blank in the normal pair
+  int rangeAfter;       // also the value accept saw, when accepted
+  std::string corner1;  // row 1, columns 62..77
+  std::string corner2;  // row 2, columns 62..77
+  std::string row24;    // trimmed; empty: blank in the normal pair
   std::size_t beeps;
 };
 
@@ -129,8 +161,8 @@ TEST(FormCycle, LowersRangesOfDrawsVisiblyAndNamesTheRefusedField) {
        "auf 1234 gesenkt", "", 1},
       {"a refusal names its field on row 24", 7, 500, "J", 0, true, false, 7, "bitte Eingabe(n)",
        "überprüfen!     ", refused, 1},
-      {"N takes the named field away with the warning", 7, 500, "JN", 7, true, false, 7, kTitle16, kBlank16, "",
-       1},
+      {"N takes the named field away with the warning", 7, 500, "JN", 7, true, false, 7, kTitle16, kBlank16,
+       "", 1},
       {"the warning replaces a notice whole", 9999, 5, "J", 0, true, false, 5, "bitte Eingabe(n)",
        "überprüfen!     ", refused, 2},
       {"a refusal without a name leaves row 24 alone", 7, 500, "J", 0, false, false, 7, "bitte Eingabe(n)",
@@ -161,7 +193,10 @@ TEST(FormCycle, LowersRangesOfDrawsVisiblyAndNamesTheRefusedField) {
                           rangeAccepted = range;
                           return true;
                         },
-                    .drawRanges = [&] { return DrawRanges{{&range}, c.drawCount}; }};
+                    .drawRanges =
+                        [&] {
+                          return DrawRanges{{&range}, c.drawCount};
+                        }};
     if (c.named) {
       steps.check = [&]() -> std::optional<Refusal> {
         if (range >= 8) return std::nullopt;

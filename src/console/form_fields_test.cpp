@@ -19,8 +19,8 @@ struct FormTest : ::testing::Test {
     for (const Key& k : keys) terminal.press(k);
   }
   std::string text(int r, int c, int n) const {
-    return glyphsToUtf8(console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1),
-                                                           static_cast<std::size_t>(n)));
+    return glyphsToUtf8(
+        console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1), static_cast<std::size_t>(n)));
   }
   FakeTerminal terminal;
   Console console{terminal};
@@ -49,8 +49,13 @@ TEST_F(FormTest, FieldEditorRules) {
       {"Backspace on an empty field does nothing", 2, " 60", {kBack, kBack, "3", kEnter}, "3", 0, "3 "},
       {"width 1 replaces in place", 1, " 3", {"1", "2", kEnter}, "2", 0, "2"},
       {"Enter alone keeps the old value", 2, " 60", {kEnter}, "60", 0, "60"},
-      {"other keys are ignored", 2, " 60",
-       {"a", keys::kEscape, keys::kUp, keys::kF4, "-", " ", kEnter}, "60", 0, "60"},
+      {"other keys are ignored",
+       2,
+       " 60",
+       {"a", keys::kEscape, keys::kUp, keys::kF4, "-", " ", kEnter},
+       "60",
+       0,
+       "60"},
       {"a text wider than the field takes no digits", 2, "100", {"1", "2", kEnter}, "100", 0, "100"},
       {"until it is cleared", 2, "100", {"1", kBack, "4", "2", kEnter}, "42", 0, "42"},
       {"a leading minus stays", 2, "-5", {kEnter}, "-5", 0, "-5"},
@@ -102,14 +107,10 @@ TEST_F(FormTest, NumberFieldsApplyTheirDefaults) {
     int expected;
   };
   const Case cases[] = {
-      {false, 4, 8, {kBack, kEnter}, "8", 8},
-      {false, 2, 60, {"5", kEnter}, "60", 5},
-      {false, 2, 5, {"0", "0", kEnter}, "1", 0},
-      {false, 4, 1234, {kEnter}, "8", 1234},
-      {true, 2, 5, {"0", "0", kEnter}, "1", 1},
-      {true, 2, 60, {"0", kEnter}, "60", 60},
-      {true, 2, 60, {kBack, kEnter}, "60", 60},
-      {true, 2, 3, {"7", kEnter}, "1", 7},
+      {false, 4, 8, {kBack, kEnter}, "8", 8},    {false, 2, 60, {"5", kEnter}, "60", 5},
+      {false, 2, 5, {"0", "0", kEnter}, "1", 0}, {false, 4, 1234, {kEnter}, "8", 1234},
+      {true, 2, 5, {"0", "0", kEnter}, "1", 1},  {true, 2, 60, {"0", kEnter}, "60", 60},
+      {true, 2, 60, {kBack, kEnter}, "60", 60},  {true, 2, 3, {"7", kEnter}, "1", 7},
   };
   for (const Case& c : cases) {
     FakeTerminal term;

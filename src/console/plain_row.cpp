@@ -6,14 +6,22 @@ namespace lotto49 {
 
 std::string_view umlautSpelling(unsigned char b) {
   switch (b) {
-    case 0x84: return "ae";
-    case 0x94: return "oe";
-    case 0x81: return "ue";
-    case 0x8E: return "Ae";
-    case 0x99: return "Oe";
-    case 0x9A: return "Ue";
-    case 0xE1: return "ss";
-    default: return {};
+    case 0x84:
+      return "ae";
+    case 0x94:
+      return "oe";
+    case 0x81:
+      return "ue";
+    case 0x8E:
+      return "Ae";
+    case 0x99:
+      return "Oe";
+    case 0x9A:
+      return "Ue";
+    case 0xE1:
+      return "ss";
+    default:
+      return {};
   }
 }
 
@@ -27,10 +35,14 @@ int letterCase(unsigned char b) {
 
 std::string_view capitalSpelling(unsigned char b) {
   switch (b) {
-    case 0x8E: return "AE";
-    case 0x99: return "OE";
-    case 0x9A: return "UE";
-    default: return {};
+    case 0x8E:
+      return "AE";
+    case 0x99:
+      return "OE";
+    case 0x9A:
+      return "UE";
+    default:
+      return {};
   }
 }
 
@@ -58,7 +70,8 @@ std::array<bool, kColumns> spareBlanks(const Screen& screen, int row) {
       continue;
     }
     int end = i + 1;
-    while (end < kColumns && isBlank(screen.cell(row, end + 1)) && screen.cell(row, end + 1).bg == first.bg) ++end;
+    while (end < kColumns && isBlank(screen.cell(row, end + 1)) && screen.cell(row, end + 1).bg == first.bg)
+      ++end;
     const bool atAnEnd = i == 0 || end == kColumns;
     for (int j = atAnEnd ? i : i + 1; j < end; ++j) spare[j] = true;
     i = end;

@@ -35,7 +35,8 @@ std::string shown(const PlainRow& row) {
 // 80 blanks with the ASCII pieces placed.
 std::string expected(const std::vector<std::pair<int, std::string>>& pieces) {
   std::string text(Screen::kColumns, ' ');
-  for (const auto& [column, piece] : pieces) text.replace(static_cast<std::size_t>(column - 1), piece.size(), piece);
+  for (const auto& [column, piece] : pieces)
+    text.replace(static_cast<std::size_t>(column - 1), piece.size(), piece);
   return text;
 }
 
@@ -57,9 +58,11 @@ TEST(PlainRow, UmlautsAreSpelledOutAndLaterTextKeepsItsColumn) {
       {"text at the right end moves left", {{76, u8"Größe"}}, expected({{74, "Groesse"}})},
       {"capitals and sharp s", {{1, u8"Äpfel Öl Übel ß"}}, expected({{1, "Aepfel Oel Uebel ss"}})},
       // Inside a word of capitals German spells the capitals: "UE", not "Ue".
-      {"capitals inside a word of capitals", {{1, u8"RÜCKBLICK ÜBER MENÜ ÄÖÜ"}},
+      {"capitals inside a word of capitals",
+       {{1, u8"RÜCKBLICK ÜBER MENÜ ÄÖÜ"}},
        expected({{1, "RUECKBLICK UEBER MENUE AEOEUE"}})},
-      {"spaced-out capitals", {{20, u8"(H) Ä U F I G K E I T E N"}, {50, u8"(R) Ü C K"}},
+      {"spaced-out capitals",
+       {{20, u8"(H) Ä U F I G K E I T E N"}, {50, u8"(R) Ü C K"}},
        expected({{20, "(H) AE U F I G K E I T E N"}, {50, "(R) UE C K"}})},
       {"a row without a spare blank keeps the base letter",
        {{1, u8"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxüxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}},
@@ -73,10 +76,10 @@ TEST(PlainRow, UmlautsAreSpelledOutAndLaterTextKeepsItsColumn) {
 TEST(PlainRow, TheCursorAndTheColoursFollowTheMovedText) {
   Screen s = rowWith({{1, u8"Zähler"}, {9, u8"---> 5"}});
   const PlainRow row = plainRow(s, 1);
-  EXPECT_EQ(row.terminalColumn[2], 4);   // 'h' behind "Zae"
-  EXPECT_EQ(row.terminalColumn[6], 8);   // the blank that stays
-  EXPECT_EQ(row.terminalColumn[7], 9);   // the blank that gave its room: where "-" is
-  EXPECT_EQ(row.terminalColumn[8], 9);   // the field
+  EXPECT_EQ(row.terminalColumn[2], 4);  // 'h' behind "Zae"
+  EXPECT_EQ(row.terminalColumn[6], 8);  // the blank that stays
+  EXPECT_EQ(row.terminalColumn[7], 9);  // the blank that gave its room: where "-" is
+  EXPECT_EQ(row.terminalColumn[8], 9);  // the field
   EXPECT_EQ(row.terminalColumn[79], 80);
   // Both letters of "ae" take the colours of the umlaut's cell.
   EXPECT_EQ(row.glyphs[1].sourceColumn, 2);

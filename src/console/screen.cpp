@@ -13,9 +13,7 @@ namespace {
 std::uint8_t displayForeground(std::int16_t fg) { return static_cast<std::uint8_t>(fg & 15); }
 
 // Only eight backgrounds can be shown; a stored 10 shows as 2 (green).
-std::uint8_t displayBackground(std::int16_t bg) {
-  return static_cast<std::uint8_t>(((bg % 8) + 8) % 8);
-}
+std::uint8_t displayBackground(std::int16_t bg) { return static_cast<std::uint8_t>(((bg % 8) + 8) % 8); }
 
 }  // namespace
 

@@ -13,9 +13,9 @@
 namespace lotto49 {
 
 struct Cell {
-  unsigned char ch = ' ';   // CP437 code
-  std::uint8_t fg = 7;      // 0..15
-  std::uint8_t bg = 0;      // 0..7 (stored background modulo 8)
+  unsigned char ch = ' ';  // CP437 code
+  std::uint8_t fg = 7;     // 0..15
+  std::uint8_t bg = 0;     // 0..7 (stored background modulo 8)
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

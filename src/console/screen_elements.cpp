@@ -77,8 +77,7 @@ void showFileCornerMessage(Console& console, std::string_view fileName, std::str
   showCornerMessage(console, "Datei:  " + name, second);
 }
 
-void showDateLine(Console& console, std::string_view day, std::string_view month,
-                  std::string_view year) {
+void showDateLine(Console& console, std::string_view day, std::string_view month, std::string_view year) {
   std::string text;
   text.append(day).append("-").append(month).append("-").append(year);
   console.writeLineAt(2, 1, text);
@@ -124,8 +123,7 @@ void drawNoticeBox(Console& console, int topRow, int leftColumn, int innerWidth,
     drawBoxText(console, text);
   }
   console.moveCursor(row, leftColumn, false);
-  drawFrameLine(console, glyph::kBottomLeft, glyph::kDoubleHorizontal, innerWidth,
-                glyph::kBottomRight);
+  drawFrameLine(console, glyph::kBottomLeft, glyph::kDoubleHorizontal, innerWidth, glyph::kBottomRight);
 }
 
 void writeStatusRow(Console& console, int row, std::string_view text, ColourPair pair) {

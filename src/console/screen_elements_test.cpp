@@ -19,8 +19,8 @@ struct ElementsTest : ::testing::Test {
   ElementsTest() { console.chooseColourScheme(); }
   std::string row(int r) const { return console.screen().rowUtf8(r); }
   std::string text(int r, int c, int n) const {
-    return glyphsToUtf8(console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1),
-                                                           static_cast<std::size_t>(n)));
+    return glyphsToUtf8(
+        console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1), static_cast<std::size_t>(n)));
   }
   FakeTerminal terminal;
   Console console{terminal};
@@ -99,8 +99,8 @@ TEST_F(ElementsTest, ACornerMessageClearsTheLongerOneBeforeIt) {
 // else its start, "~" and its extension.
 TEST_F(ElementsTest, AFileNameInTheCornerStaysRecognisable) {
   const std::pair<const char*, const char*> cases[] = {
-      {"resu.dat", "Datei:  resu.dat"},       {"losnr.dat", "Datei:  losnr.dat"},
-      {"parmab.dat", "Datei:  parmab.dat"},   {"statistik.html", "Datei:  stati~.html"},
+      {"resu.dat", "Datei:  resu.dat"},         {"losnr.dat", "Datei:  losnr.dat"},
+      {"parmab.dat", "Datei:  parmab.dat"},     {"statistik.html", "Datei:  stati~.html"},
       {"abcdefghijklm", "Datei:  abcdefghij~"},
   };
   for (const auto& [name, shown] : cases) {

@@ -52,8 +52,7 @@ TEST(Screen, ItemsThatDoNotFitStartOnTheNextRow) {
       {1, 80, 5, 1},    // a whole row from column 1
       {1, 85, 5, 1},    // longer than a row from column 1: runs on
       {2, 85, 6, 1},    // longer than a row elsewhere: line end first, then runs on
-      {80, 1, 5, 80},
-      {80, 2, 6, 1},
+      {80, 1, 5, 80},  {80, 2, 6, 1},
   };
   for (const Case& c : cases) {
     Screen s;
@@ -192,7 +191,7 @@ TEST(Screen, TabToPadsWithBlanksOrStartsANewRow) {
   struct Case {
     int column;  // cursor on row 3 before
     int target;
-    int row;     // cursor after (its column is always the target)
+    int row;  // cursor after (its column is always the target)
     std::string row3;
     std::string row4;
   };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "text/cp437.h"
 #include "console/curses_style.h"
 #include "console/plain_row.h"
+#include "text/cp437.h"
 
 namespace lotto49 {
 
@@ -43,7 +43,8 @@ std::string plainGerman(std::string_view utf8) {
     const auto b = static_cast<unsigned char>(c);
     if (c == '\n') {
       out += c;
-    } else if (const std::string_view spelled = umlautSpellingAt(byteAt, static_cast<int>(i), static_cast<int>(bytes.size()));
+    } else if (const std::string_view spelled =
+                   umlautSpellingAt(byteAt, static_cast<int>(i), static_cast<int>(bytes.size()));
                !spelled.empty()) {
       out += spelled;
     } else {
@@ -82,9 +83,10 @@ std::vector<std::string> wrapWords(std::string_view text, int width) {
 
 std::string terminalRefusal(TerminalFault fault, std::string_view term, bool utf8Locale) {
   if (term.empty()) {
-    return localised("Die Umgebungsvariable TERM ist nicht gesetzt: lotto49 braucht ein "
-                     "Bildschirm-Terminal (z. B. TERM=xterm).",
-                     utf8Locale);
+    return localised(
+        "Die Umgebungsvariable TERM ist nicht gesetzt: lotto49 braucht ein "
+        "Bildschirm-Terminal (z. B. TERM=xterm).",
+        utf8Locale);
   }
   // TERM comes from outside: only its printable ASCII reaches the terminal.
   std::string name;
@@ -111,8 +113,7 @@ std::string terminalGoneReport() {
 
 std::vector<std::string> tooSmallNotice(int columns, int rows, bool utf8Locale) {
   const std::string text = "Das Terminal ist zu klein: mindestens 80 x 25 Zeichen nötig (jetzt " +
-                           std::to_string(columns) + " x " + std::to_string(rows) +
-                           "). Bitte vergrößern.";
+                           std::to_string(columns) + " x " + std::to_string(rows) + "). Bitte vergrößern.";
   return wrapWords(localised(text, utf8Locale), columns);
 }
 

@@ -21,8 +21,10 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(TerminalText, PlainGermanSpellsOutUmlauts) {
-  EXPECT_EQ(plainGerman("Größe für Äpfel, Öl, Übel, Maß; Café"), "Groesse fuer Aepfel, Oel, Uebel, Mass; Cafe");
-  EXPECT_EQ(plainGerman("MENÜ 7: STATISTIK / RÜCKBLICK\nÜbersicht"), "MENUE 7: STATISTIK / RUECKBLICK\nUebersicht");
+  EXPECT_EQ(plainGerman("Größe für Äpfel, Öl, Übel, Maß; Café"),
+            "Groesse fuer Aepfel, Oel, Uebel, Mass; Cafe");
+  EXPECT_EQ(plainGerman("MENÜ 7: STATISTIK / RÜCKBLICK\nÜbersicht"),
+            "MENUE 7: STATISTIK / RUECKBLICK\nUebersicht");
   // Lines stay lines; an escape sequence does not reach the terminal.
   EXPECT_EQ(plainGerman("Gerät:\n\x1b[2J"), "Geraet:\n<[2J");
 }
@@ -69,11 +71,14 @@ TEST(TerminalText, RefusalsNameTheTerminalAndWhatToCheck) {
       {TerminalFault::noCursorAddressing, "dumb", true,
        "Das Terminal \"dumb\" kann den Cursor nicht setzen: lotto49 braucht ein Bildschirm-Terminal "
        "mit mindestens 80 x 25 Zeichen (TERM prüfen, z. B. TERM=xterm)."},
-      {TerminalFault::unknown, "vt-none", false, "Das Terminal \"vt-none\" kann nicht verwendet werden (TERM pruefen)."},
+      {TerminalFault::unknown, "vt-none", false,
+       "Das Terminal \"vt-none\" kann nicht verwendet werden (TERM pruefen)."},
       {TerminalFault::unknown, "", true,
-       "Die Umgebungsvariable TERM ist nicht gesetzt: lotto49 braucht ein Bildschirm-Terminal (z. B. TERM=xterm)."},
+       "Die Umgebungsvariable TERM ist nicht gesetzt: lotto49 braucht ein Bildschirm-Terminal (z. B. "
+       "TERM=xterm)."},
       // TERM comes from outside: no control character reaches the terminal.
-      {TerminalFault::unknown, "x\x1b]0;\x07y", true, "Das Terminal \"x?]0;?y\" kann nicht verwendet werden (TERM prüfen)."},
+      {TerminalFault::unknown, "x\x1b]0;\x07y", true,
+       "Das Terminal \"x?]0;?y\" kann nicht verwendet werden (TERM prüfen)."},
   };
   for (const Case& c : cases) EXPECT_EQ(terminalRefusal(c.fault, c.term, c.utf8), c.message) << c.term;
 }

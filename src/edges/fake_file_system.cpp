@@ -36,7 +36,8 @@ std::string FakeFileSystem::readFile(const std::string& name) {
   refuseSpecial(name);
   auto it = files_.find(name);
   if (it == files_.end()) throw IoError(FailureKind::fileNotFound, name);
-  if (it->second.size() > readLimit(name)) throw IoError(FailureKind::malformed, name, readLimitDetail(readLimit(name)));
+  if (it->second.size() > readLimit(name))
+    throw IoError(FailureKind::malformed, name, readLimitDetail(readLimit(name)));
   return it->second;
 }
 

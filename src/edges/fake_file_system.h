@@ -23,11 +23,11 @@ class FakeFileSystem : public FileSystem {
  public:
   enum class Op { read, write, exists, journal, rename };
   struct Fault {
-    std::optional<Op> op;           // any operation when empty
+    std::optional<Op> op;             // any operation when empty
     std::optional<std::string> name;  // any file when empty
     FailureKind kind;
-    int remaining = 1;              // how many matching operations fail
-    int skip = 0;                   // matching operations to let pass first
+    int remaining = 1;  // how many matching operations fail
+    int skip = 0;       // matching operations to let pass first
   };
 
   std::string readFile(const std::string& name) override;

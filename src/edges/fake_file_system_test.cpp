@@ -50,7 +50,10 @@ TEST(FakeFileSystem, FaultsHitTheChosenOperations) {
          fs.addFault({FakeFileSystem::Op::read, std::string("a.dat"), FailureKind::diskFull, 1, 1});
        },
        "----d"},
-      {"b.dat twice", [](FakeFileSystem& fs) { fs.addFault({{}, std::string("b.dat"), FailureKind::diskFull, 2}); },
+      {"b.dat twice",
+       [](FakeFileSystem& fs) {
+         fs.addFault({{}, std::string("b.dat"), FailureKind::diskFull, 2});
+       },
        "--dd-"},
   };
   for (const auto& c : cases) {
@@ -107,7 +110,8 @@ TEST(FakeFileSystem, AGroupWriteIsWhollyOldOrNewWhereverItFails) {
       } else {
         fs.recoverInterruptedWrites();
       }
-      EXPECT_EQ(fs.files(), c.written || repeat ? newFiles : oldFiles) << c.operation << (repeat ? ", repeated" : "");
+      EXPECT_EQ(fs.files(), c.written || repeat ? newFiles : oldFiles)
+          << c.operation << (repeat ? ", repeated" : "");
     }
   }
 }

@@ -16,8 +16,8 @@ std::string directoryBusyMessage(const std::string& program, const DirectoryLock
   if (lock.holder.pid > 0) {
     other += (other.empty() ? "Prozess " : ", Prozess ") + std::to_string(lock.holder.pid);
   }
-  return program + ": Im Verzeichnis " + printableText(lock.directory) + " arbeitet schon ein anderes Programm" +
-         (other.empty() ? std::string() : " (" + other + ")") +
+  return program + ": Im Verzeichnis " + printableText(lock.directory) +
+         " arbeitet schon ein anderes Programm" + (other.empty() ? std::string() : " (" + other + ")") +
          ". Es wurde nichts geändert; bitte zuerst das andere Programm beenden.\n";
 }
 

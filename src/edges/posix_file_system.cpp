@@ -222,7 +222,8 @@ LockHolder parseLockHolder(std::string_view text) {
   const auto [after, error] = std::from_chars(text.data(), text.data() + text.size(), holder.pid);
   if (error != std::errc{} || holder.pid < 0) return {};
   const std::size_t consumed = static_cast<std::size_t>(after - text.data());
-  if (consumed < text.size() && text[consumed] == ' ') holder.program = std::string(text.substr(consumed + 1, 64));
+  if (consumed < text.size() && text[consumed] == ' ')
+    holder.program = std::string(text.substr(consumed + 1, 64));
   return holder;
 }
 
@@ -236,22 +237,29 @@ std::string absoluteDirectory(const std::string& directory) {
 
 FailureKind failureKindForErrno(int error) {
   switch (error) {
-    case ENOENT: return FailureKind::fileNotFound;
+    case ENOENT:
+      return FailureKind::fileNotFound;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return FailureKind::diskFull;
+    case EFBIG:
+      return FailureKind::diskFull;
     case EROFS:
     case EACCES:
-    case EPERM: return FailureKind::writeProtected;
+    case EPERM:
+      return FailureKind::writeProtected;
     // A directory where a file should be is no protected disk: it is named
     // for what it is, and the user can move it away and repeat.
-    case EISDIR: return FailureKind::notRegularFile;
+    case EISDIR:
+      return FailureKind::notRegularFile;
     case EIO:
     case ENXIO:
     case ENODEV:
-    case EBUSY: return FailureKind::driveNotReady;
-    case ENOMEM: return FailureKind::outOfMemory;
-    default: return FailureKind::unrecoverable;
+    case EBUSY:
+      return FailureKind::driveNotReady;
+    case ENOMEM:
+      return FailureKind::outOfMemory;
+    default:
+      return FailureKind::unrecoverable;
   }
 }
 
@@ -335,8 +343,8 @@ PosixFileSystem::Target PosixFileSystem::targetOf(const std::string& name) {
   return target;
 }
 
-std::string PosixFileSystem::writeTemporary(const Target& target, std::string_view bytes, const std::string& name,
-                                            bool flush) {
+std::string PosixFileSystem::writeTemporary(const Target& target, std::string_view bytes,
+                                            const std::string& name, bool flush) {
   std::string temporary =
       target.directory + "/" + temporaryFileName(baseNameOf(target.path), ::getpid(), ++temporaryCounter_);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -649,7 +657,8 @@ void PosixFileSystem::removeStaleTemporaries() {
     if (!owner) continue;
     // A temporary of a live process (this one, or an older program that
     // takes no lock) may be about to be renamed; leave it.
-    if (*owner == ::getpid() || (*owner > 0 && (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM))) {
+    if (*owner == ::getpid() ||
+        (*owner > 0 && (::kill(static_cast<pid_t>(*owner), 0) == 0 || errno == EPERM))) {
       continue;
     }
     ::unlink(path(entry->d_name).c_str());

@@ -79,7 +79,8 @@ class PosixFileSystem : public FileSystem {
   Target targetOf(const std::string& name);
   // A new temporary beside the target, written (and flushed when `flush`);
   // its path.
-  std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name, bool flush);
+  std::string writeTemporary(const Target& target, std::string_view bytes, const std::string& name,
+                             bool flush);
   // Completes a whole leftover journal, discards a torn one, sets aside one
   // that names anything else than what this program writes.
   // Within a run (`atStart` false) a rename that fails leaves the journal

@@ -1,10 +1,7 @@
 #include "edges/posix_file_system.h"
 
-#include "edges/write_journal.h"
-#include "formats/file_names.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +15,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "edges/write_journal.h"
+#include "formats/file_names.h"
 
 namespace lotto49 {
 namespace {
@@ -115,7 +115,6 @@ TEST_F(PosixFileSystemTest, ExistsAndMissingFiles) {
   EXPECT_TRUE(files.exists("refa.dat"));
 }
 
-
 TEST_F(PosixFileSystemTest, AFileAsWorkingDirectoryIsUnrecoverable) {
   put("plain", "x");
   PosixFileSystem files((dir_ / "plain").string());
@@ -169,9 +168,9 @@ TEST_F(PosixFileSystemTest, TemporariesOfEndedProcessesAreRemoved) {
   ::waitpid(ended, nullptr, 0);
   const std::string dead = std::to_string(ended);
   const std::string self = std::to_string(::getpid());
-  for (const auto& name : {".fsa49.dat.tmp-" + dead + "-1", ".parmb.dat.tmp-" + dead + "-17",
-                           ".datum.dat.tmp-" + self + "-2", std::string("fsa49.dat"),
-                           std::string(".hidden"), ".x.tmp-" + dead, std::string("a.tmp-1-2")}) {
+  for (const auto& name :
+       {".fsa49.dat.tmp-" + dead + "-1", ".parmb.dat.tmp-" + dead + "-17", ".datum.dat.tmp-" + self + "-2",
+        std::string("fsa49.dat"), std::string(".hidden"), ".x.tmp-" + dead, std::string("a.tmp-1-2")}) {
     put(name, "x");
   }
   PosixFileSystem(dir_.string()).removeStaleTemporaries();
@@ -199,7 +198,6 @@ TEST_F(PosixFileSystemTest, KilledWriterLeavesTheOldOrTheNewFile) {
   }
 }
 
-
 // Anything but a plain file in a data file's place is refused by what it is,
 // and nothing blocks on it: each case runs in a child that an alarm would
 // end, so a regression fails instead of hanging the suite.
@@ -210,7 +208,8 @@ TEST_F(PosixFileSystemTest, NoPlainFileIsRefusedByKindAndNeverBlocks) {
     const char* kind;
   };
   const Case cases[] = {
-      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "eine benannte Pipe (FIFO)"},
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "eine benannte Pipe (FIFO)"},
       {"directory", [](const fs::path& p) { fs::create_directory(p); }, "ein Verzeichnis"},
       {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "eine Gerätedatei"},
       {"link to a fifo",
@@ -225,9 +224,11 @@ TEST_F(PosixFileSystemTest, NoPlainFileIsRefusedByKindAndNeverBlocks) {
     c.make(dir_ / name);
     const std::set<std::string> before = entries();
     PosixFileSystem files(dir_.string());
-    for (const auto& op : std::vector<std::function<void()>>{[&] { files.readFile(name); },
-                                                             [&] { files.writeFile(name, "x"); },
-                                                             [&] { files.writeFiles({{"a.dat", "a"}, {name, "x"}}); }}) {
+    for (const auto& op : std::vector<std::function<void()>>{
+             [&] { files.readFile(name); }, [&] { files.writeFile(name, "x"); },
+             [&] {
+               files.writeFiles({{"a.dat", "a"}, {name, "x"}});
+             }}) {
       const pid_t child = ::fork();
       if (child == 0) {
         ::alarm(5);
@@ -268,7 +269,7 @@ TEST_F(PosixFileSystemTest, WritesViaALinkReplaceItsTargetAndKeepIt) {
   put("real/fsa49.dat", "old");
   fs::create_symlink("real/fsa49.dat", dir_ / "fsa49.dat");
   fs::create_symlink(dir_ / "real" / "datum.dat", dir_ / "datum.dat");  // absolute, dangling
-  fs::create_symlink("fsa49.dat", dir_ / "fsa49.bak");                   // a link to a link
+  fs::create_symlink("fsa49.dat", dir_ / "fsa49.bak");                  // a link to a link
   PosixFileSystem files(dir_.string());
   files.writeFile("fsa49.dat", "new");
   files.writeFiles({{"datum.dat", "date"}, {"fsa49.bak", "newer"}});
@@ -313,7 +314,8 @@ TEST_F(PosixFileSystemTest, AGroupFlushesOnceAStepWhateverItsSize) {
 // journal that is not whole leaves every file old, a whole one makes every
 // file new, however many renames were done.
 TEST_F(PosixFileSystemTest, JournalIsReplayedFromEveryPartialState) {
-  const std::vector<FileBytes> group = {{"fsa49.dat", "draws, new"}, {"datum.dat", "date, new"}, {"fsa49.sz", ""}};
+  const std::vector<FileBytes> group = {
+      {"fsa49.dat", "draws, new"}, {"datum.dat", "date, new"}, {"fsa49.sz", ""}};
   const pid_t ended = ::fork();
   if (ended == 0) _exit(0);
   ::waitpid(ended, nullptr, 0);
@@ -331,7 +333,8 @@ TEST_F(PosixFileSystemTest, JournalIsReplayedFromEveryPartialState) {
     std::size_t renames;        // renames done
   };
   std::vector<State> states;
-  for (std::size_t t = 0; t <= group.size(); ++t) states.push_back({"temporaries " + std::to_string(t), t, std::string::npos, 0});
+  for (std::size_t t = 0; t <= group.size(); ++t)
+    states.push_back({"temporaries " + std::to_string(t), t, std::string::npos, 0});
   for (std::size_t length = 0; length < journal.size(); ++length)
     states.push_back({"journal torn at " + std::to_string(length), group.size(), length, 0});
   for (std::size_t r = 0; r <= group.size(); ++r)
@@ -344,8 +347,10 @@ TEST_F(PosixFileSystemTest, JournalIsReplayedFromEveryPartialState) {
     put("datum.dat", "date, old");
     put("parma.dat", "untouched");
     for (std::size_t i = 0; i < state.temporaries; ++i) put(planned[i].temporary, group[i].bytes);
-    if (state.journalLength != std::string::npos) put(kWriteJournalFile, journal.substr(0, state.journalLength));
-    for (std::size_t i = 0; i < state.renames; ++i) fs::rename(dir_ / planned[i].temporary, dir_ / planned[i].target);
+    if (state.journalLength != std::string::npos)
+      put(kWriteJournalFile, journal.substr(0, state.journalLength));
+    for (std::size_t i = 0; i < state.renames; ++i)
+      fs::rename(dir_ / planned[i].temporary, dir_ / planned[i].target);
 
     PosixFileSystem(dir_.string()).recoverInterruptedWrites();
     const bool whole = state.journalLength == journal.size();
@@ -365,8 +370,8 @@ TEST_F(PosixFileSystemTest, AJournalRenamesOnlyAFilesOwnTemporary) {
   put("fsa49.dat", "old");
   put("parma.dat", "other");
   put("elsewhere", "x");
-  const std::string journal = encodeJournal({{"parma.dat", "fsa49.dat", 5, contentHash("other")},
-                                             {"../escape", "fsa49.dat", 1, contentHash("x")}});
+  const std::string journal = encodeJournal(
+      {{"parma.dat", "fsa49.dat", 5, contentHash("other")}, {"../escape", "fsa49.dat", 1, contentHash("x")}});
   put(kWriteJournalFile, journal);
   PosixFileSystem(dir_.string()).recoverInterruptedWrites();
   EXPECT_EQ(get("fsa49.dat"), "old");
@@ -725,13 +730,13 @@ TEST_F(PosixFileSystemTest, ADirectoryNobodyMayChangeNeedsNoLock) {
 
 TEST(FailureKindForErrno, MapsErrnoOntoTheHandlersKinds) {
   const std::pair<int, FailureKind> cases[] = {
-      {ENOENT, FailureKind::fileNotFound},    {ENOSPC, FailureKind::diskFull},
-      {EDQUOT, FailureKind::diskFull},        {EROFS, FailureKind::writeProtected},
-      {EACCES, FailureKind::writeProtected},  {EPERM, FailureKind::writeProtected},
-      {EIO, FailureKind::driveNotReady},      {ENXIO, FailureKind::driveNotReady},
-      {ENODEV, FailureKind::driveNotReady},   {EBUSY, FailureKind::driveNotReady},
-      {ENOMEM, FailureKind::outOfMemory},     {EISDIR, FailureKind::notRegularFile},
-      {EMFILE, FailureKind::unrecoverable},   {ENOTDIR, FailureKind::unrecoverable},
+      {ENOENT, FailureKind::fileNotFound},   {ENOSPC, FailureKind::diskFull},
+      {EDQUOT, FailureKind::diskFull},       {EROFS, FailureKind::writeProtected},
+      {EACCES, FailureKind::writeProtected}, {EPERM, FailureKind::writeProtected},
+      {EIO, FailureKind::driveNotReady},     {ENXIO, FailureKind::driveNotReady},
+      {ENODEV, FailureKind::driveNotReady},  {EBUSY, FailureKind::driveNotReady},
+      {ENOMEM, FailureKind::outOfMemory},    {EISDIR, FailureKind::notRegularFile},
+      {EMFILE, FailureKind::unrecoverable},  {ENOTDIR, FailureKind::unrecoverable},
   };
   for (const auto& [error, kind] : cases) EXPECT_EQ(failureKindForErrno(error), kind) << error;
 }

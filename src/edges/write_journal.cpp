@@ -63,15 +63,16 @@ class Fields {
 };
 
 bool readEntry(Fields& fields, JournalEntry& entry) {
-  return fields.number(entry.size) && fields.literal(" ") && fields.number(entry.hash, 16) && fields.literal(" ") &&
-         fields.counted(entry.temporary) && fields.literal(" ") && fields.counted(entry.target) &&
-         fields.literal("\n");
+  return fields.number(entry.size) && fields.literal(" ") && fields.number(entry.hash, 16) &&
+         fields.literal(" ") && fields.counted(entry.temporary) && fields.literal(" ") &&
+         fields.counted(entry.target) && fields.literal("\n");
 }
 
 }  // namespace
 
 std::string temporaryFileName(std::string_view name, long pid, unsigned long n) {
-  return "." + std::string(name) + std::string(kTemporaryMarker) + std::to_string(pid) + "-" + std::to_string(n);
+  return "." + std::string(name) + std::string(kTemporaryMarker) + std::to_string(pid) + "-" +
+         std::to_string(n);
 }
 
 std::optional<long> temporaryOwner(std::string_view name) {
@@ -132,8 +133,8 @@ ParsedJournal parseJournal(std::string_view bytes) {
   }
   const std::size_t end = fields.position();
   std::uint64_t sum = 0;
-  parsed.complete = fields.literal(kEndMark) && fields.number(sum, 16) && fields.literal("\n") && fields.atEnd() &&
-                    sum == contentHash(bytes.substr(0, end));
+  parsed.complete = fields.literal(kEndMark) && fields.number(sum, 16) && fields.literal("\n") &&
+                    fields.atEnd() && sum == contentHash(bytes.substr(0, end));
   return parsed;
 }
 

@@ -30,8 +30,7 @@ void drawFrame(Console& console, int top, int left, int right, std::initializer_
   drawFrameLine(console, glyph::kBottomLeft, glyph::kDoubleHorizontal, inner, glyph::kBottomRight);
   for (int row : separatorRows) {
     console.moveCursor(row, left, false);
-    drawFrameLine(console, glyph::kSingleTeeLeft, glyph::kSingleHorizontal, inner,
-                  glyph::kSingleTeeRight);
+    drawFrameLine(console, glyph::kSingleTeeLeft, glyph::kSingleHorizontal, inner, glyph::kSingleTeeRight);
   }
 }
 
@@ -110,8 +109,7 @@ void drawCombinationBox(Console& console, const CombinationCounts& counts) {
   console.writeAt(12, std::max(31, console.cursorColumn()), " x 2  )");
   static constexpr std::string_view kLabels[] = {"x 3", "x 4", "x 5", "x 6"};
   for (int n = 3; n <= 6; ++n) {
-    writeCount(console, 11 + n, 28, counts.hits[static_cast<std::size_t>(n)], 32,
-               kLabels[n - 3]);
+    writeCount(console, 11 + n, 28, counts.hits[static_cast<std::size_t>(n)], 32, kLabels[n - 3]);
   }
 }
 

@@ -35,17 +35,9 @@ TEST(DrawGameBox, SaturdayEditionCellForCell) {
   clearResultArea(t.console);
   drawGameBox(t.console, someGameCounts(), true);
   const std::vector<std::string> expected = {
-      "╔═══════════════╗",
-      "║               ║",
-      "║  G E W I N N  ║",
-      "╟───────────────╢",
-      "║ 12 x 3        ║",
-      "║  3 x 3 Z-ZAHL ║",
-      "║  1 x 4        ║",
-      "║  0 x 5        ║",
-      "║  0 x 5 Z-ZAHL ║",
-      "║  0 x 6        ║",
-      "╚═══════════════╝",
+      "╔═══════════════╗", "║               ║", "║  G E W I N N  ║", "╟───────────────╢",
+      "║ 12 x 3        ║", "║  3 x 3 Z-ZAHL ║", "║  1 x 4        ║", "║  0 x 5        ║",
+      "║  0 x 5 Z-ZAHL ║", "║  0 x 6        ║", "╚═══════════════╝",
   };
   EXPECT_EQ(boxRows(t, 57, 17), expected);
   // The box is drawn in the normal pair.
@@ -71,17 +63,10 @@ TEST(DrawCombinationBox, WithoutHitsNoWarning) {
   clearResultArea(t.console);
   drawCombinationBox(t.console, CombinationCounts{});
   const std::vector<std::string> expected = {
-      "╔════════════════════════════╗",
-      "║      GEWINN-RELEVANTE      ║",
-      "║ AUSSCHLUSS - KOMBINATIONEN ║",
-      "╟────────────────────────────╢",
-      "║ (  0 x 2  )                ║",
-      "╟────────────────────────────╢",
-      "║    0 x 3                   ║",
-      "║    0 x 4                   ║",
-      "║    0 x 5                   ║",
-      "║    0 x 6                   ║",
-      "╚════════════════════════════╝",
+      "╔════════════════════════════╗", "║      GEWINN-RELEVANTE      ║", "║ AUSSCHLUSS - KOMBINATIONEN ║",
+      "╟────────────────────────────╢", "║ (  0 x 2  )                ║", "╟────────────────────────────╢",
+      "║    0 x 3                   ║", "║    0 x 4                   ║", "║    0 x 5                   ║",
+      "║    0 x 6                   ║", "╚════════════════════════════╝",
   };
   EXPECT_EQ(boxRows(t, 25, 30), expected);
 }

@@ -27,25 +27,36 @@ GameClass classifyGame(const ResultRow& game, const Draw& draw, bool threeSupple
   const int hits = winningNumberHits(game, draw);
   const bool withSupplementary = std::find(game.begin(), game.end(), draw[6]) != game.end();
   switch (hits) {
-    case 6: return GameClass::sixHits;
-    case 5: return withSupplementary ? GameClass::fiveHitsSupplementary : GameClass::fiveHits;
-    case 4: return GameClass::fourHits;
+    case 6:
+      return GameClass::sixHits;
+    case 5:
+      return withSupplementary ? GameClass::fiveHitsSupplementary : GameClass::fiveHits;
+    case 4:
+      return GameClass::fourHits;
     case 3:
       return withSupplementary && threeSupplementaryClass ? GameClass::threeHitsSupplementary
                                                           : GameClass::threeHits;
-    default: return GameClass::none;
+    default:
+      return GameClass::none;
   }
 }
 
 std::string_view gameClassLabel(GameClass gameClass) {
   switch (gameClass) {
-    case GameClass::none: return "";
-    case GameClass::threeHits: return "x 3";
-    case GameClass::threeHitsSupplementary: return "x 3 Z-ZAHL";
-    case GameClass::fourHits: return "x 4";
-    case GameClass::fiveHits: return "x 5";
-    case GameClass::fiveHitsSupplementary: return "x 5 Z-ZAHL";
-    case GameClass::sixHits: return "x 6";
+    case GameClass::none:
+      return "";
+    case GameClass::threeHits:
+      return "x 3";
+    case GameClass::threeHitsSupplementary:
+      return "x 3 Z-ZAHL";
+    case GameClass::fourHits:
+      return "x 4";
+    case GameClass::fiveHits:
+      return "x 5";
+    case GameClass::fiveHitsSupplementary:
+      return "x 5 Z-ZAHL";
+    case GameClass::sixHits:
+      return "x 6";
   }
   return "";
 }
@@ -127,8 +138,7 @@ SuperzahlGameCounts parseGameFileBySuperzahl(std::string_view bytes, const std::
   return counts;
 }
 
-CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName,
-                                       const Draw& draw,
+CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName, const Draw& draw,
                                        const std::function<void()>& beforeRow) {
   CombinationCounts counts;
   readResultRows(

@@ -128,8 +128,7 @@ GameCounts parseGameFile(std::string_view bytes, const std::string& fileName, co
 SuperzahlGameCounts parseGameFileBySuperzahl(std::string_view bytes, const std::string& fileName,
                                              const Draw& draw, Digit superzahl, Digit ticketDigit);
 // "comb.dat" bytes -> combination counts; `beforeRow` is the check point.
-CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName,
-                                       const Draw& draw,
+CombinationCounts parseCombinationFile(std::string_view bytes, const std::string& fileName, const Draw& draw,
                                        const std::function<void()>& beforeRow = {});
 
 }  // namespace lotto49

@@ -31,13 +31,16 @@ TEST(ClassifyGame, EveryPrizeClassInBothEditions) {
   };
   const Case cases[] = {
       {"all six", {3, 8, 17, 22, 31, 40}, GameClass::sixHits, GameClass::sixHits},
-      {"five and the supplementary", {3, 8, 12, 17, 22, 31}, GameClass::fiveHitsSupplementary,
+      {"five and the supplementary",
+       {3, 8, 12, 17, 22, 31},
+       GameClass::fiveHitsSupplementary,
        GameClass::fiveHitsSupplementary},
       {"five", {3, 8, 17, 22, 31, 49}, GameClass::fiveHits, GameClass::fiveHits},
-      {"four and the supplementary", {3, 8, 12, 17, 22, 49}, GameClass::fourHits,
-       GameClass::fourHits},
+      {"four and the supplementary", {3, 8, 12, 17, 22, 49}, GameClass::fourHits, GameClass::fourHits},
       {"four", {1, 3, 8, 17, 22, 49}, GameClass::fourHits, GameClass::fourHits},
-      {"three and the supplementary", {1, 3, 8, 12, 17, 49}, GameClass::threeHitsSupplementary,
+      {"three and the supplementary",
+       {1, 3, 8, 12, 17, 49},
+       GameClass::threeHitsSupplementary,
        GameClass::threeHits},
       {"three", {1, 2, 3, 8, 17, 49}, GameClass::threeHits, GameClass::threeHits},
       {"two and the supplementary", {1, 2, 3, 8, 12, 49}, GameClass::none, GameClass::none},
@@ -91,7 +94,12 @@ TEST(ClassifyInDrawTime, EachDrawIsCountedInTheClassesOfItsOwnTime) {
   const Case cases[] = {
       // A draw with a supplementary number: the old classes, whatever digits are given.
       {"five and Z", kDraw, true, 4, 4, {3, 8, 12, 17, 22, 31}, {supplementary, 5, fiveHitsSupplementary, 0}},
-      {"three and Z, Saturday", kDraw, true, unknown, unknown, {1, 3, 8, 12, 17, 49},
+      {"three and Z, Saturday",
+       kDraw,
+       true,
+       unknown,
+       unknown,
+       {1, 3, 8, 12, 17, 49},
        {supplementary, 3, threeHitsSupplementary, 0}},
       {"three and Z, Wednesday", kDraw, false, 4, 4, {1, 3, 8, 12, 17, 49}, {supplementary, 3, threeHits, 0}},
       // Without one, both digits known: the nine classes.
@@ -211,14 +219,14 @@ TEST(ParseResultFiles, DamagedFilesAreReportedNamingTheFile) {
 
 TEST(ParseCombinationFile, CountsHitsBySize) {
   const std::string bytes = resultFile({
-      {3, 8, 0, 0, 0, 0},        // 2: hit
-      {3, 12, 0, 0, 0, 0},       // 2: supplementary does not count
-      {8, 31, 40, 0, 0, 0},      // 3: hit
-      {8, 17, 22, 40, 0, 0},     // 4: hit
-      {3, 8, 17, 22, 31, 0},     // 5: hit
-      {3, 8, 12, 17, 22, 0},     // 5: four winners and the supplementary
-      {3, 8, 17, 22, 31, 40},    // 6: hit
-      {1, 2, 0, 0, 0, 0},        // 2: miss
+      {3, 8, 0, 0, 0, 0},      // 2: hit
+      {3, 12, 0, 0, 0, 0},     // 2: supplementary does not count
+      {8, 31, 40, 0, 0, 0},    // 3: hit
+      {8, 17, 22, 40, 0, 0},   // 4: hit
+      {3, 8, 17, 22, 31, 0},   // 5: hit
+      {3, 8, 12, 17, 22, 0},   // 5: four winners and the supplementary
+      {3, 8, 17, 22, 31, 40},  // 6: hit
+      {1, 2, 0, 0, 0, 0},      // 2: miss
   });
   CombinationCounts expected;
   expected.hits = {0, 0, 1, 1, 1, 1, 1};

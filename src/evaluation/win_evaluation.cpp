@@ -193,7 +193,8 @@ Draw enteredDraw(const EntryFields& fields) {
 // writes it anew.
 void readTicketDigit(App& app) {
   ProgramState& s = app.state;
-  s.ticketDigitStored = readIfPresentGuarded(app, kTicketDigitFile, std::optional<int>{}, parseTicketDigitFile);
+  s.ticketDigitStored =
+      readIfPresentGuarded(app, kTicketDigitFile, std::optional<int>{}, parseTicketDigitFile);
   s.ticketDigit = s.ticketDigitStored;
 }
 
@@ -258,14 +259,16 @@ void determineWins(App& app, const Draw& draw, std::optional<int> superzahl, std
   clearResultArea(console);
   showActiveMark(app.console, app.state.outputSettings);
   if (hasSupplementaryNumber(draw)) {
-    const GameCounts games = readParsedGuarded(app, kGamesFile, [&](const std::string& bytes, const std::string&) {
-      return parseGameFile(bytes, kGamesFile, draw, threeSupplementary);
-    });
+    const GameCounts games =
+        readParsedGuarded(app, kGamesFile, [&](const std::string& bytes, const std::string&) {
+          return parseGameFile(bytes, kGamesFile, draw, threeSupplementary);
+        });
     drawGameBox(console, games, threeSupplementary);
   } else {
-    const SuperzahlGameCounts games = readParsedGuarded(app, kGamesFile, [&](const std::string& bytes, const std::string&) {
-      return parseGameFileBySuperzahl(bytes, kGamesFile, draw, superzahl, ticketDigit);
-    });
+    const SuperzahlGameCounts games =
+        readParsedGuarded(app, kGamesFile, [&](const std::string& bytes, const std::string&) {
+          return parseGameFileBySuperzahl(bytes, kGamesFile, draw, superzahl, ticketDigit);
+        });
     if (classSchemeOf(draw, superzahl, ticketDigit) == ClassScheme::superzahl) {
       drawSuperzahlGameBox(console, games);
     } else {
@@ -276,8 +279,7 @@ void determineWins(App& app, const Draw& draw, std::optional<int> superzahl, std
   showProgress(console, cp437(u8" Kombinationsbearbeitung wird durchgeführt !"));
   const CombinationCounts combinations =
       readParsedGuarded(app, kCombinationsFile, [&](const std::string& bytes, const std::string&) {
-        return parseCombinationFile(bytes, kCombinationsFile, draw,
-                                    [&] { console.pollAbortKey(); });
+        return parseCombinationFile(bytes, kCombinationsFile, draw, [&] { console.pollAbortKey(); });
       });
   drawCombinationBox(console, combinations);
 

@@ -164,7 +164,8 @@ TEST_F(WinEvaluationForm, ScreenAsLaidOutAndMLeavesForTheMenu) {
   for (int k = 1; k <= 7; ++k) {
     EXPECT_EQ(t.row(4 + 2 * k), padded("    " + std::to_string(k) + ".  --->  0 ")) << k;
   }
-  EXPECT_EQ(t.row(21), padded("   AUSWERTEDATEI ---> 01-12-2026 /    2           NEUES DATUM ---> ..-..-2026"));
+  EXPECT_EQ(t.row(21),
+            padded("   AUSWERTEDATEI ---> 01-12-2026 /    2           NEUES DATUM ---> ..-..-2026"));
   EXPECT_EQ(t.row(22), repeat("═", 80));
   EXPECT_EQ(t.text(23, 1, 21), "   PARAMETER OK? --->");
   // The title is in the highlight pair, the frame beside it in the normal pair.
@@ -341,8 +342,7 @@ TEST_F(WinEvaluationForm, FirstDrawOfARunIsBackedUpTheSecondIsNot) {
   const std::string second = entryKeys({1, 9, 14, 27, 33, 45, 2}, 14, 11) + "J\r";
   EXPECT_EQ(run(first + second), End::keysUsedUp);
 
-  EXPECT_EQ(t.fs.get("fsa49.dat"),
-            kHistory + " 3  8 17 22 31 40 12 \r\n" + " 1  9 14 27 33 45  2 \r\n");
+  EXPECT_EQ(t.fs.get("fsa49.dat"), kHistory + " 3  8 17 22 31 40 12 \r\n" + " 1  9 14 27 33 45  2 \r\n");
   EXPECT_EQ(t.fs.get("datum.dat"), "14-11-2026\r\n");
   // The backup pair holds the state from before the first draw.
   EXPECT_EQ(t.fs.get("datum.bak"), kDate);
@@ -355,9 +355,9 @@ TEST_F(WinEvaluationForm, FirstDrawOfARunIsBackedUpTheSecondIsNot) {
   const std::string backupMessage = padded(" Sicherungskopie der Auswertedatei wird erstellt !");
   const std::string appendMessage = padded(" Auswertedatei wird aktualisiert !");
   std::vector<std::pair<std::string, std::string>> expected = {
-      {"datum.bak", backupMessage}, {"fsa49.bak", backupMessage},
-      {"fsa49.dat", appendMessage}, {"datum.dat", appendMessage}, {"fsa49.zd", appendMessage},
-      {"fsa49.dat", appendMessage}, {"datum.dat", appendMessage}, {"fsa49.zd", appendMessage},
+      {"datum.bak", backupMessage}, {"fsa49.bak", backupMessage}, {"fsa49.dat", appendMessage},
+      {"datum.dat", appendMessage}, {"fsa49.zd", appendMessage},  {"fsa49.dat", appendMessage},
+      {"datum.dat", appendMessage}, {"fsa49.zd", appendMessage},
   };
   EXPECT_EQ(spy.writes, expected);
 
@@ -408,17 +408,17 @@ TEST_F(WinEvaluationForm, JAgainWithTheSameInputStoresTheDrawAgain) {
 TEST_F(WinEvaluationForm, DeterminingShowsBothBoxesAndWritesNothing) {
   // Games sorted as the generation writes them; draw 3 8 17 22 31 40, Z 12.
   t.fs.put("resu.dat",
-           "  3  8 12 17 22 31 \r\n"   // x 5 Z-ZAHL
-           "  3  8 17 22 31 40 \r\n"   // x 6
-           "  3  8 17 22 31 49 \r\n"   // x 5
-           "  1  3  8 12 17 49 \r\n"   // x 3 Z-ZAHL
-           "  1  2  3  8 12 49 \r\n"   // nothing
-           + kNoGames);
+           "  3  8 12 17 22 31 \r\n"  // x 5 Z-ZAHL
+           "  3  8 17 22 31 40 \r\n"  // x 6
+           "  3  8 17 22 31 49 \r\n"  // x 5
+           "  1  3  8 12 17 49 \r\n"  // x 3 Z-ZAHL
+           "  1  2  3  8 12 49 \r\n"  // nothing
+               + kNoGames);
   t.fs.put("comb.dat",
-           "  3  8  0  0  0  0 \r\n"   // pair hit
-           "  3  8 12 17 22  0 \r\n"   // four and the supplementary: no hit
-           "  3  8 17 22 31  0 \r\n"   // five hit
-           + kNoGames);
+           "  3  8  0  0  0  0 \r\n"  // pair hit
+           "  3  8 12 17 22  0 \r\n"  // four and the supplementary: no hit
+           "  3  8 17 22 31  0 \r\n"  // five hit
+               + kNoGames);
   EXPECT_EQ(run(entryKeys({40, 3, 17, 22, 8, 31, 12}, 0, 0) + "J"), End::keysUsedUp);
 
   EXPECT_EQ(t.text(12, 57, 17), "║  0 x 3        ║");
@@ -455,12 +455,12 @@ TEST_F(WinEvaluationForm, WednesdayCounts3WithSupplementaryAs3) {
 
 // Games against the draw 3 8 17 22 31 40 without a supplementary number.
 const std::string kTodayGames =
-    "  1  2  3  8 11 49 \r\n"   // two hits
-    "  1  2  3  8 17 49 \r\n"   // three
-    "  1  3  8 17 22 49 \r\n"   // four
-    "  1  3  8 17 22 49 \r\n"   // four
-    "  3  8 17 22 31 40 \r\n"   // six
-    "  4  5  6  7  9 10 \r\n"   // none
+    "  1  2  3  8 11 49 \r\n"  // two hits
+    "  1  2  3  8 17 49 \r\n"  // three
+    "  1  3  8 17 22 49 \r\n"  // four
+    "  1  3  8 17 22 49 \r\n"  // four
+    "  3  8 17 22 31 40 \r\n"  // six
+    "  4  5  6  7  9 10 \r\n"  // none
     + kNoGames;
 
 TEST_F(WinEvaluationForm, DrawWithoutSupplementaryCountsByTheDigits) {
@@ -475,21 +475,29 @@ TEST_F(WinEvaluationForm, DrawWithoutSupplementaryCountsByTheDigits) {
   const std::string none = "║               ║";
   const std::string blank(17, ' ');
   const Case cases[] = {
-      {"ticket digit matches: the classes with SZ", "4", "4",
+      {"ticket digit matches: the classes with SZ",
+       "4",
+       "4",
        {"╔═══════════════╗", "║  G E W I N N  ║", "╟───────────────╢", "║  1 x 2 + SZ   ║",
         "║  0 x 3        ║", "║  1 x 3 + SZ   ║", "║  0 x 4        ║", "║  2 x 4 + SZ   ║",
         "║  0 x 5        ║", "║  0 x 5 + SZ   ║", "║  0 x 6        ║", "║  1 x 6 + SZ   ║",
         "╚═══════════════╝"}},
-      {"0 is a digit and differs from 4", "4", "0",
+      {"0 is a digit and differs from 4",
+       "4",
+       "0",
        {"╔═══════════════╗", "║  G E W I N N  ║", "╟───────────────╢", "║  0 x 2 + SZ   ║",
         "║  1 x 3        ║", "║  0 x 3 + SZ   ║", "║  2 x 4        ║", "║  0 x 4 + SZ   ║",
         "║  0 x 5        ║", "║  0 x 5 + SZ   ║", "║  1 x 6        ║", "║  0 x 6 + SZ   ║",
         "╚═══════════════╝"}},
-      {"no ticket digit: the games by hits", "4", "\b",
+      {"no ticket digit: the games by hits",
+       "4",
+       "\b",
        {blank, blank, "╔═══════════════╗", "║               ║", "║  G E W I N N  ║", "╟───────────────╢",
         none, "║  1 x 2        ║", "║  1 x 3        ║", "║  2 x 4        ║", "║  0 x 5        ║",
         "║  1 x 6        ║", "╚═══════════════╝"}},
-      {"no Superzahl: the games by hits", "\b", "4",
+      {"no Superzahl: the games by hits",
+       "\b",
+       "4",
        {blank, blank, "╔═══════════════╗", "║               ║", "║  G E W I N N  ║", "╟───────────────╢",
         none, "║  1 x 2        ║", "║  1 x 3        ║", "║  2 x 4        ║", "║  0 x 5        ║",
         "║  1 x 6        ║", "╚═══════════════╝"}},

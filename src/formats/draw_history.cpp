@@ -43,7 +43,8 @@ Bytes formatDrawLine(const Draw& draw) {
 Bytes formatHistory(const DrawHistory& history) {
   Bytes bytes;
   bytes.reserve(static_cast<std::size_t>(history.drawCount()) * 23);
-  for (int r = 0; r < history.drawCount(); ++r) bytes += formatDrawLine(history.rows[static_cast<std::size_t>(r)]);
+  for (int r = 0; r < history.drawCount(); ++r)
+    bytes += formatDrawLine(history.rows[static_cast<std::size_t>(r)]);
   return bytes;
 }
 

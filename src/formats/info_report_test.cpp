@@ -16,7 +16,10 @@ TEST(ParseInfoLines, KeepsLinesWholeAndTakesALastLineWithoutEnd) {
   EXPECT_EQ(parseInfoLines(" AUSWERTE-ZEITRAUM \r\n \r\n" + wide + "\r\n" + blanks + "\r\nlast", "refe.dat"),
             (std::vector<Bytes>{" AUSWERTE-ZEITRAUM ", " ", wide, blanks, "last"}));
   EXPECT_TRUE(parseInfoLines("", "refe.dat").empty());
-  EXPECT_EQ(parseInfoLines("a\r\n\x1A" "garbage\r\n", "refe.dat"), std::vector<Bytes>{"a"});
+  EXPECT_EQ(parseInfoLines("a\r\n\x1A"
+                           "garbage\r\n",
+                           "refe.dat"),
+            std::vector<Bytes>{"a"});
 }
 
 TEST(WithInfoEndLine, AddsAnEndLineOnlyWhenThePagerWouldFindNone) {
@@ -26,7 +29,7 @@ TEST(WithInfoEndLine, AddsAnEndLineOnlyWhenThePagerWouldFindNone) {
       {"report", "report\r\n" + end + "\r\n"},  // on a line of its own
       {"", end + "\r\n"},
       {"report\r\n" + end + "\r\nmore\r\n", std::nullopt},
-      {"report\n" + end + "\n", std::nullopt},      // lines ended elsewhere
+      {"report\n" + end + "\n", std::nullopt},  // lines ended elsewhere
       {"report\r\n" + end + " \r\n", "report\r\n" + end + " \r\n" + end + "\r\n"},
   };
   for (const auto& [bytes, expected] : cases) {

@@ -12,16 +12,16 @@ constexpr int kMaxReducedCount = 49;
 
 void writeGenerationFields(RecordWriter& w, const ProgramParameters& p) {
   for (int value : {p.gameCount, p.subsetRowCount, p.smallestCombination, p.controlMode, p.exclusionRange,
-                    p.exclusionFactors[6], p.exclusionFactors[5], p.exclusionFactors[4], p.exclusionFactors[3],
-                    p.exclusionFactors[2]}) {
+                    p.exclusionFactors[6], p.exclusionFactors[5], p.exclusionFactors[4],
+                    p.exclusionFactors[3], p.exclusionFactors[2]}) {
     w.writeFreeInt(value);
   }
 }
 
 void readGenerationFields(RecordReader& r, ProgramParameters& p) {
   for (std::int16_t* field : {&p.gameCount, &p.subsetRowCount, &p.smallestCombination, &p.controlMode,
-                              &p.exclusionRange, &p.exclusionFactors[6], &p.exclusionFactors[5], &p.exclusionFactors[4],
-                              &p.exclusionFactors[3], &p.exclusionFactors[2]}) {
+                              &p.exclusionRange, &p.exclusionFactors[6], &p.exclusionFactors[5],
+                              &p.exclusionFactors[4], &p.exclusionFactors[3], &p.exclusionFactors[2]}) {
     *field = r.readInt();
   }
 }

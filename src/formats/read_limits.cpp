@@ -34,9 +34,10 @@ std::size_t readLimit(const std::string& name) {
   if (isSuperzahlName(name)) return 256 * kKilobyte;
   if (name == kCombinationsFile) return 4096 * kKilobyte;
   if (name == kGamesFile || name == kInfoFile) return 1024 * kKilobyte;
-  if (name == kDateFile || name == kDateBackupFile || name == kDateInitialFile || name == kReductionParameterFile ||
-      name == kCombinedParameterFile || name == kGenerationParameterFile || name == kResultTagFile ||
-      name == kReductionListFile || name == kTicketDigitFile || name == kWriteJournalFile || name == kLockFile) {
+  if (name == kDateFile || name == kDateBackupFile || name == kDateInitialFile ||
+      name == kReductionParameterFile || name == kCombinedParameterFile || name == kGenerationParameterFile ||
+      name == kResultTagFile || name == kReductionListFile || name == kTicketDigitFile ||
+      name == kWriteJournalFile || name == kLockFile) {
     return 64 * kKilobyte;
   }
   // Any other name: an evaluation file named on the import's command line,
@@ -44,6 +45,8 @@ std::size_t readLimit(const std::string& name) {
   return 4096 * kKilobyte;
 }
 
-std::string readLimitDetail(std::size_t limit) { return "größer als " + std::to_string(limit / kKilobyte) + " KB"; }
+std::string readLimitDetail(std::size_t limit) {
+  return "größer als " + std::to_string(limit / kKilobyte) + " KB";
+}
 
 }  // namespace lotto49

@@ -17,7 +17,9 @@ constexpr char kCtrlZ = 26;
 
 void RecordWriter::writeFreeInt(int value) { writeText(formatFreeInt(value)); }
 
-void RecordWriter::writeMaskedInt(std::string_view mask, int value) { writeText(formatMaskedInt(mask, value)); }
+void RecordWriter::writeMaskedInt(std::string_view mask, int value) {
+  writeText(formatMaskedInt(mask, value));
+}
 
 void RecordWriter::writeText(std::string_view text) {
   for (char c : text) {
@@ -68,9 +70,7 @@ RecordReader::RecordReader(std::string_view bytes, std::string fileName)
 
 bool RecordReader::atEnd() const { return pos_ >= end_; }
 
-void RecordReader::fail() const {
-  throw malformedAtLine(fileName_, line_);
-}
+void RecordReader::fail() const { throw malformedAtLine(fileName_, line_); }
 
 void RecordReader::consume() {
   const char c = bytes_[pos_++];

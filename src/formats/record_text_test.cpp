@@ -19,10 +19,20 @@ struct MaskCase {
 
 TEST(RecordWriter, MaskedIntegersFillTheFieldOrGrowWithPercent) {
   const MaskCase cases[] = {
-      {"## ", 3, " 3 "},       {"## ", 17, "17 "},     {"## ", 123, "%123 "},  {"## ", 5, " 5 "},
-      {" ####", 8, "    8"},   {" ####", 9999, " 9999"}, {"#####", 150, "  150"}, {"###", 1000, "%1000"},
-      {"## ", -1, "-1 "},      {"## ", -10, "%-10 "},  {"#", 0, "0"},          {"  #", 7, "  7"},
-      {"#### ", 32767, "%32767 "}, {"###", -32768, "%-32768"},
+      {"## ", 3, " 3 "},
+      {"## ", 17, "17 "},
+      {"## ", 123, "%123 "},
+      {"## ", 5, " 5 "},
+      {" ####", 8, "    8"},
+      {" ####", 9999, " 9999"},
+      {"#####", 150, "  150"},
+      {"###", 1000, "%1000"},
+      {"## ", -1, "-1 "},
+      {"## ", -10, "%-10 "},
+      {"#", 0, "0"},
+      {"  #", 7, "  7"},
+      {"#### ", 32767, "%32767 "},
+      {"###", -32768, "%-32768"},
   };
   for (const auto& c : cases) {
     RecordWriter w;
@@ -62,11 +72,8 @@ TEST(RecordWriter, AdvanceToColumnPadsOrStartsANewLine) {
     std::string expectedTail;  // bytes after the existing line
   };
   const Case cases[] = {
-      {72, 74, " "},
-      {0, 74, std::string(73, ' ')},
-      {80, 74, "\r\n" + std::string(73, ' ')},
-      {73, 74, ""},
-      {74, 74, "\r\n" + std::string(73, ' ')},
+      {72, 74, " "}, {0, 74, std::string(73, ' ')},           {80, 74, "\r\n" + std::string(73, ' ')},
+      {73, 74, ""},  {74, 74, "\r\n" + std::string(73, ' ')},
   };
   for (const auto& c : cases) {
     RecordWriter w;
@@ -107,15 +114,15 @@ TEST(RecordReader, BadOrMissingItemsAreMalformedAndNameTheLine) {
     const char* detail;
   };
   const Case cases[] = {
-      {" 1  2 \r\n 3  x \r\n", 3, "Zeile 2"},   // letters
-      {" 1 \r\n 40000 ", 1, "Zeile 2"},         // outside 16 bits
-      {" 1  2 \r\n", 2, "Zeile 2"},             // past the end
-      {"", 0, "Zeile 1"},                       // empty file
-      {" 5 \x1a 6 ", 1, "Zeile 1"},             // Ctrl-Z ends the file
-      {"1,,2", 1, "Zeile 1"},                   // empty item between commas
-      {"+3", 0, "Zeile 1"},                     // only '-' is a sign
-      {"1\n2\n3x", 2, "Zeile 3"},               // lone LF counts lines too
-      {"1\r2\r3x", 2, "Zeile 3"},               // so does a lone CR
+      {" 1  2 \r\n 3  x \r\n", 3, "Zeile 2"},  // letters
+      {" 1 \r\n 40000 ", 1, "Zeile 2"},        // outside 16 bits
+      {" 1  2 \r\n", 2, "Zeile 2"},            // past the end
+      {"", 0, "Zeile 1"},                      // empty file
+      {" 5 \x1a 6 ", 1, "Zeile 1"},            // Ctrl-Z ends the file
+      {"1,,2", 1, "Zeile 1"},                  // empty item between commas
+      {"+3", 0, "Zeile 1"},                    // only '-' is a sign
+      {"1\n2\n3x", 2, "Zeile 3"},              // lone LF counts lines too
+      {"1\r2\r3x", 2, "Zeile 3"},              // so does a lone CR
   };
   for (const auto& c : cases) {
     RecordReader r(c.bytes, "fsa49.dat");

@@ -17,8 +17,9 @@ TEST(ParseResultRows, StopAtTheEndRecordWhichTheFileMustHave) {
   EXPECT_TRUE(parseResultRows("  0  0  0  0  0  0 \r\n", "resu.dat").empty());
   // A full buffer keeps the first rows; the file still needs its end record,
   // as for every reader of these files.
-  EXPECT_EQ(parseResultRows("  2  5  0  0  0  0 \r\n  1  9 30  0  0  0 \r\n  0  0  0  0  0  0 \r\n", "comb.dat", 1),
-            (std::vector<ResultRow>{{2, 5, 0, 0, 0, 0}}));
+  EXPECT_EQ(
+      parseResultRows("  2  5  0  0  0  0 \r\n  1  9 30  0  0  0 \r\n  0  0  0  0  0  0 \r\n", "comb.dat", 1),
+      (std::vector<ResultRow>{{2, 5, 0, 0, 0, 0}}));
   EXPECT_THROW(parseResultRows("  2  5  0  0  0  0 \r\n  1  9 30  0  0  0 \r\n", "comb.dat", 2), IoError);
 
   std::string full;

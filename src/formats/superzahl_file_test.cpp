@@ -24,7 +24,8 @@ TEST(SuperzahlFile, RoundTripsOneMaskedEntryPerLine) {
 }
 
 TEST(SuperzahlFile, RefusesWhatIsNoSuperzahlNamingTheLine) {
-  for (const char* bytes : {" 1 \r\n10 \r\n", " 1 \r\n-1 \r\n", " 1 \r\n 2 3 \r\n", " 1 \r\n\r\n", " 1 \r\nx\r\n"}) {
+  for (const char* bytes :
+       {" 1 \r\n10 \r\n", " 1 \r\n-1 \r\n", " 1 \r\n 2 3 \r\n", " 1 \r\n\r\n", " 1 \r\nx\r\n"}) {
     try {
       parseSuperzahlFile(bytes, "fsa49.sz");
       ADD_FAILURE() << "accepted: " << bytes;

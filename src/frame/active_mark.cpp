@@ -39,6 +39,8 @@ void showEvaluationFileLine(Console& con, const ProgramState& state) {
 
 Bytes drawName(const ProgramState& state) { return state.edition().drawName; }
 
-void showDrawName(Console& con, const ProgramState& state) { con.writeAt(kDrawNameRow, kDrawNameColumn, drawName(state)); }
+void showDrawName(Console& con, const ProgramState& state) {
+  con.writeAt(kDrawNameRow, kDrawNameColumn, drawName(state));
+}
 
 }  // namespace lotto49

@@ -25,9 +25,9 @@ const Bytes kBlankRow(80, ' ');
 
 enum class PromptAnswer { escape, enter };
 
-PromptAnswer errorPrompt(App& app, const Bytes& errorMessage,
-                         std::u8string_view keyLine =
-                             u8" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !") {
+PromptAnswer errorPrompt(
+    App& app, const Bytes& errorMessage,
+    std::u8string_view keyLine = u8" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !") {
   Console& con = app.console;
   con.setAlert();
   con.beep();
@@ -176,14 +176,20 @@ void handleMalformed(App& app, const IoError& error) {
   const std::string& name = error.fileName;
   // "Zeile 17" follows the name; any other detail stands in brackets.
   const Bytes detail = cp437FromUtf8(error.detail);
-  const Bytes where = detail.empty() ? Bytes{} : detail.rfind("Zeile", 0) == 0 ? ", " + detail : " (" + detail + ")";
+  const Bytes where = detail.empty()                  ? Bytes{}
+                      : detail.rfind("Zeile", 0) == 0 ? ", " + detail
+                                                      : " (" + detail + ")";
   if (isHistoryFile(s, name)) {
     Console& con = app.console;
     con.beep();
     drawNoticeBox(con, 13, 24, 32, {" ...Fehler in Auswertedatei !   "});
     con.setAlert();
-    con.writeAt(24, 1, padded(cp437(u8" Datei ") + name + where + cp437(u8" ist fehlerhaft; es wurde nichts geändert.")));
-    con.writeAt(25, 1, padded(cp437(u8" Bitte die Datei prüfen oder mit \"R\" aus der Sicherungskopie wiederherstellen.")));
+    con.writeAt(
+        24, 1,
+        padded(cp437(u8" Datei ") + name + where + cp437(u8" ist fehlerhaft; es wurde nichts geändert.")));
+    con.writeAt(
+        25, 1,
+        padded(cp437(u8" Bitte die Datei prüfen oder mit \"R\" aus der Sicherungskopie wiederherstellen.")));
     con.setNormal();
     con.timedWait(8);
     endProgram(app, 1);
@@ -205,7 +211,8 @@ void handleMalformed(App& app, const IoError& error) {
   Console& con = app.console;
   showFileCornerMessage(con, name, cp437(u8"beschädigt!"));
   con.setAlert();
-  con.writeAt(24, 1, padded(cp437(u8" Datei ") + name + where + cp437(u8" ist beschädigt und wird nicht gelesen !")));
+  con.writeAt(
+      24, 1, padded(cp437(u8" Datei ") + name + where + cp437(u8" ist beschädigt und wird nicht gelesen !")));
   con.setNormal();
   throw OperationGivenUp{name, FailureKind::malformed};
 }
@@ -214,7 +221,8 @@ void handleMalformed(App& app, const IoError& error) {
   Console& con = app.console;
   con.setAlert();
   con.beep();
-  con.writeAt(24, 1, padded(" Fehler bei " + error.fileName + ": " + cp437FromUtf8(failureKindText(error.kind))));
+  con.writeAt(24, 1,
+              padded(" Fehler bei " + error.fileName + ": " + cp437FromUtf8(failureKindText(error.kind))));
   con.writeAt(25, 1, padded(cp437(u8" Programm wird beendet !")));
   con.setNormal();
   con.timedWait(5);
@@ -222,7 +230,8 @@ void handleMalformed(App& app, const IoError& error) {
 }
 
 Bytes notRegularFileMessage(const IoError& error) {
-  const Bytes what = error.detail.empty() ? Bytes("keine normale Datei") : cp437FromUtf8(error.detail) + ", keine normale Datei";
+  const Bytes what = error.detail.empty() ? Bytes("keine normale Datei")
+                                          : cp437FromUtf8(error.detail) + ", keine normale Datei";
   return " Datei " + error.fileName + " ist " + what + " !";
 }
 

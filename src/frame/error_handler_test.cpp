@@ -26,7 +26,8 @@ TEST(ErrorPrompt, WaitsWithTheCursorBehindItsKeyLine) {
     int cursorColumn;
   };
   const Case cases[] = {
-      {"device", FailureKind::driveNotReady, " <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !", 62},
+      {"device", FailureKind::driveNotReady, " <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !",
+       62},
       {"damaged parameter file", FailureKind::malformed,
        " <ESC> = Abbruch / <RETURN> = Datei mit aktuellen Werten neu anlegen", 70},
   };

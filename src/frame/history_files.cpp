@@ -36,13 +36,15 @@ ReadHistory readHistoryFile(App& app, const std::string& name) {
 // A file whose absence or damage is an answer here, not a failure: nullopt
 // then. Any other failure goes to the handler as usual.
 template <class Parse>
-auto readIfUsable(App& app, const std::string& name, Parse parse) -> std::optional<decltype(parse(std::string()))> {
+auto readIfUsable(App& app, const std::string& name, Parse parse)
+    -> std::optional<decltype(parse(std::string()))> {
   return guarded(app, [&]() -> std::optional<decltype(parse(std::string()))> {
     if (!app.fs.exists(name)) return std::nullopt;
     try {
       return parse(app.fs.readFile(name));
     } catch (const IoError& error) {
-      if (error.kind == FailureKind::malformed || error.kind == FailureKind::fileNotFound) return std::nullopt;
+      if (error.kind == FailureKind::malformed || error.kind == FailureKind::fileNotFound)
+        return std::nullopt;
       throw;
     }
   });
@@ -64,7 +66,8 @@ SuperzahlFile currentSuperzahlen(App& app) {
   SuperzahlFile file;
   file.present = existsGuarded(app, name);
   if (file.present) {
-    file.entries = readIfUsable(app, name, [&](const std::string& bytes) { return parseSuperzahlFile(bytes, name); });
+    file.entries =
+        readIfUsable(app, name, [&](const std::string& bytes) { return parseSuperzahlFile(bytes, name); });
   }
   return file;
 }
@@ -80,7 +83,8 @@ DrawDatesFile currentDrawDates(App& app) {
   DrawDatesFile file;
   file.present = existsGuarded(app, name);
   if (file.present) {
-    file.entries = readIfUsable(app, name, [&](const std::string& bytes) { return parseDrawDatesFile(bytes, name); });
+    file.entries =
+        readIfUsable(app, name, [&](const std::string& bytes) { return parseDrawDatesFile(bytes, name); });
   }
   return file;
 }
@@ -126,10 +130,11 @@ int sharedDraws(const DrawHistory& a, const DrawHistory& b) {
 
 void countDraws(App& app) {
   const std::string name = app.state.evaluationFileName;
-  const DrawHistory history = readParsedGuarded(app, name, [&](const std::string& bytes, const std::string& fileName) {
-    showWaitBox(app.console);  // stays until the start-up clears it
-    return parseHistory(bytes, fileName);
-  });
+  const DrawHistory history =
+      readParsedGuarded(app, name, [&](const std::string& bytes, const std::string& fileName) {
+        showWaitBox(app.console);  // stays until the start-up clears it
+        return parseHistory(bytes, fileName);
+      });
   if (history.drawCount() > kMaxDrawLines) tooManyLines(app);
   app.state.history.reset(history.drawCount());
 }
@@ -170,7 +175,8 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   ProgramState& s = app.state;
   if (s.drawCount() >= kMaxDrawLines) {
     // One more line would make a file that no start-up accepts.
-    showRefusal(con, u8" Auswertedatei ist voll (9999 Ziehungen): die Ziehung wird nicht gespeichert !", u8"");
+    showRefusal(con, u8" Auswertedatei ist voll (9999 Ziehungen): die Ziehung wird nicht gespeichert !",
+                u8"");
     return false;
   }
   con.beep();
@@ -209,7 +215,8 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   // there is one; without one it is made for the first draw that has a
   // Superzahl.
   if (superzahlen.present ? superzahlen.entries.has_value() : superzahl != kGap) {
-    SuperzahlList list = alignedSuperzahlen(superzahlen.entries.value_or(SuperzahlList{}), current.history.drawCount());
+    SuperzahlList list =
+        alignedSuperzahlen(superzahlen.entries.value_or(SuperzahlList{}), current.history.drawCount());
     list.push_back(superzahl);
     group.push_back({superzahlFileName(s.evaluationFileName), formatSuperzahlFile(list)});
   }
@@ -264,7 +271,8 @@ bool restoreHistory(App& app, HistorySource source) {
   // A backup that would lose draws replaces nothing unasked.
   const std::optional<DrawHistory> current = usableHistory(app, s.evaluationFileName);
   if (backup && current && restored.drawCount() < current->drawCount() &&
-      !askReplaceByBackup(app.console, date, restored.drawCount(), s.evaluationFileName, current->drawCount())) {
+      !askReplaceByBackup(app.console, date, restored.drawCount(), s.evaluationFileName,
+                          current->drawCount())) {
     return false;
   }
 
@@ -311,7 +319,8 @@ void recoverMissingDateFile(App& app) {
   std::optional<Bytes> date;
   const std::optional<DrawHistory> backup = usableHistory(app, evaluationBackupName(s.evaluationFileName));
   if (backup && backup->rows == history.rows) {
-    date = readIfUsable(app, kDateBackupFile, [](const std::string& bytes) { return parseDateFile(bytes, kDateBackupFile); });
+    date = readIfUsable(app, kDateBackupFile,
+                        [](const std::string& bytes) { return parseDateFile(bytes, kDateBackupFile); });
     if (date && date->empty()) date.reset();
   }
   if (!date) date = askNewestDrawDate(app.console, s.evaluationFileName, history.drawCount());

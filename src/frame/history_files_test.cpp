@@ -254,9 +254,9 @@ TEST_F(HistoryFilesTest, AppendRewritesTheFileWithTheLineAndReloads) {
   const Case cases[] = {
       {"", line},
       {first, first + line},
-      {" 1  2  3  4  5  6  7 ", first + line},      // last line without CR LF
-      {" 1  2  3  4  5  6  7 \r", first + line},    // torn line end
-      {first + "\x1a", first + line},               // behind Ctrl-Z nothing is read
+      {" 1  2  3  4  5  6  7 ", first + line},    // last line without CR LF
+      {" 1  2  3  4  5  6  7 \r", first + line},  // torn line end
+      {first + "\x1a", first + line},             // behind Ctrl-Z nothing is read
   };
   for (const auto& c : cases) {
     TestApp t;
@@ -369,11 +369,11 @@ TEST_F(HistoryFilesTest, AFullHistoryTakesNoFurtherDraw) {
 
 // Whichever step of the group fails, Enter stores the line once, dated.
 TEST_F(HistoryFilesTest, AppendAfterARetriedWriteAddsTheLineOnce) {
-  for (const auto& [op, name] : {std::pair{FakeFileSystem::Op::write, "fsa49.dat"},
-                                 std::pair{FakeFileSystem::Op::write, "datum.dat"},
-                                 std::pair{FakeFileSystem::Op::journal, ".lotto49.journal"},
-                                 std::pair{FakeFileSystem::Op::rename, "fsa49.dat"},
-                                 std::pair{FakeFileSystem::Op::rename, "datum.dat"}}) {
+  for (const auto& [op, name] :
+       {std::pair{FakeFileSystem::Op::write, "fsa49.dat"}, std::pair{FakeFileSystem::Op::write, "datum.dat"},
+        std::pair{FakeFileSystem::Op::journal, ".lotto49.journal"},
+        std::pair{FakeFileSystem::Op::rename, "fsa49.dat"},
+        std::pair{FakeFileSystem::Op::rename, "datum.dat"}}) {
     TestApp t;
     t.app.state.todayYear = "2026";
     t.fs.put("fsa49.dat", historyLines(2));
@@ -465,7 +465,8 @@ TEST_F(HistoryFilesTest, RestoreKeepsTheDatesOfSharedDraws) {
     TestApp t;
     t.fs.put("fsa49.dat", historyLines(4));
     t.fs.put("fsa49.zd", "01-11-2026\r\n04-11-2026\r\n08-11-2026\r\n11-11-2026\r\n");
-    for (const char* name : {"fsa49.ini", "fsa49.bak"}) t.fs.put(name, historyLines(2) + other + other + other);
+    for (const char* name : {"fsa49.ini", "fsa49.bak"})
+      t.fs.put(name, historyLines(2) + other + other + other);
     for (const char* name : {"datum.ini", "datum.bak"}) t.fs.put(name, "01-01-2000\r\n");
     restoreHistory(t.app, source);
     EXPECT_EQ(t.fs.get("fsa49.zd"), "01-11-2026\r\n04-11-2026\r\n00-00-0000\r\n00-00-0000\r\n00-00-0000\r\n");

@@ -52,8 +52,8 @@ Answer ask(Console& console, const std::u8string& question, const std::u8string&
 
 // The verb agrees with the count: "ginge 1 Ziehung", "gingen 4 Ziehungen".
 std::u8string lostDrawsLine(int lost) {
-  return u8" Beim Wiederherstellen " + std::u8string(lost == 1 ? u8"ginge " : u8"gingen ") + asU8(drawsText(lost)) +
-         u8" verloren !";
+  return u8" Beim Wiederherstellen " + std::u8string(lost == 1 ? u8"ginge " : u8"gingen ") +
+         asU8(drawsText(lost)) + u8" verloren !";
 }
 
 }  // namespace
@@ -66,12 +66,14 @@ std::string drawsText(int draws) {
 
 bool askReplaceByBackup(Console& console, const Bytes& backupDate, int backupDraws,
                         const std::string& evaluationFileName, int currentDraws) {
-  showBox(console, {boxText(u8" Die Sicherungskopie vom " + asU8(backupDate) + u8" hat " + asU8(drawsText(backupDraws)) + u8","),
+  showBox(console, {boxText(u8" Die Sicherungskopie vom " + asU8(backupDate) + u8" hat " +
+                            asU8(drawsText(backupDraws)) + u8","),
                     boxText(u8" die Auswertedatei " + asU8(evaluationFileName) + u8" hat " +
                             asU8(drawsText(currentDraws)) + u8"."),
                     boxText(lostDrawsLine(currentDraws - backupDraws))});
-  const bool replace = ask(console, u8" Auswertedatei wirklich durch die Sicherungskopie ersetzen ?",
-                           u8" <ESC> = Abbruch (Auswertedatei bleibt) / <RETURN> = Ersetzen !", false) == Answer::enter;
+  const bool replace =
+      ask(console, u8" Auswertedatei wirklich durch die Sicherungskopie ersetzen ?",
+          u8" <ESC> = Abbruch (Auswertedatei bleibt) / <RETURN> = Ersetzen !", false) == Answer::enter;
   clearQuestion(console);
   return replace;
 }
@@ -100,7 +102,8 @@ bool askStoreWithoutSuperzahl(Console& console, const std::string& superzahlFile
   return store;
 }
 
-std::optional<Bytes> askNewestDrawDate(Console& console, const std::string& evaluationFileName, int drawCount) {
+std::optional<Bytes> askNewestDrawDate(Console& console, const std::string& evaluationFileName,
+                                       int drawCount) {
   showBox(console, {boxText(u8" Die Datumsdatei datum.dat fehlt; die Auswertedatei bleibt."),
                     boxText(u8" Datum der neuesten Ziehung in " + asU8(evaluationFileName) + u8" (" +
                             asU8(drawsText(drawCount)) + u8"):"),

@@ -34,6 +34,7 @@ bool askStoreWithoutSuperzahl(Console& console, const std::string& superzahlFile
 // The date "DD-MM-YYYY" of the newest draw, as the user types it (Enter), or
 // nullopt (Esc). Day 1..31, month 1..12 and a year from 1955 on are taken;
 // anything else is asked again.
-std::optional<Bytes> askNewestDrawDate(Console& console, const std::string& evaluationFileName, int drawCount);
+std::optional<Bytes> askNewestDrawDate(Console& console, const std::string& evaluationFileName,
+                                       int drawCount);
 
 }  // namespace lotto49

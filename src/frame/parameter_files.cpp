@@ -24,15 +24,17 @@ void readParameterFile(App& app, const std::string& name, void (*write)(App&), D
 
 void readTags(App& app) {
   if (!existsGuarded(app, kResultTagFile)) return;  // the tags keep their values
-  readParsedGuarded(app, kResultTagFile,
-                    [&](std::string_view bytes, const std::string&) { decodeTags(bytes, app.state.resultTags); });
+  readParsedGuarded(app, kResultTagFile, [&](std::string_view bytes, const std::string&) {
+    decodeTags(bytes, app.state.resultTags);
+  });
 }
 
 void writeTags(App& app) { writeFileGuarded(app, kResultTagFile, encodeTags(app.state.resultTags)); }
 
 void readReductionParameters(App& app) {
-  readParameterFile(app, kReductionParameterFile, writeReductionParameters,
-                    [&](std::string_view bytes) { decodeReductionParameters(bytes, app.state.programParameters); });
+  readParameterFile(app, kReductionParameterFile, writeReductionParameters, [&](std::string_view bytes) {
+    decodeReductionParameters(bytes, app.state.programParameters);
+  });
 }
 
 void writeReductionParameters(App& app) {
@@ -40,8 +42,9 @@ void writeReductionParameters(App& app) {
 }
 
 void readCombinedParameters(App& app) {
-  readParameterFile(app, kCombinedParameterFile, writeCombinedParameters,
-                    [&](std::string_view bytes) { decodeCombinedParameters(bytes, app.state.programParameters); });
+  readParameterFile(app, kCombinedParameterFile, writeCombinedParameters, [&](std::string_view bytes) {
+    decodeCombinedParameters(bytes, app.state.programParameters);
+  });
 }
 
 void writeCombinedParameters(App& app) {

@@ -7,14 +7,14 @@
 
 namespace lotto49 {
 
-void readTags(App& app);   // missing file: tags keep their values
+void readTags(App& app);  // missing file: tags keep their values
 void writeTags(App& app);
 void readReductionParameters(App& app);
 void writeReductionParameters(App& app);
 void readCombinedParameters(App& app);
 void writeCombinedParameters(App& app);
-void readGenerationParameters(App& app);   // also reducedSet
-void saveGenerationParameters(App& app);   // from programParameters and reducedSet
+void readGenerationParameters(App& app);  // also reducedSet
+void saveGenerationParameters(App& app);  // from programParameters and reducedSet
 void ensureParameterFiles(App& app);
 
 }  // namespace lotto49

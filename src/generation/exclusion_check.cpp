@@ -40,8 +40,8 @@ using Terms = std::array<std::array<std::uint32_t, 7>, 6>;
 // any rejects. Branch-free over the position sets: hits and misses
 // alternate unpredictably.
 template <int K, bool Compacted = false>
-[[gnu::always_inline]] inline bool firstAtSize(const Terms& term, const Game& candidate, const RejectingKeys& keys,
-                                               Combination& combination) {
+[[gnu::always_inline]] inline bool firstAtSize(const Terms& term, const Game& candidate,
+                                               const RejectingKeys& keys, Combination& combination) {
   std::uint32_t best = RejectingKeys::kNoKey;
   std::size_t bestSet = 0;
 #pragma GCC unroll 20
@@ -95,7 +95,8 @@ std::optional<Combination> rejectionOf(const std::vector<int>& sizes,
       case 2:
         if (firstAtSize<2>(term, candidate, keys[2], combination)) return combination;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return std::nullopt;
@@ -106,8 +107,9 @@ std::optional<Combination> rejectionOf(const std::vector<int>& sizes,
 ExclusionTest::ExclusionTest(const DrawHistory& history, const SubsetTables& tables,
                              const ProgramParameters& parameters, int historyOffset, int range) {
   testedSizes_ = findRejectingCombinations(
-      history, tables, parameters, historyOffset, range,
-      [this](RejectingSet& combinations) { keys_[static_cast<std::size_t>(combinations.size)].assign(combinations); });
+      history, tables, parameters, historyOffset, range, [this](RejectingSet& combinations) {
+        keys_[static_cast<std::size_t>(combinations.size)].assign(combinations);
+      });
 }
 
 std::optional<Combination> ExclusionTest::rejection(const Game& candidate) const {

@@ -22,8 +22,8 @@
 #include "formats/draw_history.h"
 #include "formats/program_parameters.h"
 #include "formats/result_rows.h"
-#include "generation/subset_tables.h"
 #include "generation/rejecting_keys.h"
+#include "generation/subset_tables.h"
 
 namespace lotto49 {
 
@@ -33,8 +33,8 @@ class ExclusionTest {
   // REQUIRES: 0 <= historyOffset, 0 <= range, historyOffset + range <= drawCount
   // and <= 65536.
   // Rows 1..subsetRowCount of subsetsOfSeven are tested (clamped to 0..119).
-  ExclusionTest(const DrawHistory& history, const SubsetTables& tables,
-                const ProgramParameters& parameters, int historyOffset, int range);
+  ExclusionTest(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
+                int historyOffset, int range);
 
   // The combination that rejects the candidate (k numbers ascending, then
   // zeros), or nullopt when the candidate passes.

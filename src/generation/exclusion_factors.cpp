@@ -43,8 +43,7 @@ void setExclusionFactors(const DrawHistory& history, ProgramParameters& p,
   // lexicographic order.
   for (int column = 7; column >= 1; --column) {
     const auto c = static_cast<std::size_t>(column - 1);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [c](const Draw& a, const Draw& b) { return a[c] < b[c]; });
+    std::stable_sort(rows.begin(), rows.end(), [c](const Draw& a, const Draw& b) { return a[c] < b[c]; });
     if (afterColumnSort) afterColumnSort(column);
   }
 

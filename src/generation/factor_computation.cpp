@@ -4,7 +4,8 @@
 
 namespace lotto49 {
 
-void computeExclusionFactors(Console& con, const DrawHistory& history, ProgramParameters& p, int progressRow) {
+void computeExclusionFactors(Console& con, const DrawHistory& history, ProgramParameters& p,
+                             int progressRow) {
   con.setHighlight();
   setExclusionFactors(history, p, [&](int column) { con.writeAt(progressRow, 32 - column, ".."); });
   // The factors themselves take no time worth showing: the last dots stand

@@ -31,8 +31,7 @@ void sortByColumns(std::vector<std::array<std::int16_t, 6>>& rows,
   }
   for (int column = 6; column >= 1; --column) {
     const auto c = static_cast<std::size_t>(column - 1);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [c](const auto& a, const auto& b) { return a[c] < b[c]; });
+    std::stable_sort(rows.begin(), rows.end(), [c](const auto& a, const auto& b) { return a[c] < b[c]; });
     if (afterPass) afterPass(column);
   }
 }
@@ -44,8 +43,8 @@ bool isRemovedRow(const Combination& row) {
 int markRepeatedRows(std::vector<Combination>& rows) {
   for (std::size_t b = 0; b + 1 < rows.size(); ++b)
     if (rows[b] == rows[b + 1]) rows[b].fill(kRemovedMark);
-  return static_cast<int>(std::count_if(rows.begin(), rows.end(),
-                                        [](const Combination& r) { return !isRemovedRow(r); }));
+  return static_cast<int>(
+      std::count_if(rows.begin(), rows.end(), [](const Combination& r) { return !isRemovedRow(r); }));
 }
 
 }  // namespace lotto49

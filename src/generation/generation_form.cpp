@@ -31,10 +31,10 @@ constexpr std::string_view kTitle = "       KOMBINATION        ";
 // The rows of the generation block, relative to its first row.
 struct Block {
   int first;
-  int games() const { return first + 3; }       // SPIELE, KOMBINATION
-  int control() const { return first + 5; }     // STEUERUNG, AUSWERTEBEREICH
-  int computation() const { return first + 8; } // AUSSCHLUSS-FAKTOR, BERECHNUNG?
-  int factors() const { return first + 10; }    // 6-er .. 2-er
+  int games() const { return first + 3; }        // SPIELE, KOMBINATION
+  int control() const { return first + 5; }      // STEUERUNG, AUSWERTEBEREICH
+  int computation() const { return first + 8; }  // AUSSCHLUSS-FAKTOR, BERECHNUNG?
+  int factors() const { return first + 10; }     // 6-er .. 2-er
 };
 
 // Where each factor's value is shown (its digits and edits start one further right).
@@ -267,7 +267,10 @@ void runMenu2Form(App& app) {
                   saveGenerationParameters(app);
                   return true;
                 },
-            .drawRanges = [&] { return DrawRanges{{&s.programParameters.exclusionRange}, s.drawCount()}; }});
+            .drawRanges =
+                [&] {
+                  return DrawRanges{{&s.programParameters.exclusionRange}, s.drawCount()};
+                }});
   if (end == FormEnd::menu) throw MenuReentry{};
 }
 

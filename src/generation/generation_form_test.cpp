@@ -92,17 +92,26 @@ TEST_F(GenerationForm, Menu2ShowsTheBlockTheGridAndTheDefaults) {
   EXPECT_EQ(row(1), rowOf({{1, d27}, {28, u8"       KOMBINATION        "}, {54, d27}}));
   EXPECT_EQ(row(2), rowOf({{1, u8"22-12-2026"}}));
   EXPECT_EQ(row(3), rowOf({}));
-  EXPECT_EQ(row(4), rowOf({{1, u8"   SPIELE    ---> 1"}, {25, u8"(1  - 999)"},
-                           {40, u8"KOMBINATION 6-6 ---> 6"}, {67, u8"(6/5/4/3/2)"}}));
+  EXPECT_EQ(row(4), rowOf({{1, u8"   SPIELE    ---> 1"},
+                           {25, u8"(1  - 999)"},
+                           {40, u8"KOMBINATION 6-6 ---> 6"},
+                           {67, u8"(6/5/4/3/2)"}}));
   EXPECT_EQ(row(5), rowOf({{5, u8"│"}}));
-  EXPECT_EQ(row(6), rowOf({{1, u8"   STEUERUNG ---> 0"}, {25, u8"(0 oder 1)"},
-                           {40, u8"AUSWERTEBEREICH ---> 1"}, {67, u8"(1  - 9999)"}}));
-  EXPECT_EQ(row(9), rowOf({{1, u8"   AUSSCHLUSS-FAKTOR    (1  - 999)     BERECHNUNG?    ---> N      (J  oder N)"}}));
+  EXPECT_EQ(row(6), rowOf({{1, u8"   STEUERUNG ---> 0"},
+                           {25, u8"(0 oder 1)"},
+                           {40, u8"AUSWERTEBEREICH ---> 1"},
+                           {67, u8"(1  - 9999)"}}));
+  EXPECT_EQ(row(9),
+            rowOf({{1, u8"   AUSSCHLUSS-FAKTOR    (1  - 999)     BERECHNUNG?    ---> N      (J  oder N)"}}));
   EXPECT_EQ(row(10), rowOf({{5, u8"│"}}));
   // KOMBINATION 6: only the 6-er factor is shown.
-  EXPECT_EQ(row(11), rowOf({{1, u8"   6-er ---> 1"}, {19, u8"5-er --->"}, {35, u8"4-er --->"},
-                            {50, u8"3-er --->"}, {65, u8"2-er --->"}}));
-  EXPECT_EQ(row(14), rowOf({{1, u8"   REDUKTIONSZAHLEN?  --->       (R)EDUZIERE --->  01  02  --  04  05  06  07"}}));
+  EXPECT_EQ(row(11), rowOf({{1, u8"   6-er ---> 1"},
+                            {19, u8"5-er --->"},
+                            {35, u8"4-er --->"},
+                            {50, u8"3-er --->"},
+                            {65, u8"2-er --->"}}));
+  EXPECT_EQ(row(14),
+            rowOf({{1, u8"   REDUKTIONSZAHLEN?  --->       (R)EDUZIERE --->  01  02  --  04  05  06  07"}}));
   EXPECT_EQ(row(15), rowOf({{5, u8"│"}, {52, u8"08  09  10  11  12  13  14"}}));
   EXPECT_EQ(row(17), rowOf({{52, u8"22  23  24  25  26  27  28"}}));
   EXPECT_EQ(t.text(16, 60, 2), "--");
@@ -122,8 +131,11 @@ TEST_F(GenerationForm, Menu2ShowsTheFactorsFromSixDownToKombination) {
   params().exclusionFactors[3] = 4;
   params().exclusionFactors[2] = 5;
   EXPECT_EQ(runMenu2(), Ended::keysUsedUp);
-  EXPECT_EQ(row(11), rowOf({{1, u8"   6-er ---> 1"}, {19, u8"5-er ---> 22"}, {35, u8"4-er ---> 333"},
-                            {50, u8"3-er ---> 4"}, {65, u8"2-er --->"}}));
+  EXPECT_EQ(row(11), rowOf({{1, u8"   6-er ---> 1"},
+                            {19, u8"5-er ---> 22"},
+                            {35, u8"4-er ---> 333"},
+                            {50, u8"3-er ---> 4"},
+                            {65, u8"2-er --->"}}));
   EXPECT_EQ(t.text(4, 52, 3), "6-3");
 }
 
@@ -197,10 +209,13 @@ const ValidationCase kMenu2Cases[] = {
      "KOMBINATION (6/5/4/3/2)"},
     {"KOMBINATION 7", [](ProgramState& s) { s.programParameters.smallestCombination = 7; },
      "KOMBINATION (6/5/4/3/2)"},
-    {"range 0", [](ProgramState& s) { s.programParameters.exclusionRange = 0; }, "AUSWERTEBEREICH (1  - 9999)"},
+    {"range 0", [](ProgramState& s) { s.programParameters.exclusionRange = 0; },
+     "AUSWERTEBEREICH (1  - 9999)"},
     {"range of all draws", [](ProgramState& s) { s.programParameters.exclusionRange = 20; }, ""},
-    {"hidden 2-er factor 0", [](ProgramState& s) { s.programParameters.exclusionFactors[2] = 0; }, "2-er " + kFactor},
-    {"6-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactors[6] = 1000; }, "6-er " + kFactor},
+    {"hidden 2-er factor 0", [](ProgramState& s) { s.programParameters.exclusionFactors[2] = 0; },
+     "2-er " + kFactor},
+    {"6-er factor 1000", [](ProgramState& s) { s.programParameters.exclusionFactors[6] = 1000; },
+     "6-er " + kFactor},
     {"5-er factor 999", [](ProgramState& s) { s.programParameters.exclusionFactors[5] = 999; }, ""},
     {"the first field in edit order is named",
      [](ProgramState& s) {
@@ -227,7 +242,8 @@ std::string trimmed(std::string text) {
 }
 
 // Runs `form` on fresh fakes with the values `c` changes and a single "J".
-void expectVerdict(const ValidationCase& c, const DrawHistory& history, void (*form)(App&), const char* file) {
+void expectVerdict(const ValidationCase& c, const DrawHistory& history, void (*form)(App&),
+                   const char* file) {
   SCOPED_TRACE(c.name);
   TestApp fresh;
   fresh.console.clearRegion();
@@ -306,7 +322,7 @@ TEST_F(GenerationForm, Menu2PickerRemovesNumbersIntoParmb) {
 TEST_F(GenerationForm, Menu2RefusesOver43NumbersUntilTheSetIsCleared) {
   t.terminal.type("N\r\r\r\r\r\rJ");
   for (int n = 1; n <= 49; ++n) t.terminal.type(n <= 44 ? "R" : "\r");
-  t.terminal.type("J");                // refused: 44 numbers
+  t.terminal.type("J");               // refused: 44 numbers
   t.terminal.type("N\r\r\r\r\r\rN");  // cleared
   t.terminal.type("J");
 
@@ -331,10 +347,10 @@ TEST_F(GenerationForm, Menu2ComputesTheFactorsFromTheHistory) {
   const DrawHistory before = state().history;
   params().exclusionFactors[6] = 9;
   t.terminal.type("N\r\r");
-  t.terminal.type("2\r");     // KOMBINATION 2
-  t.terminal.type("3\r");     // the newest three draws
-  t.terminal.type("J");       // BERECHNUNG?
-  t.terminal.type("J");       // REDUKTIONSZAHLEN?: pick none
+  t.terminal.type("2\r");  // KOMBINATION 2
+  t.terminal.type("3\r");  // the newest three draws
+  t.terminal.type("J");    // BERECHNUNG?
+  t.terminal.type("J");    // REDUKTIONSZAHLEN?: pick none
   for (int n = 1; n <= 49; ++n) t.terminal.press(keys::kEnter);
 
   EXPECT_EQ(runMenu2(), Ended::keysUsedUp);
@@ -347,8 +363,11 @@ TEST_F(GenerationForm, Menu2ComputesTheFactorsFromTheHistory) {
   EXPECT_EQ(t.text(1, 1, 27), toUtf8(Bytes(27, '\xCD')));
   // After the picker's "J" the computation answer stays "J".
   EXPECT_EQ(t.text(9, 60, 1), "J");
-  EXPECT_EQ(row(11), rowOf({{1, u8"   6-er ---> 1"}, {19, u8"5-er ---> 1"}, {35, u8"4-er ---> 1"},
-                            {50, u8"3-er ---> 1"}, {65, u8"2-er ---> 2"}}));
+  EXPECT_EQ(row(11), rowOf({{1, u8"   6-er ---> 1"},
+                            {19, u8"5-er ---> 1"},
+                            {35, u8"4-er ---> 1"},
+                            {50, u8"3-er ---> 1"},
+                            {65, u8"2-er ---> 2"}}));
   EXPECT_EQ(t.terminal.beeps().size(), 1U);  // the AKTIV mark's beep
 
   t.terminal.type("J");
@@ -408,18 +427,28 @@ TEST_F(GenerationForm, Menu1ShowsTheReductionHeadAboveTheBlock) {
   EXPECT_EQ(runMenu1(), Ended::keysUsedUp);
   const std::u8string d27 = kDouble27;
   EXPECT_EQ(t.text(1, 28, 26), "     ZAHLEN-REDUKTION     ");
-  EXPECT_EQ(row(4), rowOf({{1, u8"   REDUKTIONSFEHLER ---> 0"}, {30, u8"(0 - 3)"},
-                           {40, u8"AUSWERTEBEREICH ---> 8"}, {67, u8"(8  - 9999)"}}));
+  EXPECT_EQ(row(4), rowOf({{1, u8"   REDUKTIONSFEHLER ---> 0"},
+                           {30, u8"(0 - 3)"},
+                           {40, u8"AUSWERTEBEREICH ---> 8"},
+                           {67, u8"(8  - 9999)"}}));
   EXPECT_EQ(row(7), rowOf({{1, d27}, {28, u8"       KOMBINATION        "}, {54, d27}}));
   EXPECT_EQ(row(8), rowOf({}));
-  EXPECT_EQ(row(10), rowOf({{1, u8"   SPIELE    ---> 1"}, {25, u8"(1  - 999)"},
-                            {40, u8"KOMBINATION 6-6 ---> 6"}, {67, u8"(6/5/4/3/2)"}}));
-  EXPECT_EQ(row(12), rowOf({{1, u8"   STEUERUNG ---> 0"}, {25, u8"(0 oder 1)"},
-                            {40, u8"AUSWERTEBEREICH ---> 1"}, {67, u8"(1  - 9999)"}}));
-  EXPECT_EQ(row(15), rowOf({{1, u8"   AUSSCHLUSS-FAKTOR    (1  - 999)     BERECHNUNG?    ---> N      (J  oder N)"}}));
+  EXPECT_EQ(row(10), rowOf({{1, u8"   SPIELE    ---> 1"},
+                            {25, u8"(1  - 999)"},
+                            {40, u8"KOMBINATION 6-6 ---> 6"},
+                            {67, u8"(6/5/4/3/2)"}}));
+  EXPECT_EQ(row(12), rowOf({{1, u8"   STEUERUNG ---> 0"},
+                            {25, u8"(0 oder 1)"},
+                            {40, u8"AUSWERTEBEREICH ---> 1"},
+                            {67, u8"(1  - 9999)"}}));
+  EXPECT_EQ(row(15),
+            rowOf({{1, u8"   AUSSCHLUSS-FAKTOR    (1  - 999)     BERECHNUNG?    ---> N      (J  oder N)"}}));
   EXPECT_EQ(row(16), rowOf({{5, u8"│"}}));
-  EXPECT_EQ(row(17), rowOf({{1, u8"   6-er ---> 1"}, {19, u8"5-er --->"}, {35, u8"4-er --->"},
-                            {50, u8"3-er --->"}, {65, u8"2-er --->"}}));
+  EXPECT_EQ(row(17), rowOf({{1, u8"   6-er ---> 1"},
+                            {19, u8"5-er --->"},
+                            {35, u8"4-er --->"},
+                            {50, u8"3-er --->"},
+                            {65, u8"2-er --->"}}));
   EXPECT_EQ(row(18), rowOf({}));
   EXPECT_EQ(row(21), rowOf({{4, u8"AUSWERTEDATEI ---> 04-05-2013"}, {33, u8" /   20"}}));
   EXPECT_EQ(t.console.screen().cell(7, 30).bg, t.console.scheme().title.background % 8);
@@ -494,17 +523,46 @@ TEST_F(GenerationForm, BothFormsLowerARangeAboveTheDrawsAndStoreIt) {
     std::string stored;
   };
   const Case cases[] = {
-      {"menu 2, exclusion range above", runMenu2Form, 8, 9999, {{6, " 20    "}}, true, "parmb.dat",
+      {"menu 2, exclusion range above",
+       runMenu2Form,
+       8,
+       9999,
+       {{6, " 20    "}},
+       true,
+       "parmb.dat",
        " 1  7  6  0  20  1  1  1  1  1  0 "},
-      {"menu 2, exclusion range of all draws", runMenu2Form, 8, 20, {{6, " 20    "}}, false, "parmb.dat",
+      {"menu 2, exclusion range of all draws",
+       runMenu2Form,
+       8,
+       20,
+       {{6, " 20    "}},
+       false,
+       "parmb.dat",
        " 1  7  6  0  20  1  1  1  1  1  0 "},
-      {"menu 1, reduction range above", runMenu1Form, 21, 5, {{4, " 20    "}, {12, " 5     "}},
-       true, "parmab.dat", " 0  20  1  7  6  0  5  1  1  1  1  1 \r\n"},
-      {"menu 1, both ranges above", runMenu1Form, 500, 32000,
-       {{4, " 20    "}, {12, " 20    "}}, true, "parmab.dat",
+      {"menu 1, reduction range above",
+       runMenu1Form,
+       21,
+       5,
+       {{4, " 20    "}, {12, " 5     "}},
+       true,
+       "parmab.dat",
+       " 0  20  1  7  6  0  5  1  1  1  1  1 \r\n"},
+      {"menu 1, both ranges above",
+       runMenu1Form,
+       500,
+       32000,
+       {{4, " 20    "}, {12, " 20    "}},
+       true,
+       "parmab.dat",
        " 0  20  1  7  6  0  20  1  1  1  1  1 \r\n"},
-      {"menu 1, both ranges within", runMenu1Form, 20, 20, {{4, " 20    "}, {12, " 20    "}},
-       false, "parmab.dat", " 0  20  1  7  6  0  20  1  1  1  1  1 \r\n"},
+      {"menu 1, both ranges within",
+       runMenu1Form,
+       20,
+       20,
+       {{4, " 20    "}, {12, " 20    "}},
+       false,
+       "parmab.dat",
+       " 0  20  1  7  6  0  20  1  1  1  1  1 \r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

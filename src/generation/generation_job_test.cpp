@@ -40,9 +40,13 @@ std::vector<Game> gamesIn(const std::string& resu) {
   return games;
 }
 
-const std::vector<std::string> kHeader = {
-    " AUSWERTE-ZEITRAUM ", " ", "   VOM ---> 22-12-2026 / 14:00:00", " ",
-    "   BIS ---> 22-12-2026 / 14:30:05", " ", " "};
+const std::vector<std::string> kHeader = {" AUSWERTE-ZEITRAUM ",
+                                          " ",
+                                          "   VOM ---> 22-12-2026 / 14:00:00",
+                                          " ",
+                                          "   BIS ---> 22-12-2026 / 14:30:05",
+                                          " ",
+                                          " "};
 
 TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
   TestApp t;
@@ -58,13 +62,27 @@ TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
   EXPECT_EQ(t.fs.get("comb.dat"), "  3  7 13 16 36 45 \r\n  0  0  0  0  0  0 \r\n");
 
   std::vector<std::string> expected = kHeader;
-  for (const char* line :
-       {" SPIEL-ZAHLEN-REDUKTION (MENUE 2)", " ", "   ANZAHL               --->    0", " ", " ",
-        " SPIELE-GENERIERUNG     (MENUE 2)", " ", "   SPIELE    (ABSOLUT)  --->    2",
-        "   STEUERUNG            --->    0", "   AUSWERTEBEREICH      --->    1",
-        "   KOMBINATIONSBEREICH", "             VON 6 BIS  --->    6", " ",
-        "   AUSSCHLUSSFAKTOR(EN)", "     6 er               --->    1", " ", "   KOMBINATIONEN",
-        "     ALLE               --->    1", "     REDUZIERT          --->    1", " ", " "})
+  for (const char* line : {" SPIEL-ZAHLEN-REDUKTION (MENUE 2)",
+                           " ",
+                           "   ANZAHL               --->    0",
+                           " ",
+                           " ",
+                           " SPIELE-GENERIERUNG     (MENUE 2)",
+                           " ",
+                           "   SPIELE    (ABSOLUT)  --->    2",
+                           "   STEUERUNG            --->    0",
+                           "   AUSWERTEBEREICH      --->    1",
+                           "   KOMBINATIONSBEREICH",
+                           "             VON 6 BIS  --->    6",
+                           " ",
+                           "   AUSSCHLUSSFAKTOR(EN)",
+                           "     6 er               --->    1",
+                           " ",
+                           "   KOMBINATIONEN",
+                           "     ALLE               --->    1",
+                           "     REDUZIERT          --->    1",
+                           " ",
+                           " "})
     expected.emplace_back(line);
   const std::vector<std::string> lines = linesOf(t.fs.get("refe.dat"));
   ASSERT_GT(lines.size(), expected.size() + 3);
@@ -83,8 +101,10 @@ TEST(GenerationJob, ChoiceTwoWritesResultFilesAndTheCompleteReport) {
 
 TEST(GenerationJob, ChoiceOneWritesTheBlockAndAvoidsRemovedNumbers) {
   TestApp t;
-  const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 20,
-              .reduced = {4, 7, 8}, .choice = GenerationChoice::menu1});
+  const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)},
+                                          .gameCount = 20,
+                                          .reduced = {4, 7, 8},
+                                          .choice = GenerationChoice::menu1});
   t.app.state.programParameters.reductionError = 2;
   runGenerationJob(t.app, plan, testing::kRunStart);
 
@@ -103,7 +123,8 @@ TEST(GenerationJob, ChoiceOneWritesTheBlockAndAvoidsRemovedNumbers) {
 
 TEST(GenerationJob, RelativeModeAddsGamesUntilEveryNumberOccurs) {
   TestApp t;
-  const GenerationPlan plan = prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6})}, .gameCount = 1, .controlMode = 1});
+  const GenerationPlan plan =
+      prepare(t, {.draws = {asDraw({1, 2, 3, 4, 5, 6})}, .gameCount = 1, .controlMode = 1});
   t.app.state.programParameters.exclusionFactors[6] = 999;
   runGenerationJob(t.app, plan, testing::kRunStart);
   const auto games = gamesIn(t.fs.get("resu.dat"));
@@ -112,8 +133,7 @@ TEST(GenerationJob, RelativeModeAddsGamesUntilEveryNumberOccurs) {
   EXPECT_EQ(seen.size(), 49u);
   EXPECT_GT(games.size(), 8u);
   const std::string count = std::to_string(games.size());
-  const std::string expected =
-      "   SPIELE    (RELATIV)  --->" + std::string(5 - count.size(), ' ') + count;
+  const std::string expected = "   SPIELE    (RELATIV)  --->" + std::string(5 - count.size(), ' ') + count;
   EXPECT_NE(t.fs.get("refe.dat").find(expected + "\r\n"), std::string::npos) << expected;
 }
 
@@ -136,7 +156,8 @@ TEST(GenerationJob, RelativeModeThatCannotCompleteStillEndsInOrder) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    const GenerationPlan plan = prepare(t, {.draws = draws, .gameCount = c.gameCount, .smallestCombination = 2, .controlMode = 1});
+    const GenerationPlan plan =
+        prepare(t, {.draws = draws, .gameCount = c.gameCount, .smallestCombination = 2, .controlMode = 1});
     runGenerationJob(t.app, plan, testing::kRunStart);
     EXPECT_EQ(gamesIn(t.fs.get("resu.dat")).size(), c.games);
     const std::string info = t.fs.get("refe.dat");
@@ -162,7 +183,8 @@ TEST(GenerationJob, RelativeModeKeepsTheScheduleOfTwoGamesPerSeed) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    const GenerationPlan plan = prepare(t, {.draws = draws, .gameCount = 285, .smallestCombination = 2, .controlMode = c.controlMode});
+    const GenerationPlan plan = prepare(
+        t, {.draws = draws, .gameCount = 285, .smallestCombination = 2, .controlMode = c.controlMode});
     runGenerationJob(t.app, plan, testing::kRunStart);
     const auto games = gamesIn(t.fs.get("resu.dat"));
     EXPECT_EQ(games.size(), c.games) << c.controlMode;
@@ -179,7 +201,8 @@ TEST(GenerationJob, RelativeModeKeepsTheScheduleOfTwoGamesPerSeed) {
 
 TEST(GenerationJob, RunEndedByTheLimitReportsAbsoluteAndNoGames) {
   TestApp t;
-  const GenerationPlan plan = prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1});
+  const GenerationPlan plan =
+      prepare(t, {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1});
   runGenerationJob(t.app, plan, testing::kRunStart, {.combinationLimit = 5});
   EXPECT_EQ(t.fs.get("resu.dat"), "  0  0  0  0  0  0 \r\n");
   EXPECT_EQ(linesOf(t.fs.get("comb.dat")).size(), 6u);
@@ -190,7 +213,6 @@ TEST(GenerationJob, RunEndedByTheLimitReportsAbsoluteAndNoGames) {
   // The combinations were sorted and thinned out with progress texts.
   EXPECT_EQ(t.text(4, 67, 11), "..reduziere");
 }
-
 
 // The run without a screen (the one a backtest calls) gives the bytes that
 // the screen's job writes, report included.
@@ -205,11 +227,14 @@ TEST(GenerateGames, GivesWhatTheScreenJobWrites) {
   const Case cases[] = {
       {"choice 2, one rejecting draw", {.draws = {asDraw({3, 7, 13, 16, 36, 45}, 1)}, .gameCount = 20}, {}},
       {"choice 1 with removed numbers",
-       {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)}, .gameCount = 60, .reduced = {4, 7, 8},
+       {.draws = {asDraw({1, 2, 3, 4, 5, 6}, 9)},
+        .gameCount = 60,
+        .reduced = {4, 7, 8},
         .choice = GenerationChoice::menu1},
        {}},
       {"relative mode, two games per seed",
-       {.draws = withOne, .gameCount = 285, .smallestCombination = 2, .controlMode = 1}, {}},
+       {.draws = withOne, .gameCount = 285, .smallestCombination = 2, .controlMode = 1},
+       {}},
       {"ended by the combination limit",
        {.draws = allPairs(), .gameCount = 3, .smallestCombination = 2, .controlMode = 1},
        {.combinationLimit = 5}},
@@ -221,7 +246,8 @@ TEST(GenerateGames, GivesWhatTheScreenJobWrites) {
     TestApp pure;
     const GenerationPlan plan = prepare(pure, c.setup);
     const ProgramState& s = pure.app.state;
-    const GenerationResult result = generateGames(s.history, s.programParameters, s.reducedSet, plan, {}, c.limits);
+    const GenerationResult result =
+        generateGames(s.history, s.programParameters, s.reducedSet, plan, {}, c.limits);
     EXPECT_EQ(recordFileBytes(result.games), screen.fs.get("resu.dat")) << c.name;
     EXPECT_EQ(recordFileBytes(result.combinations), screen.fs.get("comb.dat")) << c.name;
     EXPECT_EQ(generationReportBytes({.choice = plan.choice,
@@ -237,7 +263,6 @@ TEST(GenerateGames, GivesWhatTheScreenJobWrites) {
         << c.name;
   }
 }
-
 
 // A backtest runs many of these at once: runs share nothing that one of them
 // could change under another.

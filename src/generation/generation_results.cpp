@@ -47,8 +47,7 @@ void writeMenu2Block(RecordWriter& out, int reducedCount) {
   writeBlankLine(out);
 }
 
-void writeGenerationBlock(RecordWriter& out, const ProgramParameters& parameters,
-                          int gameListCount) {
+void writeGenerationBlock(RecordWriter& out, const ProgramParameters& parameters, int gameListCount) {
   out.writeText(" SPIELE-GENERIERUNG     (MENUE 2)");
   out.endLine();
   writeBlankLine(out);
@@ -64,8 +63,8 @@ void writeGenerationBlock(RecordWriter& out, const ProgramParameters& parameters
   out.endLine();
 }
 
-void writeFactorBlock(RecordWriter& out, const ProgramParameters& parameters,
-                      int combinationCount, int uniqueCombinationCount) {
+void writeFactorBlock(RecordWriter& out, const ProgramParameters& parameters, int combinationCount,
+                      int uniqueCombinationCount) {
   for (int k : testedSizes(parameters)) {
     const std::string label = "     " + std::to_string(k) + " er               --->";
     writeLabelledValue(out, label, " ####", parameters.exclusionFactors[k]);
@@ -77,8 +76,7 @@ void writeFactorBlock(RecordWriter& out, const ProgramParameters& parameters,
   writeLabelledValue(out, "     REDUZIERT          --->", "#####", uniqueCombinationCount);
 }
 
-void writeDistributionTable(RecordWriter& out, const NumberDistribution& distribution,
-                            int gameListCount) {
+void writeDistributionTable(RecordWriter& out, const NumberDistribution& distribution, int gameListCount) {
   const std::string rule(27, kDoubleHorizontal);
   out.writeText(rule + "  SPIELZAHLEN-VERTEILUNG  " + rule + std::string(73, ' ') + kVertical);
   out.writeMaskedInt("###", gameListCount);

@@ -21,13 +21,11 @@ Bytes recordFileBytes(const std::vector<ResultRow>& rows);
 Bytes runModeText(const ProgramParameters& parameters);
 
 void writeMenu2Block(RecordWriter& out, int reducedCount);
-void writeGenerationBlock(RecordWriter& out, const ProgramParameters& parameters,
-                          int gameListCount);
-void writeFactorBlock(RecordWriter& out, const ProgramParameters& parameters,
-                      int combinationCount, int uniqueCombinationCount);
+void writeGenerationBlock(RecordWriter& out, const ProgramParameters& parameters, int gameListCount);
+void writeFactorBlock(RecordWriter& out, const ProgramParameters& parameters, int combinationCount,
+                      int uniqueCombinationCount);
 // "SPIELZAHLEN-VERTEILUNG": which numbers occur how often in the games.
-void writeDistributionTable(RecordWriter& out, const NumberDistribution& distribution,
-                            int gameListCount);
+void writeDistributionTable(RecordWriter& out, const NumberDistribution& distribution, int gameListCount);
 
 // What the complete "refe.dat" of a generation run reports.
 struct GenerationReport {

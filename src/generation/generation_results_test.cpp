@@ -34,12 +34,15 @@ TEST(GameRecords, SortedGamesThenTheEndRecord) {
 }
 
 TEST(GameRecords, SortIsLexicographicWithShorterCombinationsFirst) {
-  Rows rows{{2, 5, 9, 0, 0, 0}, {2, 5, 0, 0, 0, 0}, {1, 40, 0, 0, 0, 0}, {1, 9, 30, 0, 0, 0},
-            {2, 4, 49, 0, 0, 0}};
+  Rows rows{
+      {2, 5, 9, 0, 0, 0}, {2, 5, 0, 0, 0, 0}, {1, 40, 0, 0, 0, 0}, {1, 9, 30, 0, 0, 0}, {2, 4, 49, 0, 0, 0}};
   std::vector<int> passes;
   sortByColumns(rows, [&](int c) { passes.push_back(c); });
-  EXPECT_EQ(rows, (Rows{{1, 9, 30, 0, 0, 0}, {1, 40, 0, 0, 0, 0}, {2, 4, 49, 0, 0, 0},
-                        {2, 5, 0, 0, 0, 0}, {2, 5, 9, 0, 0, 0}}));
+  EXPECT_EQ(rows, (Rows{{1, 9, 30, 0, 0, 0},
+                        {1, 40, 0, 0, 0, 0},
+                        {2, 4, 49, 0, 0, 0},
+                        {2, 5, 0, 0, 0, 0},
+                        {2, 5, 9, 0, 0, 0}}));
   EXPECT_EQ(passes, (std::vector<int>{6, 5, 4, 3, 2, 1}));
 }
 
@@ -133,7 +136,7 @@ TEST(DistributionTable, RunWithoutGames) {
 
 TEST(DistributionTable, GroupsOfCountsWithTwentyFourToALine) {
   NumberDistribution d{};
-  for (int n = 1; n <= 24; ++n) d[static_cast<std::size_t>(n)] = 1;  // exactly 24 with count 1
+  for (int n = 1; n <= 24; ++n) d[static_cast<std::size_t>(n)] = 1;   // exactly 24 with count 1
   for (int n = 25; n <= 49; ++n) d[static_cast<std::size_t>(n)] = 3;  // 25 at the maximum
   const std::vector<std::string> lines = tableLines(d, 12);
   ASSERT_EQ(lines.size(), 6u);

@@ -34,8 +34,8 @@ HistoryEnd historyEndOf(const DrawHistory& history) {
 }
 
 GenerationRun::GenerationRun(const DrawHistory& history, const ProgramParameters& parameters,
-                             const ReducedSet& reduced, const GenerationPlan& plan, GenerationProgress progress,
-                             GenerationLimits limits)
+                             const ReducedSet& reduced, const GenerationPlan& plan,
+                             GenerationProgress progress, GenerationLimits limits)
     : GenerationRun(historyEndOf(history), &history, parameters, reduced, plan, nullptr, std::move(progress),
                     limits) {}
 
@@ -50,8 +50,9 @@ GenerationRun::GenerationRun(const HistoryEnd& history, const ProgramParameters&
                              GenerationProgress progress, GenerationLimits limits)
     : GenerationRun(history, nullptr, parameters, reduced, plan, &test, std::move(progress), limits) {}
 
-GenerationRun::GenerationRun(const HistoryEnd& end, const DrawHistory* history, const ProgramParameters& parameters,
-                             const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest* test,
+GenerationRun::GenerationRun(const HistoryEnd& end, const DrawHistory* history,
+                             const ProgramParameters& parameters, const ReducedSet& reduced,
+                             const GenerationPlan& plan, const ExclusionTest* test,
                              GenerationProgress progress, GenerationLimits limits)
     : parameters_(asRun(parameters, end.drawCount)),
       reducedCount_(static_cast<int>(reduced.size())),
@@ -176,15 +177,17 @@ GenerationResult generateGames(const DrawHistory& history, const ProgramParamete
 }
 
 GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
-                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
-                               const GenerationProgress& progress, GenerationLimits limits) {
+                               const ReducedSet& reduced, const GenerationPlan& plan,
+                               const ExclusionTest& test, const GenerationProgress& progress,
+                               GenerationLimits limits) {
   GenerationRun run(history, parameters, reduced, plan, test, progress, limits);
   return resultOf(run);
 }
 
 GenerationResult generateGames(const HistoryEnd& history, const ProgramParameters& parameters,
-                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
-                               const GenerationProgress& progress, GenerationLimits limits) {
+                               const ReducedSet& reduced, const GenerationPlan& plan,
+                               const ExclusionTest& test, const GenerationProgress& progress,
+                               GenerationLimits limits) {
   GenerationRun run(history, parameters, reduced, plan, test, progress, limits);
   return resultOf(run);
 }

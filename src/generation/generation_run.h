@@ -138,10 +138,12 @@ GenerationResult generateGames(const DrawHistory& history, const ProgramParamete
                                const GenerationProgress& progress = {}, GenerationLimits limits = {});
 // The same with the caller's exclusion test for this history and plan.
 GenerationResult generateGames(const DrawHistory& history, const ProgramParameters& parameters,
-                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
-                               const GenerationProgress& progress = {}, GenerationLimits limits = {});
+                               const ReducedSet& reduced, const GenerationPlan& plan,
+                               const ExclusionTest& test, const GenerationProgress& progress = {},
+                               GenerationLimits limits = {});
 GenerationResult generateGames(const HistoryEnd& history, const ProgramParameters& parameters,
-                               const ReducedSet& reduced, const GenerationPlan& plan, const ExclusionTest& test,
-                               const GenerationProgress& progress = {}, GenerationLimits limits = {});
+                               const ReducedSet& reduced, const GenerationPlan& plan,
+                               const ExclusionTest& test, const GenerationProgress& progress = {},
+                               GenerationLimits limits = {});
 
 }  // namespace lotto49

@@ -41,7 +41,7 @@ std::vector<Game> firstGameCandidates(int attempts) {
 TEST(GameSchedule, SeedsServeExtraGameCountPlusOneGames) {
   struct Case {
     int index, extra, seed;
-  } cases[] = {{1, 0, 1}, {2, 0, 2}, {56, 0, 56}, {1, 1, 1}, {2, 1, 1}, {3, 1, 2},
+  } cases[] = {{1, 0, 1},    {2, 0, 2},    {56, 0, 56},  {1, 1, 1},    {2, 1, 1},     {3, 1, 2},
                {220, 3, 55}, {221, 3, 56}, {224, 3, 56}, {225, 3, 57}, {1003, 3, 251}};
   for (const Case& c : cases) EXPECT_EQ(gameSeed(c.index, c.extra), c.seed) << c.index << "/" << c.extra;
 }

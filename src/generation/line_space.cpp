@@ -24,7 +24,8 @@ using Numbers = std::array<int, 6>;  // ascending, the first `k` used
 // The next combination of k numbers in colex order.
 void advance(Numbers& numbers, int k) {
   int i = 0;
-  while (i + 1 < k && numbers[static_cast<std::size_t>(i)] + 1 == numbers[static_cast<std::size_t>(i) + 1]) ++i;
+  while (i + 1 < k && numbers[static_cast<std::size_t>(i)] + 1 == numbers[static_cast<std::size_t>(i) + 1])
+    ++i;
   ++numbers[static_cast<std::size_t>(i)];
   for (int j = 0; j < i; ++j) numbers[static_cast<std::size_t>(j)] = j + 1;
 }
@@ -33,7 +34,8 @@ void advance(Numbers& numbers, int k) {
 // its own.
 std::uint32_t rankOf(const Numbers& numbers, int from, int count) {
   std::uint32_t rank = 0;
-  for (int i = 0; i < count; ++i) rank += rankTerm(numbers[static_cast<std::size_t>(from) + static_cast<std::size_t>(i)], i + 1);
+  for (int i = 0; i < count; ++i)
+    rank += rankTerm(numbers[static_cast<std::size_t>(from) + static_cast<std::size_t>(i)], i + 1);
   return rank;
 }
 
@@ -42,8 +44,8 @@ constexpr std::uint64_t bitOf(std::uint64_t word, int n) { return (word >> n) & 
 
 }  // namespace
 
-LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
-                     int historyOffset, int range) {
+LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables,
+                     const ProgramParameters& parameters, int historyOffset, int range) {
   for (int k = 2; k <= 5; ++k) smaller_[static_cast<std::size_t>(k)].assign(combinationCount(k - 1), 0);
   // Sets the bit of the smallest number in the word of the others.
   auto note = [this](const Numbers& numbers, int k) {
@@ -67,13 +69,16 @@ LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables, con
       numbers[i] = history.rows[draw][static_cast<std::size_t>(columns[i] - 1)];
     return numbers;
   };
-  findRejectingCombinations(history, tables, parameters, historyOffset, range, [&](RejectingSet& set) {
-    Numbers numbers{1, 2, 3, 4, 5, 6};  // rank 0
-    for (std::uint32_t rank = 0; rank < set.keyOfRank.size(); ++rank, advance(numbers, set.size))
-      if (set.keyOfRank[rank] != RejectingSet::kNoKey) note(numbers, set.size);
-    // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
-    for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
-  }, allowedCpuCount());
+  findRejectingCombinations(
+      history, tables, parameters, historyOffset, range,
+      [&](RejectingSet& set) {
+        Numbers numbers{1, 2, 3, 4, 5, 6};  // rank 0
+        for (std::uint32_t rank = 0; rank < set.keyOfRank.size(); ++rank, advance(numbers, set.size))
+          if (set.keyOfRank[rank] != RejectingSet::kNoKey) note(numbers, set.size);
+        // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
+        for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
+      },
+      allowedCpuCount());
   sixRanks_.push_back(UINT32_MAX);
   sixWords_.push_back(0);
 }
@@ -146,9 +151,9 @@ struct ScalarSecondLoop {
       std::uint64_t line = in.keep & (bit(x2) - 2) & (0 - bitOf(in.keep, x2));
       // Per size, largest first, the x1 that a rejecting combination
       // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
-      const std::uint64_t words[5] = {in.w6[i], w5 | (0 - (in.all[5] | bitOf(b5, x2))),
-                                      w4 | (0 - (in.all[4] | bitOf(b4, x2))), w3 | (0 - (in.all[3] | bitOf(b3, x2))),
-                                      w2 | (0 - (in.all[2] | bitOf(b2, x2)))};
+      const std::uint64_t words[5] = {
+          in.w6[i], w5 | (0 - (in.all[5] | bitOf(b5, x2))), w4 | (0 - (in.all[4] | bitOf(b4, x2))),
+          w3 | (0 - (in.all[3] | bitOf(b3, x2))), w2 | (0 - (in.all[2] | bitOf(b2, x2)))};
       for (std::size_t s = 0; s < 5; ++s) {
         const std::uint64_t hit = line & words[s];
         rejected[6 - s] += std::popcount(hit);
@@ -169,15 +174,16 @@ struct ScalarSecondLoop {
 #endif
 
 [[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i lanesAt(__mmask8 m, const std::uint64_t* p,
-                                                                          std::size_t i) {
+                                                                           std::size_t i) {
   return _mm512_maskz_loadu_epi64(m, p + i);
 }
 
 // All ones in the lanes where x2..x6 hold a rejecting combination of the
 // size themselves (every x1 is rejected).
 [[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i wholeLanes(__m512i all, __m512i below,
-                                                                             __m512i x2) {
-  const __m512i held = _mm512_or_si512(all, _mm512_and_si512(_mm512_srlv_epi64(below, x2), _mm512_set1_epi64(1)));
+                                                                              __m512i x2) {
+  const __m512i held =
+      _mm512_or_si512(all, _mm512_and_si512(_mm512_srlv_epi64(below, x2), _mm512_set1_epi64(1)));
   return _mm512_sub_epi64(_mm512_setzero_si512(), held);
 }
 
@@ -208,15 +214,17 @@ struct Avx512SecondLoop {
       const __m512i w2 = _mm512_or_si512(_mm512_or_si512(b2, lanesAt(m, in.n2, i)), wholeLanes(a2, b2, x2));
       const __m512i w3 = _mm512_or_si512(
           _mm512_or_si512(_mm512_or_si512(b3, lanesAt(m, in.p3[0], i)), wholeLanes(a3, b3, x2)),
-          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p3[1], i), lanesAt(m, in.p3[2], i)), lanesAt(m, in.p3[3], i)));
+          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p3[1], i), lanesAt(m, in.p3[2], i)),
+                          lanesAt(m, in.p3[3], i)));
       const __m512i w4 = _mm512_or_si512(
           _mm512_or_si512(_mm512_or_si512(b4, lanesAt(m, in.p4[0], i)), wholeLanes(a4, b4, x2)),
-          _mm512_or_si512(
-              _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)), lanesAt(m, in.p4[3], i)),
-              _mm512_or_si512(lanesAt(m, in.p4[4], i), lanesAt(m, in.p4[5], i))));
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)),
+                                          lanesAt(m, in.p4[3], i)),
+                          _mm512_or_si512(lanesAt(m, in.p4[4], i), lanesAt(m, in.p4[5], i))));
       const __m512i w5 = _mm512_or_si512(
           _mm512_or_si512(_mm512_or_si512(b5, lanesAt(m, in.p5[0], i)), wholeLanes(a5, b5, x2)),
-          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p5[1], i), lanesAt(m, in.p5[2], i)), lanesAt(m, in.p5[3], i)));
+          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p5[1], i), lanesAt(m, in.p5[2], i)),
+                          lanesAt(m, in.p5[3], i)));
       // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
       const __m512i kept = _mm512_sub_epi64(zero, _mm512_and_si512(_mm512_srlv_epi64(keep, x2), one));
       __m512i line = _mm512_and_si512(_mm512_and_si512(keep, kept),
@@ -266,7 +274,8 @@ inline void countLargest(const Tables& t, std::uint64_t keep, int x6, Tally& tal
         const std::uint32_t t3 = x3 - 1;
         l3.below[2] |= t.n2[t3];
         l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
-        l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] | t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
+        l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] |
+                       t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
                        t.n4[t3 + rankTerm(x5, 2) + rankTerm(x6, 3)];
         l3.below[5] |= t.n5[t3 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)];
 
@@ -305,18 +314,21 @@ inline void countLargest(const Tables& t, std::uint64_t keep, int x6, Tally& tal
 // has no instruction for it), one with the popcount instruction and one
 // with AVX-512, whose 64-bit lanes count their bits themselves; chosen at
 // run time, as the reduction chooses its kernel.
-[[gnu::noinline, gnu::flatten]] void countLargestPortable(const Tables& t, std::uint64_t keep, int x6, Tally& tally) {
+[[gnu::noinline, gnu::flatten]] void countLargestPortable(const Tables& t, std::uint64_t keep, int x6,
+                                                          Tally& tally) {
   countLargest<ScalarSecondLoop>(t, keep, x6, tally);
 }
 
 #if defined(__x86_64__)
-[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countLargestPopcount(const Tables& t, std::uint64_t keep, int x6,
-                                                                   Tally& tally) {
+[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countLargestPopcount(const Tables& t,
+                                                                                 std::uint64_t keep, int x6,
+                                                                                 Tally& tally) {
   countLargest<ScalarSecondLoop>(t, keep, x6, tally);
 }
 
-[[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countLargestAvx512(const Tables& t, std::uint64_t keep, int x6,
-                                                                        Tally& tally) {
+[[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countLargestAvx512(const Tables& t,
+                                                                                     std::uint64_t keep,
+                                                                                     int x6, Tally& tally) {
   countLargest<Avx512SecondLoop>(t, keep, x6, tally);
 }
 #if defined(__GNUC__) && !defined(__clang__)
@@ -342,12 +354,16 @@ bool hasPopcount() {
 // The copy asked for, or the fastest the processor has when it lacks that one.
 CountLargest countOf(LineSpaceKernel kernel) {
 #if defined(__x86_64__)
-  const CountLargest fastest =
-      hasAvx512() ? countLargestAvx512 : hasPopcount() ? countLargestPopcount : countLargestPortable;
+  const CountLargest fastest = hasAvx512()     ? countLargestAvx512
+                               : hasPopcount() ? countLargestPopcount
+                                               : countLargestPortable;
   switch (kernel) {
-    case LineSpaceKernel::portable: return countLargestPortable;
-    case LineSpaceKernel::popcount: return hasPopcount() ? countLargestPopcount : countLargestPortable;
-    default: return fastest;
+    case LineSpaceKernel::portable:
+      return countLargestPortable;
+    case LineSpaceKernel::popcount:
+      return hasPopcount() ? countLargestPopcount : countLargestPortable;
+    default:
+      return fastest;
   }
 #else
   (void)kernel;

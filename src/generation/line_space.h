@@ -26,10 +26,10 @@
 namespace lotto49 {
 
 struct LineSpaceCounts {
-  std::int64_t removed = 0;                   // lines holding a removed number
+  std::int64_t removed = 0;                      // lines holding a removed number
   std::array<std::int64_t, 7> rejectedAtSize{};  // index 2..6: the size of the recorded combination
-  std::int64_t rejected = 0;                  // all rejected lines
-  std::int64_t passed = 0;                    // lines that the generation may give
+  std::int64_t rejected = 0;                     // all rejected lines
+  std::int64_t passed = 0;                       // lines that the generation may give
   std::int64_t total() const { return removed + rejected + passed; }
   friend bool operator==(const LineSpaceCounts&, const LineSpaceCounts&) = default;
 };

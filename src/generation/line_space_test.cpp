@@ -20,7 +20,7 @@ struct LineSpaceCase {
   int smallestCombination;
   std::array<int, 7> factors;  // index 2..6
   ReducedSet removed;
-  int rejectedSize;           // the one size at which lines are rejected
+  int rejectedSize;  // the one size at which lines are rejected
   std::int64_t rejected;
   std::int64_t removedLines;
 };
@@ -29,18 +29,60 @@ struct LineSpaceCase {
 // C(42, 6) + 7 C(42, 5) = 11200462 hold at most one of seven given numbers,
 // C(43, 6) + 6 C(43, 5) = 11872042 at most one of six.
 const LineSpaceCase kCases[] = {
-    {"SixesOfOneDraw", "sixes of one draw: the winning six and five with the supplementary number",
-     {{1, 2, 3, 4, 5, 6, 7}}, 6, {0, 0, 1, 1, 1, 1, 1}, {}, 6, 7, 0},
-    {"RemovedBeforeTest", "a removed number takes its lines out before the test",
-     {{1, 2, 3, 4, 5, 6, 7}}, 6, {0, 0, 1, 1, 1, 1, 1}, {7}, 6, 1, 1712304},
-    {"GapMakesNoSix", "the gap 99 completes no six",
-     {{1, 2, 3, 4, 5, 6, 99}}, 6, {0, 0, 1, 1, 1, 1, 1}, {}, 6, 1, 0},
-    {"PairsOfOneDraw", "pairs of one draw, the larger sizes out of reach",
-     {{1, 2, 3, 4, 5, 6, 7}}, 2, {0, 0, 1, 2, 2, 2, 2}, {}, 2, 13983816 - 11200462, 0},
-    {"GapMakesNoPair", "the gap 99 forms no pair",
-     {{1, 2, 3, 4, 5, 6, 99}}, 2, {0, 0, 1, 2, 2, 2, 2}, {}, 2, 13983816 - 11872042, 0},
-    {"RemovedOutOfRange", "a removed number outside 1..49 removes nothing",
-     {{1, 2, 3, 4, 5, 6, 99}}, 6, {0, 0, 1, 1, 1, 1, 1}, {0, 99}, 6, 1, 0},
+    {"SixesOfOneDraw",
+     "sixes of one draw: the winning six and five with the supplementary number",
+     {{1, 2, 3, 4, 5, 6, 7}},
+     6,
+     {0, 0, 1, 1, 1, 1, 1},
+     {},
+     6,
+     7,
+     0},
+    {"RemovedBeforeTest",
+     "a removed number takes its lines out before the test",
+     {{1, 2, 3, 4, 5, 6, 7}},
+     6,
+     {0, 0, 1, 1, 1, 1, 1},
+     {7},
+     6,
+     1,
+     1712304},
+    {"GapMakesNoSix",
+     "the gap 99 completes no six",
+     {{1, 2, 3, 4, 5, 6, 99}},
+     6,
+     {0, 0, 1, 1, 1, 1, 1},
+     {},
+     6,
+     1,
+     0},
+    {"PairsOfOneDraw",
+     "pairs of one draw, the larger sizes out of reach",
+     {{1, 2, 3, 4, 5, 6, 7}},
+     2,
+     {0, 0, 1, 2, 2, 2, 2},
+     {},
+     2,
+     13983816 - 11200462,
+     0},
+    {"GapMakesNoPair",
+     "the gap 99 forms no pair",
+     {{1, 2, 3, 4, 5, 6, 99}},
+     2,
+     {0, 0, 1, 2, 2, 2, 2},
+     {},
+     2,
+     13983816 - 11872042,
+     0},
+    {"RemovedOutOfRange",
+     "a removed number outside 1..49 removes nothing",
+     {{1, 2, 3, 4, 5, 6, 99}},
+     6,
+     {0, 0, 1, 1, 1, 1, 1},
+     {0, 99},
+     6,
+     1,
+     0},
 };
 
 void PrintTo(const LineSpaceCase& c, std::ostream* out) { *out << c.what; }
@@ -69,8 +111,8 @@ TEST_P(LineSpaceCount, CountsOneSizeByHand) {
   expected.passed = kLineCount - c.rejected - c.removedLines;
   // Every copy of the walk (those the processor lacks fall back to one it
   // has), on one thread and on several.
-  for (const LineSpaceKernel kernel :
-       {LineSpaceKernel::fastest, LineSpaceKernel::portable, LineSpaceKernel::popcount, LineSpaceKernel::avx512}) {
+  for (const LineSpaceKernel kernel : {LineSpaceKernel::fastest, LineSpaceKernel::portable,
+                                       LineSpaceKernel::popcount, LineSpaceKernel::avx512}) {
     for (const int threads : {1, 4}) {
       EXPECT_EQ(space.count(c.removed, {.threads = threads, .kernel = kernel}), expected)
           << c.what << ", kernel " << static_cast<int>(kernel) << ", " << threads << " threads";

@@ -21,9 +21,7 @@ void showReducedCount(Console& con, const ReducedSet& reduced) {
 
 }  // namespace
 
-GridPosition numberGridPosition(int n) {
-  return {13 + (n + 6) / 7, 52 + 4 * ((n - 1) % 7)};
-}
+GridPosition numberGridPosition(int n) { return {13 + (n + 6) / 7, 52 + 4 * ((n - 1) % 7)}; }
 
 void drawNumberGrid(Console& con, const ReducedSet& reduced) {
   const Bytes fill(51, ' ');

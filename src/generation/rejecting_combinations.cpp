@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
-#include <bit>
-#include <functional>
 #include <utility>
 
 #include "generation/combination_rank.h"
@@ -25,7 +25,9 @@ struct Search {
   int range;
   int factor;
   int rowsUsed;
-  const Draw& draw(int e) const { return history.rows[static_cast<std::size_t>(historyOffset) + static_cast<std::size_t>(e)]; }
+  const Draw& draw(int e) const {
+    return history.rows[static_cast<std::size_t>(historyOffset) + static_cast<std::size_t>(e)];
+  }
   std::uint32_t key(int row, int e) const { return rejectionKey(row, historyOffset + e); }
 };
 
@@ -71,12 +73,14 @@ void rejectingByCounting(const Search& s, Workspace& w) {
     for (int i = 0; i < n; ++i) {
       const Selection& sel = selections[static_cast<std::size_t>(i)];
       const int count = later[sel.rank];
-      if (sel.row < s.rowsUsed && 1 + count >= s.factor) keys[sel.rank] = std::min(keys[sel.rank], s.key(sel.row, e));
+      if (sel.row < s.rowsUsed && 1 + count >= s.factor)
+        keys[sel.rank] = std::min(keys[sel.rank], s.key(sel.row, e));
       if (!repeats) later[sel.rank] = static_cast<std::uint16_t>(count + 1);
     }
     if (repeats) {  // each combination once, after all of the draw's selections were judged
       std::array<std::uint32_t, kMostSelections> ranks;
-      for (int i = 0; i < n; ++i) ranks[static_cast<std::size_t>(i)] = selections[static_cast<std::size_t>(i)].rank;
+      for (int i = 0; i < n; ++i)
+        ranks[static_cast<std::size_t>(i)] = selections[static_cast<std::size_t>(i)].rank;
       std::sort(ranks.begin(), ranks.begin() + n);
       const auto distinct = std::unique(ranks.begin(), ranks.begin() + n);
       for (auto it = ranks.begin(); it != distinct; ++it) ++later[*it];
@@ -115,7 +119,8 @@ void rejectingBySorting(const Search& s, Workspace& w) {
       const Selection& sel = selections[static_cast<std::size_t>(i)];
       items.push_back((std::uint64_t{sel.rank} << kRankShift) | (static_cast<std::uint64_t>(e) << 7) |
                       static_cast<std::uint64_t>(sel.row));
-      for (int p = 0; p < passes; ++p) ++start[static_cast<std::size_t>(p)][(sel.rank >> (p * digitBits)) & digitMask];
+      for (int p = 0; p < passes; ++p)
+        ++start[static_cast<std::size_t>(p)][(sel.rank >> (p * digitBits)) & digitMask];
     }
   }
   std::vector<std::uint64_t>& scratch = w.scratch;
@@ -174,11 +179,21 @@ std::vector<int> findRejectingCombinations(const DrawHistory& history, const Sub
   auto findSize = [&](int k, Workspace& workspace) {
     const Search search{history, sets, historyOffset, range, parameters.exclusionFactors[k], rowsUsed};
     switch (k) {
-      case 6: rejectingOfSize<6>(search, workspace); break;
-      case 5: rejectingOfSize<5>(search, workspace); break;
-      case 4: rejectingOfSize<4>(search, workspace); break;
-      case 3: rejectingOfSize<3>(search, workspace); break;
-      default: rejectingOfSize<2>(search, workspace); break;
+      case 6:
+        rejectingOfSize<6>(search, workspace);
+        break;
+      case 5:
+        rejectingOfSize<5>(search, workspace);
+        break;
+      case 4:
+        rejectingOfSize<4>(search, workspace);
+        break;
+      case 3:
+        rejectingOfSize<3>(search, workspace);
+        break;
+      default:
+        rejectingOfSize<2>(search, workspace);
+        break;
     }
     workspace.found.size = k;
     found(workspace.found);

@@ -24,7 +24,8 @@ void RejectingKeys::assign(RejectingSet& combinations) {
   }
   // Sixteen filter bits and a sorted entry per combination against a bit
   // and a half per rank: the filter is smaller below about 1 in 50.
-  if (combinations.compact && combinations.size == 5 && combinations.byRank.size() * 50 < combinationCount(5)) {
+  if (combinations.compact && combinations.size == 5 &&
+      combinations.byRank.size() * 50 < combinationCount(5)) {
     filtered_ = compacted_ = true;
     sorted_ = std::move(combinations.byRank);
     fillFilter();

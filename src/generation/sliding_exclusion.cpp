@@ -166,8 +166,7 @@ void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int hist
   }
   valid_ = range > 0;  // an empty range tests no size: the next one starts afresh
   setting_.rowsUsed = rowsUsed;
-  for (int k = 2; k <= 6; ++k)
-    setting_.factors[static_cast<std::size_t>(k)] = parameters.exclusionFactors[k];
+  for (int k = 2; k <= 6; ++k) setting_.factors[static_cast<std::size_t>(k)] = parameters.exclusionFactors[k];
   first_ = first;
   last_ = last;
 }
@@ -191,8 +190,7 @@ const ExclusionTest& SlidingExclusion::test(const ProgramParameters& parameters,
                                             int range) {
   Setting setting;
   setting.rowsUsed = std::clamp<int>(parameters.subsetRowCount, 0, kRowCount);
-  for (int k = 2; k <= 6; ++k)
-    setting.factors[static_cast<std::size_t>(k)] = parameters.exclusionFactors[k];
+  for (int k = 2; k <= 6; ++k) setting.factors[static_cast<std::size_t>(k)] = parameters.exclusionFactors[k];
   const int first = historyOffset;
   const int last = historyOffset + range - 1;
   const bool follows = valid_ && range > 0 && setting == setting_ && last == last_ + 1 &&

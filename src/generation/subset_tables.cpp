@@ -64,12 +64,23 @@ const SubsetTables& subsetTables() {
 void setSmallestCombination(ProgramParameters& p, int value) {
   p.smallestCombination = static_cast<std::int16_t>(value);
   switch (value) {
-    case 6: p.subsetRowCount = 7; break;
-    case 5: p.subsetRowCount = 28; break;
-    case 4: p.subsetRowCount = 63; break;
-    case 3: p.subsetRowCount = 98; break;
-    case 2: p.subsetRowCount = 119; break;
-    default: break;
+    case 6:
+      p.subsetRowCount = 7;
+      break;
+    case 5:
+      p.subsetRowCount = 28;
+      break;
+    case 4:
+      p.subsetRowCount = 63;
+      break;
+    case 3:
+      p.subsetRowCount = 98;
+      break;
+    case 2:
+      p.subsetRowCount = 119;
+      break;
+    default:
+      break;
   }
 }
 

@@ -111,7 +111,8 @@ bool executableOnPath(std::string_view name, std::string_view pathList) {
     if (dir.empty()) dir = ".";
     const std::string candidate = dir + "/" + std::string(name);
     struct stat info {};
-    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0) {
       return true;
     }
     start = end + 1;

@@ -95,7 +95,8 @@ TEST_F(DevicePrinterTest, DefaultIsTheSpoolerWhenItIsOnThePath) {
   EXPECT_EQ(found.kind, PrinterSetting::Kind::command);
   EXPECT_EQ(found.target, "lp -o raw");
   // The user's setting wins; an empty one counts as unset.
-  EXPECT_EQ(printerSettingFromEnvironment("/dev/usb/lp0", withoutLp.c_str()).kind, PrinterSetting::Kind::path);
+  EXPECT_EQ(printerSettingFromEnvironment("/dev/usb/lp0", withoutLp.c_str()).kind,
+            PrinterSetting::Kind::path);
   EXPECT_EQ(printerSettingFromEnvironment("", withoutLp.c_str()).kind, PrinterSetting::Kind::command);
 }
 
@@ -129,13 +130,13 @@ TEST_F(DevicePrinterTest, FailuresMapOntoThePrinterMessages) {
     FailureKind kind;
   };
   const std::vector<Case> cases{
-      {"", "x", FailureKind::deviceUnavailable},                                // no printer set
-      {"/dev/lotto49-no-such-printer", "x", FailureKind::deviceUnavailable},   // missing device
+      {"", "x", FailureKind::deviceUnavailable},                              // no printer set
+      {"/dev/lotto49-no-such-printer", "x", FailureKind::deviceUnavailable},  // missing device
       {path("no-dir") + "/file", "x", FailureKind::deviceUnavailable},
-      {"/dev/full", "x", FailureKind::printerOutOfPaper},                        // ENOSPC is paper, not disk
-      {"|lotto49-no-such-spooler", big, FailureKind::deviceUnavailable},       // command not found
-      {"|cat > /dev/null; exit 3", "x", FailureKind::printerOutOfPaper},       // spooler refused
-      {"|exit 1", big, FailureKind::printerOutOfPaper},                        // spooler gone mid-job
+      {"/dev/full", "x", FailureKind::printerOutOfPaper},                 // ENOSPC is paper, not disk
+      {"|lotto49-no-such-spooler", big, FailureKind::deviceUnavailable},  // command not found
+      {"|cat > /dev/null; exit 3", "x", FailureKind::printerOutOfPaper},  // spooler refused
+      {"|exit 1", big, FailureKind::printerOutOfPaper},                   // spooler gone mid-job
   };
   for (const Case& c : cases) {
     DevicePrinter printer(quick(c.setting));
@@ -149,8 +150,8 @@ TEST_F(DevicePrinterTest, RepeatingATimedOutWriteSendsOnlyTheRest) {
   const std::string file = path("slow.txt");
   const std::string flag = path("go");
   // The command reads nothing until the test allows it.
-  PrinterSetting setting = parsePrinterSetting("|while [ ! -e '" + flag + "' ]; do sleep 0.05; done; cat > '" +
-                                               file + "'");
+  PrinterSetting setting =
+      parsePrinterSetting("|while [ ! -e '" + flag + "' ]; do sleep 0.05; done; cat > '" + file + "'");
   setting.timeout = std::chrono::milliseconds(100);
   DevicePrinter printer(setting);
   std::string bytes;

@@ -138,7 +138,9 @@ TEST(SettingsForm, ARefusalNamesTheFirstRefusedSettingOnRow24) {
       {"99 lines", {}, "N\r\r99\r\r\rJ", "ZEILEN/SEITE (1-60)"},
       {"screen", {.toScreen = 'X'}, "J", "BILDSCHIRM (J/N)"},
       {"printer before the lines", {.toPrinter = 'X', .linesPerPage = 61}, "J", "DRUCKER (J/N)"},
-      {"the lines before the form feeds", {.linesPerPage = 0, .formFeedAtStart = 'X'}, "J",
+      {"the lines before the form feeds",
+       {.linesPerPage = 0, .formFeedAtStart = 'X'},
+       "J",
        "ZEILEN/SEITE (1-60)"},
       {"form feed at the start", {.formFeedAtStart = 'X'}, "J", "VORSCHUB ANFANG (J/N)"},
       {"form feed at the end", {.formFeedAtEnd = 'X'}, "J", "VORSCHUB ENDE (J/N)"},
@@ -168,7 +170,9 @@ TEST(SettingsForm, ARefusalNamesTheFirstRefusedSettingOnRow24) {
 TEST(SettingsForm, ACorrectedPageLengthIsAcceptedWithRow24Blank) {
   TestApp t;
   t.fs.put("resu.dat", kGames);
-  runViewer(t, "SN\r\r61\r\r\rJ" "N\r\r30\r\r\rJE");
+  runViewer(t,
+            "SN\r\r61\r\r\rJ"
+            "N\r\r30\r\r\rJE");
   EXPECT_EQ(t.app.state.outputSettings.linesPerPage, 30);
   expectSettingsShown(t, "J", "N", " 30 ", "N", "J");
   EXPECT_EQ(t.row(24), std::string(80, ' '));
@@ -180,7 +184,9 @@ TEST(SettingsForm, MenuKeyPutsTheStartUpValuesBack) {
   TestApp t;
   t.fs.put("resu.dat", kGames);
   t.fs.put("redu.dat", " 99  0 \r\n");
-  runViewer(t, "SNNJ5\rJNM" "R");
+  runViewer(t,
+            "SNNJ5\rJNM"
+            "R");
   EXPECT_EQ(t.app.state.outputSettings, OutputSettings{});
   EXPECT_EQ(t.text(1, 28, 26), " REDUKTIONS - ZAHLEN  (A) ");
   expectSettingsShown(t, "J", "N", " 60 ", "N", "J");

@@ -87,14 +87,17 @@ Bytes pagerRowText(int rowNumber, const ResultRow& row) {
   return formatMaskedInt("####. ", rowNumber) + resultRowCells(row);
 }
 
-Bytes pagerDrawText(int drawNumber, const Draw& draw) { return formatMaskedInt("####.", drawNumber) + drawCells(draw); }
+Bytes pagerDrawText(int drawNumber, const Draw& draw) {
+  return formatMaskedInt("####.", drawNumber) + drawCells(draw);
+}
 
 PagerMove pagerKey(int first, int rowCount, const Key& key) {
   const bool fullScreenWithMore = first + kRowsPerScreen - 1 < rowCount;
   PagerMove move{.first = first};
   if (key == "D" || key == "+") {
     if (fullScreenWithMore) {
-      move.first = key == "D" ? first + kRowsPerScreen : kRowsPerScreen * ((rowCount - 1) / kRowsPerScreen) + 1;
+      move.first =
+          key == "D" ? first + kRowsPerScreen : kRowsPerScreen * ((rowCount - 1) / kRowsPerScreen) + 1;
       move.redraw = true;
     } else {
       move.beep = true;

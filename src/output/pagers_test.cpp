@@ -142,7 +142,8 @@ TEST(DrawPager, ShowsTheHistoryInMemoryFromColumn44) {
   TestApp t;
   t.fs.put("fsa49.dat", "not read");
   t.app.state.history.reset(20);
-  for (int r = 1; r <= 20; ++r) t.app.state.history.rows[r - 1] = Draw{1, 2, 3, 4, 5, 6, static_cast<std::int16_t>(r)};
+  for (int r = 1; r <= 20; ++r)
+    t.app.state.history.rows[r - 1] = Draw{1, 2, 3, 4, 5, 6, static_cast<std::int16_t>(r)};
   t.terminal.type("D");
   runUntilKeysEnd([&] { runDrawPager(t.app); });
   EXPECT_EQ(t.text(4, 44, 34), pagerDrawText(17, {1, 2, 3, 4, 5, 6, 17}));
@@ -168,7 +169,8 @@ TEST(NumberBlock, FortyThreeNumbersSixToARowBesideTheForm) {
 // "refe.dat" lines "Zeile 1", "Zeile 2", ...; `endLineAt` (1-based) is 80 blanks.
 std::vector<Bytes> infoLines(int count, int endLineAt) {
   std::vector<Bytes> lines;
-  for (int i = 1; i <= count; ++i) lines.push_back(i == endLineAt ? Bytes(80, ' ') : "Zeile " + std::to_string(i));
+  for (int i = 1; i <= count; ++i)
+    lines.push_back(i == endLineAt ? Bytes(80, ' ') : "Zeile " + std::to_string(i));
   return lines;
 }
 std::string infoFile(const std::vector<Bytes>& lines) {

@@ -20,13 +20,13 @@ const std::string kSpacingLine = "\n\r\n";
 // The four header lines of page `page`.
 std::string header(int page, const std::string& title = kTitle) {
   std::string number = std::to_string(page);
-  return kRule + title + kRule + "\r\n" + "\r\n" + std::string(66, ' ') + "SEITE:" +
-         std::string(5 - number.size(), ' ') + number + "\r\n" + " \r\n";
+  return kRule + title + kRule + "\r\n" + "\r\n" + std::string(66, ' ') +
+         "SEITE:" + std::string(5 - number.size(), ' ') + number + "\r\n" + " \r\n";
 }
 
 PrintLayout layout(int linesPerPage, bool atStart = false, bool atEnd = true) {
-  return PrintLayout{.title = kTitle, .linesPerPage = linesPerPage, .formFeedAtStart = atStart,
-                     .formFeedAtEnd = atEnd};
+  return PrintLayout{
+      .title = kTitle, .linesPerPage = linesPerPage, .formFeedAtStart = atStart, .formFeedAtEnd = atEnd};
 }
 
 TEST(PrintRecordRows, StartUpSettingsGiveHeaderAndClosingFormFeed) {
@@ -70,13 +70,13 @@ TEST(PrintHistory, ExactlyOnePageOfDrawsHasNoSecondHeader) {
       "     1.   1   2   3   4   5   6  : 7\r\n"
       "     2.  10  20  30  40  45  49   ..\r\n"
       "     3.   ..   2   3   4   5   6  : 7\r\n";
-  PrintLayout threePerPage{.title = title, .linesPerPage = 3, .formFeedAtStart = false, .formFeedAtEnd = true};
+  PrintLayout threePerPage{
+      .title = title, .linesPerPage = 3, .formFeedAtStart = false, .formFeedAtEnd = true};
   EXPECT_EQ(printHistory(history, threePerPage), header(1, title) + draws + kFormFeedLine);
 
   threePerPage.linesPerPage = 2;
-  EXPECT_EQ(printHistory(history, threePerPage),
-            header(1, title) + draws.substr(0, 2 * 38) + kFormFeedLine + header(2, title) + draws.substr(2 * 38) +
-                kFormFeedLine);
+  EXPECT_EQ(printHistory(history, threePerPage), header(1, title) + draws.substr(0, 2 * 38) + kFormFeedLine +
+                                                     header(2, title) + draws.substr(2 * 38) + kFormFeedLine);
 }
 
 TEST(PrintHistory, EmptyHistoryPrintsOnlyTheFrame) {
@@ -111,13 +111,14 @@ TEST(PrintReductionList, FortyThreeNumbers20ToALineThenTheSummary) {
     if (n % 20 == 0) numbers += kSpacingLine;
   }
   EXPECT_EQ(printReductionList(list, layout(60)), header(1) + numbers + kSpacingLine + kSpacingLine +
-                                                       "FEHLERQUOTE =  2\r\n" + kSpacingLine +
-                                                       "ANZAHL      = 43\r\n" + kFormFeedLine);
+                                                      "FEHLERQUOTE =  2\r\n" + kSpacingLine +
+                                                      "ANZAHL      = 43\r\n" + kFormFeedLine);
 }
 
 TEST(PrintReductionList, EmptySetStillPrintsTheSummary) {
   EXPECT_EQ(printReductionList(ReductionList{{}, 0}, layout(60, false, false)),
-            header(1) + kSpacingLine + kSpacingLine + "FEHLERQUOTE =  0\r\n" + kSpacingLine + "ANZAHL      =  0\r\n");
+            header(1) + kSpacingLine + kSpacingLine + "FEHLERQUOTE =  0\r\n" + kSpacingLine +
+                "ANZAHL      =  0\r\n");
 }
 
 TEST(ComposePrintout, ReadsEachFileKindAndRefusesDamagedFiles) {
@@ -134,10 +135,10 @@ TEST(ComposePrintout, ReadsEachFileKindAndRefusesDamagedFiles) {
     const char* bytes;
   };
   const std::vector<Damaged> damaged{
-      {OutputKind::games, "resu.dat", "  3  7 13 16 36 45 \r\n"},       // no end record
-      {OutputKind::combinations, "comb.dat", "  2  5  0  0 \r\n"},      // record cut short
-      {OutputKind::reduction, "redu.dat", "  7 36 37 \r\n"},            // no 99
-      {OutputKind::reduction, "redu.dat", "  7 99 \r\n"},               // no error value
+      {OutputKind::games, "resu.dat", "  3  7 13 16 36 45 \r\n"},                         // no end record
+      {OutputKind::combinations, "comb.dat", "  2  5  0  0 \r\n"},                        // record cut short
+      {OutputKind::reduction, "redu.dat", "  7 36 37 \r\n"},                              // no 99
+      {OutputKind::reduction, "redu.dat", "  7 99 \r\n"},                                 // no error value
       {OutputKind::games, "resu.dat", "  3  x 13 16 36 45 \r\n  0  0  0  0  0  0 \r\n"},  // not a number
   };
   for (const Damaged& d : damaged) {

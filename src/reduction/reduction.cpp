@@ -115,8 +115,8 @@ struct NextDraw {
 // gets it too.
 template <int kError, bool kTrace>
 [[gnu::always_inline]] inline void learnBeforeDraw(const NextDraw& next, std::int16_t* __restrict maxOfStart,
-                                                   std::uint16_t* __restrict sums, std::int16_t* __restrict row,
-                                                   int wLo, int wHi) {
+                                                   std::uint16_t* __restrict sums,
+                                                   std::int16_t* __restrict row, int wLo, int wHi) {
   const std::int16_t* t0 = next.tails[0];
   const std::int16_t* t1 = next.tails[1];
   const std::int16_t* t2 = next.tails[2];
@@ -164,7 +164,8 @@ template <int kError, bool kTrace>
 template <int kError>
 [[gnu::noinline, gnu::target("avx2")]] void learnBeforeDrawAvx2(const NextDraw& next,
                                                                 std::int16_t* __restrict maxOfStart,
-                                                                std::uint16_t* __restrict sums, int wLo, int wHi) {
+                                                                std::uint16_t* __restrict sums, int wLo,
+                                                                int wHi) {
   learnBeforeDraw<kError, false>(next, maxOfStart, sums, nullptr, wLo, wHi);
 }
 
@@ -184,8 +185,8 @@ struct Pass {
   int firstSize;
   int lastSize;
   const ReductionProgress& progress;
-  std::vector<std::int64_t>& sums;                 // per window size
-  std::vector<std::vector<int>>* thresholds;       // per window size, with a trace
+  std::vector<std::int64_t>& sums;            // per window size
+  std::vector<std::vector<int>>* thresholds;  // per window size, with a trace
 };
 
 // Visits every next draw r = firstSize .. range - 1 and learns the
@@ -208,7 +209,8 @@ void learnAll(const Pass& pass) {
   std::vector<std::uint16_t> batchSums(static_cast<std::size_t>(lastSize) + 1, 0);
   int mostFrequent = 1;
   for (std::size_t n = 1; n <= 49; ++n)
-    mostFrequent = std::max<int>(mostFrequent, pass.tails.tail(n)[static_cast<std::size_t>(range)] - pass.tails.tail(n)[0]);
+    mostFrequent = std::max<int>(mostFrequent,
+                                 pass.tails.tail(n)[static_cast<std::size_t>(range)] - pass.tails.tail(n)[0]);
   const int batch = std::max(1, 65535 / mostFrequent);
   std::vector<std::int16_t> row(kTrace ? static_cast<std::size_t>(lastSize) + 1 : 0);
 
@@ -234,7 +236,8 @@ void learnAll(const Pass& pass) {
     std::int16_t maximum = 0;
     for (std::size_t n = 1; n <= 49; ++n) {
       const std::int16_t* tail = pass.tails.tail(n);
-      maximum = std::max(maximum, static_cast<std::int16_t>(tail[d + static_cast<std::size_t>(firstSize)] - tail[d]));
+      maximum = std::max(maximum,
+                         static_cast<std::int16_t>(tail[d + static_cast<std::size_t>(firstSize)] - tail[d]));
     }
     std::int16_t* shiftedMax = maxOfStart.data() + d;
     shiftedMax[firstSize] = maximum;
@@ -271,25 +274,51 @@ void learnAll(const Pass& pass) {
 void learnFast(const Pass& pass, int error) {
   const bool avx2 = hasAvx2();
   switch (error) {
-    case 0: avx2 ? learnAll<0, false, true>(pass) : learnAll<0, false>(pass); break;
-    case 1: avx2 ? learnAll<1, false, true>(pass) : learnAll<1, false>(pass); break;
-    case 2: avx2 ? learnAll<2, false, true>(pass) : learnAll<2, false>(pass); break;
-    default: avx2 ? learnAll<3, false, true>(pass) : learnAll<3, false>(pass); break;
+    case 0:
+      avx2 ? learnAll<0, false, true>(pass) : learnAll<0, false>(pass);
+      break;
+    case 1:
+      avx2 ? learnAll<1, false, true>(pass) : learnAll<1, false>(pass);
+      break;
+    case 2:
+      avx2 ? learnAll<2, false, true>(pass) : learnAll<2, false>(pass);
+      break;
+    default:
+      avx2 ? learnAll<3, false, true>(pass) : learnAll<3, false>(pass);
+      break;
   }
 }
 
 template <bool kTrace>
 void learnPortable(const Pass& pass, int error) {
   switch (error) {
-    case -1: learnAll<-1, kTrace>(pass); break;
-    case 0: learnAll<0, kTrace>(pass); break;
-    case 1: learnAll<1, kTrace>(pass); break;
-    case 2: learnAll<2, kTrace>(pass); break;
-    case 3: learnAll<3, kTrace>(pass); break;
-    case 4: learnAll<4, kTrace>(pass); break;
-    case 5: learnAll<5, kTrace>(pass); break;
-    case 6: learnAll<6, kTrace>(pass); break;
-    default: learnAll<7, kTrace>(pass); break;
+    case -1:
+      learnAll<-1, kTrace>(pass);
+      break;
+    case 0:
+      learnAll<0, kTrace>(pass);
+      break;
+    case 1:
+      learnAll<1, kTrace>(pass);
+      break;
+    case 2:
+      learnAll<2, kTrace>(pass);
+      break;
+    case 3:
+      learnAll<3, kTrace>(pass);
+      break;
+    case 4:
+      learnAll<4, kTrace>(pass);
+      break;
+    case 5:
+      learnAll<5, kTrace>(pass);
+      break;
+    case 6:
+      learnAll<6, kTrace>(pass);
+      break;
+    default:
+      learnAll<7, kTrace>(pass);
+      break;
   }
 }
 
@@ -308,8 +337,8 @@ int learnedThreshold(std::int64_t thresholdSum, int windowSize, int range) {
 
 namespace {
 
-std::vector<std::int64_t> sumsOver(const std::vector<RangeRow>& rows, const TailCounts& tails, int reductionError,
-                                   int range) {
+std::vector<std::int64_t> sumsOver(const std::vector<RangeRow>& rows, const TailCounts& tails,
+                                   int reductionError, int range) {
   const auto [firstSize, lastSize] = reductionSizes(range);
   std::vector<std::int64_t> sums(static_cast<std::size_t>(lastSize) + 1, 0);
   const ReductionProgress noProgress;
@@ -331,7 +360,8 @@ std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int r
 }
 
 std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int drawCount, int reductionError,
-                                               int range, const std::array<const std::int16_t*, 50>& newestCounts) {
+                                               int range,
+                                               const std::array<const std::int16_t*, 50>& newestCounts) {
   const std::vector<RangeRow> rows = rangeRows(history, drawCount - range + 1, drawCount);
   return sumsOver(rows, TailCounts(newestCounts), reductionError, range);
 }

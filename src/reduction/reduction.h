@@ -24,7 +24,7 @@ struct WindowSizeTrace {
   std::vector<int> thresholds;    // positions 1 .. positionCount - 1
   std::int64_t thresholdSum = 0;  // wide: exceeds 16 bits for large ranges
   int learnedThreshold = 0;
-  ReducedSet removed;             // removed at the last position, ascending
+  ReducedSet removed;  // removed at the last position, ascending
   friend bool operator==(const WindowSizeTrace&, const WindowSizeTrace&) = default;
 };
 using ReductionTrace = std::vector<WindowSizeTrace>;
@@ -59,7 +59,8 @@ std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int r
 // caller keeps: newestCounts[n][y] - newestCounts[n][0] is how many of the y
 // newest of those draws hold n (y = 0 .. range; number 0 held by none).
 std::vector<std::int64_t> learnedThresholdSums(const DrawHistory& history, int drawCount, int reductionError,
-                                               int range, const std::array<const std::int16_t*, 50>& newestCounts);
+                                               int range,
+                                               const std::array<const std::int16_t*, 50>& newestCounts);
 // The learned threshold of a window size from the sum of its thresholds:
 // the rounded mean over its range - windowSize positions.
 int learnedThreshold(std::int64_t thresholdSum, int windowSize, int range);

@@ -39,31 +39,32 @@ void runReductionForm(App& app) {
   console.pollAbortKey();
   drawReductionHead(console, app.state);
   ProgramParameters& p = app.state.programParameters;
-  const FormEnd end = runFormCycle(console, {.show =
-                                                 [&] {
-                                                   console.pollAbortKey();
-                                                   showReductionValues(console, p);
-                                                   showEvaluationFileLine(console, app.state);
-                                                 },
-                                             .edit =
-                                                 [&] {
-                                                   restoreCorner(console);
-                                                   editReductionHead(console, p);
-                                                 },
-                                             .check =
-                                                 [&] {
-                                                   console.moveCursor(1, 1, false);
-                                                   return refusedReductionField(p, app.state.drawCount());
-                                                 },
-                                             .accept =
-                                                 [&] {
-                                                   writeReductionParameters(app);
-                                                   return true;
-                                                 },
-                                             .drawRanges =
-                                                 [&] {
-                                                   return DrawRanges{{&p.reductionRange}, app.state.drawCount()};
-                                                 }});
+  const FormEnd end =
+      runFormCycle(console, {.show =
+                                 [&] {
+                                   console.pollAbortKey();
+                                   showReductionValues(console, p);
+                                   showEvaluationFileLine(console, app.state);
+                                 },
+                             .edit =
+                                 [&] {
+                                   restoreCorner(console);
+                                   editReductionHead(console, p);
+                                 },
+                             .check =
+                                 [&] {
+                                   console.moveCursor(1, 1, false);
+                                   return refusedReductionField(p, app.state.drawCount());
+                                 },
+                             .accept =
+                                 [&] {
+                                   writeReductionParameters(app);
+                                   return true;
+                                 },
+                             .drawRanges =
+                                 [&] {
+                                   return DrawRanges{{&p.reductionRange}, app.state.drawCount()};
+                                 }});
   if (end == FormEnd::menu) throw MenuReentry{};
 }
 

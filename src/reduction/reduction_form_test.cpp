@@ -51,14 +51,15 @@ struct FormCase {
   std::optional<std::string> parma;  // nullopt: "parma.dat" not written
   std::string row4Values;            // row 4 from column 25, 53 characters
   Corner corner;
-  std::string refused;               // the field named on row 24; empty: none
+  std::string refused;  // the field named on row 24; empty: none
 };
 
 const char* kValues08 = " 0   (0 - 3)   AUSWERTEBEREICH ---> 8     (8  - 9999)";
 const char* kTooFewDraws = "AUSWERTEBEREICH (8  - 9999), mindestens 8 Ziehungen nötig";
 
 const FormCase kFormCases[] = {
-    {"J at once keeps the defaults", 0, 8, 500, "J", Outcome::returned, " 0  8 \r\n", kValues08, Corner::title, ""},
+    {"J at once keeps the defaults", 0, 8, 500, "J", Outcome::returned, " 0  8 \r\n", kValues08,
+     Corner::title, ""},
     {"emptied fields give 0 and 8", 3, 50, 500, "N\b\r\b\rJ", Outcome::returned, " 0  8 \r\n", kValues08,
      Corner::title, ""},
     {"Enter alone keeps the old values", 3, 50, 500, "N\r\rJ", Outcome::returned, " 3  50 \r\n",
@@ -66,7 +67,8 @@ const FormCase kFormCases[] = {
     {"a range of all draws is taken as it is", 0, 500, 500, "", Outcome::waiting, std::nullopt,
      " 0   (0 - 3)   AUSWERTEBEREICH ---> 500   (8  - 9999)", Corner::title, ""},
     {"a range typed above the history is shown lowered, with the notice", 1, 8, 500, "N\r9999\r",
-     Outcome::waiting, std::nullopt, " 1   (0 - 3)   AUSWERTEBEREICH ---> 500   (8  - 9999)", Corner::lowered, ""},
+     Outcome::waiting, std::nullopt, " 1   (0 - 3)   AUSWERTEBEREICH ---> 500   (8  - 9999)", Corner::lowered,
+     ""},
     {"J accepts a typed range lowered to the history", 1, 8, 500, "N\r9999\rJ", Outcome::returned,
      " 1  500 \r\n", " 1   (0 - 3)   AUSWERTEBEREICH ---> 500   (8  - 9999)", Corner::title, ""},
     {"a loaded range above the history is shown lowered, with the notice", 2, 9999, 500, "", Outcome::waiting,

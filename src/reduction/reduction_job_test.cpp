@@ -13,8 +13,8 @@
 namespace lotto49 {
 namespace {
 
-using testing::rotatingHistory;
 using testing::eightDrawHistory;
+using testing::rotatingHistory;
 
 struct ChoiceThree : ::testing::Test {
   ChoiceThree() {
@@ -30,7 +30,8 @@ TEST_F(ChoiceThree, RunsFromTheFormToTheResultFilesAndTheBeep) {
 
   EXPECT_EQ(t.fs.get("parma.dat"), " 2  8 \r\n");
   EXPECT_EQ(t.fs.get("redu.dat"), " 4  7  8 12 13 15 20 24 36 37 38 41 44 99  2 \r\n");
-  EXPECT_EQ(t.fs.get("parmb.dat"), " 1  7  6  0  1  1  1  1  1  1  13  4  7  8  12  13  15  20  24  36  37  38  41  44 ");
+  EXPECT_EQ(t.fs.get("parmb.dat"),
+            " 1  7  6  0  1  1  1  1  1  1  13  4  7  8  12  13  15  20  24  36  37  38  41  44 ");
   EXPECT_EQ(t.fs.get("refe.dat"),
             " AUSWERTE-ZEITRAUM \r\n \r\n   VOM ---> 22-12-2026 / 14:30:05\r\n \r\n"
             "   BIS ---> 22-12-2026 / 14:30:05\r\n \r\n \r\n"

@@ -1,7 +1,8 @@
+#include "reduction/reduction_run.h"
+
 #include <algorithm>
 
 #include "reduction/reduction.h"
-#include "reduction/reduction_run.h"
 #include "text/number_format.h"
 
 namespace lotto49 {
@@ -29,8 +30,8 @@ void runReduction(Console& console, ProgramState& state) {
   };
   ReducedSet result;
   try {
-    result = computeReducedSet(state.history, parameters.reductionError, parameters.reductionRange,
-                               showProgress);
+    result =
+        computeReducedSet(state.history, parameters.reductionError, parameters.reductionRange, showProgress);
   } catch (...) {
     console.setNormal();
     throw;

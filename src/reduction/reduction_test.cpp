@@ -2,7 +2,6 @@
 // runReduction on the screen. Its equality with the literal steps is proven
 // in tests/oracle.
 #include "reduction/reduction.h"
-#include "reduction/reduction_run.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "reduction/reduction_run.h"
 #include "reduction/reduction_test_histories.h"
 #include "support/test_app.h"
 

@@ -59,8 +59,8 @@ void SlidingReduction::forEachThreshold(const Windows& windows, Add add) const {
     for (int number = 1; number <= 49; ++number) {
       const std::int16_t* back = counts_.back(number);
       for (int i = 0; i < n; ++i) {
-        const auto c =
-            static_cast<std::int16_t>(back[-(s0 + windows.startStep * i)] - back[-(e0 + windows.endStep * i)]);
+        const auto c = static_cast<std::int16_t>(back[-(s0 + windows.startStep * i)] -
+                                                 back[-(e0 + windows.endStep * i)]);
         maximum[static_cast<std::size_t>(i)] = std::max(maximum[static_cast<std::size_t>(i)], c);
       }
     }

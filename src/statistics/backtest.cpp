@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "cpus/allowed_cpus.h"
-
 #include "generation/draw_selections.h"
 #include "generation/generation_plan.h"
 #include "reduction/reduction.h"
@@ -42,11 +41,13 @@ Choice1Games choice1Games(const DrawHistory& history, const ProgramParameters& p
   Choice1Games out;
   ReductionProgress reductionProgress;
   if (checkPoint) reductionProgress = [&checkPoint](int, int) { checkPoint(); };
-  out.reduced = computeReducedSet(history, parameters.reductionError, parameters.reductionRange, reductionProgress);
+  out.reduced =
+      computeReducedSet(history, parameters.reductionError, parameters.reductionRange, reductionProgress);
   GenerationPlan plan = planGeneration(parameters, history.drawCount(), GenerationChoice::menu1);
   plan.filters = filters;
   plan.popularity = popularity;
-  out.generation = generateGames(history, parameters, out.reduced, plan, GenerationProgress{.checkPoint = checkPoint});
+  out.generation =
+      generateGames(history, parameters, out.reduced, plan, GenerationProgress{.checkPoint = checkPoint});
   return out;
 }
 
@@ -130,7 +131,8 @@ Choice1Games BacktestChain::games(int step, const std::function<void()>& checkPo
   plan.filters = input_.filters;
   plan.popularity = stepPopularity(input_, step);
   const ExclusionTest& test = exclusion_.test(parameters, plan.historyOffset, plan.historyRange);
-  out.generation = generateGames(cut, parameters, out.reduced, plan, test, GenerationProgress{.checkPoint = checkPoint});
+  out.generation =
+      generateGames(cut, parameters, out.reduced, plan, test, GenerationProgress{.checkPoint = checkPoint});
   return out;
 }
 
@@ -168,9 +170,7 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
   }
 
   // Thread t takes the steps first(t) .. first(t + 1) - 1, one chain.
-  const auto first = [&](int t) {
-    return static_cast<int>(static_cast<std::int64_t>(total) * t / threads);
-  };
+  const auto first = [&](int t) { return static_cast<int>(static_cast<std::int64_t>(total) * t / threads); };
   std::atomic<int> done{0};
   std::atomic<bool> stop{false};
   std::mutex failureMutex;

@@ -41,7 +41,7 @@ Choice1Games choice1Games(const DrawHistory& history, const ProgramParameters& p
 DrawHistory historyBefore(const DrawHistory& history, int row);
 
 struct StepOutcome {
-  int drawRow = 0;  // the draw evaluated: a 1-based row of the history
+  int drawRow = 0;                             // the draw evaluated: a 1-based row of the history
   ClassScheme scheme = ClassScheme::hitsOnly;  // the classes of the draw's own time
   int games = 0;
   std::array<int, 7> hits{};  // games with 0..6 winning numbers

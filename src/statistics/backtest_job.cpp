@@ -54,7 +54,8 @@ void showFormValues(App& app, const BacktestSetup& setup, int steps) {
   // choice 1's default, so it is easily missed.
   con.writeAt(18, 1, Bytes(80, ' '));
   if (setup.stored.gameCount == 1) {
-    con.writeAt(18, 1, cp437(u8" HINWEIS: NUR 1 SPIEL JE ZIEHUNG (SPIELE IN MENÜ 1); MEHR SPIELE SAGEN MEHR."));
+    con.writeAt(18, 1,
+                cp437(u8" HINWEIS: NUR 1 SPIEL JE ZIEHUNG (SPIELE IN MENÜ 1); MEHR SPIELE SAGEN MEHR."));
   }
   con.writeAt(19, 1, Bytes(80, ' '));
   if (!backtestParameters(setup.stored, app.state.drawCount(), std::max(steps, 1))) {
@@ -69,12 +70,14 @@ void drawForm(Console& con, const ProgramState& state) {
   con.writeAt(5, 5, Bytes(1, glyph::kSingleVertical));
   con.writeAt(6, 1, cp437(u8" MENÜ-1-PARAMETER AUS parmab.dat:"));
   con.writeAt(14, 1, cp437(u8" JEDE DER NEUESTEN ZIEHUNGEN WIRD MIT DER HISTORIE DAVOR NACHGERECHNET, WIE"));
-  con.writeAt(15, 1, cp437(u8" MENÜ 1 SIE AN JENEM TAG GERECHNET HÄTTE; IHRE SPIELE WERDEN MIT EBENSO VIELEN"));
+  con.writeAt(15, 1,
+              cp437(u8" MENÜ 1 SIE AN JENEM TAG GERECHNET HÄTTE; IHRE SPIELE WERDEN MIT EBENSO VIELEN"));
   con.writeAt(16, 1, cp437(u8" ZUFÄLLIGEN SPIELEN VERGLICHEN. GESCHRIEBEN WIRD NUR rueck.dat (MENÜ 5)."));
 }
 
 // The run, the result file and the pages.
-BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const std::vector<ProgramParameters>& parameters) {
+BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps,
+                        const std::vector<ProgramParameters>& parameters) {
   Console& con = app.console;
   const ProgramState& s = app.state;
   showActiveMark(con, s.outputSettings);
@@ -94,12 +97,13 @@ BacktestResult runSteps(App& app, const BacktestSetup& setup, int steps, const s
   };
   showProgress(0, steps);
   con.present();
-  const std::vector<StepOutcome> outcomes =
-      runBacktest(input, BacktestOptions{.progress = showProgress, .checkPoint = [&con] { con.pollAbortKey(); }});
+  const std::vector<StepOutcome> outcomes = runBacktest(
+      input, BacktestOptions{.progress = showProgress, .checkPoint = [&con] { con.pollAbortKey(); }});
 
   const bool rangesLowered =
       std::any_of(parameters.begin(), parameters.end(), [&](const ProgramParameters& p) {
-        return p.reductionRange != setup.stored.reductionRange || p.exclusionRange != setup.stored.exclusionRange;
+        return p.reductionRange != setup.stored.reductionRange ||
+               p.exclusionRange != setup.stored.exclusionRange;
       });
   BacktestResult result{
       .header = {.created = app.clock.now(),
@@ -143,22 +147,20 @@ std::optional<BacktestResult> runBacktestJob(App& app, int& steps) {
   con.pollAbortKey();
   drawForm(con, app.state);
   std::optional<std::vector<ProgramParameters>> parameters;
-  const FormEnd end = runFormCycle(
-      con, {.show = [&] { showFormValues(app, setup, steps); },
-            .edit =
-                [&] {
-                  restoreCorner(con);
-                  steps = editNumberField(con, kStepsRow, 20, 3, steps, "1");
-                  steps = std::min(steps, mostSteps);
-                },
-            .check =
-                [&]() -> std::optional<Refusal> {
-                  con.moveCursor(1, 1, false);
-                  parameters = backtestParameters(setup.stored, drawCount, steps);
-                  if (parameters) return std::nullopt;
-                  return refusedBacktest(setup.stored, drawCount, steps);
-                },
-            .accept = [] { return true; }});
+  const FormEnd end = runFormCycle(con, {.show = [&] { showFormValues(app, setup, steps); },
+                                         .edit =
+                                             [&] {
+                                               restoreCorner(con);
+                                               steps = editNumberField(con, kStepsRow, 20, 3, steps, "1");
+                                               steps = std::min(steps, mostSteps);
+                                             },
+                                         .check = [&]() -> std::optional<Refusal> {
+                                           con.moveCursor(1, 1, false);
+                                           parameters = backtestParameters(setup.stored, drawCount, steps);
+                                           if (parameters) return std::nullopt;
+                                           return refusedBacktest(setup.stored, drawCount, steps);
+                                         },
+                                         .accept = [] { return true; }});
   if (end == FormEnd::menu) return std::nullopt;
   return runSteps(app, setup, steps, *parameters);
 }

@@ -10,9 +10,9 @@
 #include "formats/program_parameters.h"
 #include "frame/app.h"
 #include "statistics/backtest_euros.h"
-#include "statistics/backtest_popular.h"
 #include "statistics/backtest_pages.h"
 #include "statistics/backtest_plan.h"
+#include "statistics/backtest_popular.h"
 #include "statistics/backtest_summary.h"
 
 namespace lotto49 {

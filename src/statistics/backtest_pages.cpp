@@ -13,7 +13,7 @@ namespace lotto49 {
 namespace {
 
 constexpr int kLabelWidth = 24;
-constexpr int kChartCells = 49;        // -4 .. +4 in sixths
+constexpr int kChartCells = 49;  // -4 .. +4 in sixths
 constexpr int kCellsPerDeviation = 6;
 constexpr int kChartColumn = kLabelWidth + 2;
 
@@ -38,31 +38,34 @@ StatisticsPage overviewPage(const BacktestHeader& h, const BacktestSummary& s) {
   StatisticsPage page{cp437FromUtf8("     R Ü C K B L I C K    "), {}};
   const ProgramParameters& p = h.stored;
   page.lines.push_back(line(std::string(" RÜCKBLICK ÜBER DIE ") + (s.steps == 1 ? "NEUESTE " : "NEUESTEN ") +
-                            counted(s.steps, "ZIEHUNG", "ZIEHUNGEN") + " (ZIEHUNG " + groupedInt(s.firstDrawRow) +
-                            " BIS " + groupedInt(s.lastDrawRow) + ")"));
-  page.lines.push_back(line(" ERSTELLT AM " + formatDate(h.created) + " UM " + formatTime(h.created) + " AUS " +
-                            h.evaluationFileName + " (" + counted(h.drawCount, "ZIEHUNG", "ZIEHUNGEN") + ")"));
+                            counted(s.steps, "ZIEHUNG", "ZIEHUNGEN") + " (ZIEHUNG " +
+                            groupedInt(s.firstDrawRow) + " BIS " + groupedInt(s.lastDrawRow) + ")"));
+  page.lines.push_back(line(" ERSTELLT AM " + formatDate(h.created) + " UM " + formatTime(h.created) +
+                            " AUS " + h.evaluationFileName + " (" +
+                            counted(h.drawCount, "ZIEHUNG", "ZIEHUNGEN") + ")"));
   page.lines.push_back(PageLine{});
   page.lines.push_back(line(" JEDE ZIEHUNG WURDE MIT DER HISTORIE DAVOR NACHGERECHNET, WIE MENÜ 1 SIE AN"));
   page.lines.push_back(line(" JENEM TAG MIT DEN PARAMETERN AUS parmab.dat GERECHNET HÄTTE:"));
   const std::vector<PageLine> stored = storedParameterLines(p);
   page.lines.insert(page.lines.end(), stored.begin(), stored.end());
-  page.lines.push_back(h.rangesLowered
-                           ? line("   (BEREICHE ÜBER DER ZAHL DER ZIEHUNGEN AUF DIESE GESENKT, WIE IM FORMULAR)")
-                           : PageLine{});
+  page.lines.push_back(
+      h.rangesLowered ? line("   (BEREICHE ÜBER DER ZAHL DER ZIEHUNGEN AUF DIESE GESENKT, WIE IM FORMULAR)")
+                      : PageLine{});
   page.lines.push_back(line("   SPIELE INSGESAMT " + rightAligned(groupedInt(s.games), 12) +
                             "   (VORZEITIG BEENDETE LÄUFE: " + groupedInt(s.endedEarly) + ")"));
-  page.lines.push_back(line("   ZIEHUNGEN MIT ZUSATZZAHL      " + rightAligned(groupedInt(s.supplementarySteps), 6) +
-                            "   (KLASSEN x 6 BIS x 3)"));
+  page.lines.push_back(line("   ZIEHUNGEN MIT ZUSATZZAHL      " +
+                            rightAligned(groupedInt(s.supplementarySteps), 6) + "   (KLASSEN x 6 BIS x 3)"));
   if (h.ticketDigit) {
-    page.lines.push_back(line("   ZIEHUNGEN MIT SUPERZAHL       " + rightAligned(groupedInt(s.superzahlSteps), 6) +
+    page.lines.push_back(line("   ZIEHUNGEN MIT SUPERZAHL       " +
+                              rightAligned(groupedInt(s.superzahlSteps), 6) +
                               "   (KLASSEN 1 BIS 9, ENDZIFFER " + std::to_string(*h.ticketDigit) + ")"));
-    page.lines.push_back(line("   OHNE SUPERZAHL/ENDZIFFER      " + rightAligned(groupedInt(s.hitsOnlySteps), 6) +
-                              "   (NUR DIE TREFFER)"));
+    page.lines.push_back(line("   OHNE SUPERZAHL/ENDZIFFER      " +
+                              rightAligned(groupedInt(s.hitsOnlySteps), 6) + "   (NUR DIE TREFFER)"));
   } else {
     // Without the ticket's digit no draw is counted in the classes of the
     // Superzahl: every draw without a supplementary number counts by hits.
-    page.lines.push_back(line("   ZIEHUNGEN OHNE ZUSATZZAHL     " + rightAligned(groupedInt(s.hitsOnlySteps), 6) +
+    page.lines.push_back(line("   ZIEHUNGEN OHNE ZUSATZZAHL     " +
+                              rightAligned(groupedInt(s.hitsOnlySteps), 6) +
                               "   (ENDZIFFER UNBEKANNT: NUR DIE TREFFER)"));
     page.lines.push_back(PageLine{});
   }
@@ -79,8 +82,8 @@ void bandNote(std::vector<PageLine>& lines) {
 }
 
 // A heading, the table of `rows` under the title of its first column, and the note on the band.
-StatisticsPage comparisonPage(const std::string& title, const std::string& heading, const std::string& firstColumn,
-                              const std::vector<Comparison>& rows) {
+StatisticsPage comparisonPage(const std::string& title, const std::string& heading,
+                              const std::string& firstColumn, const std::vector<Comparison>& rows) {
   StatisticsPage page{cp437FromUtf8(title), {line(heading), PageLine{}, comparisonHead(firstColumn)}};
   for (const Comparison& c : rows) page.lines.push_back(comparisonRow(c));
   page.lines.push_back(PageLine{});
@@ -89,10 +92,11 @@ StatisticsPage comparisonPage(const std::string& title, const std::string& headi
 }
 
 StatisticsPage hitsPage(const BacktestSummary& s) {
-  return comparisonPage("      T R E F F E R       ",
-                        " TREFFER " + (s.games == 1 ? "DES 1 SPIELS" : "DER " + groupedInt(s.games) + " SPIELE") +
-                            " AUS " + counted(s.steps, "SCHRITT", "SCHRITTEN") + ", JE SPIEL DIE GEWINNZAHLEN",
-                        "TREFFER JE SPIEL", s.hits);
+  return comparisonPage(
+      "      T R E F F E R       ",
+      " TREFFER " + (s.games == 1 ? "DES 1 SPIELS" : "DER " + groupedInt(s.games) + " SPIELE") + " AUS " +
+          counted(s.steps, "SCHRITT", "SCHRITTEN") + ", JE SPIEL DIE GEWINNZAHLEN",
+      "TREFFER JE SPIEL", s.hits);
 }
 
 StatisticsPage supplementaryPage(const BacktestSummary& s) {
@@ -120,8 +124,9 @@ StatisticsPage reductionPage(const BacktestSummary& s) {
   StatisticsPage page{cp437FromUtf8("     R E D U K T I O N    "), {}};
   page.lines.push_back(line(" ZAHLEN DER NÄCHSTEN ZIEHUNG UNTER DEN REDUZIERTEN ZAHLEN, GEZÄHLT WIE BEIM"));
   page.lines.push_back(line(" REDUKTIONSFEHLER (GEWINNZAHLEN UND ZUSATZZAHL), GEGEN EINEN ZUFÄLLIGEN SATZ"));
-  page.lines.push_back(line(" GLEICHER GRÖSSE. REDUZIERT JE SCHRITT IM MITTEL " + decimal(s.meanRemoved, 1) + " ZAHLEN (" +
-                            std::to_string(s.fewestRemoved) + " BIS " + std::to_string(s.mostRemoved) + ")"));
+  page.lines.push_back(line(" GLEICHER GRÖSSE. REDUZIERT JE SCHRITT IM MITTEL " + decimal(s.meanRemoved, 1) +
+                            " ZAHLEN (" + std::to_string(s.fewestRemoved) + " BIS " +
+                            std::to_string(s.mostRemoved) + ")"));
   page.lines.push_back(comparisonHead("ANSPRUCH"));
   page.lines.push_back(comparisonRow(s.removedNumbers));
   Comparison held = s.claimHeld;
@@ -158,12 +163,14 @@ StatisticsPage chartPage(const BacktestSummary& s) {
 }  // namespace
 
 std::vector<PageLine> storedParameterLines(const ProgramParameters& p) {
-  return {line(parametersLine("REDUKTIONSFEHLER", p.reductionError, "AUSWERTEBEREICH (RED.)", p.reductionRange)),
-          line(parametersLine("SPIELE", p.gameCount, "STEUERUNG", p.controlMode)),
-          line(parametersLine("KOMBINATION 6 BIS", p.smallestCombination, "AUSWERTEBEREICH", p.exclusionRange)),
-          line("   FAKTOREN         6-er " + std::to_string(p.exclusionFactors[6]) + "   5-er " +
-               std::to_string(p.exclusionFactors[5]) + "   4-er " + std::to_string(p.exclusionFactors[4]) + "   3-er " +
-               std::to_string(p.exclusionFactors[3]) + "   2-er " + std::to_string(p.exclusionFactors[2]))};
+  return {
+      line(parametersLine("REDUKTIONSFEHLER", p.reductionError, "AUSWERTEBEREICH (RED.)", p.reductionRange)),
+      line(parametersLine("SPIELE", p.gameCount, "STEUERUNG", p.controlMode)),
+      line(parametersLine("KOMBINATION 6 BIS", p.smallestCombination, "AUSWERTEBEREICH", p.exclusionRange)),
+      line("   FAKTOREN         6-er " + std::to_string(p.exclusionFactors[6]) + "   5-er " +
+           std::to_string(p.exclusionFactors[5]) + "   4-er " + std::to_string(p.exclusionFactors[4]) +
+           "   3-er " + std::to_string(p.exclusionFactors[3]) + "   2-er " +
+           std::to_string(p.exclusionFactors[2]))};
 }
 
 PageLine comparisonHead(const std::string& utf8Title) {

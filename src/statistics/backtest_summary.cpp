@@ -20,10 +20,12 @@ int superzahlClassHits(int c) { return c == 9 ? 2 : 6 - (c - 1) / 2; }
 }  // namespace
 
 Bytes superzahlClassLabel(int c) {
-  return "KL. " + std::to_string(c) + "  " + std::to_string(superzahlClassHits(c)) + (c % 2 == 1 ? " + SZ" : "");
+  return "KL. " + std::to_string(c) + "  " + std::to_string(superzahlClassHits(c)) +
+         (c % 2 == 1 ? " + SZ" : "");
 }
 
-BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionError, bool threeSupplementaryClass) {
+BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionError,
+                          bool threeSupplementaryClass) {
   BacktestSummary s;
   s.steps = static_cast<int>(steps.size());
   s.reductionError = reductionError;
@@ -74,7 +76,8 @@ BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionEr
     removedLaw.add(law);
     removedNumbers += step.drawNumbersRemoved;
     double held = 0;
-    for (int j = 0; j <= std::min(reductionError, step.drawNumbers); ++j) held += law[static_cast<std::size_t>(j)];
+    for (int j = 0; j <= std::min(reductionError, step.drawNumbers); ++j)
+      held += law[static_cast<std::size_t>(j)];
     claimLaw.add({1 - held, held});
     claimHeld += step.drawNumbersRemoved <= reductionError ? 1 : 0;
     s.stepsWithRemoved[static_cast<std::size_t>(std::min(step.drawNumbersRemoved, 7))] += 1;
@@ -106,7 +109,8 @@ BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionEr
 
   s.meanRemoved = static_cast<double>(removedTotal) / static_cast<double>(s.steps);
   s.removedNumbers = Comparison{"ZAHLEN IM SATZ", removedNumbers, removedLaw.chance()};
-  s.claimHeld = Comparison{cp437(u8"HÖCHSTENS ") + std::to_string(reductionError), claimHeld, claimLaw.chance()};
+  s.claimHeld =
+      Comparison{cp437(u8"HÖCHSTENS ") + std::to_string(reductionError), claimHeld, claimLaw.chance()};
   return s;
 }
 

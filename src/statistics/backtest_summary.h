@@ -52,8 +52,8 @@ struct BacktestSummary {
 
   int superzahlSteps = 0;
   std::int64_t superzahlGames = 0;
-  Comparison superzahlMatches;                // steps whose Superzahl was the ticket's digit
-  std::vector<Comparison> superzahlClasses;   // classes 1..9
+  Comparison superzahlMatches;               // steps whose Superzahl was the ticket's digit
+  std::vector<Comparison> superzahlClasses;  // classes 1..9
 
   int hitsOnlySteps = 0;
 
@@ -62,14 +62,15 @@ struct BacktestSummary {
   double meanRemoved = 0;
   int fewestRemoved = 0;
   int mostRemoved = 0;
-  Comparison removedNumbers;  // numbers of the next draws among the removed
-  Comparison claimHeld;       // steps with at most reductionError of them
+  Comparison removedNumbers;                       // numbers of the next draws among the removed
+  Comparison claimHeld;                            // steps with at most reductionError of them
   std::array<std::int64_t, 8> stepsWithRemoved{};  // steps with j = 0..7 of them
   std::array<double, 8> expectedStepsWithRemoved{};
 };
 
 // `reductionError` is the stored REDUKTIONSFEHLER (the same for every step).
-BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionError, bool threeSupplementaryClass);
+BacktestSummary summarize(const std::vector<StepOutcome>& steps, int reductionError,
+                          bool threeSupplementaryClass);
 
 // The label of a class of today's game: "KL. 1  6 + SZ" .. "KL. 9  2 + SZ".
 Bytes superzahlClassLabel(int superzahlClass);

@@ -28,9 +28,9 @@ TEST(BacktestStep, EachDrawIsEvaluatedUnderTheClassesOfItsOwnTime) {
   // Row 1 has the supplementary number 7; row 2 has none and the Superzahl 4.
   DrawHistory history;
   history.rows = {Draw{1, 2, 3, 4, 5, 6, 7}, Draw{10, 11, 12, 13, 14, 15, kGap}, Draw{}};
-  const std::vector<Game> oldGames = {game({1, 2, 3, 4, 5, 6}),     game({1, 2, 3, 4, 5, 7}),
-                                      game({1, 2, 3, 4, 5, 8}),     game({1, 2, 3, 4, 7, 8}),
-                                      game({1, 2, 3, 7, 8, 9}),     game({1, 2, 3, 8, 9, 10}),
+  const std::vector<Game> oldGames = {game({1, 2, 3, 4, 5, 6}),  game({1, 2, 3, 4, 5, 7}),
+                                      game({1, 2, 3, 4, 5, 8}),  game({1, 2, 3, 4, 7, 8}),
+                                      game({1, 2, 3, 7, 8, 9}),  game({1, 2, 3, 8, 9, 10}),
                                       game({1, 2, 8, 9, 10, 11})};
   BacktestInput input{.history = &history, .superzahlen = {kGap, 4}, .ticketDigit = 4};
 
@@ -114,16 +114,19 @@ TEST(Backtest, AStopFromProgressOrACheckPointLeavesNoThreadBehind) {
   for (int threads : {1, 4}) {
     int calls = 0;
     EXPECT_THROW(runBacktest(input, {.threads = threads,
-                                     .progress = [&](int, int) {
-                                       if (++calls == 2) throw Stop{};
-                                     }}),
+                                     .progress =
+                                         [&](int, int) {
+                                           if (++calls == 2) throw Stop{};
+                                         }}),
                  Stop)
         << threads;
   }
   int checkPoints = 0;
-  EXPECT_THROW(runBacktest(input, {.threads = 1, .checkPoint = [&] {
-                                     if (++checkPoints == 1000) throw Stop{};
-                                   }}),
+  EXPECT_THROW(runBacktest(input, {.threads = 1,
+                                   .checkPoint =
+                                       [&] {
+                                         if (++checkPoints == 1000) throw Stop{};
+                                       }}),
                Stop);
 }
 
@@ -158,14 +161,14 @@ TEST(BacktestSummary, SetsEachCountBesideTheChanceOfRandomGames) {
   }
   EXPECT_EQ(s.hits[2].observed, 1);  // four hits
   ASSERT_EQ(s.supplementaryClasses.size(), 6U);
-  EXPECT_DOUBLE_EQ(s.supplementaryClasses[1].chance.mean, 4 * 6.0 / 13983816.0);  // x 5 Z-ZAHL
+  EXPECT_DOUBLE_EQ(s.supplementaryClasses[1].chance.mean, 4 * 6.0 / 13983816.0);      // x 5 Z-ZAHL
   EXPECT_DOUBLE_EQ(s.supplementaryClasses[4].chance.mean, 4 * 17220.0 / 13983816.0);  // x 3 Z-ZAHL
   EXPECT_EQ(s.supplementaryClasses[3].observed, 1);
   // The classes with the Superzahl against the 10 games of the matched step,
   // those without it against the 5 others; the match itself against 1/10.
   ASSERT_EQ(s.superzahlClasses.size(), 9U);
-  EXPECT_DOUBLE_EQ(s.superzahlClasses[6].chance.mean, 10 * 246820.0 / 13983816.0);  // class 7
-  EXPECT_DOUBLE_EQ(s.superzahlClasses[7].chance.mean, 5 * 246820.0 / 13983816.0);   // class 8
+  EXPECT_DOUBLE_EQ(s.superzahlClasses[6].chance.mean, 10 * 246820.0 / 13983816.0);   // class 7
+  EXPECT_DOUBLE_EQ(s.superzahlClasses[7].chance.mean, 5 * 246820.0 / 13983816.0);    // class 8
   EXPECT_DOUBLE_EQ(s.superzahlClasses[8].chance.mean, 10 * 1851150.0 / 13983816.0);  // class 9
   EXPECT_EQ(s.superzahlClasses[6].observed, 1);
   EXPECT_EQ(s.superzahlMatches.observed, 1);
@@ -200,9 +203,11 @@ TEST(BacktestPages, OneStepOfOneGameReadsInTheSingular) {
   StepOutcome step{.drawRow = 8, .scheme = ClassScheme::superzahl, .games = 1};
   step.hits[2] = 1;
   step.drawNumbers = 6;
-  const std::vector<StatisticsPage> pages = backtestPages(BacktestHeader{.drawCount = 1}, summarize({step}, 0, true));
+  const std::vector<StatisticsPage> pages =
+      backtestPages(BacktestHeader{.drawCount = 1}, summarize({step}, 0, true));
   EXPECT_EQ(toUtf8(pages[0].lines[0].text), " RÜCKBLICK ÜBER DIE NEUESTE 1 ZIEHUNG (ZIEHUNG 8 BIS 8)");
-  EXPECT_NE(toUtf8(pages[0].lines[1].text).find(" (1 ZIEHUNG)"), std::string::npos) << toUtf8(pages[0].lines[1].text);
+  EXPECT_NE(toUtf8(pages[0].lines[1].text).find(" (1 ZIEHUNG)"), std::string::npos)
+      << toUtf8(pages[0].lines[1].text);
   EXPECT_EQ(toUtf8(pages[1].lines[0].text), " TREFFER DES 1 SPIELS AUS 1 SCHRITT, JE SPIEL DIE GEWINNZAHLEN");
   EXPECT_EQ(toUtf8(pages[2].lines[0].text).rfind(" ZIEHUNGEN MIT SUPERZAHL: 1 MIT 1 SPIEL;", 0), 0U)
       << toUtf8(pages[2].lines[0].text);
@@ -226,14 +231,17 @@ TEST(BacktestPages, TheSuperzahlLinesFollowTheTicketDigit) {
     return text;
   };
   const std::string unknown = overview(std::nullopt);
-  EXPECT_NE(unknown.find("   ZIEHUNGEN OHNE ZUSATZZAHL        100   (ENDZIFFER UNBEKANNT: NUR DIE TREFFER)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      unknown.find("   ZIEHUNGEN OHNE ZUSATZZAHL        100   (ENDZIFFER UNBEKANNT: NUR DIE TREFFER)\n"),
+      std::string::npos)
       << unknown;
   EXPECT_EQ(unknown.find("MIT SUPERZAHL"), std::string::npos) << unknown;
   const std::string known = overview(6);
-  EXPECT_NE(known.find("   ZIEHUNGEN MIT SUPERZAHL            0   (KLASSEN 1 BIS 9, ENDZIFFER 6)\n"), std::string::npos)
+  EXPECT_NE(known.find("   ZIEHUNGEN MIT SUPERZAHL            0   (KLASSEN 1 BIS 9, ENDZIFFER 6)\n"),
+            std::string::npos)
       << known;
-  EXPECT_NE(known.find("   OHNE SUPERZAHL/ENDZIFFER         100   (NUR DIE TREFFER)\n"), std::string::npos) << known;
+  EXPECT_NE(known.find("   OHNE SUPERZAHL/ENDZIFFER         100   (NUR DIE TREFFER)\n"), std::string::npos)
+      << known;
 }
 
 }  // namespace

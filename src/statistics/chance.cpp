@@ -24,7 +24,9 @@ std::int64_t binomialCoefficient(int n, int k) {
   return c;
 }
 
-std::int64_t linesWithHits(int hits) { return binomialCoefficient(6, hits) * binomialCoefficient(43, 6 - hits); }
+std::int64_t linesWithHits(int hits) {
+  return binomialCoefficient(6, hits) * binomialCoefficient(43, 6 - hits);
+}
 
 double hitProbability(int hits) {
   return static_cast<double>(linesWithHits(hits)) / static_cast<double>(kLineCount);
@@ -39,13 +41,20 @@ std::int64_t linesInClass(GameClass gameClass, bool threeSupplementaryClass) {
     return binomialCoefficient(6, hits) * binomialCoefficient(42, 6 - hits);
   };
   switch (gameClass) {
-    case GameClass::sixHits: return linesWithHits(6);
-    case GameClass::fiveHitsSupplementary: return withSupplementary(5);
-    case GameClass::fiveHits: return withoutSupplementary(5);
-    case GameClass::fourHits: return linesWithHits(4);
-    case GameClass::threeHitsSupplementary: return threeSupplementaryClass ? withSupplementary(3) : 0;
-    case GameClass::threeHits: return threeSupplementaryClass ? withoutSupplementary(3) : linesWithHits(3);
-    case GameClass::none: break;
+    case GameClass::sixHits:
+      return linesWithHits(6);
+    case GameClass::fiveHitsSupplementary:
+      return withSupplementary(5);
+    case GameClass::fiveHits:
+      return withoutSupplementary(5);
+    case GameClass::fourHits:
+      return linesWithHits(4);
+    case GameClass::threeHitsSupplementary:
+      return threeSupplementaryClass ? withSupplementary(3) : 0;
+    case GameClass::threeHits:
+      return threeSupplementaryClass ? withoutSupplementary(3) : linesWithHits(3);
+    case GameClass::none:
+      break;
   }
   return linesWithHits(0) + linesWithHits(1) + linesWithHits(2);
 }
@@ -126,9 +135,9 @@ std::vector<double> hypergeometricLaw(int setSize, int drawn) {
   std::vector<double> law(static_cast<std::size_t>(std::max(drawn, 0)) + 1, 0.0);
   const auto all = static_cast<double>(binomialCoefficient(49, drawn));
   for (int j = 0; j <= drawn; ++j) {
-    law[static_cast<std::size_t>(j)] = static_cast<double>(binomialCoefficient(setSize, j) *
-                                                           binomialCoefficient(49 - setSize, drawn - j)) /
-                                       all;
+    law[static_cast<std::size_t>(j)] =
+        static_cast<double>(binomialCoefficient(setSize, j) * binomialCoefficient(49 - setSize, drawn - j)) /
+        all;
   }
   return law;
 }

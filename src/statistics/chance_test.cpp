@@ -56,10 +56,8 @@ TEST(Chance, TheBandHoldsTheCentralNinetyFivePercentOfTheLaw) {
   // Binomial(10, 1/2): P(X <= 1) = 11/1024 < 2.5 % <= P(X <= 2) = 56/1024, and
   // P(X <= 7) = 968/1024 < 97.5 % <= P(X <= 8) = 1013/1024; outside: 22/1024.
   // Binomial(3, 1/10): P(0) = 0.729 >= 2.5 %, P(X <= 1) = 0.972 < 97.5 % <= P(X <= 2) = 0.999.
-  const Case cases[] = {{10, 0.5, 2, 8, 22.0 / 1024},
-                        {3, 0.1, 0, 2, 0.001},
-                        {0, 0.3, 0, 0, 0},
-                        {5, 1.0, 5, 5, 0}};
+  const Case cases[] = {
+      {10, 0.5, 2, 8, 22.0 / 1024}, {3, 0.1, 0, 2, 0.001}, {0, 0.3, 0, 0, 0}, {5, 1.0, 5, 5, 0}};
   for (const Case& c : cases) {
     const ChanceCount chance = binomialCount(c.trials, c.p);
     EXPECT_EQ(chance.low, c.low) << c.trials << " " << c.p;

@@ -57,7 +57,7 @@ std::vector<Bytes> plotRows(const ColumnChart& chart) {
   }
   // The background first: band and reference across the whole plot.
   for (int r = 0; r < rows; ++r) {
-    const char background = r == referenceRow ? glyph::kSingleHorizontal
+    const char background = r == referenceRow                 ? glyph::kSingleHorizontal
                             : (r >= bandLow && r <= bandHigh) ? chartGlyph::kLightShade
                                                               : ' ';
     if (background == ' ') continue;

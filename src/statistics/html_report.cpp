@@ -39,8 +39,8 @@ struct SvgColumnChart {
   std::optional<double> expected{};
   std::optional<std::pair<double, double>> band{};
   std::string markWhat = "data-longest";  // the meaning of a mark's value
-  std::string xTitle{};  // what the columns are
-  std::string yTitle{};  // what their height counts
+  std::string xTitle{};                   // what the columns are
+  std::string yTitle{};                   // what their height counts
   // The legend below the chart: the swatch's class and its meaning.
   std::vector<std::pair<std::string, std::string>> legend{};
 };
@@ -49,7 +49,8 @@ struct SvgColumnChart {
 std::string columnChartSvg(const SvgColumnChart& chart) {
   double highest = chart.expected.value_or(0);
   if (chart.band) highest = std::max(highest, chart.band->second);
-  for (const Column& c : chart.columns) highest = std::max({highest, static_cast<double>(c.value), c.mark ? *c.mark + 0.0 : 0.0});
+  for (const Column& c : chart.columns)
+    highest = std::max({highest, static_cast<double>(c.value), c.mark ? *c.mark + 0.0 : 0.0});
   const ChartScale scale = chartScale(0, highest, kAxisRows);
   const double top = scale.step * kAxisRows;
   const auto y = [&](double value) { return kPlotTop + kPlotHeight - value / top * kPlotHeight; };
@@ -57,50 +58,61 @@ std::string columnChartSvg(const SvgColumnChart& chart) {
   const double barWidth = chart.pitch * 0.7;
 
   const double height = kPlotTop + kPlotHeight + 50;
-  std::string svg = "<figure class=\"chart-figure\">\n<svg" + htmlAttribute("id", chart.id) + htmlAttribute("class", "chart") +
-                    htmlAttribute("width", svgNumber(kPlotLeft + width + 10)) + htmlAttribute("height", svgNumber(height)) +
-                    htmlAttribute("viewBox", "0 0 " + svgNumber(kPlotLeft + width + 10) + " " + svgNumber(height)) + " role=\"img\">\n";
-  svg += "<text class=\"axis-title\"" + htmlAttribute("x", svgNumber(kPlotLeft + width / 2)) + htmlAttribute("y", svgNumber(height - 4)) + ">" +
-         htmlEscaped(chart.xTitle) + "</text>\n";
-  svg += "<text class=\"axis-title\"" +
-         htmlAttribute("transform", "translate(11," + svgNumber(kPlotTop + kPlotHeight / 2) + ") rotate(-90)") + ">" +
-         htmlEscaped(chart.yTitle) + "</text>\n";
+  std::string svg =
+      "<figure class=\"chart-figure\">\n<svg" + htmlAttribute("id", chart.id) +
+      htmlAttribute("class", "chart") + htmlAttribute("width", svgNumber(kPlotLeft + width + 10)) +
+      htmlAttribute("height", svgNumber(height)) +
+      htmlAttribute("viewBox", "0 0 " + svgNumber(kPlotLeft + width + 10) + " " + svgNumber(height)) +
+      " role=\"img\">\n";
+  svg += "<text class=\"axis-title\"" + htmlAttribute("x", svgNumber(kPlotLeft + width / 2)) +
+         htmlAttribute("y", svgNumber(height - 4)) + ">" + htmlEscaped(chart.xTitle) + "</text>\n";
+  svg +=
+      "<text class=\"axis-title\"" +
+      htmlAttribute("transform", "translate(11," + svgNumber(kPlotTop + kPlotHeight / 2) + ") rotate(-90)") +
+      ">" + htmlEscaped(chart.yTitle) + "</text>\n";
   for (int row = 0; row <= kAxisRows; row += 2) {
     const double value = scale.step * row;
-    svg += "<line class=\"grid\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) + htmlAttribute("x2", svgNumber(kPlotLeft + width)) +
-           htmlAttribute("y1", svgNumber(y(value))) + htmlAttribute("y2", svgNumber(y(value))) + "/>";
-    svg += "<text class=\"tick\"" + htmlAttribute("x", svgNumber(kPlotLeft - 6)) + htmlAttribute("y", svgNumber(y(value) + 4)) + ">" +
-           groupedInt(std::llround(value)) + "</text>\n";
+    svg += "<line class=\"grid\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) +
+           htmlAttribute("x2", svgNumber(kPlotLeft + width)) + htmlAttribute("y1", svgNumber(y(value))) +
+           htmlAttribute("y2", svgNumber(y(value))) + "/>";
+    svg += "<text class=\"tick\"" + htmlAttribute("x", svgNumber(kPlotLeft - 6)) +
+           htmlAttribute("y", svgNumber(y(value) + 4)) + ">" + groupedInt(std::llround(value)) + "</text>\n";
   }
   if (chart.band) {
-    svg += "<rect class=\"band\"" + htmlAttribute("x", svgNumber(kPlotLeft)) + htmlAttribute("y", svgNumber(y(chart.band->second))) +
-           htmlAttribute("width", svgNumber(width)) + htmlAttribute("height", svgNumber(y(chart.band->first) - y(chart.band->second))) +
+    svg += "<rect class=\"band\"" + htmlAttribute("x", svgNumber(kPlotLeft)) +
+           htmlAttribute("y", svgNumber(y(chart.band->second))) + htmlAttribute("width", svgNumber(width)) +
+           htmlAttribute("height", svgNumber(y(chart.band->first) - y(chart.band->second))) +
            htmlAttribute("data-low", std::to_string(std::llround(chart.band->first))) +
            htmlAttribute("data-high", std::to_string(std::llround(chart.band->second))) + "/>\n";
   }
   for (std::size_t i = 0; i < chart.columns.size(); ++i) {
     const Column& c = chart.columns[i];
     const double x = kPlotLeft + chart.pitch * static_cast<double>(i) + (chart.pitch - barWidth) / 2;
-    svg += "<rect class=\"" + std::string(c.outside ? "bar outside" : "bar") + "\"" + htmlAttribute("data-label", c.label) +
-           htmlAttribute(chart.what, std::to_string(c.value)) + htmlAttribute("x", svgNumber(x)) + htmlAttribute("y", svgNumber(y(c.value))) +
-           htmlAttribute("width", svgNumber(barWidth)) + htmlAttribute("height", svgNumber(y(0) - y(c.value))) + "><title>" +
-           htmlEscaped(c.label) + ": " + groupedInt(c.value) + "</title></rect>\n";
+    svg += "<rect class=\"" + std::string(c.outside ? "bar outside" : "bar") + "\"" +
+           htmlAttribute("data-label", c.label) + htmlAttribute(chart.what, std::to_string(c.value)) +
+           htmlAttribute("x", svgNumber(x)) + htmlAttribute("y", svgNumber(y(c.value))) +
+           htmlAttribute("width", svgNumber(barWidth)) +
+           htmlAttribute("height", svgNumber(y(0) - y(c.value))) + "><title>" + htmlEscaped(c.label) + ": " +
+           groupedInt(c.value) + "</title></rect>\n";
     if (c.mark) {
       svg += "<rect class=\"mark\"" + htmlAttribute("data-label", c.label) +
              htmlAttribute(chart.markWhat, std::to_string(*c.mark)) + htmlAttribute("x", svgNumber(x - 1)) +
-             htmlAttribute("y", svgNumber(y(*c.mark) - 1.5)) + htmlAttribute("width", svgNumber(barWidth + 2)) +
-             htmlAttribute("height", "3") + "/>\n";
+             htmlAttribute("y", svgNumber(y(*c.mark) - 1.5)) +
+             htmlAttribute("width", svgNumber(barWidth + 2)) + htmlAttribute("height", "3") + "/>\n";
     }
-    svg += "<text class=\"label\"" + htmlAttribute("x", svgNumber(x + barWidth / 2)) + htmlAttribute("y", svgNumber(y(0) + 16)) + ">" +
-           htmlEscaped(c.label) + "</text>\n";
+    svg += "<text class=\"label\"" + htmlAttribute("x", svgNumber(x + barWidth / 2)) +
+           htmlAttribute("y", svgNumber(y(0) + 16)) + ">" + htmlEscaped(c.label) + "</text>\n";
   }
   if (chart.expected) {
-    svg += "<line class=\"expected\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) + htmlAttribute("x2", svgNumber(kPlotLeft + width)) +
-           htmlAttribute("y1", svgNumber(y(*chart.expected))) + htmlAttribute("y2", svgNumber(y(*chart.expected))) +
+    svg += "<line class=\"expected\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) +
+           htmlAttribute("x2", svgNumber(kPlotLeft + width)) +
+           htmlAttribute("y1", svgNumber(y(*chart.expected))) +
+           htmlAttribute("y2", svgNumber(y(*chart.expected))) +
            htmlAttribute("data-value", svgNumber(*chart.expected)) + "/>\n";
   }
-  svg += "<line class=\"axis\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) + htmlAttribute("x2", svgNumber(kPlotLeft + width)) +
-         htmlAttribute("y1", svgNumber(y(0))) + htmlAttribute("y2", svgNumber(y(0))) + "/>\n</svg>\n";
+  svg += "<line class=\"axis\"" + htmlAttribute("x1", svgNumber(kPlotLeft)) +
+         htmlAttribute("x2", svgNumber(kPlotLeft + width)) + htmlAttribute("y1", svgNumber(y(0))) +
+         htmlAttribute("y2", svgNumber(y(0))) + "/>\n</svg>\n";
   return svg + htmlLegend(chart.legend) + "</figure>\n";
 }
 
@@ -123,13 +135,15 @@ std::string frequencySection(const NumberStatistics& s) {
                   {"s-outside", "außerhalb des Bandes"},
                   {"s-band", "95%-Band des Zufalls"},
                   {"s-expected", "Erwartung"}};
-  return "<section id=\"haeufigkeit\">\n<h2>Häufigkeit der Gewinnzahlen</h2>\n<p>Wie oft jede Zahl unter den sechs "
-         "Gewinnzahlen der neuesten " + counted(s.draws(), "Ziehung", "Ziehungen") + " (Ziehung " + groupedInt(s.firstRow) +
-         " bis " + groupedInt(s.lastRow) + ") war, ohne Zusatzzahl. Erwartung je Zahl " + decimal(chance.mean, 1) +
+  return "<section id=\"haeufigkeit\">\n<h2>Häufigkeit der Gewinnzahlen</h2>\n<p>Wie oft jede Zahl unter den "
+         "sechs "
+         "Gewinnzahlen der neuesten " +
+         counted(s.draws(), "Ziehung", "Ziehungen") + " (Ziehung " + groupedInt(s.firstRow) + " bis " +
+         groupedInt(s.lastRow) + ") war, ohne Zusatzzahl. Erwartung je Zahl " + decimal(chance.mean, 1) +
          ", 95%-Band des Zufalls " + groupedInt(chance.low) + " bis " + groupedInt(chance.high) +
          " (grau). Außerhalb des Bandes (rot): <span id=\"haeufigkeit-aussen\">" + std::to_string(outside) +
-         "</span> " + (outside == 1 ? "Zahl" : "Zahlen") + "; der Zufall allein gibt im Mittel " + decimal(49 * chance.outside, 1) + ".</p>\n" +
-         columnChartSvg(chart) + "</section>\n";
+         "</span> " + (outside == 1 ? "Zahl" : "Zahlen") + "; der Zufall allein gibt im Mittel " +
+         decimal(49 * chance.outside, 1) + ".</p>\n" + columnChartSvg(chart) + "</section>\n";
 }
 
 std::string gapSection(const NumberStatistics& s) {
@@ -145,15 +159,17 @@ std::string gapSection(const NumberStatistics& s) {
                   {"s-outside", "ab " + std::to_string(rareGap()) + " Ziehungen"},
                   {"s-mark", "längste Lücke"},
                   {"s-expected", "Mittel nach Zufall"}};
-  return "<section id=\"luecken\">\n<h2>Lücken</h2>\n<p>Säule: Ziehungen seit dem letzten Treffer; Strich: die "
-         "längste Lücke im Bereich. Nach Zufall im Mittel " + decimal(meanGap(), 1) + " Ziehungen (Linie); ab " +
-         std::to_string(rareGap()) + " Ziehungen (rot) hat eine Zahl unter 5 % Chance.</p>\n" + columnChartSvg(chart) +
-         "</section>\n";
+  return "<section id=\"luecken\">\n<h2>Lücken</h2>\n<p>Säule: Ziehungen seit dem letzten Treffer; Strich: "
+         "die "
+         "längste Lücke im Bereich. Nach Zufall im Mittel " +
+         decimal(meanGap(), 1) + " Ziehungen (Linie); ab " + std::to_string(rareGap()) +
+         " Ziehungen (rot) hat eine Zahl unter 5 % Chance.</p>\n" + columnChartSvg(chart) + "</section>\n";
 }
 
 std::string superzahlSection(const NumberStatistics& s) {
   std::string out = "<section id=\"superzahl\">\n<h2>Superzahl</h2>\n";
-  if (s.superzahlDraws == 0) return out + "<p>Keine Ziehung des Bereichs hat eine bekannte Superzahl.</p>\n</section>\n";
+  if (s.superzahlDraws == 0)
+    return out + "<p>Keine Ziehung des Bereichs hat eine bekannte Superzahl.</p>\n</section>\n";
   const ChanceCount chance = binomialCount(s.superzahlDraws, 0.1);
   SvgColumnChart chart{.id = "superzahl-chart", .what = "data-count", .columns = {}, .pitch = 48};
   for (int digit = 0; digit < 10; ++digit) {
@@ -168,19 +184,23 @@ std::string superzahlSection(const NumberStatistics& s) {
                   {"s-outside", "außerhalb des Bandes"},
                   {"s-band", "95%-Band des Zufalls"},
                   {"s-expected", "Erwartung"}};
-  return out + "<p>" + counted(s.superzahlDraws, "Ziehung", "Ziehungen") + " des Bereichs mit bekannter Superzahl; Erwartung je "
-         "Ziffer " + decimal(chance.mean, 1) + ", 95%-Band " + groupedInt(chance.low) + " bis " +
+  return out + "<p>" + counted(s.superzahlDraws, "Ziehung", "Ziehungen") +
+         " des Bereichs mit bekannter Superzahl; Erwartung je "
+         "Ziffer " +
+         decimal(chance.mean, 1) + ", 95%-Band " + groupedInt(chance.low) + " bis " +
          groupedInt(chance.high) + ".</p>\n" + columnChartSvg(chart) + "</section>\n";
 }
 
-std::string comparisonTable(const std::string& id, const std::string& firstColumn, const std::vector<Comparison>& rows) {
+std::string comparisonTable(const std::string& id, const std::string& firstColumn,
+                            const std::vector<Comparison>& rows) {
   std::string out = "<table" + htmlAttribute("id", id) + ">\n<tr><th>" + htmlEscaped(firstColumn) +
                     "</th><th>beobachtet</th><th>erwartet</th><th>95%-Band</th><th>z</th></tr>\n";
   for (const Comparison& c : rows) {
-    out += std::string(c.outside() ? "<tr class=\"outside\">" : "<tr>") + "<td>" + htmlEscaped(toUtf8(c.label)) +
-           "</td><td>" + groupedInt(c.observed) + "</td><td>" + decimal(c.chance.mean, 2) + "</td><td>" +
-           groupedInt(c.chance.low) + " – " + groupedInt(c.chance.high) + "</td><td>" +
-           signedDecimal(c.chance.zScore(c.observed), 1) + "</td></tr>\n";
+    out += std::string(c.outside() ? "<tr class=\"outside\">" : "<tr>") + "<td>" +
+           htmlEscaped(toUtf8(c.label)) + "</td><td>" + groupedInt(c.observed) + "</td><td>" +
+           decimal(c.chance.mean, 2) + "</td><td>" + groupedInt(c.chance.low) + " – " +
+           groupedInt(c.chance.high) + "</td><td>" + signedDecimal(c.chance.zScore(c.observed), 1) +
+           "</td></tr>\n";
   }
   return out + "</table>\n";
 }
@@ -262,9 +282,10 @@ std::string deviationSvg(const std::vector<Comparison>& rows) {
   const double height = kRow * static_cast<double>(rows.size()) + 44;
   const auto x = [&](double z) { return centre + std::clamp(z, -4.0, 4.0) * kPerDeviation; };
   std::string svg = "<figure class=\"chart-figure\">\n<svg id=\"abweichung-chart\" class=\"chart\"" +
-                    htmlAttribute("width", svgNumber(kLabel + 8 * kPerDeviation + 20)) + htmlAttribute("height", svgNumber(height)) +
-                    " role=\"img\">\n";
-  svg += "<text class=\"axis-title\"" + htmlAttribute("x", svgNumber(centre)) + htmlAttribute("y", svgNumber(height - 4)) +
+                    htmlAttribute("width", svgNumber(kLabel + 8 * kPerDeviation + 20)) +
+                    htmlAttribute("height", svgNumber(height)) + " role=\"img\">\n";
+  svg += "<text class=\"axis-title\"" + htmlAttribute("x", svgNumber(centre)) +
+         htmlAttribute("y", svgNumber(height - 4)) +
          ">Abweichung vom Erwarteten in Standardabweichungen (z)</text>\n";
   for (int d = -4; d <= 4; ++d) {
     svg += "<text class=\"tick\"" + htmlAttribute("x", svgNumber(x(d) + 4)) + htmlAttribute("y", "12") + ">" +
@@ -273,45 +294,55 @@ std::string deviationSvg(const std::vector<Comparison>& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Comparison& c = rows[i];
     const double top = 20 + kRow * static_cast<double>(i);
-    svg += "<text class=\"row-label\"" + htmlAttribute("x", "0") + htmlAttribute("y", svgNumber(top + 14)) + ">" +
-           htmlEscaped(toUtf8(c.label)) + "</text>\n";
+    svg += "<text class=\"row-label\"" + htmlAttribute("x", "0") + htmlAttribute("y", svgNumber(top + 14)) +
+           ">" + htmlEscaped(toUtf8(c.label)) + "</text>\n";
     if (c.chance.deviation <= 0) continue;
     const double low = (static_cast<double>(c.chance.low) - c.chance.mean) / c.chance.deviation;
     const double high = (static_cast<double>(c.chance.high) - c.chance.mean) / c.chance.deviation;
     const double z = c.chance.zScore(c.observed);
-    svg += "<rect class=\"band\"" + htmlAttribute("x", svgNumber(x(low))) + htmlAttribute("y", svgNumber(top + 2)) +
-           htmlAttribute("width", svgNumber(std::max(x(high) - x(low), 1.0))) + htmlAttribute("height", svgNumber(kRow - 4)) + "/>";
-    svg += "<rect class=\"" + std::string(c.outside() ? "bar outside" : "bar") + "\"" + htmlAttribute("data-z", svgNumber(z)) +
-           htmlAttribute("x", svgNumber(std::min(x(z), centre))) + htmlAttribute("y", svgNumber(top + 6)) +
-           htmlAttribute("width", svgNumber(std::max(std::fabs(x(z) - centre), 1.0))) + htmlAttribute("height", svgNumber(kRow - 12)) + "/>\n";
+    svg += "<rect class=\"band\"" + htmlAttribute("x", svgNumber(x(low))) +
+           htmlAttribute("y", svgNumber(top + 2)) +
+           htmlAttribute("width", svgNumber(std::max(x(high) - x(low), 1.0))) +
+           htmlAttribute("height", svgNumber(kRow - 4)) + "/>";
+    svg += "<rect class=\"" + std::string(c.outside() ? "bar outside" : "bar") + "\"" +
+           htmlAttribute("data-z", svgNumber(z)) + htmlAttribute("x", svgNumber(std::min(x(z), centre))) +
+           htmlAttribute("y", svgNumber(top + 6)) +
+           htmlAttribute("width", svgNumber(std::max(std::fabs(x(z) - centre), 1.0))) +
+           htmlAttribute("height", svgNumber(kRow - 12)) + "/>\n";
   }
-  svg += "<line class=\"expected\"" + htmlAttribute("x1", svgNumber(centre)) + htmlAttribute("x2", svgNumber(centre)) + htmlAttribute("y1", "16") +
+  svg += "<line class=\"expected\"" + htmlAttribute("x1", svgNumber(centre)) +
+         htmlAttribute("x2", svgNumber(centre)) + htmlAttribute("y1", "16") +
          htmlAttribute("y2", svgNumber(height - 20)) + "/>\n</svg>\n";
   return svg +
-         htmlLegend({{"s-bar", "Abweichung"}, {"s-outside", "außerhalb des Bandes"}, {"s-band", "95%-Band des Zufalls"},
+         htmlLegend({{"s-bar", "Abweichung"},
+                     {"s-outside", "außerhalb des Bandes"},
+                     {"s-band", "95%-Band des Zufalls"},
                      {"s-expected", "Erwartung (0)"}}) +
          "</figure>\n";
 }
 
 std::string backtestSection(const BacktestHeader& h, const BacktestSummary& s) {
-  std::string out = std::string("<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Die ") +
-                    (s.steps == 1 ? "neueste " : "neuesten ") + counted(s.steps, "Ziehung", "Ziehungen") + " (Ziehung " + groupedInt(s.firstDrawRow) + " bis " + groupedInt(s.lastDrawRow) +
-                    "), jede mit der Historie davor nachgerechnet, wie Menü 1 sie an jenem Tag mit den Werten aus "
-                    "parmab.dat gerechnet hätte: " + counted(s.games, "Spiel", "Spiele") + " (REDUKTIONSFEHLER " +
-                    std::to_string(h.stored.reductionError) + ", SPIELE " + std::to_string(h.stored.gameCount) +
-                    ", KOMBINATION 6 bis " + std::to_string(h.stored.smallestCombination) +
-                    "). Erwartet wird, was ebenso viele Zufallsspiele ergäben; im 95%-Band ist ein Unterschied "
-                    "durch Zufall erklärt (rot: außerhalb).</p>\n";
+  std::string out =
+      std::string("<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Die ") +
+      (s.steps == 1 ? "neueste " : "neuesten ") + counted(s.steps, "Ziehung", "Ziehungen") + " (Ziehung " +
+      groupedInt(s.firstDrawRow) + " bis " + groupedInt(s.lastDrawRow) +
+      "), jede mit der Historie davor nachgerechnet, wie Menü 1 sie an jenem Tag mit den Werten aus "
+      "parmab.dat gerechnet hätte: " +
+      counted(s.games, "Spiel", "Spiele") + " (REDUKTIONSFEHLER " + std::to_string(h.stored.reductionError) +
+      ", SPIELE " + std::to_string(h.stored.gameCount) + ", KOMBINATION 6 bis " +
+      std::to_string(h.stored.smallestCombination) +
+      "). Erwartet wird, was ebenso viele Zufallsspiele ergäben; im 95%-Band ist ein Unterschied "
+      "durch Zufall erklärt (rot: außerhalb).</p>\n";
   out += "<h3>Treffer je Spiel</h3>\n" + comparisonTable("treffer", "Treffer", s.hits);
   if (s.supplementarySteps > 0) {
-    out += "<h3>Gewinnklassen mit Zusatzzahl (" + counted(s.supplementarySteps, "Ziehung", "Ziehungen") + ")</h3>\n" +
-           comparisonTable("klassen-zusatzzahl", "Klasse", s.supplementaryClasses);
+    out += "<h3>Gewinnklassen mit Zusatzzahl (" + counted(s.supplementarySteps, "Ziehung", "Ziehungen") +
+           ")</h3>\n" + comparisonTable("klassen-zusatzzahl", "Klasse", s.supplementaryClasses);
   }
   if (s.superzahlSteps > 0) {
     std::vector<Comparison> rows = s.superzahlClasses;
     rows.push_back(s.superzahlMatches);
-    out += "<h3>Gewinnklassen mit Superzahl (" + counted(s.superzahlSteps, "Ziehung", "Ziehungen") + ", Endziffer " +
-           (h.ticketDigit ? std::to_string(*h.ticketDigit) : std::string("?")) + ")</h3>\n" +
+    out += "<h3>Gewinnklassen mit Superzahl (" + counted(s.superzahlSteps, "Ziehung", "Ziehungen") +
+           ", Endziffer " + (h.ticketDigit ? std::to_string(*h.ticketDigit) : std::string("?")) + ")</h3>\n" +
            comparisonTable("klassen-superzahl", "Klasse", rows);
   }
   out += "<h3>Reduktion</h3>\n<p>Zahlen der nächsten Ziehung unter den reduzierten Zahlen (im Mittel " +
@@ -325,15 +356,15 @@ std::string backtestSection(const BacktestHeader& h, const BacktestSummary& s) {
   return out;
 }
 
-
-
 }  // namespace
 
 std::string htmlReport(const HtmlReport& r) {
-  std::string out = htmlPageStart("lotto49 – Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + r.drawName));
-  out += "<h1>Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + htmlEscaped(r.drawName)) + "</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " +
-         formatTime(r.created) + " aus " + htmlEscaped(r.evaluationFileName) + " (" +
-         counted(r.drawCount, "Ziehung", "Ziehungen") + ").</p>\n";
+  std::string out =
+      htmlPageStart("lotto49 – Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + r.drawName));
+  out += "<h1>Statistik und Rückblick" + (r.drawName.empty() ? "" : " – " + htmlEscaped(r.drawName)) +
+         "</h1>\n<p class=\"meta\">Erstellt am " + formatDate(r.created) + " um " + formatTime(r.created) +
+         " aus " + htmlEscaped(r.evaluationFileName) + " (" + counted(r.drawCount, "Ziehung", "Ziehungen") +
+         ").</p>\n";
   if (r.numbers.draws() <= 0) {
     out += "<p>Die Auswertedatei enthält keine Ziehung.</p>\n";
   } else {
@@ -345,8 +376,9 @@ std::string htmlReport(const HtmlReport& r) {
     if (r.euros && r.euros->steps > 0) out += backtestEuroHtml(*r.euros);
     if (r.popular) out += popularComparisonHtml(*r.popular);
   } else {
-    out += "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Bei diesem Besuch von Menü 7 wurde kein "
-           "Rückblick gerechnet (Taste R).</p>\n</section>\n";
+    out +=
+        "<section id=\"rueckblick\">\n<h2>Rückblick</h2>\n<p>Bei diesem Besuch von Menü 7 wurde kein "
+        "Rückblick gerechnet (Taste R).</p>\n</section>\n";
   }
   return out + "</body>\n</html>\n";
 }

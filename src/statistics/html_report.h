@@ -10,8 +10,8 @@
 #include "formats/date_time.h"
 #include "patterns/pattern_counts.h"
 #include "statistics/backtest_euros.h"
-#include "statistics/backtest_popular.h"
 #include "statistics/backtest_pages.h"
+#include "statistics/backtest_popular.h"
 #include "statistics/backtest_summary.h"
 #include "statistics/number_statistics.h"
 
@@ -30,7 +30,7 @@ struct HtmlReport {
   // The backtest, when one was run (both set, or neither).
   const BacktestHeader* backtestHeader = nullptr;
   const BacktestSummary* backtest = nullptr;
-  const BacktestEuros* euros = nullptr;  // with the backtest, when it has steps with payouts
+  const BacktestEuros* euros = nullptr;        // with the backtest, when it has steps with payouts
   const PopularComparison* popular = nullptr;  // with the backtest, when "no popular lines" was on
 };
 

@@ -39,7 +39,8 @@ std::array<std::size_t, 3> barCells(const std::array<std::int64_t, 3>& parts) {
     used += cells[i];
   }
   while (used < kBarCells) {
-    const auto i = static_cast<std::size_t>(std::max_element(remainder.begin(), remainder.end()) - remainder.begin());
+    const auto i =
+        static_cast<std::size_t>(std::max_element(remainder.begin(), remainder.end()) - remainder.begin());
     ++cells[i];
     remainder[i] -= 1;
     ++used;
@@ -81,9 +82,9 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   const LineSpaceCounts& c = space.counts;
   StatisticsPage page{cp437FromUtf8("   VERBLEIBENDE REIHEN    "), {}};
   page.lines.push_back(PageLine{cp437FromUtf8(" WAS DIE EINSTELLUNGEN AUS parmb.dat (MENÜ 2) VON ALLEN " +
-                                     groupedInt(kLineCount) + " REIHEN LASSEN")});
-  std::string range = "   KOMBINATION 6 BIS " + std::to_string(p.smallestCombination) + "   AUSWERTEBEREICH " +
-                      groupedInt(p.exclusionRange);
+                                              groupedInt(kLineCount) + " REIHEN LASSEN")});
+  std::string range = "   KOMBINATION 6 BIS " + std::to_string(p.smallestCombination) +
+                      "   AUSWERTEBEREICH " + groupedInt(p.exclusionRange);
   if (p.exclusionRange > 0) {
     range += " (ZIEHUNG " + groupedInt(space.historyOffset + 1) + " BIS " +
              groupedInt(space.historyOffset + p.exclusionRange) + ")";
@@ -124,7 +125,8 @@ StatisticsPage lineSpacePage(const SettingsSpace& space, int storedRange) {
   // The filtered lines share the light shade of the removed ones: both never reach the test.
   const std::array<std::size_t, 3> cells = barCells({c.removed + space.filtered, c.rejected, c.passed});
   page.lines.push_back(PageLine{"   " + Bytes(cells[0], chartGlyph::kLightShade) +
-                                Bytes(cells[1], chartGlyph::kDarkShade) + Bytes(cells[2], chartGlyph::kFull)});
+                                Bytes(cells[1], chartGlyph::kDarkShade) +
+                                Bytes(cells[2], chartGlyph::kFull)});
   page.lines.push_back(PageLine{cp437FromUtf8("   ░ MIT REDUZIERTER ZAHL   ▓ VERWORFEN   █ VERBLEIBEN")});
   return page;
 }

@@ -12,7 +12,7 @@ namespace lotto49 {
 namespace {
 
 constexpr int kChartRows = 13;
-constexpr int kPlotColumn = 9;       // first screen column of the plot
+constexpr int kPlotColumn = 9;                        // first screen column of the plot
 constexpr char kAxisTick = static_cast<char>(180);    // ┤
 constexpr char kAxisCorner = static_cast<char>(192);  // └
 
@@ -119,7 +119,8 @@ int rareGap() {
   return g;
 }
 
-std::vector<PageLine> chartWithAxis(const ColumnChart& chart, const std::vector<Bytes>& legend, int legendColumn) {
+std::vector<PageLine> chartWithAxis(const ColumnChart& chart, const std::vector<Bytes>& legend,
+                                    int legendColumn) {
   std::vector<PageLine> lines;
   const std::vector<Bytes> plot = plotRows(chart);
   const int rows = static_cast<int>(plot.size());
@@ -171,7 +172,8 @@ StatisticsPage frequencyPage(const NumberStatistics& s) {
                            std::max<double>(high, static_cast<double>(chance.high)), kChartRows);
   chart.reference = chance.mean;
   chart.band = std::make_pair(static_cast<double>(chance.low), static_cast<double>(chance.high));
-  for (int n = 1; n <= 49; ++n) chart.columns.push_back({numberColumn(n), 1, static_cast<double>(s.count[static_cast<std::size_t>(n)])});
+  for (int n = 1; n <= 49; ++n)
+    chart.columns.push_back({numberColumn(n), 1, static_cast<double>(s.count[static_cast<std::size_t>(n)])});
 
   std::vector<Bytes> legend(kChartRows);
   legend[0] = cp437FromUtf8("█ ANZAHL");
@@ -185,8 +187,8 @@ StatisticsPage frequencyPage(const NumberStatistics& s) {
 
   StatisticsPage page{title, {}};
   page.lines.push_back(plain(" GEWINNZAHLEN " + rangeText(s, "DER", "DER")));
-  page.lines.push_back(plain(" OHNE ZUSATZZAHL.  ERWARTUNG JE ZAHL " + decimal(chance.mean, 1) + "   95%-BAND " +
-                             groupedInt(chance.low) + " BIS " + groupedInt(chance.high)));
+  page.lines.push_back(plain(" OHNE ZUSATZZAHL.  ERWARTUNG JE ZAHL " + decimal(chance.mean, 1) +
+                             "   95%-BAND " + groupedInt(chance.low) + " BIS " + groupedInt(chance.high)));
   page.lines.push_back(plain(" AUSSERHALB DES BANDES: " + counted(outsideCount, "ZAHL", "ZAHLEN") +
                              " (HERVORGEHOBEN), ZUFALL IM MITTEL " + decimal(49 * chance.outside, 1)));
   append(page.lines, namedOnPaper(" AUSSERHALB DES BANDES (* UNTER DER ZAHL): ", outside));
@@ -213,13 +215,13 @@ StatisticsPage gapPage(const NumberStatistics& s) {
   ColumnChart chart;
   chart.rows = kChartRows;
   chart.width = kNumbersWidth;
-  chart.scale = chartScale(0, std::max<double>(s.longestGap[static_cast<std::size_t>(longest)], meanGap()),
-                           kChartRows);
+  chart.scale =
+      chartScale(0, std::max<double>(s.longestGap[static_cast<std::size_t>(longest)], meanGap()), kChartRows);
   chart.reference = meanGap();
   for (int n = 1; n <= 49; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    chart.columns.push_back({numberColumn(n), 1, static_cast<double>(s.currentGap[i]),
-                             static_cast<double>(s.longestGap[i])});
+    chart.columns.push_back(
+        {numberColumn(n), 1, static_cast<double>(s.currentGap[i]), static_cast<double>(s.longestGap[i])});
   }
 
   std::vector<Bytes> legend(kChartRows);
@@ -236,8 +238,8 @@ StatisticsPage gapPage(const NumberStatistics& s) {
 
   StatisticsPage page{title, {}};
   page.lines.push_back(plain(" LÜCKEN DER GEWINNZAHLEN " + rangeText(s, "IN DEN", "IN DER")));
-  page.lines.push_back(plain(" AKTUELL = ZIEHUNGEN SEIT DEM LETZTEN TREFFER; NACH ZUFALL IM MITTEL " +
-                             decimal(meanGap(), 1)));
+  page.lines.push_back(
+      plain(" AKTUELL = ZIEHUNGEN SEIT DEM LETZTEN TREFFER; NACH ZUFALL IM MITTEL " + decimal(meanGap(), 1)));
   if (draws >= rare) {
     page.lines.push_back(plain(" AB " + std::to_string(rare) + " ZIEHUNGEN (UNTER 5 % CHANCE JE ZAHL): " +
                                counted(rareCount, "ZAHL", "ZAHLEN") + ", ZUFALL IM MITTEL " +
@@ -245,7 +247,8 @@ StatisticsPage gapPage(const NumberStatistics& s) {
   } else {
     page.lines.push_back(PageLine{});
   }
-  if (draws >= rare) append(page.lines, namedOnPaper(" SO LANGE NICHT GEZOGEN (* UNTER DER ZAHL): ", rareNow));
+  if (draws >= rare)
+    append(page.lines, namedOnPaper(" SO LANGE NICHT GEZOGEN (* UNTER DER ZAHL): ", rareNow));
   append(page.lines, chartWithAxis(chart, legend, 66));
   append(page.lines, numberLabels(rareNow));
   return page;
@@ -257,14 +260,16 @@ StatisticsPage superzahlPage(const NumberStatistics& s, std::string_view damaged
   StatisticsPage page{title, {}};
   page.lines.push_back(plain(" SUPERZAHL " + rangeText(s, "IN DEN", "IN DER")));
   if (!damagedFile.empty()) {
-    page.lines.push_back(plain(" DATEI " + std::string(damagedFile) + " IST BESCHÄDIGT UND WIRD NICHT GELESEN:"));
+    page.lines.push_back(
+        plain(" DATEI " + std::string(damagedFile) + " IST BESCHÄDIGT UND WIRD NICHT GELESEN:"));
     page.lines.push_back(plain(" KEINE SUPERZAHL IST BEKANNT, BIS SIE REPARIERT ODER NEU AUFGEBAUT IST."));
     page.lines.push_back(plain(" (lotto49-import --replace ARCHIV BAUT SIE MIT DER AUSWERTEDATEI NEU AUF.)"));
     return page;
   }
   if (known == 0) {
     page.lines.push_back(plain(" KEINE ZIEHUNG DES BEREICHS HAT EINE BEKANNTE SUPERZAHL."));
-    page.lines.push_back(plain(" (SEIT DEM 4. MAI 2013 WIRD STATT DER ZUSATZZAHL EINE SUPERZAHL 0-9 GEZOGEN.)"));
+    page.lines.push_back(
+        plain(" (SEIT DEM 4. MAI 2013 WIRD STATT DER ZUSATZZAHL EINE SUPERZAHL 0-9 GEZOGEN.)"));
     return page;
   }
   const ChanceCount chance = binomialCount(known, 0.1);
@@ -276,7 +281,8 @@ StatisticsPage superzahlPage(const NumberStatistics& s, std::string_view damaged
     high = std::max(high, count);
     outsideCount += chance.inside(count) ? 0 : 1;
   }
-  page.lines.push_back(plain(" " + groupedInt(known) + " DAVON MIT BEKANNTER SUPERZAHL.  ERWARTUNG JE ZIFFER " +
+  page.lines.push_back(plain(" " + groupedInt(known) +
+                             " DAVON MIT BEKANNTER SUPERZAHL.  ERWARTUNG JE ZIFFER " +
                              decimal(chance.mean, 1)));
   page.lines.push_back(plain(" 95%-BAND " + groupedInt(chance.low) + " BIS " + groupedInt(chance.high) +
                              "   AUSSERHALB: " + std::to_string(outsideCount) + " (ZUFALL IM MITTEL " +
@@ -287,7 +293,8 @@ StatisticsPage superzahlPage(const NumberStatistics& s, std::string_view damaged
       if (chance.inside(s.superzahlCount[static_cast<std::size_t>(digit)])) continue;
       digits += (digits.empty() ? "" : ", ") + std::to_string(digit);
     }
-    page.lines.push_back(PageLine{.text = " AUSSERHALB DES BANDES (* UNTER DER ANZAHL): " + digits, .printOnly = true});
+    page.lines.push_back(
+        PageLine{.text = " AUSSERHALB DES BANDES (* UNTER DER ANZAHL): " + digits, .printOnly = true});
   }
 
   constexpr int kBarWidth = 5;

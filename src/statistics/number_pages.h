@@ -25,6 +25,7 @@ int rareGap();
 // A chart with its value axis on the left (labels in columns 1..6, the axis
 // in column 7, the plot from column 9) and a legend from `legendColumn`, one
 // legend text per plot row from the top; then the base line.
-std::vector<PageLine> chartWithAxis(const ColumnChart& chart, const std::vector<Bytes>& legend, int legendColumn);
+std::vector<PageLine> chartWithAxis(const ColumnChart& chart, const std::vector<Bytes>& legend,
+                                    int legendColumn);
 
 }  // namespace lotto49

@@ -12,7 +12,9 @@
 namespace lotto49 {
 namespace {
 
-std::string lineOf(const StatisticsPage& page, std::size_t index) { return toUtf8(page.lines.at(index).text); }
+std::string lineOf(const StatisticsPage& page, std::size_t index) {
+  return toUtf8(page.lines.at(index).text);
+}
 
 TEST(NumberPages, CountsOfOneReadInTheSingular) {
   // 50 draws: every number came 6 times (inside the band 2..11) but 1, which
@@ -37,7 +39,8 @@ TEST(NumberPages, CountsOfOneReadInTheSingular) {
   EXPECT_EQ(lineOf(gapPage(one), 0), " LÜCKEN DER GEWINNZAHLEN IN DER NEUESTEN 1 ZIEHUNG (ZIEHUNG 5 BIS 5)");
   EXPECT_EQ(lineOf(superzahlPage(one), 0), " SUPERZAHL IN DER NEUESTEN 1 ZIEHUNG (ZIEHUNG 5 BIS 5)");
   // The plural stays as it was.
-  EXPECT_EQ(lineOf(gapPage(fifty), 0), " LÜCKEN DER GEWINNZAHLEN IN DEN NEUESTEN 50 ZIEHUNGEN (ZIEHUNG 1 BIS 50)");
+  EXPECT_EQ(lineOf(gapPage(fifty), 0),
+            " LÜCKEN DER GEWINNZAHLEN IN DEN NEUESTEN 50 ZIEHUNGEN (ZIEHUNG 1 BIS 50)");
 }
 
 // Paper shows no highlight: the printout names the numbers outside the band
@@ -59,7 +62,10 @@ TEST(NumberPages, ThePrintoutMarksWhatTheScreenHighlights) {
     std::vector<int> marked;
   };
   const Case cases[] = {
-      {"frequency", frequencyPage(fifty), " AUSSERHALB DES BANDES (* UNTER DER ZAHL): 1, 17, 40", {1, 17, 40}},
+      {"frequency",
+       frequencyPage(fifty),
+       " AUSSERHALB DES BANDES (* UNTER DER ZAHL): 1, 17, 40",
+       {1, 17, 40}},
       {"gaps", gapPage(fifty), " SO LANGE NICHT GEZOGEN (* UNTER DER ZAHL): 7", {7}},
   };
   // The Superzahl digits outside the band, named and marked under their counts.

@@ -17,11 +17,12 @@ namespace {
 //   3:  2  8 20 30 40 49 | 99   Superzahl 5
 //   4:  1  2  3 20 21 22 | 99   Superzahl unknown (the file ends before it)
 DrawHistory fourDraws() {
-  return parseHistory(" 1  2  3  4  5  6  7 \r\n"
-                      " 1  8  9 10 11 12 13 \r\n"
-                      " 2  8 20 30 40 49 99 \r\n"
-                      " 1  2  3 20 21 22 99 \r\n",
-                      "fsa49.dat");
+  return parseHistory(
+      " 1  2  3  4  5  6  7 \r\n"
+      " 1  8  9 10 11 12 13 \r\n"
+      " 2  8 20 30 40 49 99 \r\n"
+      " 1  2  3 20 21 22 99 \r\n",
+      "fsa49.dat");
 }
 const SuperzahlList kSuperzahlen{99, 99, 5};
 
@@ -30,9 +31,9 @@ TEST(NumberStatistics, CountsGapsAndSuperzahlenAsCountedByHand) {
     int number, count, currentGap, longestGap;
   };
   // 7 and 13 were only supplementary numbers: never counted, absent throughout.
-  const Expected table[] = {{1, 3, 0, 1},  {2, 3, 0, 1},  {3, 2, 0, 2},  {4, 1, 3, 3},  {7, 0, 4, 4},
-                            {8, 2, 1, 1},  {13, 0, 4, 4}, {20, 2, 0, 2}, {49, 1, 1, 2}, {48, 0, 4, 4},
-                            {22, 1, 0, 3}, {12, 1, 2, 2}};
+  const Expected table[] = {{1, 3, 0, 1},  {2, 3, 0, 1},  {3, 2, 0, 2},  {4, 1, 3, 3},
+                            {7, 0, 4, 4},  {8, 2, 1, 1},  {13, 0, 4, 4}, {20, 2, 0, 2},
+                            {49, 1, 1, 2}, {48, 0, 4, 4}, {22, 1, 0, 3}, {12, 1, 2, 2}};
   for (int range : {0, 4, 5, -1}) {  // outside 1..drawCount: the whole history
     const NumberStatistics s = numberStatistics(fourDraws(), kSuperzahlen, range);
     EXPECT_EQ(s.firstRow, 1);

@@ -20,7 +20,8 @@ namespace {
 void drawKeys(Console& con, int index, int count) {
   con.writeAt(22, 1, Bytes(80, glyph::kDoubleHorizontal));
   con.writeAt(23, 1, Bytes(80, ' '));
-  const Bytes keys = count > 1 ? cp437(u8"   (W)EITER / (Z)URÜCK / (D)RUCKEN / (E)NDE >") : "   (D)RUCKEN / (E)NDE >";
+  const Bytes keys =
+      count > 1 ? cp437(u8"   (W)EITER / (Z)URÜCK / (D)RUCKEN / (E)NDE >") : "   (D)RUCKEN / (E)NDE >";
   if (count > 1) {
     con.writeAt(23, 66, "SEITE " + formatMaskedInt("##", index + 1) + " VON " + formatMaskedInt("##", count));
   }
@@ -49,7 +50,8 @@ void drawPage(Console& con, const ProgramState& state, const StatisticsPage& pag
     for (const auto& [column, length] : line.emphasis) {
       if (column < 1 || column > static_cast<int>(line.text.size())) continue;
       con.setHighlight();
-      con.writeAt(row, column, line.text.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length)));
+      con.writeAt(row, column,
+                  line.text.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length)));
       con.setNormal();
     }
     ++row;
@@ -102,7 +104,8 @@ void showPages(App& app, const std::vector<StatisticsPage>& pages, int first) {
 void showPageWritten(App& app, std::string_view file) {
   showCornerMessage(app.console, file, "geschrieben");
   const ProgramState& s = app.state;
-  const std::string where = s.workingDirectory.empty() ? std::string(file) : s.workingDirectory + "/" + std::string(file);
+  const std::string where =
+      s.workingDirectory.empty() ? std::string(file) : s.workingDirectory + "/" + std::string(file);
   Bytes path = cp437FromUtf8(printableText(where));
   const Bytes lead = " Geschrieben: ";
   if (path.size() > 79 - lead.size()) path = "..." + path.substr(path.size() - (76 - lead.size()));

@@ -8,21 +8,23 @@ namespace lotto49 {
 
 ProgramParameters storedCombinedParameters(App& app) {
   ProgramParameters p = app.state.programParameters;
-  return readIfPresentGuarded(app, kCombinedParameterFile, p, [p](std::string_view bytes, const std::string&) {
-    ProgramParameters read = p;
-    decodeCombinedParameters(bytes, read);
-    return read;
-  });
+  return readIfPresentGuarded(app, kCombinedParameterFile, p,
+                              [p](std::string_view bytes, const std::string&) {
+                                ProgramParameters read = p;
+                                decodeCombinedParameters(bytes, read);
+                                return read;
+                              });
 }
 
 std::pair<ProgramParameters, ReducedSet> storedGenerationParameters(App& app) {
   using Stored = std::pair<ProgramParameters, ReducedSet>;
   const Stored inMemory{app.state.programParameters, app.state.reducedSet};
-  return readIfPresentGuarded(app, kGenerationParameterFile, inMemory, [inMemory](std::string_view bytes, const std::string&) {
-    Stored read = inMemory;
-    decodeGenerationParameters(bytes, read.first, read.second);
-    return read;
-  });
+  return readIfPresentGuarded(app, kGenerationParameterFile, inMemory,
+                              [inMemory](std::string_view bytes, const std::string&) {
+                                Stored read = inMemory;
+                                decodeGenerationParameters(bytes, read.first, read.second);
+                                return read;
+                              });
 }
 
 SuperzahlList storedSuperzahlen(App& app, bool* damaged) {
@@ -42,8 +44,12 @@ DrawDateList storedDrawDates(App& app) {
                               parseDrawDatesFile);
 }
 
-PayoutTable storedPayouts(App& app) { return readIfPresentGuarded(app, kPayoutsFile, PayoutTable{}, parsePayoutsFile); }
+PayoutTable storedPayouts(App& app) {
+  return readIfPresentGuarded(app, kPayoutsFile, PayoutTable{}, parsePayoutsFile);
+}
 
-Digit storedTicketDigit(App& app) { return readIfPresentGuarded(app, kTicketDigitFile, Digit{}, parseTicketDigitFile); }
+Digit storedTicketDigit(App& app) {
+  return readIfPresentGuarded(app, kTicketDigitFile, Digit{}, parseTicketDigitFile);
+}
 
 }  // namespace lotto49

@@ -4,21 +4,21 @@
 
 #include "console/form_fields.h"
 #include "console/screen_elements.h"
+#include "formats/file_names.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
-#include "formats/file_names.h"
 #include "frame/error_handler.h"
 #include "generation/filter_form.h"
 #include "patterns/line_patterns.h"
 #include "statistics/backtest_job.h"
 #include "statistics/html_report.h"
 #include "statistics/line_space_page.h"
-#include "text/printable.h"
 #include "statistics/number_pages.h"
 #include "statistics/page_view.h"
 #include "statistics/pattern_pages.h"
 #include "statistics/popularity_pages.h"
 #include "statistics/statistics_files.h"
+#include "text/printable.h"
 
 namespace lotto49 {
 
@@ -32,7 +32,8 @@ void showRange(Console& con, int range, int drawCount) {
   con.writeAt(kRangeRow, kRangeColumn, Bytes(80 - kRangeColumn, ' '));
   con.moveCursor(kRangeRow, kRangeColumn, false);
   con.writeFreeInt(range);
-  con.writeAt(kRangeRow, 49, "VON " + std::to_string(drawCount) + (drawCount == 1 ? " ZIEHUNG" : " ZIEHUNGEN"));
+  con.writeAt(kRangeRow, 49,
+              "VON " + std::to_string(drawCount) + (drawCount == 1 ? " ZIEHUNG" : " ZIEHUNGEN"));
 }
 
 void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
@@ -58,9 +59,11 @@ void drawStatisticsMenu(Console& con, const ProgramState& state, int range) {
 // The three pages of the number statistics, opened at `first`.
 void showNumberPages(App& app, int range, int first) {
   bool damaged = false;
-  const NumberStatistics statistics = numberStatistics(app.state.history, storedSuperzahlen(app, &damaged), range);
+  const NumberStatistics statistics =
+      numberStatistics(app.state.history, storedSuperzahlen(app, &damaged), range);
   const std::string damagedFile = damaged ? superzahlFileName(app.state.evaluationFileName) : std::string();
-  showPages(app, {frequencyPage(statistics), gapPage(statistics), superzahlPage(statistics, damagedFile)}, first);
+  showPages(app, {frequencyPage(statistics), gapPage(statistics), superzahlPage(statistics, damagedFile)},
+            first);
 }
 
 void showLineSpace(App& app) {
@@ -161,7 +164,8 @@ void runStatisticsMenu(App& app) {
       } else if (key == "V") {
         showLineSpace(app);
       } else if (key == "R") {
-        if (std::optional<BacktestResult> result = runBacktestJob(app, backtestSteps)) backtest = std::move(result);
+        if (std::optional<BacktestResult> result = runBacktestJob(app, backtestSteps))
+          backtest = std::move(result);
       } else if (key == "W") {
         writeWebPage(app, range, backtest);
         con.moveCursor(23, 21, true);

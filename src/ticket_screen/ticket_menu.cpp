@@ -13,8 +13,8 @@
 #include "ticket_screen/ticket_files.h"
 #include "ticket_screen/ticket_form.h"
 #include "tickets/balance_chart.h"
-#include "tickets/ticket_html.h"
 #include "tickets/money_balance.h"
+#include "tickets/ticket_html.h"
 #include "tickets/ticket_report.h"
 
 namespace lotto49 {
@@ -45,8 +45,7 @@ Bytes listRow(int number, const Ticket& ticket, const MoneyTotals& totals) {
 void drawList(App& app, const TicketData& data, const BookCheck& check, int offset) {
   Console& con = app.console;
   startScreen(con, app.state, kTitle);
-  con.writeAt(3, 1,
-              cp437(u8"Nr. Name                 Tage Feld. Zieh. Einsatz EUR  Gewinn EUR   Saldo EUR"));
+  con.writeAt(3, 1, cp437(u8"Nr. Name                 Tage Feld. Zieh. Einsatz EUR  Gewinn EUR   Saldo EUR"));
   const int count = static_cast<int>(data.book.tickets.size());
   for (int i = 0; i < kListRows && offset + i < count; ++i) {
     const std::size_t t = static_cast<std::size_t>(offset) + static_cast<std::size_t>(i);

@@ -166,7 +166,7 @@ Bytes csvDrawRow(const Bytes& name, const TicketDrawCheck& draw, const DatedHist
   const DatedDraw& dated = history.draws[static_cast<std::size_t>(draw.drawIndex)];
   const char* scheme = draw.scheme == TicketScheme::superzahl       ? "neu"
                        : draw.scheme == TicketScheme::supplementary ? "alt"
-                                                                   : "treffer";
+                                                                    : "treffer";
   Bytes row = name + ";" + formatCalendarDate(dated.date) + ";" + std::to_string(dated.row) + ";" + scheme +
               ";" + machineAmount(draw.stake) + ";" + machineAmount(draw.won) + ";" +
               machineAmount(rounded(draw.expected)) + ";" + std::to_string(draw.unknownPayoutHits);

@@ -44,10 +44,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kDataFiles = {"parma.dat", "parmab.dat", "parmb.dat", "refa.dat",  "redu.dat",
-                                             "resu.dat",  "comb.dat",   "refe.dat",  "fsa49.dat", "fsa49.bak",
-                                             "datum.dat", "datum.bak",  "fsa49.sz",  "fsa49.zd",
-                                             "scheine.dat", "quoten.dat"};
+const std::vector<std::string> kDataFiles = {
+    "parma.dat", "parmab.dat", "parmb.dat", "refa.dat",  "redu.dat", "resu.dat", "comb.dat",    "refe.dat",
+    "fsa49.dat", "fsa49.bak",  "datum.dat", "datum.bak", "fsa49.sz", "fsa49.zd", "scheine.dat", "quoten.dat"};
 const std::set<std::string> kReadOnlyFiles = {"fsa49.ini", "datum.ini"};
 const std::string kJournal = ".lotto49.journal";
 const std::string kLock = ".lotto49.lock";
@@ -91,7 +90,9 @@ std::string firstLines(const std::string& bytes, int count) {
   return bytes.substr(0, end);
 }
 
-int lineCount(const std::string& bytes) { return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')); }
+int lineCount(const std::string& bytes) {
+  return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
 
 struct DriverRun {
   bool killed = false;  // by SIGKILL
@@ -142,13 +143,15 @@ bool isImport(const std::string& session) { return session == kImport || session
 fs::path importArchive(const std::string& session);
 
 // Starts one driver session in `dir` (or an import).
-StartedDriver startDriver(const fs::path& dir, const std::string& session, const DriverOptions& options = {}) {
+StartedDriver startDriver(const fs::path& dir, const std::string& session,
+                          const DriverOptions& options = {}) {
   static int runs = 0;
   StartedDriver started;
   started.output = dir.parent_path() / (dir.filename().string() + "." + std::to_string(++runs) + ".out");
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e)
-    if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "LOTTO49_", 8) != 0) env.emplace_back(*e);
+    if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "LOTTO49_", 8) != 0)
+      env.emplace_back(*e);
   env.emplace_back(std::string("LD_PRELOAD=") + LOTTO49_KILL_POINTS);
   if (options.killAt) env.push_back("LOTTO49_KILL_AT=" + std::to_string(*options.killAt));
   if (options.failSyncAt) env.push_back("LOTTO49_FAIL_AT=" + std::to_string(*options.failSyncAt));
@@ -252,8 +255,8 @@ fs::path baseDirectory() {
       const DriverRun run = runDriver(dir, session);
       EXPECT_EQ(run.exitCode, 0) << session << ": " << run.output;
     }
-    for (const char* name : {"parma.dat", "parmab.dat", "parmb.dat", "refa.dat", "redu.dat", "resu.dat", "comb.dat",
-                             "refe.dat"})
+    for (const char* name :
+         {"parma.dat", "parmab.dat", "parmb.dat", "refa.dat", "redu.dat", "resu.dat", "comb.dat", "refe.dat"})
       EXPECT_TRUE(fs::exists(dir / name)) << name;
     return dir;
   }();
@@ -375,8 +378,9 @@ Stages stagesOf(const std::vector<Point>& trace, const Files& old, const fs::pat
     }
     if (p.call != "rename" || !p.after || stages.count(p.name) == 0) continue;
     const fs::path snapshot = snapshots / std::to_string(number);
-    stages[p.name].push_back({inGroup ? groupCommit : number,
-                              fs::exists(snapshot) ? std::optional<std::string>(readBytes(snapshot)) : std::nullopt});
+    stages[p.name].push_back(
+        {inGroup ? groupCommit : number,
+         fs::exists(snapshot) ? std::optional<std::string>(readBytes(snapshot)) : std::nullopt});
   }
   return stages;
 }
@@ -394,9 +398,9 @@ void expectCommittedFiles(const Stages& stages, long killedAt, const Files& afte
   for (const auto& [name, contents] : stages) {
     const std::optional<std::string>& expected = committedContent(contents, killedAt);
     const std::optional<std::string> got = lookUp(after, name);
-    EXPECT_TRUE(got == expected) << where << ": " << name << " is " << shown(got) << ", expected " << shown(expected)
-                                 << " (old " << shown(contents.front().content) << ", " << contents.size() - 1
-                                 << " writes in the run)";
+    EXPECT_TRUE(got == expected) << where << ": " << name << " is " << shown(got) << ", expected "
+                                 << shown(expected) << " (old " << shown(contents.front().content) << ", "
+                                 << contents.size() - 1 << " writes in the run)";
   }
 }
 
@@ -422,8 +426,9 @@ void expectTheTwoDraws(const Stages& stages, const Files& old) {
   const std::string first = history + " 3  8 17 22 31 40 12 \r\n";
   EXPECT_EQ(contentsOf(stages.at("fsa49.dat")),
             (std::vector<std::optional<std::string>>{history, first, first + " 1  9 14 27 33 45  2 \r\n"}));
-  EXPECT_EQ(contentsOf(stages.at("datum.dat")), (std::vector<std::optional<std::string>>{
-                                                    old.at("datum.dat"), "12-12-2026\r\n", "19-12-2026\r\n"}));
+  EXPECT_EQ(
+      contentsOf(stages.at("datum.dat")),
+      (std::vector<std::optional<std::string>>{old.at("datum.dat"), "12-12-2026\r\n", "19-12-2026\r\n"}));
   // The backup pair is made once, from the pair on disk before the first draw.
   EXPECT_EQ(stages.at("fsa49.bak").back().content, history);
   EXPECT_EQ(stages.at("datum.bak").back().content, old.at("datum.dat"));
@@ -436,7 +441,8 @@ const std::vector<std::vector<std::string>> kImportGroups = {
 
 // Every file of each group holds what it held before the run, or every one
 // what the unkilled run gave it.
-void expectWhollyOldOrNew(const Files& old, const Files& fresh, const Files& after, const std::string& where) {
+void expectWhollyOldOrNew(const Files& old, const Files& fresh, const Files& after,
+                          const std::string& where) {
   for (const std::vector<std::string>& group : kImportGroups) {
     bool allOld = true;
     bool allNew = true;
@@ -488,8 +494,8 @@ TEST_P(EveryGroup, IsWhollyOldOrNew) {
   int leftovers = 0;
   int journalsLeft = 0;
   for (long n = 1; n <= static_cast<long>(trace.size()); ++n) {
-    const std::string where = "killed " + describe(trace[static_cast<std::size_t>(n - 1)]) + " (point " +
-                              std::to_string(n) + ")";
+    const std::string where =
+        "killed " + describe(trace[static_cast<std::size_t>(n - 1)]) + " (point " + std::to_string(n) + ")";
     const fs::path dir = freshCopy(scenario.name, scenario.removedFromFixture, scenario.date);
     const fs::path killedTrace = root() / (std::string(scenario.name) + ".killed-trace");
     const DriverRun run = runDriver(dir, scenario.session, killedAt(n, killedTrace));
@@ -517,7 +523,8 @@ TEST_P(EveryGroup, IsWhollyOldOrNew) {
       EXPECT_FALSE(isTemporaryOf(entry)) << where << ": " << entry;
       EXPECT_NE(entry, kJournal) << where;
     }
-    if (isImport(scenario.session)) expectWhollyOldOrNew(old, fresh, dataFilesIn(dir), where + ", then replayed");
+    if (isImport(scenario.session))
+      expectWhollyOldOrNew(old, fresh, dataFilesIn(dir), where + ", then replayed");
     // And the program starts on them and reads the whole history.
     const DriverRun next = runDriver(dir, "startup-only");
     ASSERT_EQ(next.exitCode, 0) << where << ": the next start-up failed\n" << next.output;
@@ -533,7 +540,8 @@ TEST_P(EveryGroup, IsWhollyOldOrNew) {
       ASSERT_EQ(again.exitCode, 0) << where << ": the import run again failed\n" << again.output;
       for (const std::vector<std::string>& group : kImportGroups)
         for (const std::string& name : group)
-          EXPECT_TRUE(lookUp(dataFilesIn(dir), name) == lookUp(fresh, name)) << where << ", run again: " << name;
+          EXPECT_TRUE(lookUp(dataFilesIn(dir), name) == lookUp(fresh, name))
+              << where << ", run again: " << name;
     }
     if (::testing::Test::HasFailure()) return;  // the first broken point tells enough
   }
@@ -633,7 +641,8 @@ TEST(DirectoryLock, ASecondInstanceIsRefusedAndChangesNothing) {
   EXPECT_NE(refused.output.find("Im Verzeichnis " + fs::canonical(dir).string() + " arbeitet schon"),
             std::string::npos)
       << refused.output;
-  EXPECT_NE(refused.output.find("(crash_driver, Prozess " + std::to_string(holder.pid) + ")"), std::string::npos)
+  EXPECT_NE(refused.output.find("(crash_driver, Prozess " + std::to_string(holder.pid) + ")"),
+            std::string::npos)
       << refused.output;
   EXPECT_TRUE(dataFilesIn(dir) == before);
   ::kill(holder.pid, SIGKILL);

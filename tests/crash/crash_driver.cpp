@@ -7,9 +7,10 @@
 // holds the directory. Two sessions are no program: "recover-only" does what
 // a start does first (take the lock, replay a leftover journal) and ends;
 // "hold" takes the lock and keeps it until it is killed.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>

@@ -15,9 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     for (int step = 0; step < 4096 && !reader.atEnd(); ++step) {
       switch ((plan >> (2 * (step % 4))) & 3) {
-        case 0: (void)reader.readInt(); break;
-        case 1: (void)reader.readText(); break;
-        default: (void)reader.readLine(); break;
+        case 0:
+          (void)reader.readInt();
+          break;
+        case 1:
+          (void)reader.readText();
+          break;
+        default:
+          (void)reader.readLine();
+          break;
       }
     }
   } catch (const lotto49::IoError& error) {

@@ -16,17 +16,18 @@ int rowSize(const SubsetTables& tables, int r) {
 }
 
 // The selection of draw row d for row r of subsetsOfSeven.
-std::array<std::int16_t, 6> selection(const DrawHistory& history, const SubsetTables& tables,
-                                      int d, int r, int k) {
+std::array<std::int16_t, 6> selection(const DrawHistory& history, const SubsetTables& tables, int d, int r,
+                                      int k) {
   std::array<std::int16_t, 6> s{};
   const auto& columns = tables.subsetsOfSeven[static_cast<std::size_t>(r - 1)];
-  for (int i = 0; i < k; ++i) s[static_cast<std::size_t>(i)] = history.at(d, columns[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < k; ++i)
+    s[static_cast<std::size_t>(i)] = history.at(d, columns[static_cast<std::size_t>(i)]);
   return s;
 }
 
 template <std::size_t Rows, std::size_t K>
-bool matchesSomePositionSet(const std::array<std::array<std::int16_t, K>, Rows>& positionSets,
-                            const Game& c, const std::array<std::int16_t, 6>& s) {
+bool matchesSomePositionSet(const std::array<std::array<std::int16_t, K>, Rows>& positionSets, const Game& c,
+                            const std::array<std::int16_t, 6>& s) {
   for (const auto& p : positionSets) {
     bool all = true;
     for (std::size_t i = 0; i < K; ++i)
@@ -39,18 +40,22 @@ bool matchesSomePositionSet(const std::array<std::array<std::int16_t, K>, Rows>&
   return false;
 }
 
-bool matches(const SubsetTables& tables, const Game& c, const std::array<std::int16_t, 6>& s,
-             int k) {
+bool matches(const SubsetTables& tables, const Game& c, const std::array<std::int16_t, 6>& s, int k) {
   switch (k) {
     case 6:
       for (std::size_t i = 0; i < 6; ++i)
         if (c[i] != s[i]) return false;
       return true;
-    case 5: return matchesSomePositionSet(tables.fiveOfSix, c, s);
-    case 4: return matchesSomePositionSet(tables.fourOfSix, c, s);
-    case 3: return matchesSomePositionSet(tables.threeOfSix, c, s);
-    case 2: return matchesSomePositionSet(tables.twoOfSix, c, s);
-    default: return false;
+    case 5:
+      return matchesSomePositionSet(tables.fiveOfSix, c, s);
+    case 4:
+      return matchesSomePositionSet(tables.fourOfSix, c, s);
+    case 3:
+      return matchesSomePositionSet(tables.threeOfSix, c, s);
+    case 2:
+      return matchesSomePositionSet(tables.twoOfSix, c, s);
+    default:
+      return false;
   }
 }
 
@@ -72,11 +77,9 @@ int literalFactor(const ProgramParameters& parameters, int k) {
   return k >= 2 && k <= 6 ? parameters.exclusionFactors[k] : 0;
 }
 
-std::optional<Combination> literalExclusionTest(const DrawHistory& history,
-                                                const SubsetTables& tables,
-                                                const ProgramParameters& parameters,
-                                                int historyOffset, int range,
-                                                const Game& candidate) {
+std::optional<Combination> literalExclusionTest(const DrawHistory& history, const SubsetTables& tables,
+                                                const ProgramParameters& parameters, int historyOffset,
+                                                int range, const Game& candidate) {
   const int drawCount = history.drawCount();
   for (int r = 1; r <= parameters.subsetRowCount && r <= 119; ++r) {
     const int k = rowSize(tables, r);

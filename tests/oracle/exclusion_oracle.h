@@ -20,10 +20,8 @@ int literalFactor(const ProgramParameters& parameters, int k);
 // historyOffset + range. Returns the combination that rejects it (its k
 // numbers in selection order, then zeros), or nullopt when it passes.
 // REQUIRES: 0 <= historyOffset, historyOffset + range <= history.drawCount().
-std::optional<Combination> literalExclusionTest(const DrawHistory& history,
-                                                const SubsetTables& tables,
-                                                const ProgramParameters& parameters,
-                                                int historyOffset, int range,
-                                                const Game& candidate);
+std::optional<Combination> literalExclusionTest(const DrawHistory& history, const SubsetTables& tables,
+                                                const ProgramParameters& parameters, int historyOffset,
+                                                int range, const Game& candidate);
 
 }  // namespace lotto49::oracle

@@ -1,5 +1,7 @@
 // The fast exclusion test against the literal one: same verdict and the same
 // recorded combination, over random histories, candidates, sizes and factors.
+#include "oracle/exclusion_oracle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "generation/exclusion_check.h"
 #include "generation/line_space.h"
-#include "oracle/exclusion_oracle.h"
 #include "support/real_mixed_history.h"
 #include "support/test_app.h"
 
@@ -38,10 +39,17 @@ Draw randomDraw(std::mt19937& rng, int pool) {
   std::copy(six.begin(), six.end(), draw.begin());
   draw[6] = static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, pool)(rng));
   switch (std::uniform_int_distribution<int>(0, 19)(rng)) {
-    case 0: std::shuffle(draw.begin(), draw.end(), rng); break;
-    case 1: draw[6] = draw[2]; break;
-    case 2: draw[3] = 0; break;
-    default: break;
+    case 0:
+      std::shuffle(draw.begin(), draw.end(), rng);
+      break;
+    case 1:
+      draw[6] = draw[2];
+      break;
+    case 2:
+      draw[3] = 0;
+      break;
+    default:
+      break;
   }
   return draw;
 }
@@ -86,9 +94,8 @@ std::string describe(const Game& c, const std::optional<Combination>& r) {
   return out.str();
 }
 
-void expectSameAsLiteral(const DrawHistory& history, const SubsetTables& tables,
-                         const ProgramParameters& p, int offset, int range,
-                         const std::vector<Game>& candidates, int& rejected) {
+void expectSameAsLiteral(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& p,
+                         int offset, int range, const std::vector<Game>& candidates, int& rejected) {
   ExclusionTest fast(history, tables, p, offset, range);
   for (const Game& c : candidates) {
     auto literal = oracle::literalExclusionTest(history, tables, p, offset, range, c);
@@ -243,7 +250,8 @@ TEST(ExclusionOracle, FastTestEqualsLiteralTestOnTheMixedHistory) {
 // The size of the combination that rejects a line (0 when it passes).
 int rejectingSize(const std::optional<Combination>& rejection) {
   if (!rejection) return 0;
-  return static_cast<int>(std::count_if(rejection->begin(), rejection->end(), [](std::int16_t n) { return n != 0; }));
+  return static_cast<int>(
+      std::count_if(rejection->begin(), rejection->end(), [](std::int16_t n) { return n != 0; }));
 }
 
 // The class of the one line left when every other number is removed.
@@ -264,8 +272,9 @@ int classOfOnlyLine(const LineSpace& space, const Game& line) {
 // selection is made of pool numbers and a line's verdict follows from the
 // pool numbers it holds: one literal test for each such subset, and the
 // lines that share it are counted by a binomial.
-LineSpaceCounts literalLineSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& p,
-                                 int range, const std::vector<int>& pool, const ReducedSet& removed) {
+LineSpaceCounts literalLineSpace(const DrawHistory& history, const SubsetTables& tables,
+                                 const ProgramParameters& p, int range, const std::vector<int>& pool,
+                                 const ReducedSet& removed) {
   auto isRemoved = [&](int n) { return std::find(removed.begin(), removed.end(), n) != removed.end(); };
   std::vector<int> outside;
   std::vector<int> outsideKept;
@@ -298,8 +307,8 @@ LineSpaceCounts literalLineSpace(const DrawHistory& history, const SubsetTables&
     std::sort(numbers.begin(), numbers.end());
     Game line{};
     std::copy(numbers.begin(), numbers.end(), line.begin());
-    const int size =
-        rejectingSize(oracle::literalExclusionTest(history, tables, p, history.drawCount() - range, range, line));
+    const int size = rejectingSize(
+        oracle::literalExclusionTest(history, tables, p, history.drawCount() - range, range, line));
     if (size == 0) {
       counts.passed += kept;
     } else {
@@ -337,7 +346,8 @@ TEST(LineSpaceOracle, WholeCountEqualsTheLiteralTestOnEveryLine) {
     ProgramParameters p;
     const int smallest = 2 + trial % 5;
     p.smallestCombination = static_cast<std::int16_t>(smallest);
-    p.subsetRowCount = static_cast<std::int16_t>(trial == 5 ? 50 : kRowCounts[smallest]);  // 50: inside the 4-block
+    p.subsetRowCount =
+        static_cast<std::int16_t>(trial == 5 ? 50 : kRowCounts[smallest]);  // 50: inside the 4-block
     std::uniform_int_distribution<int> factor(1, 3);
     // Every other run lets single sixes and fives reject.
     p.exclusionFactors[6] = static_cast<std::int16_t>(trial % 2 == 0 ? 1 : factor(rng));
@@ -355,7 +365,8 @@ TEST(LineSpaceOracle, WholeCountEqualsTheLiteralTestOnEveryLine) {
     const LineSpaceCounts literal = literalLineSpace(history, tables, p, range, pool, removed);
     EXPECT_EQ(counts, literal) << "trial " << trial;
     EXPECT_EQ(counts.total(), kLineCount);
-    for (int k = 2; k <= 6; ++k) rejectedAt[static_cast<std::size_t>(k)] += counts.rejectedAtSize[static_cast<std::size_t>(k)];
+    for (int k = 2; k <= 6; ++k)
+      rejectedAt[static_cast<std::size_t>(k)] += counts.rejectedAtSize[static_cast<std::size_t>(k)];
   }
   // Rejections at every size were compared, not only passes.
   for (int k = 2; k <= 6; ++k) EXPECT_GT(rejectedAt[static_cast<std::size_t>(k)], 0) << "size " << k;
@@ -382,7 +393,8 @@ TEST(LineSpaceOracle, EachLineIsCountedAtTheSizeTheTestRecords) {
     for (int i = 0; i < 25; ++i) {
       const Game line = randomCandidate(rng, i % 5 == 0 ? 49 : pool);
       const int expected = rejectingSize(test.rejection(line));
-      ASSERT_EQ(classOfOnlyLine(space, line), expected) << "trial " << trial << " " << describe(line, test.rejection(line));
+      ASSERT_EQ(classOfOnlyLine(space, line), expected)
+          << "trial " << trial << " " << describe(line, test.rejection(line));
       rejectedLines += expected != 0 ? 1 : 0;
       ++sampled;
     }

@@ -123,8 +123,8 @@ ProgramParameters runParameters(int games, int smallest, int factor) {
   p.gameCount = static_cast<std::int16_t>(games);
   setSmallestCombination(p, smallest);
   p.exclusionRange = 40;
-  p.exclusionFactors[6] = p.exclusionFactors[5] = p.exclusionFactors[4] = p.exclusionFactors[3] = p.exclusionFactors[2] =
-      static_cast<std::int16_t>(factor);
+  p.exclusionFactors[6] = p.exclusionFactors[5] = p.exclusionFactors[4] = p.exclusionFactors[3] =
+      p.exclusionFactors[2] = static_cast<std::int16_t>(factor);
   return p;
 }
 

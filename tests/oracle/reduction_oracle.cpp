@@ -109,7 +109,8 @@ ReducedSet literalReducedSet(const DrawHistory& history, int error, int range, R
   // The removed numbers, ascending.
   ReducedSet reducedSet;
   for (int number = 1; number <= 49; ++number)
-    if (removedMark[static_cast<std::size_t>(number)]) reducedSet.push_back(static_cast<std::int16_t>(number));
+    if (removedMark[static_cast<std::size_t>(number)])
+      reducedSet.push_back(static_cast<std::int16_t>(number));
   return reducedSet;
 }
 

@@ -1,6 +1,8 @@
 // The fast reduction against the literal one: eight hand-checked draws with
 // their per-position thresholds, then many random histories, then the real
 // ones, also those that run on past May 2013 into draws with the gap 99.
+#include "oracle/reduction_oracle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +11,8 @@
 #include <vector>
 
 #include "formats/draw_history.h"
-#include "oracle/reduction_oracle.h"
-#include "reduction/reduction_test_histories.h"
 #include "reduction/reduction.h"
+#include "reduction/reduction_test_histories.h"
 #include "support/real_mixed_history.h"
 #include "support/test_app.h"
 
@@ -41,9 +42,12 @@ const Implementation kImplementations[] = {{"fast", fast}, {"literal", oracle::l
 
 TEST(ReductionOfEightDraws, ErrorZeroLearnsEachPositionsThreshold) {
   const ReductionTrace expected = {
-      {2, {2, 1, 2, 1, 1, 2}, 9, 2, {7, 36, 37}}, {3, {2, 2, 2, 2, 2}, 10, 2, {7, 36, 37}},
-      {4, {3, 2, 2, 3}, 10, 3, {36, 37}},         {5, {2, 3, 3}, 8, 3, {36, 37}},
-      {6, {3, 3}, 6, 3, {36, 37}},                {7, {4}, 4, 4, {36, 37}},
+      {2, {2, 1, 2, 1, 1, 2}, 9, 2, {7, 36, 37}},
+      {3, {2, 2, 2, 2, 2}, 10, 2, {7, 36, 37}},
+      {4, {3, 2, 2, 3}, 10, 3, {36, 37}},
+      {5, {2, 3, 3}, 8, 3, {36, 37}},
+      {6, {3, 3}, 6, 3, {36, 37}},
+      {7, {4}, 4, 4, {36, 37}},
   };
   for (const Implementation& impl : kImplementations) {
     SCOPED_TRACE(impl.name);

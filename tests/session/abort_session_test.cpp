@@ -50,8 +50,10 @@ TEST(UserAbortSession, AReportLostInTheAbortStillLeadsToTheMenu) {
 
 TEST(UserAbortSession, F4StopsGamesAtACheckPointAndEndsTheReport) {
   TestApp t;
-  const GenerationPlan plan = testing::prepare(
-      t, {.draws = testing::allPairs(), .gameCount = 999, .smallestCombination = 2, .choice = GenerationChoice::menu1});
+  const GenerationPlan plan = testing::prepare(t, {.draws = testing::allPairs(),
+                                                   .gameCount = 999,
+                                                   .smallestCombination = 2,
+                                                   .choice = GenerationChoice::menu1});
   // What the reduction of choice 1 left: header and menu 1 block, no end line.
   t.fs.put("refe.dat", " AUSWERTE-ZEITRAUM \r\n \r\n SPIEL-ZAHLEN-REDUKTION (MENUE 1)\r\n \r\n");
   t.console.enableAbortKey();

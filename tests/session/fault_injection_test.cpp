@@ -160,8 +160,7 @@ std::string statusRow(const std::string& text) {
   return text + std::string(characters < 80 ? 80 - characters : 0, ' ');
 }
 
-const std::string kContinueKeys =
-    statusRow(" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !");
+const std::string kContinueKeys = statusRow(" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !");
 const std::string kCompletedLaterKeys =
     statusRow(" Wird beim nächsten Start abgeschlossen: <ESC> = Ende / <RETURN> = Wiederholen");
 
@@ -267,9 +266,9 @@ std::vector<FailureKind> kindsFor(const Operation& op) {
   if (op.device == Device::printer)
     return {FailureKind::deviceUnavailable, FailureKind::printerOutOfPaper, FailureKind::deviceFault,
             FailureKind::deviceTimeout};
-  std::vector<FailureKind> kinds{FailureKind::driveNotReady, FailureKind::diskFull,
+  std::vector<FailureKind> kinds{FailureKind::driveNotReady,  FailureKind::diskFull,
                                  FailureKind::writeProtected, FailureKind::notRegularFile,
-                                 FailureKind::outOfMemory,   FailureKind::outOfTextMemory,
+                                 FailureKind::outOfMemory,    FailureKind::outOfTextMemory,
                                  FailureKind::unrecoverable};
   if (op.isRead()) {
     kinds.push_back(FailureKind::fileNotFound);
@@ -318,7 +317,8 @@ class FaultCheck {
   void expectCompleted(const Run& run, const std::string& how) {
     EXPECT_TRUE(run.ended) << context_ << how;
     EXPECT_EQ(run.exitCode, 0) << context_ << how;
-    EXPECT_EQ(run.files, ref_.run.files) << context_ << how << ":" << fileDifferences(run.files, ref_.run.files);
+    EXPECT_EQ(run.files, ref_.run.files)
+        << context_ << how << ":" << fileDifferences(run.files, ref_.run.files);
   }
 
   void expectPrompt(const Run& run, const std::string& message, const std::string& keyLine) {
@@ -422,7 +422,8 @@ class FaultCheck {
   void checkDamaged(const Operation& op, const std::string& name) {
     if (isParameterFile(name)) {
       const std::string message = statusRow(" Datei " + name + " ist fehlerhaft !");
-      const std::string keyLine = statusRow(" <ESC> = Abbruch / <RETURN> = Datei mit aktuellen Werten neu anlegen");
+      const std::string keyLine =
+          statusRow(" <ESC> = Abbruch / <RETURN> = Datei mit aktuellen Werten neu anlegen");
       // Enter writes the file anew from the values in memory and reads again.
       const Run enter = faulted(op, FailureKind::malformed, keys::kEnter);
       expectPrompt(enter, message, keyLine);
@@ -450,7 +451,8 @@ class FaultCheck {
     }
     if (isTicketFile(name)) {
       // The job is given up at once, says why, and nothing is written after it.
-      EXPECT_TRUE(shownAnywhere(run.presented, statusRow(" Datei " + name + " ist beschädigt und wird nicht gelesen !")))
+      EXPECT_TRUE(shownAnywhere(run.presented,
+                                statusRow(" Datei " + name + " ist beschädigt und wird nicht gelesen !")))
           << context_;
       EXPECT_TRUE(run.ended) << context_;
       EXPECT_EQ(withoutEndTags(run.files), withoutEndTags(run.filesAtFault))
@@ -460,7 +462,8 @@ class FaultCheck {
     // A damaged history ends the program before anything is changed.
     expectEndedUntouched(run, "");
     EXPECT_TRUE(shownAnywhere(run.presented, " ...Fehler in Auswertedatei !   ")) << context_;
-    EXPECT_TRUE(shownAnywhere(run.presented, statusRow(" Datei " + name + " ist fehlerhaft; es wurde nichts geändert.")))
+    EXPECT_TRUE(shownAnywhere(run.presented,
+                              statusRow(" Datei " + name + " ist fehlerhaft; es wurde nichts geändert.")))
         << context_;
   }
 
@@ -492,8 +495,9 @@ std::vector<Job> jobs() {
       {"Choice2", "2J6", false},
       {"Choice3", "3J6", false},
       {"Choice4", "4" + kDrawEntry + "J\rM6", false},
-      {"Choice5", "5" + printOutput('S') + printOutput('R') + printOutput('P') + printOutput('A') +
-                      printOutput('K') + "M6",
+      {"Choice5",
+       "5" + printOutput('S') + printOutput('R') + printOutput('P') + printOutput('A') + printOutput('K') +
+           "M6",
        false},
       // Choice 8: one ticket typed in and stored, the book shown once more.
       {"Choice8", "8NA\r\r\r\r\r\r1 2 3 4 5 6\r\rM6", false},
@@ -504,9 +508,7 @@ void PrintTo(const Job& job, std::ostream* out) { *out << job.name; }
 
 class EveryOperation : public ::testing::TestWithParam<Job> {
  public:
-  static void TearDownTestSuite() {
-    std::cout << "(operation, kind) pairs tried: " << totalPairs_ << "\n";
-  }
+  static void TearDownTestSuite() { std::cout << "(operation, kind) pairs tried: " << totalPairs_ << "\n"; }
 
  protected:
   static inline int totalPairs_ = 0;
@@ -539,7 +541,9 @@ TEST_P(EveryOperation, FailsOnceWithEachKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, EveryOperation, ::testing::ValuesIn(jobs()),
-                         [](const ::testing::TestParamInfo<Job>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Job>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace lotto49

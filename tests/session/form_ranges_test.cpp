@@ -27,17 +27,24 @@ void seed(TestApp& t, const char* parameterFile, const std::string& parameters) 
 struct Case {
   char choice;
   const char* file;
-  std::string above;     // the ranges above the 30 draws
-  std::string atDraws;   // the same parameters with the ranges at 30
+  std::string above;                        // the ranges above the 30 draws
+  std::string atDraws;                      // the same parameters with the ranges at 30
   std::vector<std::pair<int, int>> ranges;  // where the form shows them
 };
 
 TEST(FormRanges, ARangeAboveTheDrawsIsShownAndRunLowered) {
   const Case cases[] = {
       {'3', "parma.dat", " 0  9999 \r\n", " 0  30 \r\n", {{4, 60}}},
-      {'1', "parmab.dat", " 0  9999  1  7  6  0  31  1  1  1  1  1 \r\n",
-       " 0  30  1  7  6  0  30  1  1  1  1  1 \r\n", {{4, 60}, {12, 60}}},
-      {'2', "parmb.dat", " 1  7  6  0  9999  1  1  1  1  1  0 ", " 1  7  6  0  30  1  1  1  1  1  0 ", {{6, 60}}},
+      {'1',
+       "parmab.dat",
+       " 0  9999  1  7  6  0  31  1  1  1  1  1 \r\n",
+       " 0  30  1  7  6  0  30  1  1  1  1  1 \r\n",
+       {{4, 60}, {12, 60}}},
+      {'2',
+       "parmb.dat",
+       " 1  7  6  0  9999  1  1  1  1  1  0 ",
+       " 1  7  6  0  30  1  1  1  1  1  0 ",
+       {{6, 60}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("choice ") + c.choice);

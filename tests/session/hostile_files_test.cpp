@@ -80,7 +80,8 @@ struct Session {
   std::vector<Screen> screens;  // every screen presented
 };
 
-Session runWith(const Files& files, const std::string& keys, const std::function<void(FaultApp&)>& prepare = {}) {
+Session runWith(const Files& files, const std::string& keys,
+                const std::function<void(FaultApp&)>& prepare = {}) {
   FaultApp t;
   for (const auto& [name, bytes] : files) t.fs.put(name, bytes);
   if (prepare) prepare(t);
@@ -108,7 +109,8 @@ bool shown(const Session& s, int row, const std::string& text) {
 
 bool shownFrom(const Session& s, int row, int column, const std::string& text) {
   for (const Screen& screen : s.screens) {
-    if (toUtf8(screen.rowText(row).substr(static_cast<std::size_t>(column - 1))).rfind(text, 0) == 0) return true;
+    if (toUtf8(screen.rowText(row).substr(static_cast<std::size_t>(column - 1))).rfind(text, 0) == 0)
+      return true;
   }
   return false;
 }
@@ -117,8 +119,10 @@ std::string differences(const Files& actual, const Files& expected) {
   std::string out;
   for (const auto& [name, bytes] : expected) {
     const auto it = actual.find(name);
-    if (it == actual.end()) out += " missing:" + name;
-    else if (it->second != bytes) out += " changed:" + name;
+    if (it == actual.end())
+      out += " missing:" + name;
+    else if (it->second != bytes)
+      out += " changed:" + name;
   }
   for (const auto& [name, bytes] : actual)
     if (!expected.count(name)) out += " extra:" + name;
@@ -143,8 +147,8 @@ struct HostileCase {
   const char* file;
   std::string bytes;
   Reader reader;
-  std::string keys;     // up to the point where the file is read
-  std::string where;    // "Zeile n" in the message
+  std::string keys;   // up to the point where the file is read
+  std::string where;  // "Zeile n" in the message
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
@@ -158,46 +162,46 @@ std::vector<HostileCase> hostileCases() {
   return {
       // The draw history.
       {"HistoryCutInANumber", "fsa49.dat", good + " 1  2  3  4  5 1", Reader::history, "", "Zeile 13"},
-      {"HistoryLetters", "fsa49.dat", line + " 1  2  x  4  5  6  7 \r\n" + line, Reader::history, "", "Zeile 2"},
+      {"HistoryLetters", "fsa49.dat", line + " 1  2  x  4  5  6  7 \r\n" + line, Reader::history, "",
+       "Zeile 2"},
       {"HistoryOver16Bits", "fsa49.dat", line + " 1  2  3  4  5  6 70000 \r\n", Reader::history, "",
        "Zeile 2"},
-      {"HistorySixNumbers", "fsa49.dat", line + " 1  2  3  4  5  6 \r\n" + line, Reader::history, "", "Zeile 2"},
-      {"HistoryNulBytes", "fsa49.dat", line + std::string(" 1  2 \0 4  5  6  7 \r\n", 22), Reader::history, "",
+      {"HistorySixNumbers", "fsa49.dat", line + " 1  2  3  4  5  6 \r\n" + line, Reader::history, "",
        "Zeile 2"},
-      {"HistoryAbove49", "fsa49.dat", line + " 1  2  3  4  5  6 50 \r\n", Reader::history, "",
-       "Zeile 2"},
+      {"HistoryNulBytes", "fsa49.dat", line + std::string(" 1  2 \0 4  5  6  7 \r\n", 22), Reader::history,
+       "", "Zeile 2"},
+      {"HistoryAbove49", "fsa49.dat", line + " 1  2  3  4  5  6 50 \r\n", Reader::history, "", "Zeile 2"},
       // The parameter files, each read by the choice that uses it.
       {"ParmaEmpty", "parma.dat", "", Reader::parameter, "3", "Zeile 1"},
       {"ParmaTruncated", "parma.dat", " 0 ", Reader::parameter, "3", "Zeile 1"},
       {"ParmaOver16Bits", "parma.dat", " 0  99999 \r\n", Reader::parameter, "3", "Zeile 1"},
       {"ParmabEmpty", "parmab.dat", "", Reader::parameter, "1", "Zeile 1"},
-      {"ParmabLetters", "parmab.dat", " 0  8  1  7  6  O  1  1  1  1  1  1 \r\n", Reader::parameter, "1", "Zeile 1"},
+      {"ParmabLetters", "parmab.dat", " 0  8  1  7  6  O  1  1  1  1  1  1 \r\n", Reader::parameter, "1",
+       "Zeile 1"},
       {"ParmabNulBytes", "parmab.dat", std::string(" 0  8  1  7  6 \0 0  1  1  1  1  1  1 \r\n", 40),
        Reader::parameter, "1", "Zeile 1"},
-      {"ParmbCountOfSixty", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  60  1  2  3 ", Reader::parameter, "2",
-       "Zeile 1"},
-      {"ParmbFewerThanCount", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  3  1  2 ", Reader::parameter,
+      {"ParmbCountOfSixty", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  60  1  2  3 ", Reader::parameter,
        "2", "Zeile 1"},
+      {"ParmbFewerThanCount", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  3  1  2 ", Reader::parameter, "2",
+       "Zeile 1"},
       {"ParmbAbove49", "parmb.dat", " 1  7  6  0  1  1  1  1  1  1  1  50 ", Reader::parameter, "2",
        "Zeile 1"},
       {"ParmbCtrlZInside", "parmb.dat", " 1  7  6  0  1 \x1a 1  1  1  1  1  0 ", Reader::parameter, "2",
        "Zeile 1"},
       // The result files, read by the output viewer and the win evaluation.
       {"GamesNoEndShown", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, "5SJ", "Zeile 2"},
-      {"GamesNoEndEvaluated", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, kUndatedDraw,
-       "Zeile 2"},
-      {"GamesNoEndPrinted", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, "5SNNJ\r\r\rJ",
-       "Zeile 2"},
+      {"GamesNoEndEvaluated", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, kUndatedDraw, "Zeile 2"},
+      {"GamesNoEndPrinted", "resu.dat", "  3  8 12 17 22 31 \r\n", Reader::result, "5SNNJ\r\r\rJ", "Zeile 2"},
       {"GamesCutInANumber", "resu.dat", "  3  8 12 17 22 31 \r\n  4  9 1", Reader::result, "5SJ", "Zeile 2"},
-      {"GamesLetters", "resu.dat", "  3  8 12 17 22 31 \r\n  4  9 ab 22 31 40 \r\n" + std::string("  0  0  0  0  0  0 \r\n"),
+      {"GamesLetters", "resu.dat",
+       "  3  8 12 17 22 31 \r\n  4  9 ab 22 31 40 \r\n" + std::string("  0  0  0  0  0  0 \r\n"),
        Reader::result, kUndatedDraw, "Zeile 2"},
-      {"GamesCtrlZBeforeEnd", "resu.dat", "  3  8 12 17 22 31 \r\n\x1a  0  0  0  0  0  0 \r\n", Reader::result,
-       "5SJ", "Zeile 2"},
+      {"GamesCtrlZBeforeEnd", "resu.dat", "  3  8 12 17 22 31 \r\n\x1a  0  0  0  0  0  0 \r\n",
+       Reader::result, "5SJ", "Zeile 2"},
       {"CombNoEndShown", "comb.dat", "  3  8 17 22 31  0 \r\n", Reader::result, "5KJ", "Zeile 2"},
-      {"CombNoEndEvaluated", "comb.dat", "  3  8 17 22 31  0 \r\n", Reader::result, kUndatedDraw,
-       "Zeile 2"},
-      {"CombOver16Bits", "comb.dat", "  3  8 17 22 31 40000 \r\n  0  0  0  0  0  0 \r\n",
-       Reader::result, "5KJ", "Zeile 1"},
+      {"CombNoEndEvaluated", "comb.dat", "  3  8 17 22 31  0 \r\n", Reader::result, kUndatedDraw, "Zeile 2"},
+      {"CombOver16Bits", "comb.dat", "  3  8 17 22 31 40000 \r\n  0  0  0  0  0  0 \r\n", Reader::result,
+       "5KJ", "Zeile 1"},
       {"ReductionWithout99", "redu.dat", "  7 36 37  0 \r\n", Reader::result, "5RJ", "Zeile 2"},
       {"ReductionLetters", "redu.dat", "  7 3b 37 99  0 \r\n", Reader::result, "5RJ", "Zeile 1"},
   };
@@ -218,7 +222,8 @@ TEST_P(HostileFile, IsNamedAndChangesNothing) {
       ASSERT_FALSE(s.strayException);
       ASSERT_TRUE(s.ended) << "the program waited instead of ending";
       EXPECT_NE(s.exitCode, 0);
-      EXPECT_TRUE(shown(s, 24, statusRow(" Datei " + name + where + " ist fehlerhaft; es wurde nichts geändert.")));
+      EXPECT_TRUE(
+          shown(s, 24, statusRow(" Datei " + name + where + " ist fehlerhaft; es wurde nichts geändert.")));
       EXPECT_TRUE(shownFrom(s, 14, 24, "║ ...Fehler in Auswertedatei !   ║"));
       EXPECT_EQ(differences(s.files, files), "");
       break;
@@ -242,9 +247,11 @@ TEST_P(HostileFile, IsNamedAndChangesNothing) {
       EXPECT_TRUE(enter.ended);
       EXPECT_EQ(enter.exitCode, 0);
       EXPECT_TRUE(enter.scriptUsedUp);
-      EXPECT_TRUE(shownFrom(enter, 23, 1, "   PARAMETER OK? --->")) << "no form after the file was written anew";
+      EXPECT_TRUE(shownFrom(enter, 23, 1, "   PARAMETER OK? --->"))
+          << "no form after the file was written anew";
       EXPECT_NE(enter.files.at(name), c.bytes);
-      EXPECT_EQ(differences(without(without(enter.files, name), "refa.dat"), without(without(files, name), "refa.dat")),
+      EXPECT_EQ(differences(without(without(enter.files, name), "refa.dat"),
+                            without(without(files, name), "refa.dat")),
                 "");
       break;
     }
@@ -258,7 +265,8 @@ TEST_P(HostileFile, IsNamedAndChangesNothing) {
       EXPECT_TRUE(s.scriptUsedUp);
       EXPECT_TRUE(shownFrom(s, 1, 62, "Datei:  " + name));
       EXPECT_TRUE(shownFrom(s, 2, 62, "beschädigt!"));
-      EXPECT_TRUE(shown(s, 24, statusRow(" Datei " + name + where + " ist beschädigt und wird nicht gelesen !")));
+      EXPECT_TRUE(
+          shown(s, 24, statusRow(" Datei " + name + where + " ist beschädigt und wird nicht gelesen !")));
       EXPECT_EQ(differences(without(s.files, "refa.dat"), without(files, "refa.dat")), "");
       break;
     }
@@ -266,7 +274,9 @@ TEST_P(HostileFile, IsNamedAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, HostileFile, ::testing::ValuesIn(hostileCases()),
-                         [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HostileCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // ---------------------------------------------------------------------------
 // Something that is no plain file in a data file's place, met where the
@@ -292,7 +302,8 @@ TEST_P(NoPlainFile, IsNamedAndEscChangesNothing) {
     ASSERT_FALSE(s.strayException) << c.file << ", " << kind;
     EXPECT_TRUE(s.ended) << c.file << ", " << kind;
     EXPECT_NE(s.exitCode, 0) << c.file << ", " << kind;
-    EXPECT_TRUE(shown(s, 24, statusRow(" Datei " + std::string(c.file) + " ist " + kind + ", keine normale Datei !")))
+    EXPECT_TRUE(
+        shown(s, 24, statusRow(" Datei " + std::string(c.file) + " ist " + kind + ", keine normale Datei !")))
         << c.file << ", " << kind;
     EXPECT_TRUE(shown(s, 25, statusRow(" <ESC> = Abbruch / <RETURN> = Weiter, wenn Fehler behoben  !")))
         << c.file << ", " << kind;
@@ -305,19 +316,19 @@ TEST_P(NoPlainFile, IsNamedAndEscChangesNothing) {
 // A dated draw is stored: the backup pair is written first.
 const std::string kStoredDraw = "4N40\r3\r17\r22\r8\r31\r12\r7\r3\rJ\r";
 
-INSTANTIATE_TEST_SUITE_P(DataFiles, NoPlainFile,
-                         ::testing::Values(NoPlainFileCase{"fsa49.dat", ""}, NoPlainFileCase{"datum.dat", ""},
-                                           NoPlainFileCase{"refa.dat", ""}, NoPlainFileCase{"parma.dat", "3"},
-                                           NoPlainFileCase{"parmab.dat", "1"}, NoPlainFileCase{"parmb.dat", "2"},
-                                           NoPlainFileCase{"resu.dat", "5SJ"}, NoPlainFileCase{"comb.dat", "5KJ"},
-                                           NoPlainFileCase{"redu.dat", "5RJ"}, NoPlainFileCase{"refe.dat", "5PJ"},
-                                           NoPlainFileCase{"fsa49.bak", kStoredDraw},
-                                           NoPlainFileCase{"datum.bak", kStoredDraw}),
-                         [](const ::testing::TestParamInfo<NoPlainFileCase>& info) {
-                           std::string name = info.param.file;
-                           name[name.find('.')] = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DataFiles, NoPlainFile,
+    ::testing::Values(NoPlainFileCase{"fsa49.dat", ""}, NoPlainFileCase{"datum.dat", ""},
+                      NoPlainFileCase{"refa.dat", ""}, NoPlainFileCase{"parma.dat", "3"},
+                      NoPlainFileCase{"parmab.dat", "1"}, NoPlainFileCase{"parmb.dat", "2"},
+                      NoPlainFileCase{"resu.dat", "5SJ"}, NoPlainFileCase{"comb.dat", "5KJ"},
+                      NoPlainFileCase{"redu.dat", "5RJ"}, NoPlainFileCase{"refe.dat", "5PJ"},
+                      NoPlainFileCase{"fsa49.bak", kStoredDraw}, NoPlainFileCase{"datum.bak", kStoredDraw}),
+    [](const ::testing::TestParamInfo<NoPlainFileCase>& info) {
+      std::string name = info.param.file;
+      name[name.find('.')] = '_';
+      return name;
+    });
 
 // ---------------------------------------------------------------------------
 // Files that the readers accept as they are: a lone CR ends a line, and a

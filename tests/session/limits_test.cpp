@@ -93,7 +93,9 @@ std::vector<std::array<int, 6>> triples(int count) {
   return rows;
 }
 
-int lineCount(const std::string& bytes) { return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')); }
+int lineCount(const std::string& bytes) {
+  return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
 
 // The names of the files in `before` whose bytes are not the same in
 // `after` (the file maps are too large to print).
@@ -150,7 +152,8 @@ int rowNumberAt(const Screen& screen, int row, int column) {
 }
 
 PagerStop pagerStop(const Screen& screen, int column) {
-  PagerStop stop{rowNumberAt(screen, 4, column), 0, textAt(screen, 4, column, 81 - column), screenHas(screen, '%')};
+  PagerStop stop{rowNumberAt(screen, 4, column), 0, textAt(screen, 4, column, 81 - column),
+                 screenHas(screen, '%')};
   for (int r = 4; r <= 19; ++r) {
     const int n = rowNumberAt(screen, r, column);
     if (n != 0) stop.last = n;
@@ -414,7 +417,8 @@ TEST(FullCombinationList, RowsAbove9999AreWrittenWholeWithTheMark) {
   EXPECT_EQ(rows[9999].substr(0, 10), "   %10000.");
   EXPECT_EQ(rows[14999].size(), 35U);
   // No "%" before row 10000.
-  for (int i = 0; i < 9999; ++i) ASSERT_EQ(rows[static_cast<std::size_t>(i)].find('%'), std::string::npos) << i;
+  for (int i = 0; i < 9999; ++i)
+    ASSERT_EQ(rows[static_cast<std::size_t>(i)].find('%'), std::string::npos) << i;
   const Pages pages = printedPages(t.printer.bytes());
   EXPECT_EQ(pages.count, (15001 + 59) / 60);
   EXPECT_EQ(pages.lastNumber, pages.count);

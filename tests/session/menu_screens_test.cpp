@@ -39,8 +39,7 @@ TEST(MemoryTooSmall, MessageStandsFromRowOneWithTheCursorAfterIt) {
     text.resize(80, ' ');
     return text;
   };
-  EXPECT_EQ(shown.rowText(1),
-            padded("***Arbeitsspeicher zu klein - evtl. residente Programme entfernen!"));
+  EXPECT_EQ(shown.rowText(1), padded("***Arbeitsspeicher zu klein - evtl. residente Programme entfernen!"));
   EXPECT_EQ(shown.rowText(2), std::string(80, ' '));
   EXPECT_EQ(shown.rowText(3), padded("***Programm kann nicht gestartet werden !!!"));
   // Nothing hides the cursor here: it stands after the last line.
@@ -49,7 +48,6 @@ TEST(MemoryTooSmall, MessageStandsFromRowOneWithTheCursorAfterIt) {
   EXPECT_TRUE(shown.cursorVisible());
   EXPECT_EQ(t.terminal.waits(), std::vector<long long>{10000});
 }
-
 
 std::string repeated(const std::string& glyph, int count) {
   std::string out;
@@ -62,9 +60,8 @@ TEST(TitleScreen, FramesRowsOneToNineAroundTheTitles) {
     const char* evaluationFileName;
     const char* drawName;
   };
-  const Case cases[] = {{"fsa49.dat", "LOTTO am SAMSTAG / "},
-                        {"fmi49.dat", "LOTTO am MITTWOCH / "},
-                        {"other.dat", " / "}};
+  const Case cases[] = {
+      {"fsa49.dat", "LOTTO am SAMSTAG / "}, {"fmi49.dat", "LOTTO am MITTWOCH / "}, {"other.dat", " / "}};
   for (const Case& c : cases) {
     TestApp t;
     t.app.state.evaluationFileName = c.evaluationFileName;
@@ -80,8 +77,7 @@ TEST(TitleScreen, FramesRowsOneToNineAroundTheTitles) {
     }
     EXPECT_EQ(t.text(2, 14, 53), " SPIEL-ZAHLEN-GENERIERUNG FÜR DAS ZAHLENLOTTO 6AUS49 ");
     const std::string drawName = c.drawName;
-    EXPECT_EQ(t.text(4, 22, static_cast<int>(drawName.size()) + 1), " " + drawName)
-        << c.evaluationFileName;
+    EXPECT_EQ(t.text(4, 22, static_cast<int>(drawName.size()) + 1), " " + drawName) << c.evaluationFileName;
     EXPECT_EQ(t.row(8), "║" + std::string(78, ' ') + "║");
     for (int row : {3, 5}) EXPECT_EQ(t.row(row), "║" + std::string(78, ' ') + "║");
     for (int row = 10; row <= 25; ++row) EXPECT_EQ(t.row(row), std::string(80, ' ')) << row;
@@ -192,11 +188,12 @@ TEST_P(HandOver, MarksTheModeAndSetsTheGenerationValues) {
   EXPECT_FALSE(t.console.screen().cursorVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, HandOver,
-    ::testing::Values(HandOverCase{'1', 0, 'N', 55, 55, 0}, HandOverCase{'1', 1, 'J', 56, 57, 0},
-                      HandOverCase{'2', 1, 'N', 283, 284, 0}, HandOverCase{'2', 0, 'J', 284, 286, 1},
-                      HandOverCase{'2', 0, 'N', 999, 1003, 3}));
+INSTANTIATE_TEST_SUITE_P(Choices, HandOver,
+                         ::testing::Values(HandOverCase{'1', 0, 'N', 55, 55, 0},
+                                           HandOverCase{'1', 1, 'J', 56, 57, 0},
+                                           HandOverCase{'2', 1, 'N', 283, 284, 0},
+                                           HandOverCase{'2', 0, 'J', 284, 286, 1},
+                                           HandOverCase{'2', 0, 'N', 999, 1003, 3}));
 
 // The plan of a run leaves the parameters in memory as the user gave them:
 // a later choice 3, which stores the generation parameters from memory, must
@@ -234,7 +231,8 @@ TEST(RunStart, EveryReportGivesTheStartOfItsOwnRun) {
     t.terminal.type("x" + c.keys);
     const testing::SessionOutcome o = testing::runSession(t.app);
     ASSERT_TRUE(o.ended) << c.name << ": the program waited for a key";
-    EXPECT_NE(t.fs.get("refe.dat").find("   VOM ---> 22-12-2026 / 14:30:05\r\n"), std::string::npos) << c.name;
+    EXPECT_NE(t.fs.get("refe.dat").find("   VOM ---> 22-12-2026 / 14:30:05\r\n"), std::string::npos)
+        << c.name;
   }
 }
 

@@ -29,7 +29,8 @@ TEST(StartUp, ShowsTheMainMenuAsTabled) {
   seedHistory(t, kDrawLine + kDrawLine);
   Outcome o = run(t);
   ASSERT_FALSE(o.ended);
-  EXPECT_EQ(t.row(1), std::string("═══════════════════════════   PROGRAMM--FUNKTIONEN   ═══════════════════════════"));
+  EXPECT_EQ(t.row(1),
+            std::string("═══════════════════════════   PROGRAMM--FUNKTIONEN   ═══════════════════════════"));
   EXPECT_EQ(t.text(2, 1, 10), "22-12-2026");
   EXPECT_EQ(t.text(2, 76, 5), "V1.01");
   EXPECT_EQ(t.text(6, 20, 43), "<1>  SPIEL-ZAHLEN / REDUKTION / KOMBINATION");
@@ -113,8 +114,7 @@ TEST_P(CommandTail, OnlyTheWholeWordRestores) {
 INSTANTIATE_TEST_SUITE_P(Words, CommandTail,
                          ::testing::Values(TailCase{"R", true}, TailCase{"r", true}, TailCase{"  R", true},
                                            TailCase{"R ", false}, TailCase{"R I", false},
-                                           TailCase{"RI", false}, TailCase{"", false},
-                                           TailCase{"X", false}));
+                                           TailCase{"RI", false}, TailCase{"", false}, TailCase{"X", false}));
 
 TEST(StartUp, InitialPairReinitialises) {
   TestApp t;
@@ -209,10 +209,12 @@ TEST(StartUp, MissingDateFileKeepsTheHistoryAndLooksOnlyForItsDate) {
   const Case cases[] = {
       {"the same draws in the backup", three, "", "07-07-2007\r\n", false},
       {"a shorter backup", kDrawLine + kDrawLine, "27\r4\r2013\r\r", "27-04-2013\r\n", true},
-      {"another backup of as many draws", kDrawLine + kDrawLine + kDrawLine, "27\r4\r2013\r\r", "27-04-2013\r\n", true},
+      {"another backup of as many draws", kDrawLine + kDrawLine + kDrawLine, "27\r4\r2013\r\r",
+       "27-04-2013\r\n", true},
       {"no backup", std::nullopt, "27\r4\r2013\r\r", "27-04-2013\r\n", true},
       {"a date typed anew", std::nullopt, "27\r4\r2013\rN3\r5\r2013\r\r", "03-05-2013\r\n", true},
-      {"a date out of range, then a good one", std::nullopt, "32\r4\r2013\r1\r4\r2013\r\r", "01-04-2013\r\n", true},
+      {"a date out of range, then a good one", std::nullopt, "32\r4\r2013\r1\r4\r2013\r\r", "01-04-2013\r\n",
+       true},
       {"Esc", std::nullopt, "27\r4\r2013\r\x1b", std::nullopt, true},
   };
   for (const Case& c : cases) {
@@ -283,12 +285,13 @@ TEST(StartUp, TheHintWithoutHistoryNamesWhatTheEditionCanStartFrom) {
   };
   const Case cases[] = {
       {"fsa49.dat",
-       {"/fsa49.ini ", "/datum.ini ", "/fsa49.sz ", "/fsa49.zd ", "/quoten.dat .", "lotto49 I", "lotto49-import ARCHIV", "Samstagsziehungen vom 04.09.1965"},
+       {"/fsa49.ini ", "/datum.ini ", "/fsa49.sz ", "/fsa49.zd ", "/quoten.dat .", "lotto49 I",
+        "lotto49-import ARCHIV", "Samstagsziehungen vom 04.09.1965"},
        {"--edition", "mittwoch"}},
       {"fmi49.dat",
        {"/mittwoch/fmi49.ini ", "/mittwoch/datum.ini ", "/mittwoch/fmi49.sz ", "/mittwoch/fmi49.zd ",
-        "/mittwoch/quoten.dat .", "lotto49 --edition mi I",
-        "lotto49-import --edition mi ARCHIV", "Mittwochsziehungen vom 04.06.1986"},
+        "/mittwoch/quoten.dat .", "lotto49 --edition mi I", "lotto49-import --edition mi ARCHIV",
+        "Mittwochsziehungen vom 04.06.1986"},
        {"fsa49"}},
   };
   for (const auto& c : cases) {
@@ -298,8 +301,10 @@ TEST(StartUp, TheHintWithoutHistoryNamesWhatTheEditionCanStartFrom) {
     t.fs.put("datum.dat", "19-12-2026\r\n");
     const Outcome o = run(t);
     ASSERT_TRUE(o.ended) << c.evaluationFile;
-    for (const char* text : c.named) EXPECT_NE(o.report.find(text), std::string::npos) << c.evaluationFile << ": " << text;
-    for (const char* text : c.notNamed) EXPECT_EQ(o.report.find(text), std::string::npos) << c.evaluationFile << ": " << text;
+    for (const char* text : c.named)
+      EXPECT_NE(o.report.find(text), std::string::npos) << c.evaluationFile << ": " << text;
+    for (const char* text : c.notNamed)
+      EXPECT_EQ(o.report.find(text), std::string::npos) << c.evaluationFile << ": " << text;
   }
 }
 

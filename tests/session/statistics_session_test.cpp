@@ -65,7 +65,6 @@ struct BacktestCase {
   std::string parmab;
   int steps;
   std::vector<int> checkedSteps;
-
 };
 
 void expectStepsAsChoice1(const DrawHistory& history, const BacktestCase& c) {
@@ -125,7 +124,8 @@ TEST(BacktestSession, StepsAcrossTheLastRealDrawWithASupplementary) {
   if (!real) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   // The first draw without a supplementary number is row 1082: the steps
   // run from row 1043, so their histories end on both sides of it.
-  expectStepsAsChoice1(*real, {"real", " 2  120  50  63  4  0  400  1  1  2  1  1 \r\n", 700, {0, 38, 39, 40, 699}});
+  expectStepsAsChoice1(*real,
+                       {"real", " 2  120  50  63  4  0  400  1  1  2  1  1 \r\n", 700, {0, 38, 39, 40, 699}});
 }
 
 // The figure on the screen row that begins with `label`.
@@ -204,10 +204,13 @@ TEST(BacktestSession, ARunFromTheMenuWritesOnlyItsResultFile) {
   EXPECT_EQ(toUtf8(lines.front()), " RÜCKBLICK ÜBER DIE NEUESTEN 30 ZIEHUNGEN (ZIEHUNG 91 BIS 120)");
   // Ten draws with a supplementary number, twenty with the Superzahl 6,
   // which is the ticket's digit.
-  EXPECT_NE(file.find("   ZIEHUNGEN MIT ZUSATZZAHL          10   (KLASSEN x 6 BIS x 3)"), std::string::npos) << file;
-  EXPECT_NE(file.find("   ZIEHUNGEN MIT SUPERZAHL           20   (KLASSEN 1 BIS 9, ENDZIFFER 6)"), std::string::npos);
+  EXPECT_NE(file.find("   ZIEHUNGEN MIT ZUSATZZAHL          10   (KLASSEN x 6 BIS x 3)"), std::string::npos)
+      << file;
+  EXPECT_NE(file.find("   ZIEHUNGEN MIT SUPERZAHL           20   (KLASSEN 1 BIS 9, ENDZIFFER 6)"),
+            std::string::npos);
   EXPECT_NE(file.find("   SZ = ENDZIFFER                 20          2,00              0 - 5   +13,4 *"),
-            std::string::npos) << file;
+            std::string::npos)
+      << file;
   // The result pages are on the screen, the first one shown.
   EXPECT_EQ(t.text(23, 66, 15), "SEITE  1 VON  6");
   EXPECT_EQ(t.row(3), toUtf8(lines.front()) + std::string(80 - lines.front().size(), ' '));
@@ -223,7 +226,8 @@ TEST(BacktestSession, TheStepsWithPayoutsAreCountedInEuro) {
   for (int row = 1; row <= 120; ++row) {
     const CalendarDate date = dateOfDayNumber(dayNumber({2020, 9, 26}) + 7 * (row - 120));
     dates.emplace_back(date);
-    if (row > 110) payouts.draws.push_back({date, {0, 50000000, 1000000, 300000, 20000, 5000, 2000, 1000, 600}});
+    if (row > 110)
+      payouts.draws.push_back({date, {0, 50000000, 1000000, 300000, 20000, 5000, 2000, 1000, 600}});
   }
   t.fs.put("fsa49.zd", formatDrawDatesFile(dates));
   t.fs.put("quoten.dat", formatPayoutsFile(payouts));
@@ -280,7 +284,8 @@ TEST(BacktestSession, TheFormNamesWhatItRefuses) {
   };
   const Case cases[] = {
       {" 1  40  10  28  5  0  60  1  1  1  1  1 \r\n", " 7RN0\rJ", " Ungültige Eingabe: ZIEHUNGEN (1 - 112)"},
-      {" 5  40  10  28  5  0  60  1  1  1  1  1 \r\n", " 7RJ", " Ungültige Eingabe: parmab.dat REDUKTIONSFEHLER (0 - 3)"},
+      {" 5  40  10  28  5  0  60  1  1  1  1  1 \r\n", " 7RJ",
+       " Ungültige Eingabe: parmab.dat REDUKTIONSFEHLER (0 - 3)"},
   };
   for (const auto& c : cases) {
     TestApp t;
@@ -320,7 +325,9 @@ TEST(BacktestSession, EachPageIsPrintedAndMenu5ShowsTheResultFile) {
   testing::runSession(t.app);
   const std::string printed = toUtf8(t.printer.bytes());
   EXPECT_EQ(printed.rfind("═══════════════════════════      T R E F F E R       ═══", 0), 0U) << printed;
-  EXPECT_NE(printed.find("\r\n\r\nLOTTO am SAMSTAG" + std::string(50, ' ') + "SEITE:    1\r\n \r\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("\r\n\r\nLOTTO am SAMSTAG" + std::string(50, ' ') + "SEITE:    1\r\n \r\n"),
+            std::string::npos)
+      << printed;
   EXPECT_NE(printed.find("\r\n   TREFFER JE SPIEL       BEOBACHTET      ERWARTET"), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 3), "\f\r\n");  // VORSCHUB ENDE "J"
   EXPECT_EQ(t.text(1, 30, 21), "STATISTIK / RÜCKBLICK");
@@ -342,7 +349,8 @@ TEST(EditionName, StandsOnTheMenuThePagesThePrintoutsAndTheWebPage) {
     const char* stem;
     const char* name;
   };
-  for (const Edition edition : {Edition{"fsa49", "LOTTO am SAMSTAG"}, Edition{"fmi49", "LOTTO am MITTWOCH"}}) {
+  for (const Edition edition :
+       {Edition{"fsa49", "LOTTO am SAMSTAG"}, Edition{"fmi49", "LOTTO am MITTWOCH"}}) {
     const std::string name = edition.name;
     struct Visit {
       const char* what;
@@ -365,8 +373,10 @@ TEST(EditionName, StandsOnTheMenuThePagesThePrintoutsAndTheWebPage) {
       }
       t.terminal.type(std::string(visit.keys) + (std::string(visit.keys).size() > 2 ? "D" : ""));
       testing::runSession(t.app);
-      EXPECT_NE(t.row(1).find(visit.title), std::string::npos) << edition.stem << " " << visit.what << ": " << t.row(1);
-      EXPECT_EQ(t.text(2, 33, static_cast<int>(name.size())), name) << edition.stem << " " << visit.what << ": " << t.row(2);
+      EXPECT_NE(t.row(1).find(visit.title), std::string::npos)
+          << edition.stem << " " << visit.what << ": " << t.row(1);
+      EXPECT_EQ(t.text(2, 33, static_cast<int>(name.size())), name)
+          << edition.stem << " " << visit.what << ": " << t.row(2);
       if (std::string(visit.keys).size() > 2) {
         const std::string printed = toUtf8(t.printer.bytes());
         EXPECT_NE(printed.find("\r\n\r\n" + name + std::string(66 - name.size(), ' ') + "SEITE:    1\r\n"),
@@ -391,8 +401,10 @@ TEST(EditionName, StandsOnTheMenuThePagesThePrintoutsAndTheWebPage) {
     // Row 24 says where the page is.
     EXPECT_EQ(web.row(24), " Geschrieben: /home/spieler/lotto/statistik.html" + std::string(32, ' '));
     const std::string page = web.fs.get("statistik.html");
-    EXPECT_NE(page.find("<h1>Statistik und Rückblick – " + name + "</h1>"), std::string::npos) << edition.stem;
-    EXPECT_NE(page.find("<title>lotto49 – Statistik und Rückblick – " + name + "</title>"), std::string::npos);
+    EXPECT_NE(page.find("<h1>Statistik und Rückblick – " + name + "</h1>"), std::string::npos)
+        << edition.stem;
+    EXPECT_NE(page.find("<title>lotto49 – Statistik und Rückblick – " + name + "</title>"),
+              std::string::npos);
   }
 }
 
@@ -405,7 +417,8 @@ TEST(DamagedSuperzahlFile, IsNamedOnItsPageAndInTheCorner) {
   page.terminal.type(" 7S\r");
   testing::runSession(page.app);
   EXPECT_NE(page.row(1).find("S U P E R Z A H L"), std::string::npos) << page.row(1);
-  EXPECT_EQ(page.row(4).rfind(" DATEI fsa49.sz IST BESCHÄDIGT UND WIRD NICHT GELESEN:", 0), 0U) << page.row(4);
+  EXPECT_EQ(page.row(4).rfind(" DATEI fsa49.sz IST BESCHÄDIGT UND WIRD NICHT GELESEN:", 0), 0U)
+      << page.row(4);
 
   TestApp web;
   seedBacktestFiles(web);

@@ -43,10 +43,11 @@ bool seedRealHistory(TestApp& t, RealHistory& real) {
   t.fs.put("resu.dat",
            "  3  8 12 17 22 31 \r\n"  // five and the supplementary number
            "  4  9 17 22 31 40 \r\n"  // four
-           + kNoGames);
+               + kNoGames);
   t.fs.put("comb.dat",
            "  3  8 17 22 31  0 \r\n"  // five winning numbers
-           "  9 10  0  0  0  0 \r\n" + kNoGames);
+           "  9 10  0  0  0  0 \r\n" +
+               kNoGames);
   return true;
 }
 
@@ -95,8 +96,7 @@ TEST(WinEvaluationSession, LaterVisitsOfTheRunKeepTheFirstBackup) {
   const testing::SessionOutcome o = testing::runSession(t.app);
   ASSERT_TRUE(o.ended) << "the program did not end";
   EXPECT_EQ(o.exitCode, 0);
-  EXPECT_EQ(t.fs.get("fsa49.dat"),
-            real.draws + " 3  8 17 22 31 40 12 \r\n" + " 1  9 14 27 33 45  2 \r\n");
+  EXPECT_EQ(t.fs.get("fsa49.dat"), real.draws + " 3  8 17 22 31 40 12 \r\n" + " 1  9 14 27 33 45  2 \r\n");
   EXPECT_EQ(t.fs.get("datum.dat"), "14-11-2026\r\n");
   EXPECT_EQ(t.fs.get("fsa49.bak"), real.draws);
   EXPECT_EQ(t.fs.get("datum.bak"), real.date);

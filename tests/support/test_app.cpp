@@ -10,8 +10,8 @@
 namespace lotto49::testing {
 
 std::string screenText(const Console& console, int r, int c, int length) {
-  std::string bytes = console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1),
-                                                         static_cast<std::size_t>(length));
+  std::string bytes =
+      console.screen().rowText(r).substr(static_cast<std::size_t>(c - 1), static_cast<std::size_t>(length));
   return toUtf8(bytes);
 }
 
