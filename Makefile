@@ -2,7 +2,7 @@
 PRESET ?= dev
 RUNDIR ?= run
 
-.PHONY: deps test-deps program build run test asan bench package clean
+.PHONY: deps test-deps program build run test asan bench package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -55,6 +55,12 @@ package:
 	rm -f build/program/lotto49_*.deb
 	cd build/program && cpack -G DEB
 	bash scripts/check-package.sh build/program/lotto49_*.deb
+
+# The house format: every C and C++ file formatted with .clang-format
+# (`bash scripts/format.sh --check` only checks, as CI does).
+format:
+	@bash scripts/install-deps.sh format
+	@bash scripts/format.sh
 
 clean:
 	rm -rf build

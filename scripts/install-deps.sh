@@ -5,14 +5,16 @@
 # `install-deps.sh test` adds what the tests and benchmarks need (GoogleTest,
 # Google Benchmark, tmux, clang, a browser for the statistics page);
 # `install-deps.sh package` what building and checking the .deb needs
-# (lintian, hardening-check from devscripts).
+# (lintian, hardening-check from devscripts); `install-deps.sh format` the
+# checkers of the house style (clang-format, clang-tidy).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libncurses-dev)
 for extra in "$@"; do
   case $extra in
     test) packages+=(dpkg-dev libgtest-dev libgmock-dev libbenchmark-dev tmux clang chromium) ;;
     package) packages+=(dpkg-dev lintian binutils devscripts) ;;
-    *) echo "install-deps: unknown set '$extra' (known: test, package)" >&2; exit 2 ;;
+    format) packages+=(clang-format clang-tidy) ;;
+    *) echo "install-deps: unknown set '$extra' (known: test, package, format)" >&2; exit 2 ;;
   esac
 done
 missing=()
