@@ -6,26 +6,12 @@
 
 #include "formats/file_names.h"
 #include "formats/io_error.h"
+#include "support/sample_parameters.h"
 
 namespace lotto49 {
 namespace {
 
-ProgramParameters sampleParameters() {
-  ProgramParameters p;
-  p.reductionError = 2;
-  p.reductionRange = 1200;
-  p.gameCount = 999;
-  p.subsetRowCount = 63;
-  p.smallestCombination = 4;
-  p.controlMode = 1;
-  p.exclusionRange = 850;
-  p.exclusionFactors[6] = 1;
-  p.exclusionFactors[5] = 2;
-  p.exclusionFactors[4] = 3;
-  p.exclusionFactors[3] = 40;
-  p.exclusionFactors[2] = -5;  // files hold what the user typed; only forms check ranges
-  return p;
-}
+using testing::sampleParameters;
 
 TEST(ParameterLayouts, DefaultsGiveTheEstablishedBytes) {
   const ProgramParameters defaults;

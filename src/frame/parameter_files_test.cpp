@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "formats/io_error.h"
 #include "frame/control.h"
+#include "support/sample_parameters.h"
 #include "support/test_app.h"
 
 namespace lotto49 {
@@ -15,22 +16,7 @@ namespace {
 
 using testing::TestApp;
 
-ProgramParameters sampleParameters() {
-  ProgramParameters p;
-  p.reductionError = 2;
-  p.reductionRange = 1200;
-  p.gameCount = 999;
-  p.subsetRowCount = 63;
-  p.smallestCombination = 4;
-  p.controlMode = 1;
-  p.exclusionRange = 850;
-  p.exclusionFactors[6] = 1;
-  p.exclusionFactors[5] = 2;
-  p.exclusionFactors[4] = 3;
-  p.exclusionFactors[3] = 40;
-  p.exclusionFactors[2] = -5;  // files hold what the user typed; only forms check ranges
-  return p;
-}
+using testing::sampleParameters;
 
 TEST(ParameterFiles, StartUpCreatesMissingFilesLeavingOthersUnread) {
   TestApp t;
