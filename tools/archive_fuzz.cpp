@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   archive.problems.clear();  // plan the draws that were read, as if all were fine
-  for (Edition edition : {Edition::saturday, Edition::wednesday}) {
+  for (const lotto49::Edition& edition : lotto49::allEditions()) {
     PlanOptions options;
     options.edition = edition;
     ImportPlan plan = planImport(archive, {" 1  2  3  4  5  6  7 \r\n", "01-01-1990\r\n"}, options);
