@@ -98,6 +98,11 @@ std::optional<ShortMonth> shortMonth(int month) {
 
 }  // namespace
 
+void clearDate(EntryFields& fields) {
+  fields.values[kDayEntry] = 0;
+  fields.values[kMonthEntry] = 0;
+}
+
 bool hasDate(const EntryFields& fields) {
   return fields.values[kDayEntry] != 0 && fields.values[kMonthEntry] != 0;
 }

@@ -28,5 +28,7 @@ bool withoutSupplementary(const EntryFields& fields);
 
 // Both day and month are non-zero.
 bool hasDate(const EntryFields& fields);
+// Day and month back to 0: no date.
+void clearDate(EntryFields& fields);
 
 }  // namespace lotto49

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/screen_elements.h"
+#include "formats/calendar_date.h"
 #include "formats/draw_dates_file.h"
 #include "formats/file_names.h"
 #include "formats/superzahl_file.h"
@@ -209,7 +210,8 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   // An in-place append is not crash-safe, so the file is rewritten whole:
   // the old bytes, a line end when the last line lacks one, the new line.
   const Bytes bytes = historyBytesBeforeAppend(current.bytes) + formatDrawLine(draw);
-  const Bytes date = twoDigits(day) + "-" + twoDigits(month) + "-" + s.todayYear;
+  const CalendarDate typed{std::atoi(s.todayYear.c_str()), month, day};
+  const Bytes date = formatCalendarDate(typed);
   std::vector<FileBytes> group = {{s.evaluationFileName, bytes}, {kDateFile, formatDateFile(date)}};
   // The Superzahl file is written anew, aligned to the history, whenever
   // there is one; without one it is made for the first draw that has a
@@ -225,7 +227,6 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   const DrawDatesFile dates = currentDrawDates(app);
   if (!dates.present || dates.entries) {
     DrawDateList list = alignedDrawDates(dates.entries.value_or(DrawDateList{}), current.history.drawCount());
-    const CalendarDate typed{std::atoi(s.todayYear.c_str()), month, day};
     list.push_back(isRealDate(typed) ? DrawDate(typed) : std::nullopt);
     group.push_back({drawDatesFileName(s.evaluationFileName), formatDrawDatesFile(list)});
   }

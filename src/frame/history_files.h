@@ -19,7 +19,8 @@ enum class HistorySource { backupPair, initialPair };
 void countDraws(App& app);
 // Also keeps the bytes read, to tell a later change from outside.
 void loadHistory(App& app);
-// The backup pair from the evaluation file and "datum.dat" as they are on disk.
+// The backup pair from the evaluation file and "datum.dat" as they are on disk;
+// marks the backup of this run as made.
 void makeBackup(App& app);
 // Appends the draw (dated day, month and the year of today) to the history,
 // with its date file and, when there is one or the draw has a Superzahl, the
