@@ -169,7 +169,10 @@ bool storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
   } else {
     blankStatusRows(app.console);
   }
-  const bool stored = appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry], superzahl);
+  const bool stored = appendDraw(app, {.draw = draw,
+                                       .superzahl = superzahl,
+                                       .day = fields.values[kDayEntry],
+                                       .month = fields.values[kMonthEntry]});
   blankStatusRows(app.console);
   return stored;
 }

@@ -171,7 +171,9 @@ void makeBackup(App& app) {
   con.setHighlight();
 }
 
-bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t superzahl) {
+bool appendDraw(App& app, const DrawEntry& entry) {
+  const Draw& draw = entry.draw;
+  const std::int16_t superzahl = entry.superzahl;
   Console& con = app.console;
   ProgramState& s = app.state;
   if (s.drawCount() >= kMaxDrawLines) {
@@ -210,7 +212,7 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   // An in-place append is not crash-safe, so the file is rewritten whole:
   // the old bytes, a line end when the last line lacks one, the new line.
   const Bytes bytes = historyBytesBeforeAppend(current.bytes) + formatDrawLine(draw);
-  const CalendarDate typed{std::atoi(s.todayYear.c_str()), month, day};
+  const CalendarDate typed{std::atoi(s.todayYear.c_str()), entry.month, entry.day};
   const Bytes date = formatCalendarDate(typed);
   std::vector<FileBytes> group = {{s.evaluationFileName, bytes}, {kDateFile, formatDateFile(date)}};
   // The Superzahl file is written anew, aligned to the history, whenever

@@ -9,6 +9,7 @@
 // history changed from outside is reloaded, never written over.
 #include <cstdint>
 
+#include "formats/draw_entry.h"
 #include "formats/draw_history.h"
 #include "frame/app.h"
 
@@ -27,7 +28,7 @@ void makeBackup(App& app);
 // Superzahl file, as one group. Stores nothing and returns false when the
 // history is full, or when the evaluation file or "datum.dat" changed on disk
 // since they were loaded: they are reloaded then, and row 24 says so.
-bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t superzahl = kGap);
+bool appendDraw(App& app, const DrawEntry& entry);
 // Rewrites "datum.dat" and the evaluation file from the pair, as one group.
 // A backup pair of fewer draws than the evaluation file (an empty one too)
 // replaces it only when the user agrees; returns whether it restored.
