@@ -10,6 +10,8 @@
 
 namespace lotto49 {
 
+// Entries 1..6 are the winning numbers.
+inline constexpr int kSupplementaryEntry = 7;
 inline constexpr int kDayEntry = 8;
 inline constexpr int kMonthEntry = 9;
 
