@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/user_abort.h"
 #include "console/screen_elements.h"
+#include "evaluation/draw_entry_check.h"
 #include "evaluation/win_evaluation.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
@@ -66,8 +67,7 @@ std::optional<MenuChoice> menuChoiceFor(const Key& key) {
 void resetForMenuEntry(App& app) {
   ProgramState& s = app.state;
   app.console.enableAbortKey();
-  s.entryFields.values[8] = 0;
-  s.entryFields.values[9] = 0;
+  clearDate(s.entryFields);
   s.reducedSet.clear();
 }
 

@@ -14,7 +14,7 @@ bool numbersInRange(const EntryFields& fields) {
   for (int k = 1; k <= 6; ++k) {
     if (!isNumber(fields.values[k])) return false;
   }
-  return fields.values[7] >= 0 && fields.values[7] <= 49;
+  return fields.values[kSupplementaryEntry] >= 0 && fields.values[kSupplementaryEntry] <= 49;
 }
 
 // Five passes of exchanging neighbours: the order the form shows afterwards,
@@ -44,7 +44,7 @@ std::optional<Refusal> refusedNumber(const EntryFields& fields) {
       }
     }
   }
-  const int supplementary = fields.values[7];
+  const int supplementary = fields.values[kSupplementaryEntry];
   if (supplementary < 0 || supplementary > 49) return Refusal{"7. Z-ZAHL (1 - 49)"};
   for (int k = 1; k <= 6; ++k) {
     if (supplementary == fields.values[k]) {
@@ -98,11 +98,16 @@ std::optional<ShortMonth> shortMonth(int month) {
 
 }  // namespace
 
+void clearDate(EntryFields& fields) {
+  fields.values[kDayEntry] = 0;
+  fields.values[kMonthEntry] = 0;
+}
+
 bool hasDate(const EntryFields& fields) {
   return fields.values[kDayEntry] != 0 && fields.values[kMonthEntry] != 0;
 }
 
-bool withoutSupplementary(const EntryFields& fields) { return fields.values[7] == 0; }
+bool withoutSupplementary(const EntryFields& fields) { return fields.values[kSupplementaryEntry] == 0; }
 
 std::optional<Refusal> refusedDrawEntryField(EntryFields& fields, Digit superzahl, Digit ticketDigit) {
   if (numbersInRange(fields)) sortWinningNumbers(fields);

@@ -10,6 +10,8 @@
 
 namespace lotto49 {
 
+// Entries 1..6 are the winning numbers.
+inline constexpr int kSupplementaryEntry = 7;
 inline constexpr int kDayEntry = 8;
 inline constexpr int kMonthEntry = 9;
 
@@ -28,5 +30,7 @@ bool withoutSupplementary(const EntryFields& fields);
 
 // Both day and month are non-zero.
 bool hasDate(const EntryFields& fields);
+// Day and month back to 0: no date.
+void clearDate(EntryFields& fields);
 
 }  // namespace lotto49

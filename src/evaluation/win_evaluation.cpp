@@ -120,11 +120,6 @@ void showEntries(Console& console, const ProgramState& state) {
   showEvaluationFileLine(console, state);
 }
 
-void clearDate(EntryFields& fields) {
-  fields.values[kDayEntry] = 0;
-  fields.values[kMonthEntry] = 0;
-}
-
 // Entries 1 to 7; the Superzahl and the ticket digit only for a draw without
 // a supplementary number; then the date.
 void editEntries(Console& console, ProgramState& state) {
@@ -171,11 +166,13 @@ bool storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
   // of an earlier run must then not be replaced for a draw never stored.
   if (!app.state.backupMade && app.state.drawCount() < kMaxDrawLines) {
     makeBackup(app);
-    app.state.backupMade = true;
   } else {
     blankStatusRows(app.console);
   }
-  const bool stored = appendDraw(app, draw, fields.values[kDayEntry], fields.values[kMonthEntry], superzahl);
+  const bool stored = appendDraw(app, {.draw = draw,
+                                       .superzahl = superzahl,
+                                       .day = fields.values[kDayEntry],
+                                       .month = fields.values[kMonthEntry]});
   blankStatusRows(app.console);
   return stored;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/screen_elements.h"
+#include "formats/calendar_date.h"
 #include "formats/draw_dates_file.h"
 #include "formats/file_names.h"
 #include "formats/superzahl_file.h"
@@ -170,7 +171,9 @@ void makeBackup(App& app) {
   con.setHighlight();
 }
 
-bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t superzahl) {
+bool appendDraw(App& app, const DrawEntry& entry) {
+  const Draw& draw = entry.draw;
+  const std::int16_t superzahl = entry.superzahl;
   Console& con = app.console;
   ProgramState& s = app.state;
   if (s.drawCount() >= kMaxDrawLines) {
@@ -209,7 +212,8 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   // An in-place append is not crash-safe, so the file is rewritten whole:
   // the old bytes, a line end when the last line lacks one, the new line.
   const Bytes bytes = historyBytesBeforeAppend(current.bytes) + formatDrawLine(draw);
-  const Bytes date = twoDigits(day) + "-" + twoDigits(month) + "-" + s.todayYear;
+  const CalendarDate typed{std::atoi(s.todayYear.c_str()), entry.month, entry.day};
+  const Bytes date = formatCalendarDate(typed);
   std::vector<FileBytes> group = {{s.evaluationFileName, bytes}, {kDateFile, formatDateFile(date)}};
   // The Superzahl file is written anew, aligned to the history, whenever
   // there is one; without one it is made for the first draw that has a
@@ -225,7 +229,6 @@ bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t sup
   const DrawDatesFile dates = currentDrawDates(app);
   if (!dates.present || dates.entries) {
     DrawDateList list = alignedDrawDates(dates.entries.value_or(DrawDateList{}), current.history.drawCount());
-    const CalendarDate typed{std::atoi(s.todayYear.c_str()), month, day};
     list.push_back(isRealDate(typed) ? DrawDate(typed) : std::nullopt);
     group.push_back({drawDatesFileName(s.evaluationFileName), formatDrawDatesFile(list)});
   }

@@ -9,6 +9,7 @@
 // history changed from outside is reloaded, never written over.
 #include <cstdint>
 
+#include "formats/draw_entry.h"
 #include "formats/draw_history.h"
 #include "frame/app.h"
 
@@ -19,14 +20,15 @@ enum class HistorySource { backupPair, initialPair };
 void countDraws(App& app);
 // Also keeps the bytes read, to tell a later change from outside.
 void loadHistory(App& app);
-// The backup pair from the evaluation file and "datum.dat" as they are on disk.
+// The backup pair from the evaluation file and "datum.dat" as they are on disk;
+// marks the backup of this run as made.
 void makeBackup(App& app);
 // Appends the draw (dated day, month and the year of today) to the history,
 // with its date file and, when there is one or the draw has a Superzahl, the
 // Superzahl file, as one group. Stores nothing and returns false when the
 // history is full, or when the evaluation file or "datum.dat" changed on disk
 // since they were loaded: they are reloaded then, and row 24 says so.
-bool appendDraw(App& app, const Draw& draw, int day, int month, std::int16_t superzahl = kGap);
+bool appendDraw(App& app, const DrawEntry& entry);
 // Rewrites "datum.dat" and the evaluation file from the pair, as one group.
 // A backup pair of fewer draws than the evaluation file (an empty one too)
 // replaces it only when the user agrees; returns whether it restored.

@@ -264,7 +264,7 @@ TEST_F(HistoryFilesTest, AppendRewritesTheFileWithTheLineAndReloads) {
     t.fs.put("fsa49.dat", c.old);
     t.fs.put("datum.dat", "01-01-2013\r\n");
     loadAsAtStartUp(t);
-    EXPECT_TRUE(appendDraw(t.app, {3, 9, 12, 30, 41, 49, 7}, 5, 3));
+    EXPECT_TRUE(appendDraw(t.app, {.draw = {3, 9, 12, 30, 41, 49, 7}, .day = 5, .month = 3}));
     EXPECT_EQ(t.fs.get("fsa49.dat"), c.expected);
     EXPECT_EQ(t.fs.get("datum.dat"), "05-03-2026\r\n");
     EXPECT_EQ(t.app.state.evaluationFileDate, "05-03-2026");
@@ -300,7 +300,8 @@ TEST_F(HistoryFilesTest, TheSuperzahlFileFollowsTheHistoryLineByLine) {
     fresh.fs.put("datum.dat", "01-01-2013\r\n");
     if (c.before) fresh.fs.put("fsa49.sz", *c.before);
     loadAsAtStartUp(fresh);
-    EXPECT_TRUE(appendDraw(fresh.app, c.draw, 5, 3, c.superzahl)) << c.what;
+    EXPECT_TRUE(appendDraw(fresh.app, {.draw = c.draw, .superzahl = c.superzahl, .day = 5, .month = 3}))
+        << c.what;
     EXPECT_EQ(fresh.fs.get("fsa49.dat"), historyLines(2) + formatDrawLine(c.draw)) << c.what;
     EXPECT_EQ(fresh.fs.has("fsa49.sz"), c.after.has_value()) << c.what;
     if (c.after && fresh.fs.has("fsa49.sz")) {
@@ -326,7 +327,7 @@ TEST_F(HistoryFilesTest, ADamagedSuperzahlFileAsksBeforeStoring) {
     TestApp asked;
     seed(asked);
     const auto before = asked.fs.files();
-    EXPECT_THROW(appendDraw(asked.app, draw, 5, 3, 4), SessionEnd);
+    EXPECT_THROW(appendDraw(asked.app, {.draw = draw, .superzahl = 4, .day = 5, .month = 3}), SessionEnd);
     EXPECT_EQ(
         asked.row(24).rfind(" Datei fsa49.sz ist beschädigt: die Superzahl wird nicht gespeichert !", 0), 0u)
         << asked.row(24);
@@ -340,13 +341,13 @@ TEST_F(HistoryFilesTest, ADamagedSuperzahlFileAsksBeforeStoring) {
     seed(escaped);
     const auto before = escaped.fs.files();
     escaped.terminal.press(keys::kEscape);
-    EXPECT_FALSE(appendDraw(escaped.app, draw, 5, 3, 4));
+    EXPECT_FALSE(appendDraw(escaped.app, {.draw = draw, .superzahl = 4, .day = 5, .month = 3}));
     EXPECT_EQ(escaped.fs.files(), before);
     EXPECT_EQ(escaped.app.state.drawCount(), 2);
   }
   seed(t);
   t.terminal.type("\r");
-  EXPECT_TRUE(appendDraw(t.app, draw, 5, 3, 4));
+  EXPECT_TRUE(appendDraw(t.app, {.draw = draw, .superzahl = 4, .day = 5, .month = 3}));
   EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(2) + formatDrawLine(draw));
   EXPECT_EQ(t.fs.get("datum.dat"), "05-03-2026\r\n");
   EXPECT_EQ(t.fs.get("fsa49.sz"), " 1 \r\n42 \r\n");
@@ -361,7 +362,7 @@ TEST_F(HistoryFilesTest, AFullHistoryTakesNoFurtherDraw) {
   t.fs.put("datum.dat", "01-01-2013\r\n");
   loadAsAtStartUp(t);
   const auto before = t.fs.files();
-  EXPECT_FALSE(appendDraw(t.app, {3, 9, 12, 30, 41, 49, 7}, 5, 3));
+  EXPECT_FALSE(appendDraw(t.app, {.draw = {3, 9, 12, 30, 41, 49, 7}, .day = 5, .month = 3}));
   EXPECT_EQ(t.fs.files(), before);
   EXPECT_EQ(s().drawCount(), kMaxDrawLines);
   EXPECT_NE(t.row(24).find("Auswertedatei ist voll"), std::string::npos);
@@ -381,7 +382,7 @@ TEST_F(HistoryFilesTest, AppendAfterARetriedWriteAddsTheLineOnce) {
     loadAsAtStartUp(t);
     t.fs.addFault({op, std::string(name), FailureKind::driveNotReady});
     t.terminal.press(keys::kEnter);
-    EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11)) << name;
+    EXPECT_TRUE(appendDraw(t.app, {.draw = {1, 2, 3, 4, 5, 6, 7}, .day = 12, .month = 11})) << name;
     EXPECT_EQ(t.fs.files(), (std::map<std::string, std::string>{
                                 {"fsa49.dat", historyLines(2) + " 1  2  3  4  5  6  7 \r\n"},
                                 {"datum.dat", "12-11-2026\r\n"},
@@ -415,7 +416,9 @@ TEST_F(HistoryFilesTest, TheSuperzahlFileIsWrittenAlignedWithTheDraw) {
     if (c.before) t.fs.put("fsa49.sz", *c.before);
     loadAsAtStartUp(t);
     t.terminal.type("\r");  // a damaged file asks first
-    EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, kGap}, 12, 11, c.superzahl)) << c.name;
+    EXPECT_TRUE(appendDraw(
+        t.app, {.draw = {1, 2, 3, 4, 5, 6, kGap}, .superzahl = c.superzahl, .day = 12, .month = 11}))
+        << c.name;
     EXPECT_EQ(t.fs.has("fsa49.sz") ? std::optional<std::string>(t.fs.get("fsa49.sz")) : std::nullopt, c.after)
         << c.name;
     EXPECT_EQ(std::count(t.fs.log().begin(), t.fs.log().end(), "journal:.lotto49.journal"), 1) << c.name;
@@ -448,7 +451,9 @@ TEST_F(HistoryFilesTest, TheDatesFileTakesTheTypedDateAligned) {
     t.fs.put("datum.dat", "01-01-2013\r\n");
     if (c.before) t.fs.put("fsa49.zd", *c.before);
     loadAsAtStartUp(t);
-    EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, kGap}, c.day, 11, 4)) << c.name;
+    EXPECT_TRUE(
+        appendDraw(t.app, {.draw = {1, 2, 3, 4, 5, 6, kGap}, .superzahl = 4, .day = c.day, .month = 11}))
+        << c.name;
     EXPECT_EQ(t.fs.get("fsa49.zd"), c.after) << c.name;
     EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(2) + formatDrawLine({1, 2, 3, 4, 5, 6, kGap})) << c.name;
     if (std::string(c.name) == "damaged") {
@@ -494,7 +499,7 @@ TEST_F(HistoryFilesTest, OutsideChangesAreReloadedNotWrittenOver) {
     t.fs.put("fsa49.dat", c.history);
     t.fs.put("datum.dat", c.date);
     const auto changed = t.fs.files();
-    EXPECT_FALSE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11)) << c.name;
+    EXPECT_FALSE(appendDraw(t.app, {.draw = {1, 2, 3, 4, 5, 6, 7}, .day = 12, .month = 11})) << c.name;
     EXPECT_EQ(t.fs.files(), changed) << c.name;
     EXPECT_EQ(t.app.state.history.rows, parseHistory(c.history, "fsa49.dat").rows) << c.name;
     EXPECT_EQ(t.app.state.evaluationFileDate, parseDateFile(c.date, "datum.dat")) << c.name;
@@ -505,7 +510,7 @@ TEST_F(HistoryFilesTest, OutsideChangesAreReloadedNotWrittenOver) {
               "AUSWERTEDATEI ---> " + parseDateFile(c.date, "datum.dat") + " /    " + count)
         << c.name;
     // Stored on the reloaded files, the next draw goes in.
-    EXPECT_TRUE(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11)) << c.name;
+    EXPECT_TRUE(appendDraw(t.app, {.draw = {1, 2, 3, 4, 5, 6, 7}, .day = 12, .month = 11})) << c.name;
     EXPECT_EQ(t.fs.get("fsa49.dat"), c.history + " 1  2  3  4  5  6  7 \r\n") << c.name;
   }
 }
@@ -516,7 +521,7 @@ TEST_F(HistoryFilesTest, AppendToADamagedFileAddsNothing) {
   t.fs.put("datum.dat", "01-01-2013\r\n");
   loadAsAtStartUp(t);
   t.fs.put("fsa49.dat", damaged);
-  EXPECT_THROW(appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 12, 11), ProgramEnd);
+  EXPECT_THROW(appendDraw(t.app, {.draw = {1, 2, 3, 4, 5, 6, 7}, .day = 12, .month = 11}), ProgramEnd);
   EXPECT_EQ(t.fs.get("fsa49.dat"), damaged);
   EXPECT_EQ(t.fs.get("datum.dat"), "01-01-2013\r\n");
 }
@@ -526,7 +531,7 @@ TEST_F(HistoryFilesTest, AFileLostWhileRunningGetsTheHistoryInMemory) {
   t.fs.put("datum.dat", "01-01-2013\r\n");
   loadAsAtStartUp(t);
   t.fs.files().erase("fsa49.dat");
-  appendDraw(t.app, {1, 2, 3, 4, 5, 6, 7}, 1, 2);
+  appendDraw(t.app, {.draw = {1, 2, 3, 4, 5, 6, 7}, .day = 1, .month = 2});
   EXPECT_EQ(t.fs.get("fsa49.dat"), historyLines(3) + " 1  2  3  4  5  6  7 \r\n");
   EXPECT_EQ(s().drawCount(), 4);
 }
