@@ -4,80 +4,13 @@
 #include <bit>
 
 #include "generation/combination_rank.h"
-#include "generation/rejecting_combinations.h"
 
 namespace lotto49 {
 
 namespace {
 
-using Numbers = std::array<int, 6>;  // ascending, the first `k` used
-
-// The next combination of k numbers in colex order.
-void advance(Numbers& numbers, int k) {
-  int i = 0;
-  while (i + 1 < k && numbers[static_cast<std::size_t>(i)] + 1 == numbers[static_cast<std::size_t>(i) + 1])
-    ++i;
-  ++numbers[static_cast<std::size_t>(i)];
-  for (int j = 0; j < i; ++j) numbers[static_cast<std::size_t>(j)] = j + 1;
-}
-
-// The colex rank of numbers[from .. from + count - 1] as a combination of
-// its own.
-std::uint32_t rankOf(const Numbers& numbers, int from, int count) {
-  std::uint32_t rank = 0;
-  for (int i = 0; i < count; ++i)
-    rank += rankTerm(numbers[static_cast<std::size_t>(from) + static_cast<std::size_t>(i)], i + 1);
-  return rank;
-}
-
 constexpr std::uint64_t bit(int n) { return std::uint64_t{1} << n; }
 constexpr std::uint64_t bitOf(std::uint64_t word, int n) { return (word >> n) & 1; }
-
-// The tables of LineSpace (line_space.h), built the same way.
-class FilteredSpace {
- public:
-  FilteredSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
-                int historyOffset, int range);
-  std::array<std::vector<std::uint64_t>, 6> smaller_;
-  std::vector<std::uint32_t> sixRanks_;
-  std::vector<std::uint64_t> sixWords_;
-};
-
-FilteredSpace::FilteredSpace(const DrawHistory& history, const SubsetTables& tables,
-                             const ProgramParameters& parameters, int historyOffset, int range) {
-  for (int k = 2; k <= 5; ++k) smaller_[static_cast<std::size_t>(k)].assign(combinationCount(k - 1), 0);
-  // Sets the bit of the smallest number in the word of the others.
-  auto note = [this](const Numbers& numbers, int k) {
-    if (k == 6) {
-      const std::uint32_t rank = rankOf(numbers, 1, 5);
-      if (sixRanks_.empty() || sixRanks_.back() != rank) {
-        sixRanks_.push_back(rank);
-        sixWords_.push_back(0);
-      }
-      sixWords_.back() |= bit(numbers[0]);
-    } else {
-      smaller_[static_cast<std::size_t>(k)][rankOf(numbers, 1, k - 1)] |= bit(numbers[0]);
-    }
-  };
-  // A combination of a key is the selection of its draw through its row.
-  auto selected = [&](std::uint32_t key) {
-    const auto draw = static_cast<std::size_t>(drawOfKey(key));
-    const auto& columns = tables.subsetsOfSeven[static_cast<std::size_t>(rowOfKey(key))];
-    Numbers numbers{};
-    for (std::size_t i = 0; i < 6 && columns[i] != 0; ++i)
-      numbers[i] = history.rows[draw][static_cast<std::size_t>(columns[i] - 1)];
-    return numbers;
-  };
-  findRejectingCombinations(history, tables, parameters, historyOffset, range, [&](RejectingSet& set) {
-    Numbers numbers{1, 2, 3, 4, 5, 6};  // rank 0
-    for (std::uint32_t rank = 0; rank < set.keyOfRank.size(); ++rank, advance(numbers, set.size))
-      if (set.keyOfRank[rank] != RejectingSet::kNoKey) note(numbers, set.size);
-    // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
-    for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
-  });
-  sixRanks_.push_back(UINT32_MAX);
-  sixWords_.push_back(0);
-}
 
 // The words of one level of the loops: for the numbers fixed so far (the
 // larger ones), `all[k]` is 1 when they hold a rejecting combination of k
@@ -225,13 +158,13 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
                                                const ProgramParameters& parameters, int historyOffset,
                                                int range, const ReducedSet& removed,
                                                const LineFilter& filter) {
-  const FilteredSpace space(history, tables, parameters, historyOffset, range);
+  const LineSpace space(history, tables, parameters, historyOffset, range);
   std::uint64_t keep = 0;
   for (int n = 1; n <= 49; ++n) keep |= bit(n);
   for (const std::int16_t n : removed)
     if (n >= 1 && n <= 49) keep &= ~bit(n);
-  const Tables t{space.smaller_[2].data(), space.smaller_[3].data(), space.smaller_[4].data(),
-                 space.smaller_[5].data(), space.sixRanks_.data(),   space.sixWords_.data()};
+  const Tables t{space.smallerWords(2), space.smallerWords(3), space.smallerWords(4),
+                 space.smallerWords(5), space.sixRanks(),      space.sixWords()};
   Tally tally;
   if (filter.popularityOn())
     countAll<true>(t, keep, filter, tally);

@@ -64,6 +64,14 @@ class LineSpace {
   // number); the counts are the same for any number and any kernel.
   LineSpaceCounts count(const ReducedSet& removed, const LineSpaceOptions& options = {}) const;
 
+  // The tables below, read-only, for a walk of its own (the count with the
+  // line filters).
+  const std::uint64_t* smallerWords(int size) const {
+    return smaller_[static_cast<std::size_t>(size)].data();
+  }
+  const std::uint32_t* sixRanks() const { return sixRanks_.data(); }
+  const std::uint64_t* sixWords() const { return sixWords_.data(); }
+
  private:
   // Per size k = 2..5, for each combination U of k - 1 numbers (by colex
   // rank), bit x for each number x below U such that x with U rejects.
