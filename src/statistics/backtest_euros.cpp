@@ -210,17 +210,7 @@ StatisticsPage backtestEuroPage(const BacktestEuros& e) {
 }
 
 std::string backtestEuroHtml(const BacktestEuros& euros) {
-  std::string out = "<section id=\"rueckblick-euro\">\n<h3>Rückblick in Euro</h3>\n<pre>\n";
-  for (const Bytes& line : pageText(backtestEuroPage(euros))) {
-    for (const char c : toUtf8(line)) {
-      out += c == '<'   ? std::string("&lt;")
-             : c == '>' ? std::string("&gt;")
-             : c == '&' ? std::string("&amp;")
-                        : std::string(1, c);
-    }
-    out += "\n";
-  }
-  return out + "</pre>\n</section>\n";
+  return preformattedPageHtml(backtestEuroPage(euros), "rueckblick-euro", "Rückblick in Euro");
 }
 
 }  // namespace lotto49

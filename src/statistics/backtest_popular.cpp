@@ -198,17 +198,8 @@ StatisticsPage popularComparisonPage(const PopularComparison& c) {
 }
 
 std::string popularComparisonHtml(const PopularComparison& comparison) {
-  std::string out = "<section id=\"rueckblick-beliebt\">\n<h3>Rückblick: beliebte Reihen</h3>\n<pre>\n";
-  for (const Bytes& text : pageText(popularComparisonPage(comparison))) {
-    for (const char ch : toUtf8(text)) {
-      out += ch == '<'   ? std::string("&lt;")
-             : ch == '>' ? std::string("&gt;")
-             : ch == '&' ? std::string("&amp;")
-                         : std::string(1, ch);
-    }
-    out += "\n";
-  }
-  return out + "</pre>\n</section>\n";
+  return preformattedPageHtml(popularComparisonPage(comparison), "rueckblick-beliebt",
+                              "Rückblick: beliebte Reihen");
 }
 
 }  // namespace lotto49

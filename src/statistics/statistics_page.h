@@ -1,6 +1,8 @@
 #pragma once
 // A page of the statistics: what one screen shows below its title line and
 // what the printer prints under its page header, the same text for both.
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,5 +31,9 @@ struct StatisticsPage {
 // The lines' texts, as printed (trailing blanks dropped), the lines printed
 // only among them.
 std::vector<Bytes> pageText(const StatisticsPage& page);
+
+// The page as a section of the web page: its lines in UTF-8 as preformatted
+// text under `heading`, with <, > and & escaped.
+std::string preformattedPageHtml(const StatisticsPage& page, std::string_view id, std::string_view heading);
 
 }  // namespace lotto49
