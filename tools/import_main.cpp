@@ -70,11 +70,7 @@ int run(const std::vector<std::string>& args) {
   }
   const lotto49::RecoveryReport recovery = fs.recoverInterruptedWrites();
   if (recovery.setAside()) complain(lotto49::setAsideMessage(recovery));
-  if (!recovery.completed.empty()) {
-    std::string names;
-    for (const std::string& name : recovery.completed) names += " " + name;
-    std::cout << "Unterbrochene Speicherung abgeschlossen:" << names << "\n";
-  }
+  if (!recovery.completed.empty()) std::cout << lotto49::completedMessage(recovery) << "\n";
   return runImport(command, fs, archive.bytes, std::cout, std::cerr);
 }
 

@@ -183,4 +183,11 @@ std::string setAsideMessage(const RecoveryReport& report) {
          kSetAsideJournalFile + (report.filesUnchanged ? "; keine Datei geändert" : "");
 }
 
+std::string completedMessage(const RecoveryReport& report) {
+  if (report.completed.empty()) return {};
+  std::string names;
+  for (const std::string& name : report.completed) names += " " + name;
+  return "Unterbrochene Speicherung abgeschlossen:" + names;
+}
+
 }  // namespace lotto49

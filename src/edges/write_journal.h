@@ -107,5 +107,8 @@ struct RecoveryReport {
 // One German line (UTF-8, no line end) that names the journal, why it was
 // set aside and where it is kept.
 std::string setAsideMessage(const RecoveryReport& report);
+// One German line (UTF-8, no line end) that names the files whose
+// interrupted group the start completed; empty when it completed none.
+std::string completedMessage(const RecoveryReport& report);
 
 }  // namespace lotto49

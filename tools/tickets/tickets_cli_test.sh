@@ -41,4 +41,14 @@ check "--csv gives a header and two rows" test "$(wc -l <"$work/csv")" -eq 3
 check "--csv row" grep -q "^A;1;1;1.00;0.00;16.20;15.20;" "$work/csv"
 check "nothing written but the lock" test "$(ls "$work/dir" | sort | tr '\n' ' ')" = "fsa49.dat fsa49.sz fsa49.zd quoten.dat scheine.dat "
 
+# A journal that names a file the program never writes is set aside, and
+# said on the error output; the rows of --csv stay as they were.
+printf 'planted' >"$work/dir/.notes.txt.tmp-1-1"
+printf 'lotto49 journal 1\n1\n7 0 18:.notes.txt.tmp-1-1 9:notes.txt\n' >"$work/dir/.lotto49.journal"
+"$tool" --dir "$work/dir" --csv >"$work/csv2" 2>"$work/err"
+check "--csv after a foreign journal exits 0" test $? -eq 0
+check "the set-aside journal is named" grep -q "lotto49-tickets: .lotto49.journal abgelehnt" "$work/err"
+check "--csv rows unchanged by the journal" cmp -s "$work/csv" "$work/csv2"
+check "the journal is kept aside" test -f "$work/dir/.lotto49.journal.abgelehnt"
+
 [ "$failures" -eq 0 ]

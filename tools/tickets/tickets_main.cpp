@@ -7,6 +7,7 @@
 #include <new>
 
 #include "edges/posix_file_system.h"
+#include "edges/write_journal.h"
 #include "formats/io_error.h"
 #include "text/printable.h"
 #include "tickets_command.h"
@@ -52,7 +53,11 @@ int run(const std::vector<std::string>& args) {
     std::cerr << lotto49::directoryBusyMessage("lotto49-tickets", lock);
     return kExitError;
   }
-  fs.recoverInterruptedWrites();
+  // What the start did with an interrupted group is said as the import says
+  // it, on the error output, so that the rows of --csv stay clean.
+  const lotto49::RecoveryReport recovery = fs.recoverInterruptedWrites();
+  if (recovery.setAside()) complain(lotto49::setAsideMessage(recovery));
+  if (!recovery.completed.empty()) complain(lotto49::completedMessage(recovery));
   return runTickets(command, fs, std::cout, std::cerr);
 }
 
