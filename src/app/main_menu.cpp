@@ -4,7 +4,6 @@
 #include "app/program.h"
 #include "app/user_abort.h"
 #include "console/screen_elements.h"
-#include "evaluation/draw_entry_check.h"
 #include "evaluation/win_evaluation.h"
 #include "frame/active_mark.h"
 #include "frame/control.h"
@@ -67,7 +66,7 @@ std::optional<MenuChoice> menuChoiceFor(const Key& key) {
 void resetForMenuEntry(App& app) {
   ProgramState& s = app.state;
   app.console.enableAbortKey();
-  clearDate(s.entryFields);
+  s.drawEntry.date = {};  // the form asks for the date anew
   s.reducedSet.clear();
 }
 

@@ -1,7 +1,6 @@
 #include "console/form_fields.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "console/screen_elements.h"
@@ -113,14 +112,12 @@ int editNumberFieldNonZero(Console& console, int row, int column, int width, int
   return decimalValue(text);
 }
 
-void editEntryField(Console& console, EntryFields& fields, int index, int row, int column) {
-  const auto i = static_cast<std::size_t>(index);
-  if (index < 1 || i >= fields.texts.size()) throw std::out_of_range("editEntryField index");
+Bytes editEntryField(Console& console, std::int16_t& value, int row, int column) {
   console.moveCursor(row, column, true);
-  fields.texts[i] = freeIntFieldText(fields.values[i]);
-  Bytes text = fieldEditor(console, fields.texts[i], 2);
-  fields.texts[i] = text.empty() ? Bytes("0") : text;
-  fields.values[i] = static_cast<std::int16_t>(decimalValue(fields.texts[i]));
+  Bytes text = fieldEditor(console, freeIntFieldText(value), 2);
+  if (text.empty()) text = "0";
+  value = static_cast<std::int16_t>(decimalValue(text));
+  return text;
 }
 
 char yesNoField(Console& console, int row, int column, char value) {

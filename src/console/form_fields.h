@@ -1,7 +1,6 @@
 #pragma once
 // The shared pieces of every form: the digit field editor, the yes/no field,
 // the confirmation prompt and the validation warning.
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -20,13 +19,9 @@ int editNumberField(Console& console, int row, int column, int width, int value,
 int editNumberFieldNonZero(Console& console, int row, int column, int width, int value,
                            std::string_view defaultText);
 
-// The nine fields of the draw entry form, 1-based (index 0 unused):
-// 1..6 winning numbers, 7 supplementary number, 8 day, 9 month.
-struct EntryFields {
-  std::array<Bytes, 10> texts{};
-  std::array<std::int16_t, 10> values{};
-};
-void editEntryField(Console& console, EntryFields& fields, int index, int row, int column);
+// A number field of the draw entry form, two digits wide: edits `value` at
+// row and column and returns the edited text ("0" when left empty).
+Bytes editEntryField(Console& console, std::int16_t& value, int row, int column);
 
 // Returns 'J' or 'N'; Enter keeps `value` and writes nothing.
 char yesNoField(Console& console, int row, int column, char value);

@@ -137,17 +137,11 @@ TEST_F(FormTest, EntryFieldKeepsTextAndValueInStep) {
   for (const Case& c : cases) {
     FakeTerminal term;
     Console con(term);
-    EntryFields fields;
-    fields.values[3] = 17;
+    std::int16_t value = 17;
     for (const Key& k : c.keys) term.press(k);
-    editEntryField(con, fields, 3, 8, 30);
-    EXPECT_EQ(fields.texts[3], c.text);
-    EXPECT_EQ(fields.values[3], c.value);
-    EXPECT_EQ(fields.values[4], 0) << "other fields stay";
+    EXPECT_EQ(editEntryField(con, value, 8, 30), c.text);
+    EXPECT_EQ(value, c.value);
   }
-  EntryFields fields;
-  EXPECT_THROW(editEntryField(console, fields, 0, 8, 30), std::out_of_range);
-  EXPECT_THROW(editEntryField(console, fields, 10, 8, 30), std::out_of_range);
 }
 
 TEST_F(FormTest, YesNoField) {

@@ -1,5 +1,7 @@
 #include "evaluation/draw_entry_check.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -9,65 +11,66 @@ namespace {
 
 bool isNumber(int value) { return value >= 1 && value <= 49; }
 
-// The supplementary number may also be 0: a draw without one.
-bool numbersInRange(const EntryFields& fields) {
-  for (int k = 1; k <= 6; ++k) {
-    if (!isNumber(fields.values[k])) return false;
+bool supplementaryInRange(const DrawEntry& entry) {
+  return !entry.supplementary || isNumber(*entry.supplementary);
+}
+
+bool numbersInRange(const DrawEntry& entry) {
+  for (const std::int16_t number : entry.numbers) {
+    if (!isNumber(number)) return false;
   }
-  return fields.values[kSupplementaryEntry] >= 0 && fields.values[kSupplementaryEntry] <= 49;
+  return supplementaryInRange(entry);
 }
 
 // Five passes of exchanging neighbours: the order the form shows afterwards,
 // also when a later check refuses the input.
-void sortWinningNumbers(EntryFields& fields) {
+void sortWinningNumbers(DrawEntry& entry) {
+  auto& numbers = entry.numbers;
   for (int pass = 1; pass <= 5; ++pass) {
-    for (int k = 1; k <= 5; ++k) {
-      if (fields.values[k] > fields.values[k + 1]) {
-        std::swap(fields.values[k], fields.values[k + 1]);
-        std::swap(fields.texts[k], fields.texts[k + 1]);
-      }
+    for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
+      if (numbers[k] > numbers[k + 1]) std::swap(numbers[k], numbers[k + 1]);
     }
   }
 }
 
-// Entries 1..7, field by field: the winning numbers' range and repeats come
+// The numbers, field by field: the winning numbers' range and repeats come
 // before the supplementary number. The numbers may be sorted or not (they
 // are not when one is out of range), so a repeat is named by its value.
-std::optional<Refusal> refusedNumber(const EntryFields& fields) {
-  for (int k = 1; k <= 6; ++k) {
-    if (!isNumber(fields.values[k])) return Refusal{std::to_string(k) + ". GEWINNZAHL (1 - 49)"};
+std::optional<Refusal> refusedNumber(const DrawEntry& entry) {
+  const auto& numbers = entry.numbers;
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    if (!isNumber(numbers[k])) return Refusal{std::to_string(k + 1) + ". GEWINNZAHL (1 - 49)"};
   }
-  for (int k = 2; k <= 6; ++k) {
-    for (int earlier = 1; earlier < k; ++earlier) {
-      if (fields.values[earlier] == fields.values[k]) {
-        return Refusal{"GEWINNZAHL " + std::to_string(fields.values[k]) + " doppelt"};
+  for (std::size_t k = 1; k < numbers.size(); ++k) {
+    for (std::size_t earlier = 0; earlier < k; ++earlier) {
+      if (numbers[earlier] == numbers[k]) {
+        return Refusal{"GEWINNZAHL " + std::to_string(numbers[k]) + " doppelt"};
       }
     }
   }
-  const int supplementary = fields.values[kSupplementaryEntry];
-  if (supplementary < 0 || supplementary > 49) return Refusal{"7. Z-ZAHL (1 - 49)"};
-  for (int k = 1; k <= 6; ++k) {
-    if (supplementary == fields.values[k]) {
+  if (!entry.supplementary) return std::nullopt;
+  const int supplementary = *entry.supplementary;
+  if (!supplementaryInRange(entry)) return Refusal{"7. Z-ZAHL (1 - 49)"};
+  for (const std::int16_t number : numbers) {
+    if (supplementary == number) {
       return Refusal{"Z-ZAHL " + std::to_string(supplementary) + " ist auch GEWINNZAHL"};
     }
   }
   return std::nullopt;
 }
 
-bool digitInRange(Digit digit) { return !digit || (*digit >= 0 && *digit <= 9); }
+bool digitInRange(std::optional<int> digit) { return !digit || (*digit >= 0 && *digit <= 9); }
 
-std::optional<Refusal> refusedDigit(const EntryFields& fields, Digit superzahl, Digit ticketDigit) {
-  if (!withoutSupplementary(fields)) return std::nullopt;
-  if (!digitInRange(superzahl)) return Refusal{"SUPERZAHL (0 - 9)"};
-  if (!digitInRange(ticketDigit)) return Refusal{"LOSNR.-ENDZIFFER (0 - 9)"};
+std::optional<Refusal> refusedDigit(const DrawEntry& entry) {
+  if (!entry.withoutSupplementary()) return std::nullopt;
+  if (!digitInRange(entry.superzahl)) return Refusal{"SUPERZAHL (0 - 9)"};
+  if (!digitInRange(entry.ticketDigit)) return Refusal{"LOSNR.-ENDZIFFER (0 - 9)"};
   return std::nullopt;
 }
 
-std::optional<Refusal> refusedDate(const EntryFields& fields) {
-  const int day = fields.values[kDayEntry];
-  const int month = fields.values[kMonthEntry];
-  if (day < 0 || day > 31) return Refusal{"TAG (1 - 31)"};
-  if (month < 0 || month > 12) return Refusal{"MONAT (1 - 12)"};
+std::optional<Refusal> refusedDate(const EntryDate& date) {
+  if (date.day < 0 || date.day > 31) return Refusal{"TAG (1 - 31)"};
+  if (date.month < 0 || date.month > 12) return Refusal{"MONAT (1 - 12)"};
   return std::nullopt;
 }
 
@@ -98,27 +101,15 @@ std::optional<ShortMonth> shortMonth(int month) {
 
 }  // namespace
 
-void clearDate(EntryFields& fields) {
-  fields.values[kDayEntry] = 0;
-  fields.values[kMonthEntry] = 0;
-}
-
-bool hasDate(const EntryFields& fields) {
-  return fields.values[kDayEntry] != 0 && fields.values[kMonthEntry] != 0;
-}
-
-bool withoutSupplementary(const EntryFields& fields) { return fields.values[kSupplementaryEntry] == 0; }
-
-std::optional<Refusal> refusedDrawEntryField(EntryFields& fields, Digit superzahl, Digit ticketDigit) {
-  if (numbersInRange(fields)) sortWinningNumbers(fields);
-  if (auto refusal = refusedNumber(fields)) return refusal;
-  if (auto refusal = refusedDigit(fields, superzahl, ticketDigit)) return refusal;
-  if (auto refusal = refusedDate(fields)) return refusal;
-  const std::optional<ShortMonth> month = shortMonth(fields.values[kMonthEntry]);
-  if (month && fields.values[kDayEntry] > month->lastDay) {
+std::optional<Refusal> refusedDrawEntryField(DrawEntry& entry) {
+  if (numbersInRange(entry)) sortWinningNumbers(entry);
+  if (auto refusal = refusedNumber(entry)) return refusal;
+  if (auto refusal = refusedDigit(entry)) return refusal;
+  if (auto refusal = refusedDate(entry.date)) return refusal;
+  const std::optional<ShortMonth> month = shortMonth(entry.date.month);
+  if (month && entry.date.day > month->lastDay) {
     // The form shows the date as ".." afterwards; the refusal names the month.
-    fields.values[kMonthEntry] = 0;
-    fields.texts[kMonthEntry] = "0";
+    entry.date.month = 0;
     return Refusal{"TAG (1 - " + std::to_string(month->lastDay) + ") im " + month->name};
   }
   return std::nullopt;

@@ -3,26 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+
+#include "evaluation/win_counting.h"
 
 namespace lotto49 {
 namespace {
 
 using Entries = std::array<int, 9>;  // numbers 1..7, day, month
 
-EntryFields fieldsOf(const Entries& entries) {
-  EntryFields fields;
-  for (int i = 1; i <= 9; ++i) {
-    fields.values[i] = static_cast<std::int16_t>(entries[i - 1]);
-    fields.texts[i] = std::to_string(entries[i - 1]);
+// The seventh entry 0 is a draw without a supplementary number.
+DrawEntry entryOf(const Entries& entries, Digit superzahl = {}, Digit ticketDigit = {}) {
+  DrawEntry entry;
+  for (std::size_t i = 0; i < entry.numbers.size(); ++i) {
+    entry.numbers[i] = static_cast<std::int16_t>(entries[i]);
   }
-  return fields;
+  if (entries[6] != 0) entry.supplementary = static_cast<std::int16_t>(entries[6]);
+  entry.superzahl = superzahl;
+  entry.ticketDigit = ticketDigit;
+  entry.date = {.day = entries[7], .month = entries[8]};
+  return entry;
 }
 
-Entries entriesOf(const EntryFields& fields) {
+Entries entriesOf(const DrawEntry& entry) {
   Entries entries{};
-  for (int i = 1; i <= 9; ++i) entries[i - 1] = fields.values[i];
+  for (std::size_t i = 0; i < entry.numbers.size(); ++i) entries[i] = entry.numbers[i];
+  entries[6] = entry.supplementary.value_or(0);
+  entries[7] = entry.date.day;
+  entries[8] = entry.date.month;
   return entries;
 }
 
@@ -109,9 +120,9 @@ TEST(RefusedDrawEntryField, NamesTheFirstAndLeavesTheFieldsAsShown) {
       {"30 with month 0 is no date", {1, 2, 3, 4, 5, 6, 7, 30, 0}, "", {1, 2, 3, 4, 5, 6, 7, 30, 0}},
   };
   for (const auto& c : cases) {
-    EntryFields fields = fieldsOf(c.input);
-    EXPECT_EQ(refusalText(refusedDrawEntryField(fields)), c.refused) << c.what;
-    EXPECT_EQ(entriesOf(fields), c.after) << c.what;
+    DrawEntry entry = entryOf(c.input);
+    EXPECT_EQ(refusalText(refusedDrawEntryField(entry)), c.refused) << c.what;
+    EXPECT_EQ(entriesOf(entry), c.after) << c.what;
   }
 }
 
@@ -135,16 +146,39 @@ TEST(RefusedDrawEntryField, DigitsCountOnlyWithoutASupplementary) {
       {12, 10, -1, 7, ""},                   // not read for a draw with one
   };
   for (const auto& c : cases) {
-    EntryFields fields = fieldsOf({1, 2, 3, 4, 5, 6, c.seventh, c.day, 3});
-    EXPECT_EQ(refusalText(refusedDrawEntryField(fields, c.superzahl, c.ticketDigit)), c.refused)
+    DrawEntry entry = entryOf({1, 2, 3, 4, 5, 6, c.seventh, c.day, 3}, c.superzahl, c.ticketDigit);
+    EXPECT_EQ(refusalText(refusedDrawEntryField(entry)), c.refused)
         << c.seventh << " " << c.superzahl.value_or(99) << " " << c.ticketDigit.value_or(99);
   }
 }
 
 TEST(HasDate, NeedsBothDayAndMonth) {
-  EXPECT_TRUE(hasDate(fieldsOf({1, 2, 3, 4, 5, 6, 7, 7, 3})));
-  EXPECT_FALSE(hasDate(fieldsOf({1, 2, 3, 4, 5, 6, 7, 15, 0})));
-  EXPECT_FALSE(hasDate(fieldsOf({1, 2, 3, 4, 5, 6, 7, 0, 7})));
+  EXPECT_TRUE(entryOf({1, 2, 3, 4, 5, 6, 7, 7, 3}).date.given());
+  EXPECT_FALSE(entryOf({1, 2, 3, 4, 5, 6, 7, 15, 0}).date.given());
+  EXPECT_FALSE(entryOf({1, 2, 3, 4, 5, 6, 7, 0, 7}).date.given());
+}
+
+// What the history files take from an accepted entry.
+TEST(DrawEntry, GivesTheStoredDrawAndSuperzahl) {
+  struct Case {
+    const char* what;
+    DrawEntry entry;
+    Draw draw;
+    std::int16_t superzahl;
+  };
+  const std::array<std::int16_t, 6> six{3, 9, 12, 30, 41, 49};
+  const Case cases[] = {
+      {"with a supplementary number, a typed Superzahl is not stored",
+       {.numbers = six, .supplementary = 7, .superzahl = 4},
+       {3, 9, 12, 30, 41, 49, 7},
+       kGap},
+      {"without one, the Superzahl", {.numbers = six, .superzahl = 0}, {3, 9, 12, 30, 41, 49, kGap}, 0},
+      {"without one and no Superzahl", {.numbers = six}, {3, 9, 12, 30, 41, 49, kGap}, kGap},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.entry.draw(), c.draw) << c.what;
+    EXPECT_EQ(c.entry.storedSuperzahl(), c.superzahl) << c.what;
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ auto readOwnFile(App& app, const std::string& name, Parse parse, Bytes& damage)
 
 }  // namespace
 
-void showTicketWins(App& app, const Draw& draw, std::optional<int> superzahl, int day, int month) {
+void showTicketWins(App& app, const DrawEntry& entry) {
   Console& con = app.console;
   Bytes damage;
   const std::optional<TicketBook> book = readOwnFile(app, kTicketsFile, parseTicketsFile, damage);
@@ -44,11 +44,12 @@ void showTicketWins(App& app, const Draw& draw, std::optional<int> superzahl, in
     con.setNormal();
     return;
   }
-  const CalendarDate date{std::atoi(app.state.todayYear.c_str()), month, day};
+  const CalendarDate date{std::atoi(app.state.todayYear.c_str()), entry.date.month, entry.date.day};
   if (!book || !isRealDate(date)) return;
   DatedDraw dated;
   dated.date = date;
-  dated.draw = draw;
+  dated.draw = entry.draw();
+  const std::optional<int> superzahl = entry.superzahl;
   dated.superzahl = superzahl && *superzahl >= 0 && *superzahl <= 9 ? *superzahl : -1;
   const std::vector<Bytes> wins = newDrawWins(*book, dated, payouts);
   if (wins.empty()) return;

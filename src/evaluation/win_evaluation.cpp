@@ -23,7 +23,9 @@ namespace lotto49 {
 
 namespace {
 
+// Rows of the winning numbers 1..6 and of the supplementary number.
 int entryRow(int k) { return 4 + 2 * k; }
+constexpr int kSupplementaryRow = 7;
 
 // A draw without a supplementary number takes its Superzahl and the ticket
 // digit on row 20, which the form leaves blank for any other draw. The ticket
@@ -76,15 +78,15 @@ void buildScreen(Console& console, const ProgramState& state) {
 // ".." for no digit (0 is a digit), else the digit and a blank.
 Bytes digitText(std::optional<int> digit) { return digit ? std::to_string(*digit) + " " : ".."; }
 
-void showDigitRow(Console& console, const ProgramState& state) {
-  if (!withoutSupplementary(state.entryFields)) {
+void showDigitRow(Console& console, const DrawEntry& entry) {
+  if (!entry.withoutSupplementary()) {
     console.writeAt(kDigitRow, 1, std::string(80, ' '));
     return;
   }
   console.writeAt(kDigitRow, 4, "SUPERZAHL --->");
-  console.writeAt(kDigitRow, kSuperzahlColumn, digitText(state.superzahl));
+  console.writeAt(kDigitRow, kSuperzahlColumn, digitText(entry.superzahl));
   console.writeAt(kDigitRow, 45, " LOSNR.-ENDZIFFER --->");
-  console.writeAt(kDigitRow, kTicketDigitColumn, digitText(state.ticketDigit));
+  console.writeAt(kDigitRow, kTicketDigitColumn, digitText(entry.ticketDigit));
 }
 
 // A field of one digit that may be left empty: Enter keeps the digit shown,
@@ -101,18 +103,40 @@ std::optional<int> editDigit(Console& console, int row, int column, std::optiona
   return edited;
 }
 
+// The field of the supplementary number holds 0 for none.
+std::int16_t supplementaryField(const DrawEntry& entry) { return entry.supplementary.value_or(0); }
+
+void editSupplementary(Console& console, DrawEntry& entry) {
+  std::int16_t value = supplementaryField(entry);
+  editEntryField(console, value, entryRow(kSupplementaryRow), 15);
+  entry.supplementary = value == 0 ? std::nullopt : std::optional<std::int16_t>(value);
+}
+
+void editDate(Console& console, EntryDate& date) {
+  std::int16_t day = static_cast<std::int16_t>(date.day);
+  std::int16_t month = static_cast<std::int16_t>(date.month);
+  console.writeAt(21, 68, "..");
+  editEntryField(console, day, 21, 68);
+  date.day = day;
+  console.writeAt(21, 71, "..");
+  editEntryField(console, month, 21, 71);
+  date.month = month;
+}
+
 // The values and the evaluation file line.
 void showEntries(Console& console, const ProgramState& state) {
-  const EntryFields& fields = state.entryFields;
+  const DrawEntry& entry = state.drawEntry;
   console.pollAbortKey();
-  for (int k = 1; k <= 7; ++k) {
-    console.moveCursor(entryRow(k), 14, false);
-    console.writeLine(formatFreeInt(fields.values[k]));
+  for (std::size_t k = 0; k < entry.numbers.size(); ++k) {
+    console.moveCursor(entryRow(static_cast<int>(k) + 1), 14, false);
+    console.writeLine(formatFreeInt(entry.numbers[k]));
   }
-  showDigitRow(console, state);
-  if (hasDate(fields)) {
-    console.writeAt(21, 68, twoDigits(fields.values[kDayEntry]));
-    console.writeAt(21, 71, twoDigits(fields.values[kMonthEntry]));
+  console.moveCursor(entryRow(kSupplementaryRow), 14, false);
+  console.writeLine(formatFreeInt(supplementaryField(entry)));
+  showDigitRow(console, entry);
+  if (entry.date.given()) {
+    console.writeAt(21, 68, twoDigits(entry.date.day));
+    console.writeAt(21, 71, twoDigits(entry.date.month));
   } else {
     console.writeAt(21, 68, "..");
     console.writeAt(21, 71, "..");
@@ -122,25 +146,24 @@ void showEntries(Console& console, const ProgramState& state) {
 
 // Entries 1 to 7; the Superzahl and the ticket digit only for a draw without
 // a supplementary number; then the date.
-void editEntries(Console& console, ProgramState& state) {
-  EntryFields& fields = state.entryFields;
-  clearDate(fields);
+void editEntries(Console& console, DrawEntry& entry) {
+  entry.date = {};
   clearResultArea(console);
   restoreCorner(console);
-  for (int k = 1; k <= 7; ++k) editEntryField(console, fields, k, entryRow(k), 15);
-  showDigitRow(console, state);
-  if (withoutSupplementary(fields)) {
-    state.superzahl = editDigit(console, kDigitRow, kSuperzahlColumn, state.superzahl);
-    state.ticketDigit = editDigit(console, kDigitRow, kTicketDigitColumn, state.ticketDigit);
+  for (std::size_t k = 0; k < entry.numbers.size(); ++k) {
+    editEntryField(console, entry.numbers[k], entryRow(static_cast<int>(k) + 1), 15);
   }
-  console.writeAt(21, 68, "..");
-  editEntryField(console, fields, kDayEntry, 21, 68);
-  console.writeAt(21, 71, "..");
-  editEntryField(console, fields, kMonthEntry, 21, 71);
+  editSupplementary(console, entry);
+  showDigitRow(console, entry);
+  if (entry.withoutSupplementary()) {
+    entry.superzahl = editDigit(console, kDigitRow, kSuperzahlColumn, entry.superzahl);
+    entry.ticketDigit = editDigit(console, kDigitRow, kTicketDigitColumn, entry.ticketDigit);
+  }
+  editDate(console, entry.date);
 }
 
 // Asks before a draw is stored; true on Enter, false on Esc.
-bool confirmStoring(Console& console, EntryFields& fields) {
+bool confirmStoring(Console& console, EntryDate& date) {
   console.beep();
   console.setHighlight();
   writeStatusRow(console, 24, " Sind Gewinnzahlen richtig eingegeben...? ", console.scheme().highlight);
@@ -152,7 +175,7 @@ bool confirmStoring(Console& console, EntryFields& fields) {
     if (key == keys::kEnter) return true;
     if (key == keys::kEscape) {
       blankStatusRows(console);
-      clearDate(fields);
+      date = {};
       return false;
     }
   }
@@ -160,8 +183,7 @@ bool confirmStoring(Console& console, EntryFields& fields) {
 
 // The backup pair keeps the history as it was before the first draw stored in
 // this run, so it is written once per run only.
-bool storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
-  const EntryFields& fields = app.state.entryFields;
+bool storeDraw(App& app, const DrawEntry& entry) {
   // A full evaluation file refuses the draw (appendDraw says so); the backup
   // of an earlier run must then not be replaced for a draw never stored.
   if (!app.state.backupMade && app.state.drawCount() < kMaxDrawLines) {
@@ -169,20 +191,12 @@ bool storeDraw(App& app, const Draw& draw, std::int16_t superzahl) {
   } else {
     blankStatusRows(app.console);
   }
-  const bool stored = appendDraw(app, {.draw = draw,
-                                       .superzahl = superzahl,
-                                       .day = fields.values[kDayEntry],
-                                       .month = fields.values[kMonthEntry]});
+  const bool stored = appendDraw(app, {.draw = entry.draw(),
+                                       .superzahl = entry.storedSuperzahl(),
+                                       .day = entry.date.day,
+                                       .month = entry.date.month});
   blankStatusRows(app.console);
   return stored;
-}
-
-// The six winning numbers, then the supplementary number or the gap.
-Draw enteredDraw(const EntryFields& fields) {
-  Draw draw{};
-  for (int k = 1; k <= 7; ++k) draw[static_cast<std::size_t>(k - 1)] = fields.values[k];
-  if (withoutSupplementary(fields)) draw[6] = kGap;
-  return draw;
 }
 
 // The ticket digit kept from earlier runs; none without the file. A damaged
@@ -192,31 +206,31 @@ void readTicketDigit(App& app) {
   ProgramState& s = app.state;
   s.ticketDigitStored =
       readIfPresentGuarded(app, kTicketDigitFile, std::optional<int>{}, parseTicketDigitFile);
-  s.ticketDigit = s.ticketDigitStored;
+  s.drawEntry.ticketDigit = s.ticketDigitStored;
 }
 
 // A standing ticket keeps its number: an accepted digit that differs from the
 // stored one is written for the next runs.
 void keepTicketDigit(App& app) {
   ProgramState& s = app.state;
-  if (s.ticketDigit == s.ticketDigitStored) return;
-  writeFileGuarded(app, kTicketDigitFile, formatTicketDigitFile(s.ticketDigit));
-  s.ticketDigitStored = s.ticketDigit;
+  const std::optional<int> digit = s.drawEntry.ticketDigit;
+  if (digit == s.ticketDigitStored) return;
+  writeFileGuarded(app, kTicketDigitFile, formatTicketDigitFile(digit));
+  s.ticketDigitStored = digit;
 }
 
 // A date after today or off the draw day is stored only when the user says
 // so; Esc takes the date anew (until it passes the checks).
 void settleDrawDate(Console& console, ProgramState& s) {
-  EntryFields& fields = s.entryFields;
-  while (hasDate(fields)) {
-    const Bytes doubt = drawDateDoubt(fields.values[kDayEntry], fields.values[kMonthEntry], s);
+  DrawEntry& entry = s.drawEntry;
+  while (entry.date.given()) {
+    const Bytes doubt = drawDateDoubt(entry.date.day, entry.date.month, s);
     if (doubt.empty() || askAboutDrawDate(console, doubt)) return;
     for (;;) {
       console.writeAt(21, 68, "..");
       console.writeAt(21, 71, "..");
-      editEntryField(console, fields, kDayEntry, 21, 68);
-      editEntryField(console, fields, kMonthEntry, 21, 71);
-      if (!refusedDrawEntryField(fields, s.superzahl, s.ticketDigit)) break;
+      editDate(console, entry.date);
+      if (!refusedDrawEntryField(entry)) break;
       showValidationWarning(console);
     }
     restoreCorner(console);
@@ -227,29 +241,30 @@ void settleDrawDate(Console& console, ProgramState& s) {
 // wins. The form stays for the next draw.
 void acceptEntries(App& app) {
   ProgramState& s = app.state;
-  EntryFields& fields = s.entryFields;
-  const Draw draw = enteredDraw(fields);
+  DrawEntry& entry = s.drawEntry;
   settleDrawDate(app.console, s);
   // With a date, the digit is kept only once the store is confirmed: Esc
   // leaves the stored digit as it was.
   bool stored = false;
-  if (hasDate(fields)) {
-    if (!confirmStoring(app.console, fields)) return;
-    if (!hasSupplementaryNumber(draw)) keepTicketDigit(app);
-    const int superzahl = hasSupplementaryNumber(draw) ? kGap : s.superzahl.value_or(kGap);
-    stored = storeDraw(app, draw, static_cast<std::int16_t>(superzahl));
-  } else if (!hasSupplementaryNumber(draw)) {
+  if (entry.date.given()) {
+    if (!confirmStoring(app.console, entry.date)) return;
+    if (entry.withoutSupplementary()) keepTicketDigit(app);
+    stored = storeDraw(app, entry);
+  } else if (entry.withoutSupplementary()) {
     keepTicketDigit(app);
   }
-  determineWins(app, draw, s.superzahl, s.ticketDigit);
+  determineWins(app, entry);
   // The tickets that play a newly stored draw are checked against it.
-  if (stored) showTicketWins(app, draw, s.superzahl, fields.values[kDayEntry], fields.values[kMonthEntry]);
+  if (stored) showTicketWins(app, entry);
 }
 
 }  // namespace
 
-void determineWins(App& app, const Draw& draw, std::optional<int> superzahl, std::optional<int> ticketDigit) {
+void determineWins(App& app, const DrawEntry& entry) {
   Console& console = app.console;
+  const Draw draw = entry.draw();
+  const Digit superzahl = entry.superzahl;
+  const Digit ticketDigit = entry.ticketDigit;
   const bool threeSupplementary = hasThreeSupplementaryClass(app.state.evaluationFileName);
 
   showProgress(console, cp437(u8" Gewinnermittlung wird durchgeführt !"));
@@ -289,12 +304,11 @@ void runWinEvaluation(App& app) {
   buildScreen(console, app.state);
   readTicketDigit(app);
   const FormSteps steps{.show = [&] { showEntries(console, app.state); },
-                        .edit = [&] { editEntries(console, app.state); },
+                        .edit = [&] { editEntries(console, app.state.drawEntry); },
                         .check =
                             [&] {
                               console.moveCursor(1, 1, false);
-                              return refusedDrawEntryField(app.state.entryFields, app.state.superzahl,
-                                                           app.state.ticketDigit);
+                              return refusedDrawEntryField(app.state.drawEntry);
                             },
                         .accept =
                             [&] {

@@ -1,9 +1,7 @@
 #pragma once
 // Main-menu choice 4: the draw entry form, the append of a stored draw to the
 // history and the win determination of the last generated games against it.
-#include <optional>
-
-#include "formats/draw_history.h"
+#include "formats/draw_entry.h"
 #include "frame/app.h"
 
 namespace lotto49 {
@@ -15,11 +13,10 @@ namespace lotto49 {
 // its prompt.
 void runWinEvaluation(App& app);
 
-// The win determination for `draw` (six ascending winning numbers and the
-// supplementary number, or kGap for a draw without one, whose classes then
-// depend on its Superzahl and the ticket digit): reads "resu.dat" and
-// "comb.dat" and shows both result boxes. Writes no file.
-void determineWins(App& app, const Draw& draw, std::optional<int> superzahl = {},
-                   std::optional<int> ticketDigit = {});
+// The win determination for the entry's draw (six ascending winning numbers
+// and the supplementary number, or none, when the classes depend on its
+// Superzahl and the ticket digit): reads "resu.dat" and "comb.dat" and shows
+// both result boxes. Writes no file.
+void determineWins(App& app, const DrawEntry& entry);
 
 }  // namespace lotto49

@@ -196,7 +196,7 @@ TEST_F(WinEvaluationForm, RefusalKeepsSortedNumbersAndAClearedMonth) {
   EXPECT_EQ(run(entryKeys({1, 2, 3, 4, 5, 6, 7}, 30, 2) + "J"), End::keysUsedUp);
   EXPECT_TRUE(warningShown());
   EXPECT_EQ(t.text(21, 68, 5), "..-..");
-  EXPECT_EQ(app.state.entryFields.values[9], 0);
+  EXPECT_EQ(app.state.drawEntry.date.month, 0);
   EXPECT_FALSE(readAny("resu.dat"));
   EXPECT_TRUE(spy.writes.empty());
 

@@ -171,7 +171,7 @@ void makeBackup(App& app) {
   con.setHighlight();
 }
 
-bool appendDraw(App& app, const DrawEntry& entry) {
+bool appendDraw(App& app, const DrawToStore& entry) {
   const Draw& draw = entry.draw;
   const std::int16_t superzahl = entry.superzahl;
   Console& con = app.console;

@@ -9,13 +9,20 @@
 // history changed from outside is reloaded, never written over.
 #include <cstdint>
 
-#include "formats/draw_entry.h"
 #include "formats/draw_history.h"
 #include "frame/app.h"
 
 namespace lotto49 {
 
 enum class HistorySource { backupPair, initialPair };
+
+// A checked draw on its way into the history files.
+struct DrawToStore {
+  Draw draw{};                    // the six numbers, then the supplementary number or kGap
+  std::int16_t superzahl = kGap;  // kGap: none
+  int day = 0;                    // dated with the year of today
+  int month = 0;
+};
 
 void countDraws(App& app);
 // Also keeps the bytes read, to tell a later change from outside.
@@ -28,7 +35,7 @@ void makeBackup(App& app);
 // Superzahl file, as one group. Stores nothing and returns false when the
 // history is full, or when the evaluation file or "datum.dat" changed on disk
 // since they were loaded: they are reloaded then, and row 24 says so.
-bool appendDraw(App& app, const DrawEntry& entry);
+bool appendDraw(App& app, const DrawToStore& entry);
 // Rewrites "datum.dat" and the evaluation file from the pair, as one group.
 // A backup pair of fewer draws than the evaluation file (an empty one too)
 // replaces it only when the user agrees; returns whether it restored.

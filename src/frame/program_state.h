@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/form_fields.h"
+#include "formats/draw_entry.h"
 #include "formats/draw_history.h"
 #include "formats/edition.h"
 #include "formats/file_names.h"
@@ -55,12 +55,10 @@ struct ProgramState {
 
   OutputSettings outputSettings;
 
-  EntryFields entryFields;  // the draw entry form's nine fields
-  // The same form's Superzahl of a draw without a supplementary number, and
-  // the last digit of the player's ticket number (0..9, or none). The digit
-  // lives in "losnr.dat": ticketDigitStored is what the file holds.
-  std::optional<int> superzahl;
-  std::optional<int> ticketDigit;
+  // The draw entry form's draw: kept for the next visit, its date cleared
+  // at every menu entry. The ticket digit lives in "losnr.dat":
+  // ticketDigitStored is what the file holds.
+  DrawEntry drawEntry;
   std::optional<int> ticketDigitStored;
   bool backupMade = false;
   bool errorHandlerEnabled = true;

@@ -113,8 +113,8 @@ TEST(WinEvaluationSession, MenuShowsTheDateOfTheStoredDraw) {
   ASSERT_FALSE(testing::runSession(t.app).ended) << "the program ended";
   EXPECT_EQ(t.text(12, 20, 38), "<4>  GEWINN-ERMITTLUNG / DATEN-EINGABE");
   EXPECT_EQ(t.text(22, 53, 28), "AUSWERTEDATEI vom 07-03-2026");
-  EXPECT_EQ(t.app.state.entryFields.values[8], 0);
-  EXPECT_EQ(t.app.state.entryFields.values[1], 3);
+  EXPECT_EQ(t.app.state.drawEntry.date.day, 0);
+  EXPECT_EQ(t.app.state.drawEntry.numbers[0], 3);
 }
 
 TEST(WinEvaluationSession, TodaysSuperzahlAndTicketDigitAreStored) {
