@@ -6,6 +6,7 @@
 
 #include "formats/draw_dates_file.h"
 #include "formats/file_names.h"
+#include "formats/history_group.h"
 #include "formats/io_error.h"
 #include "formats/superzahl_file.h"
 
@@ -204,8 +205,8 @@ struct CurrentFiles {
   DrawDateList drawDates;
 };
 
-// Reads the current history and its side files, aligned to its lines, and
-// sets the plan's count of kept lines and its cut.
+// Reads the current history and its side files (aligned to it when the group
+// is planned), and sets the plan's count of kept lines and its cut.
 CurrentFiles readCurrentFiles(const ExistingFiles& existing, const PlanOptions& options, ImportPlan& plan) {
   const std::string& fileName = options.evaluationFileName;
   CurrentFiles current;
@@ -227,7 +228,6 @@ CurrentFiles readCurrentFiles(const ExistingFiles& existing, const PlanOptions& 
     plan.errors.push_back(superzahlName + " ist beschädigt (" + error.detail +
                           "); mit --replace neu aufbauen oder zuerst reparieren");
   }
-  current.superzahlen = alignedSuperzahlen(std::move(current.superzahlen), plan.existingDraws);
   const std::string datesName = drawDatesFileName(fileName);
   try {
     if (existing.drawDates) current.drawDates = parseDrawDatesFile(*existing.drawDates, datesName);
@@ -235,7 +235,6 @@ CurrentFiles readCurrentFiles(const ExistingFiles& existing, const PlanOptions& 
     plan.errors.push_back(datesName + " ist beschädigt (" + error.detail +
                           "); mit --replace neu aufbauen oder zuerst reparieren");
   }
-  current.drawDates = alignedDrawDates(std::move(current.drawDates), plan.existingDraws);
 
   if (options.after) {
     plan.cut = options.after;
@@ -337,22 +336,26 @@ void planWrites(const ExistingFiles& existing, const PlanOptions& options, bool 
     }
     plan.writes.push_back({evaluationBackupName(fileName), *existing.evaluation, true});
   }
-  std::string bytes = extend ? historyBytesBeforeAppend(*existing.evaluation) : std::string();
-  bool anySuperzahl = false;
+  // The Superzahl file is kept once it exists, also when the history is
+  // built anew; the current entries count only when the history is extended.
+  HistoryGroupInput group{
+      .evaluationFileName = fileName,
+      .history = extend ? *existing.evaluation : std::string(),
+      .drawCount = plan.existingDraws,
+      .superzahlen = {.present = existing.superzahl.has_value(), .entries = std::move(current.superzahlen)},
+      .drawDates = {.present = true, .entries = std::move(current.drawDates)},
+      .added = {},
+      .dateFile = dateFileLine(plan.added.back().date)};
   for (const AddedDraw& added : plan.added) {
-    bytes += formatDrawLine(added.draw);
-    current.superzahlen.push_back(added.superzahl);
-    current.drawDates.emplace_back(CalendarDate{added.date.year, added.date.month, added.date.day});
-    anySuperzahl = anySuperzahl || added.superzahl != kGap;
+    group.added.push_back({.draw = added.draw,
+                           .superzahl = added.superzahl,
+                           .date = CalendarDate{added.date.year, added.date.month, added.date.day}});
   }
-  plan.writes.push_back({fileName, std::move(bytes), false});
-  // The Superzahl file is kept aligned once it exists, and made when a draw
-  // brings a Superzahl; a history of old draws alone gets none.
-  if (existing.superzahl || anySuperzahl) {
-    plan.writes.push_back({superzahlFileName(fileName), formatSuperzahlFile(current.superzahlen), false});
+  const HistoryGroup planned = planHistoryGroup(group);
+  for (const auto& file : {std::optional(planned.history), planned.superzahlen, planned.drawDates,
+                           std::optional(planned.dateFile)}) {
+    if (file) plan.writes.push_back({file->name, file->bytes, false});
   }
-  plan.writes.push_back({drawDatesFileName(fileName), formatDrawDatesFile(current.drawDates), false});
-  plan.writes.push_back({kDateFile, dateFileLine(plan.added.back().date), false});
 }
 
 }  // namespace

@@ -20,15 +20,9 @@
 #include <vector>
 
 #include "edges/write_journal.h"
+#include "formats/file_bytes.h"
 
 namespace lotto49 {
-
-// One member of a group write.
-struct FileBytes {
-  std::string name;
-  std::string bytes;
-  friend bool operator==(const FileBytes&, const FileBytes&) = default;
-};
 
 // The process that holds a directory's lock, as far as its lock file says.
 struct LockHolder {

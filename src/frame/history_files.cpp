@@ -9,6 +9,7 @@
 #include "formats/calendar_date.h"
 #include "formats/draw_dates_file.h"
 #include "formats/file_names.h"
+#include "formats/history_group.h"
 #include "formats/superzahl_file.h"
 #include "frame/active_mark.h"
 #include "frame/error_handler.h"
@@ -57,10 +58,7 @@ std::optional<DrawHistory> usableHistory(App& app, const std::string& name) {
 
 // The Superzahl file as it stands. It follows the history loosely: a
 // damaged one is no one's to rewrite and is left as it is.
-struct SuperzahlFile {
-  bool present = false;
-  std::optional<SuperzahlList> entries;  // empty when the file is damaged
-};
+using SuperzahlFile = HistorySideFile<SuperzahlList>;
 
 SuperzahlFile currentSuperzahlen(App& app) {
   const std::string name = superzahlFileName(app.state.evaluationFileName);
@@ -74,10 +72,7 @@ SuperzahlFile currentSuperzahlen(App& app) {
 }
 
 // The dates file, kept like the Superzahl file: a damaged one is left as it is.
-struct DrawDatesFile {
-  bool present = false;
-  std::optional<DrawDateList> entries;  // empty when the file is damaged
-};
+using DrawDatesFile = HistorySideFile<DrawDateList>;
 
 DrawDatesFile currentDrawDates(App& app) {
   const std::string name = drawDatesFileName(app.state.evaluationFileName);
@@ -204,36 +199,34 @@ bool appendDraw(App& app, const DrawToStore& entry) {
   }
   // A typed Superzahl that its damaged file cannot take is never lost unseen.
   const SuperzahlFile superzahlen = currentSuperzahlen(app);
-  const bool superzahlLost = superzahlen.present && !superzahlen.entries && superzahl != kGap;
+  const bool superzahlLost = superzahlen.damaged() && superzahl != kGap;
   if (superzahlLost && !askStoreWithoutSuperzahl(con, superzahlFileName(s.evaluationFileName))) return false;
   showActiveMark(app.console, s.outputSettings, false);
   con.setNormal();
 
-  // An in-place append is not crash-safe, so the file is rewritten whole:
-  // the old bytes, a line end when the last line lacks one, the new line.
-  const Bytes bytes = historyBytesBeforeAppend(current.bytes) + formatDrawLine(draw);
+  // The dates file gets the typed date of the draw; a damaged one is left as
+  // it is, as is a damaged Superzahl file.
   const CalendarDate typed{std::atoi(s.todayYear.c_str()), entry.month, entry.day};
   const Bytes date = formatCalendarDate(typed);
-  std::vector<FileBytes> group = {{s.evaluationFileName, bytes}, {kDateFile, formatDateFile(date)}};
-  // The Superzahl file is written anew, aligned to the history, whenever
-  // there is one; without one it is made for the first draw that has a
-  // Superzahl.
-  if (superzahlen.present ? superzahlen.entries.has_value() : superzahl != kGap) {
-    SuperzahlList list =
-        alignedSuperzahlen(superzahlen.entries.value_or(SuperzahlList{}), current.history.drawCount());
-    list.push_back(superzahl);
-    group.push_back({superzahlFileName(s.evaluationFileName), formatSuperzahlFile(list)});
-  }
-  // The dates file gets the typed date of the draw, aligned to the history;
-  // lines stored without one keep an unknown date.
   const DrawDatesFile dates = currentDrawDates(app);
-  if (!dates.present || dates.entries) {
-    DrawDateList list = alignedDrawDates(dates.entries.value_or(DrawDateList{}), current.history.drawCount());
-    list.push_back(isRealDate(typed) ? DrawDate(typed) : std::nullopt);
-    group.push_back({drawDatesFileName(s.evaluationFileName), formatDrawDatesFile(list)});
+  const HistoryGroup group = planHistoryGroup({
+      .evaluationFileName = s.evaluationFileName,
+      .history = current.bytes,
+      .drawCount = current.history.drawCount(),
+      .superzahlen = superzahlen,
+      .drawDates = dates,
+      .added = {{.draw = draw,
+                 .superzahl = superzahl,
+                 .date = isRealDate(typed) ? DrawDate(typed) : std::nullopt}},
+      .dateFile = formatDateFile(date),
+  });
+  // The evaluation file and its date first, then the side files.
+  std::vector<FileBytes> files = {group.history, group.dateFile};
+  for (const auto& side : {group.superzahlen, group.drawDates}) {
+    if (side) files.push_back(*side);
   }
-  writeFilesGuarded(app, group);
-  if (dates.present && !dates.entries) {
+  writeFilesGuarded(app, files);
+  if (dates.damaged()) {
     showFileCornerMessage(app.console, drawDatesFileName(s.evaluationFileName), cp437(u8"beschädigt!"));
   }
   if (superzahlLost) {
@@ -242,8 +235,8 @@ bool appendDraw(App& app, const DrawToStore& entry) {
     showFileCornerMessage(app.console, superzahlFileName(s.evaluationFileName), cp437(u8"beschädigt!"));
   }
 
-  s.history = parseHistory(bytes, s.evaluationFileName);
-  s.historyOnDisk = bytes;
+  s.history = parseHistory(group.history.bytes, s.evaluationFileName);
+  s.historyOnDisk = group.history.bytes;
   s.evaluationFileDate = date;
   s.dateOnDisk = formatDateFile(date);
   return true;
