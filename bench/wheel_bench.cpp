@@ -6,11 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench_support.h"
@@ -79,6 +77,7 @@ struct Row {
   double seconds = 0;
   double limit = 0;
   std::uint64_t seed = 0;
+  int chain = -1;  // of the search from the seed, -1: one search
   bool met() const { return found > 0 && found <= target && seconds <= limit; }
 };
 std::vector<Row>& rows() {
@@ -107,7 +106,7 @@ Row allCores(const char* design, const char* record, const WheelRequest& request
   Row row{design, record, target, 0, since(begin), limit, request.seed};
   if (!out.best.empty() && verifyWheel(out.best, (NumberMask{1} << request.v) - 1, request.m, request.t))
     row.found = static_cast<int>(out.best.size());
-  if (out.chain >= 0) row.seed = chainSeed(request.seed, out.chain);
+  row.chain = out.chain;
   return row;
 }
 
@@ -165,7 +164,7 @@ void BM_SearchOneCore(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchOneCore)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// C(20,6,3): chains from S(3,6,22) cut down, each descending to 72.
+// C(20,6,3): chains from S(3,6,22) cut down, each descending as far as it gets.
 constexpr std::uint64_t kC20Seed = 1;
 constexpr std::int64_t kC20Moves = 20'000'000;
 constexpr int kC20Chains = 15;
@@ -175,14 +174,10 @@ void BM_SearchAllCores(benchmark::State& state) {
   ChainOutcome out;
   for (auto _ : state) {
     if (state.range(0) == 0) {
-      row = allCores("C(20,6,3)", "71",
-                     {.v = 20,
-                      .m = 3,
-                      .t = 3,
-                      .seed = kC20Seed,
-                      .schedule = {.heat = 0.5, .coolingEvery = 20000},
-                      .fewest = 72},
-                     73, kC20Moves, {.chains = kC20Chains, .start = derivedStart}, 120, out);
+      row = allCores(
+          "C(20,6,3)", "71",
+          {.v = 20, .m = 3, .t = 3, .seed = kC20Seed, .schedule = {.heat = 0.5, .coolingEvery = 20000}}, 73,
+          kC20Moves, {.chains = kC20Chains, .start = derivedStart}, 120, out);
     } else {
       row = allCores("L(27,6,4,3)", "86", lotto27FourThreeRequest(), 88, kLotto27FourThreeMoves,
                      {.chains = kLotto27FourThreeChains}, 120, out);
@@ -224,8 +219,10 @@ int main(int argc, char** argv) {
   std::printf("\n| design | record | found | time | seed | target |\n|---|---|---|---|---|---|\n");
   bool all = true;
   for (const lotto49::Row& r : lotto49::rows()) {
-    std::printf("| %s | %s | %d | %.2f s | %llu | %s |\n", r.design.c_str(), r.record.c_str(), r.found,
-                r.seconds, static_cast<unsigned long long>(r.seed), r.met() ? "met" : "MISSED");
+    const std::string chain = r.chain >= 0 ? ", chain " + std::to_string(r.chain) : "";
+    std::printf("| %s | %s | %d | %.2f s | %llu%s | %s |\n", r.design.c_str(), r.record.c_str(), r.found,
+                r.seconds, static_cast<unsigned long long>(r.seed), chain.c_str(),
+                r.met() ? "met" : "MISSED");
     all = all && r.met();
   }
   return all ? 0 : 1;

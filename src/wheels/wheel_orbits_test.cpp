@@ -43,10 +43,13 @@ TEST(WheelOrbits, PointsAreDigitVectorsOfTheSmallestRadix) {
 // The m-sets of 0..v-1 that meet no block in t points, counted literally.
 std::int64_t literallyUncovered(const std::vector<NumberMask>& blocks, int v, int m, int t) {
   std::int64_t open = 0;
-  for (NumberMask s = 0; s < (NumberMask{1} << v); ++s) {
-    if (std::popcount(s) != m) continue;
+  // The m-sets in ascending order: the next larger number with m bits.
+  for (NumberMask s = (NumberMask{1} << m) - 1; s < (NumberMask{1} << v);) {
     open +=
         std::none_of(blocks.begin(), blocks.end(), [&](NumberMask b) { return std::popcount(b & s) >= t; });
+    const NumberMask low = s & (NumberMask{0} - s);
+    const NumberMask ripple = s + low;
+    s = (((ripple ^ s) >> 2) / low) | ripple;
   }
   return open;
 }
@@ -78,8 +81,9 @@ TEST(WheelOrbits, WholeOrbitsWithTheirUncoveredSetsCountedRight) {
 
 TEST(WheelOrbits, TheSeedFixesTheChoiceAndThreeOrbitsOf27NearlyCoverAll) {
   const OrbitStart a = orbitStart(27, 4, 3, 3, 5, 200'000);
-  EXPECT_EQ(a.blocks, orbitStart(27, 4, 3, 3, 5, 200'000).blocks);
-  EXPECT_NE(a.blocks, orbitStart(27, 4, 3, 3, 6, 200'000).blocks);
+  const OrbitStart b = orbitStart(27, 4, 3, 3, 5, 10'000);
+  EXPECT_EQ(b.blocks, orbitStart(27, 4, 3, 3, 5, 10'000).blocks);
+  EXPECT_NE(b.blocks, orbitStart(27, 4, 3, 3, 6, 10'000).blocks);
   // 81 blocks leave a few of the 17 550 4-sets, a random 81 leave hundreds.
   EXPECT_LE(a.uncoveredSets, 200);
   EXPECT_TRUE(orbitStart(27, 4, 3, 0, 5, 100).blocks.empty());

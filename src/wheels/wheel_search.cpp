@@ -284,7 +284,7 @@ WheelSearchOutcome searchWheel(const WheelRequest& request, std::int64_t movesPe
   // complete after a short anneal.
   const std::int64_t shortRun = std::max<std::int64_t>(1, movesPerSize / 16);
   std::int64_t moves = request.firstSize > 0 ? movesPerSize : shortRun;
-  int size = request.firstSize > 0       ? request.firstSize
+  int size = request.firstSize > 0    ? request.firstSize
              : request.m == request.t ? floor + floor / 4
                                       : static_cast<int>((5 * sets + 2 * perBlock - 1) / (2 * perBlock));
   if (request.start == WheelStart::orbits && orbitStartFits(request.v, request.m))
@@ -342,8 +342,8 @@ ChainOutcome searchWheelChains(const WheelRequest& request, std::int64_t movesPe
   std::atomic<bool> stop{false};
   std::mutex lock;
   std::condition_variable finished;
-  const int threads = std::clamp(options.threads > 0 ? options.threads : allowedCpuCount(), 1,
-                                 static_cast<int>(chains));
+  const int threads =
+      std::clamp(options.threads > 0 ? options.threads : allowedCpuCount(), 1, static_cast<int>(chains));
   int working = threads;
   const auto work = [&] {
     for (std::size_t i = next++; i < chains && !stop; i = next++) {
@@ -359,7 +359,8 @@ ChainOutcome searchWheelChains(const WheelRequest& request, std::int64_t movesPe
         return !stop;
       };
       std::vector<NumberMask> first = options.start ? options.start(r.seed) : std::vector<NumberMask>{};
-      c.out = first.empty() ? searchWheel(r, movesPerSize, publish) : improveWheel(r, first, movesPerSize, publish);
+      c.out = first.empty() ? searchWheel(r, movesPerSize, publish)
+                            : improveWheel(r, first, movesPerSize, publish);
       c.moves = c.out.moves;
       c.bestSize = static_cast<int>(c.out.best.size());
       c.running = false;

@@ -80,10 +80,10 @@ TEST(WheelSearch, OrbitStartWithALinearScheduleFindsLottoDesigns) {
                                .seed = 4,
                                .schedule = {.heat = 1.0, .linear = true},
                                .start = WheelStart::orbits};
-    const WheelSearchOutcome out = searchWheel(request, 100'000);
+    const WheelSearchOutcome out = searchWheel(request, 40'000);
     ASSERT_FALSE(out.best.empty()) << c.v;
     EXPECT_TRUE(verifyWheel(out.best, firstPoints(c.v), c.m, c.t)) << c.v;
-    EXPECT_EQ(out.best, searchWheel(request, 100'000).best) << c.v;
+    EXPECT_EQ(out.best, searchWheel(request, 40'000).best) << c.v;
   }
 }
 
@@ -116,12 +116,11 @@ TEST(WheelSearchChains, ChainsStartFromTheGivenWheel) {
   const std::vector<NumberMask> start = searchWheel({.v = 13, .m = 4, .t = 3, .seed = 2}, 5'000).best;
   ASSERT_FALSE(start.empty());
   std::vector<std::uint64_t> seeds;
-  const ChainOutcome out = searchWheelChains(
-      {.v = 13, .m = 4, .t = 3, .seed = 2}, 20'000,
-      {.chains = 3, .threads = 1, .start = [&](std::uint64_t seed) {
-         seeds.push_back(seed);
-         return start;
-       }});
+  const ChainOutcome out = searchWheelChains({.v = 13, .m = 4, .t = 3, .seed = 2}, 20'000,
+                                             {.chains = 3, .threads = 1, .start = [&](std::uint64_t seed) {
+                                                seeds.push_back(seed);
+                                                return start;
+                                              }});
   EXPECT_EQ(seeds, (std::vector<std::uint64_t>{chainSeed(2, 0), chainSeed(2, 1), chainSeed(2, 2)}));
   ASSERT_FALSE(out.best.empty());
   EXPECT_LE(out.best.size(), start.size());
@@ -142,9 +141,9 @@ TEST(WheelSearchChains, AStopKeepsTheBestFoundSoFar) {
   EXPECT_LE(static_cast<int>(out.best.size()), reported);
   EXPECT_TRUE(verifyWheel(out.best, firstPoints(14), 4, 3));
   // Stopped at once: no wheel is claimed.
-  const ChainOutcome none = searchWheelChains({.v = 22, .m = 3, .t = 3, .seed = 8}, 2'000'000,
-                                              {.chains = 4, .threads = 2},
-                                              [](const AnnealProgress&) { return false; });
+  const ChainOutcome none =
+      searchWheelChains({.v = 22, .m = 3, .t = 3, .seed = 8}, 2'000'000, {.chains = 4, .threads = 2},
+                        [](const AnnealProgress&) { return false; });
   EXPECT_TRUE(none.stopped);
   EXPECT_TRUE(none.best.empty());
   EXPECT_EQ(none.chain, -1);
