@@ -15,10 +15,11 @@ constexpr std::int64_t kMostSets = 1'000'000;
 constexpr std::int64_t kMostTableBits = 64'000'000;
 
 // The next set of as many points (the next larger number with as many bits).
+// REQUIRES: s != 0, s < 2^63.
 NumberMask nextSet(NumberMask s) {
-  const NumberMask low = s & (NumberMask{0} - s);
-  const NumberMask ripple = s + low;
-  return (((ripple ^ s) >> 2) / low) | ripple;
+  const NumberMask filled = s | (s - 1);  // the trailing zeros set too
+  const NumberMask free = ~filled & (filled + 1);
+  return (filled + 1) | ((free - 1) >> (std::countr_zero(s) + 1));
 }
 
 class Translations {
@@ -118,7 +119,7 @@ OrbitStart orbitStart(int v, int m, int t, int orbits, std::uint64_t seed, std::
   std::vector<NumberMask> firstSets;
   std::vector<std::int64_t> orbitSizes;
   std::vector<std::int32_t> orbitOf(static_cast<std::size_t>(binomial(v, m)), -1);
-  for (NumberMask s = (NumberMask{1} << m) - 1; s <= all; s = nextSet(s)) {
+  for (NumberMask s = (NumberMask{1} << m) - 1; s != 0 && s <= all; s = nextSet(s)) {
     if (orbitOf[static_cast<std::size_t>(rankOf(s))] >= 0) continue;
     const auto id = static_cast<std::int32_t>(firstSets.size());
     firstSets.push_back(s);
@@ -136,7 +137,7 @@ OrbitStart orbitStart(int v, int m, int t, int orbits, std::uint64_t seed, std::
   // it covers.
   std::vector<NumberMask> firstBlocks;
   std::vector<std::uint64_t> covers;
-  for (NumberMask b = (NumberMask{1} << 6) - 1; b <= all; b = nextSet(b)) {
+  for (NumberMask b = (NumberMask{1} << 6) - 1; b != 0 && b <= all; b = nextSet(b)) {
     bool full = false;
     if (group.least(b, full) != b || !full) continue;
     firstBlocks.push_back(b);

@@ -370,6 +370,7 @@ ChainOutcome searchWheelChains(const WheelRequest& request, std::int64_t movesPe
     finished.notify_all();
   };
   std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(threads));
   for (int i = 0; i < threads; ++i) pool.emplace_back(work);
   {
     std::unique_lock<std::mutex> hold(lock);
