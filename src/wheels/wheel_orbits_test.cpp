@@ -79,7 +79,7 @@ TEST(WheelOrbits, WholeOrbitsWithTheirUncoveredSetsCountedRight) {
   }
 }
 
-TEST(WheelOrbits, TheSeedFixesTheChoiceAndThreeOrbitsOf27NearlyCoverAll) {
+TEST(WheelOrbits, SeededChoiceOfThreeOrbitsOf27NearlyCovers) {
   const OrbitStart a = orbitStart(27, 4, 3, 3, 5, 200'000);
   const OrbitStart b = orbitStart(27, 4, 3, 3, 5, 10'000);
   EXPECT_EQ(b.blocks, orbitStart(27, 4, 3, 3, 5, 10'000).blocks);

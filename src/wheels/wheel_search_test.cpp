@@ -87,7 +87,7 @@ TEST(WheelSearch, OrbitStartWithALinearScheduleFindsLottoDesigns) {
   }
 }
 
-TEST(WheelSearchChains, TheWinnerIsTheSmallestLowestChainOnAnyNumberOfThreads) {
+TEST(WheelSearchChains, SmallestLowestChainWinsOnAnyThreads) {
   const WheelRequest request{.v = 14, .m = 4, .t = 3, .seed = 21};
   constexpr int kChains = 5;
   // Each chain alone, and the winner by (size, chain) picked here.
