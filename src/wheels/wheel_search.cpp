@@ -279,13 +279,13 @@ WheelSearchOutcome searchWheel(const WheelRequest& request, std::int64_t movesPe
   Annealer annealer(request, request.seed);
   const std::int64_t sets = binomial(request.v, request.m);
   const std::int64_t perBlock = coveredByOne(request);
-  const int floor = std::max(request.fewest, wheelLowerBound(request.v, request.m, request.t));
+  const int bound = wheelLowerBound(request.v, request.m, request.t);
   // The size asked for, or a generous one, and more blocks while it is not
   // complete after a short anneal.
   const std::int64_t shortRun = std::max<std::int64_t>(1, movesPerSize / 16);
   std::int64_t moves = request.firstSize > 0 ? movesPerSize : shortRun;
   int size = request.firstSize > 0    ? request.firstSize
-             : request.m == request.t ? floor + floor / 4
+             : request.m == request.t ? bound + bound / 4
                                       : static_cast<int>((5 * sets + 2 * perBlock - 1) / (2 * perBlock));
   if (request.start == WheelStart::orbits && orbitStartFits(request.v, request.m))
     for (NumberMask block : orbitStart(request.v, request.m, request.t, size / request.v,
@@ -302,7 +302,7 @@ WheelSearchOutcome searchWheel(const WheelRequest& request, std::int64_t movesPe
     if (request.firstSize > 0) return out;
     for (int more = std::max(1, size / 8); more > 0; --more, ++size) annealer.addRandomBlock();
   }
-  descend(annealer, floor, movesPerSize, callback, out);
+  descend(annealer, std::max(request.fewest, bound), movesPerSize, callback, out);
   return out;
 }
 

@@ -77,10 +77,10 @@ struct WheelSearchOutcome {
 
 // The wheel search: a first wheel (at `firstSize`, given `movesPerSize`
 // moves, none when that fails; or at a generous size, given a sixteenth of
-// them, blocks added while it is not complete), then one block fewer after each success (the
-// block whose loss uncovers the fewest m-sets goes), each size given
-// `movesPerSize` moves, until a size fails, the lower bound is reached, or
-// the callback stops it. The sizes it tries and the moves it makes follow
+// them, blocks added while it is not complete), then one block fewer after
+// each success (the block whose loss uncovers the fewest m-sets goes), each
+// size given `movesPerSize` moves, until a size fails, `fewest` or the lower
+// bound is reached, or the callback stops it. The sizes it tries and the moves it makes follow
 // from the seed alone; the callback only decides where it stops.
 WheelSearchOutcome searchWheel(const WheelRequest& request, std::int64_t movesPerSize,
                                const AnnealCallback& callback = {});
@@ -104,8 +104,9 @@ struct ChainOptions {
 std::uint64_t chainSeed(std::uint64_t seed, int chain);
 
 // Independent searches (searchWheel, or improveWheel from the chain's
-// start) from the seeds chainSeed(seed, 0), chainSeed(seed, 1), ..., run on
-// as many threads; the smallest wheel wins, the lowest chain among equals.
+// start) from the seeds chainSeed(seed, 0), chainSeed(seed, 1), ..., run
+// on `threads` threads, each taking the next chain not yet begun; the
+// smallest wheel wins, the lowest chain among equals.
 // Each chain makes a fixed number of moves, so the winner depends on the
 // request alone, not on the threads or the load. The callback is called on
 // the calling thread, about ten times a second, with the moves of all
