@@ -6,11 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench_support.h"
@@ -79,6 +77,7 @@ struct Row {
   double seconds = 0;
   double limit = 0;
   std::uint64_t seed = 0;
+  int chain = -1;  // of the search from the seed, -1: one search
   bool met() const { return found > 0 && found <= target && seconds <= limit; }
 };
 std::vector<Row>& rows() {
@@ -97,47 +96,17 @@ Row fixedSize(const char* design, const char* record, int v, int m, int t, int b
   return {design, record, blocks, ok ? blocks : 0, since(start), 10, seed};
 }
 
-// All cores: one search per core from the seeds seed, seed + 1, ...; the
-// first that reaches the target stops the others. `start` gives the wheel a
-// search begins from (empty: a random one).
-template <class Start>
-Row allCores(const char* design, const char* record, const WheelRequest& base, int target, int stopAt,
-             double limit, const Start& start) {
-  const int threads = static_cast<int>(std::thread::hardware_concurrency());
+// All cores: `chains` independent chains (searchWheelChains) on the allowed
+// CPUs, each with a fixed number of moves, so the wheel found does not
+// depend on the machine or its load; only the time does.
+Row allCores(const char* design, const char* record, const WheelRequest& request, int target,
+             std::int64_t movesPerSize, const ChainOptions& chains, double limit, ChainOutcome& out) {
   const Clock::time_point begin = Clock::now();
-  std::atomic<bool> done{false};
-  std::vector<WheelSearchOutcome> outs(static_cast<std::size_t>(threads));
-  std::vector<double> when(static_cast<std::size_t>(threads), 0);
-  std::vector<std::thread> pool;
-  for (int i = 0; i < threads; ++i)
-    pool.emplace_back([&, i] {
-      WheelRequest r = base;
-      r.seed = base.seed + static_cast<std::uint64_t>(i);
-      const auto going = [&](const AnnealProgress& p) {
-        double& reached = when[static_cast<std::size_t>(i)];
-        if (p.bestSize != 0 && p.bestSize <= target && reached == 0) reached = since(begin);
-        if (p.bestSize != 0 && p.bestSize <= stopAt) {
-          done = true;
-          return false;
-        }
-        return !done && since(begin) < limit;
-      };
-      const std::vector<NumberMask> first = start(r.seed);
-      outs[static_cast<std::size_t>(i)] =
-          first.empty() ? searchWheel(r, 100'000'000, going) : improveWheel(r, first, 100'000'000, going);
-    });
-  for (std::thread& t : pool) t.join();
-  Row row{design, record, target, 0, since(begin), limit, base.seed};
-  for (int i = 0; i < threads; ++i) {
-    const std::vector<NumberMask>& best = outs[static_cast<std::size_t>(i)].best;
-    if (best.empty() || !verifyWheel(best, (NumberMask{1} << base.v) - 1, base.m, base.t)) continue;
-    const int size = static_cast<int>(best.size());
-    if (row.found == 0 || size < row.found) {
-      row.found = size;
-      row.seed = base.seed + static_cast<std::uint64_t>(i);
-      if (when[static_cast<std::size_t>(i)] > 0) row.seconds = when[static_cast<std::size_t>(i)];
-    }
-  }
+  out = searchWheelChains(request, movesPerSize, chains);
+  Row row{design, record, target, 0, since(begin), limit, request.seed};
+  if (!out.best.empty() && verifyWheel(out.best, (NumberMask{1} << request.v) - 1, request.m, request.t))
+    row.found = static_cast<int>(out.best.size());
+  row.chain = out.chain;
   return row;
 }
 
@@ -195,19 +164,29 @@ void BM_SearchOneCore(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchOneCore)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// C(20,6,3): chains from S(3,6,22) cut down, each descending as far as it gets.
+constexpr std::uint64_t kC20Seed = 1;
+constexpr std::int64_t kC20Moves = 20'000'000;
+constexpr int kC20Chains = 15;
+
 void BM_SearchAllCores(benchmark::State& state) {
   Row row;
+  ChainOutcome out;
   for (auto _ : state) {
-    if (state.range(0) == 0)
-      row = allCores("C(20,6,3)", "71",
-                     {.v = 20, .m = 3, .t = 3, .seed = 1, .schedule = {.heat = 0.5, .coolingEvery = 20000}},
-                     73, 72, 120, derivedStart);
-    else
-      row = allCores("L(27,6,4,3)", "86",
-                     {.v = 27, .m = 4, .t = 3, .seed = 1, .schedule = {.heat = 0.5, .coolingEvery = 20000}},
-                     88, 88, 120, [](std::uint64_t) { return std::vector<NumberMask>{}; });
+    if (state.range(0) == 0) {
+      row = allCores(
+          "C(20,6,3)", "71",
+          {.v = 20, .m = 3, .t = 3, .seed = kC20Seed, .schedule = {.heat = 0.5, .coolingEvery = 20000}}, 73,
+          kC20Moves, {.chains = kC20Chains, .start = derivedStart}, 120, out);
+    } else {
+      row = allCores("L(27,6,4,3)", "86", lotto27FourThreeRequest(), 88, kLotto27FourThreeMoves,
+                     {.chains = kLotto27FourThreeChains}, 120, out);
+    }
   }
   report(state, row);
+  // The request that found the shipped design finds it again, block for block.
+  if (state.range(0) == 1 && out.best != lotto27FourThree())
+    state.SkipWithError("the shipped L(27,6,4,3) is not what its request finds");
 }
 BENCHMARK(BM_SearchAllCores)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -240,8 +219,10 @@ int main(int argc, char** argv) {
   std::printf("\n| design | record | found | time | seed | target |\n|---|---|---|---|---|---|\n");
   bool all = true;
   for (const lotto49::Row& r : lotto49::rows()) {
-    std::printf("| %s | %s | %d | %.2f s | %llu | %s |\n", r.design.c_str(), r.record.c_str(), r.found,
-                r.seconds, static_cast<unsigned long long>(r.seed), r.met() ? "met" : "MISSED");
+    const std::string chain = r.chain >= 0 ? ", chain " + std::to_string(r.chain) : "";
+    std::printf("| %s | %s | %d | %.2f s | %llu%s | %s |\n", r.design.c_str(), r.record.c_str(), r.found,
+                r.seconds, static_cast<unsigned long long>(r.seed), chain.c_str(),
+                r.met() ? "met" : "MISSED");
     all = all && r.met();
   }
   return all ? 0 : 1;

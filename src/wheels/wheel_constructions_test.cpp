@@ -64,6 +64,7 @@ TEST(Constructions, SmallPairCoveringsAndFullSystems) {
 }
 
 TEST(ShippedDesigns, LottoDesignOf27PointsHoldsItsGuarantee) {
+  EXPECT_EQ(lotto27FourThree().size(), 86U);
   EXPECT_TRUE(verifyWheel(lotto27FourThree(), firstPoints(27), 4, 3));
 }
 
@@ -74,8 +75,11 @@ TEST(ShippedDesigns, AllFortyNineNumbersGetTheirGuarantee) {
   EXPECT_EQ(twoCounts.guaranteed, 2);
   EXPECT_TRUE(twoCounts.holes.empty());
   const std::vector<NumberMask> three = lotto49ThreeRight();
-  EXPECT_EQ(three.size(), 77 + lotto27FourThree().size());
-  EXPECT_EQ(coverage(three, {.holeBelow = 3, .threads = 0}).guaranteed, 3);
+  EXPECT_EQ(three.size(), 163U);
+  const CoverageCounts threeCounts = coverage(three, {.holeBelow = 3, .threads = 0});
+  EXPECT_EQ(threeCounts.guaranteed, 3);
+  EXPECT_EQ(threeCounts.total, 13'983'816);
+  EXPECT_TRUE(threeCounts.holes.empty());
   EXPECT_TRUE(verifyWheel(three, kAllNumbers, 6, 3));
 }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <thread>
 
+#include "cpus/allowed_cpus.h"
+
 namespace lotto49 {
 
 std::int64_t binomial(int n, int k) {
@@ -182,7 +184,7 @@ CoverageCounts coverage(const std::vector<NumberMask>& games, const CoverageQuer
       parts[i] = std::move(counter.counts);
     }
   };
-  int threads = query.threads > 0 ? query.threads : static_cast<int>(std::thread::hardware_concurrency());
+  int threads = query.threads > 0 ? query.threads : allowedCpuCount();
   threads = std::clamp(threads, 1, static_cast<int>(prefixes.size()));
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back(work);

@@ -28,6 +28,7 @@
 #include "wheels/wheel_constructions.h"
 #include "wheels/wheel_html.h"
 #include "wheels/wheel_input.h"
+#include "wheels/wheel_orbits.h"
 #include "wheels/wheel_report.h"
 #include "wheels/wheel_search.h"
 
@@ -36,6 +37,12 @@ namespace lotto49 {
 namespace {
 
 constexpr std::int64_t kMovesPerSize = 50'000'000;
+// The lotto designs from translation orbits: each size annealed once from
+// hot to cold.
+constexpr std::int64_t kOrbitMovesPerSize = 20'000'000;
+// Independent chains of the search, a fixed number, so that the wheel of a
+// request is the same on every machine.
+constexpr int kSearchChains = 8;
 constexpr int kMostStoredGames = 3003;  // the complete system of 14 numbers
 constexpr int kNumbersRow = 4;
 constexpr int kCountRow = 6;
@@ -81,6 +88,7 @@ void showNumberList(Console& con, const std::vector<int>& numbers) {
 std::vector<int> typedNumbers(Console& con) {
   std::vector<int> numbers;
   showNumberList(con, numbers);
+  con.writeAt(15, 1, "   ZAHLEN TIPPEN:  JEDE MIT ENTER,  LEERES FELD = ENDE");
   for (;;) {
     const int i = static_cast<int>(numbers.size());
     if (i == 49) break;
@@ -130,6 +138,7 @@ void chooseNumbers(App& app, std::vector<int>& numbers) {
     }
     if (key == "T") {
       numbers = typedNumbers(con);
+      clearRows(con, 14, 20);
       break;
     }
     if (key == "U") {
@@ -188,8 +197,8 @@ std::optional<Refusal> refusedWheel(const std::vector<int>& numbers, const Wheel
   return std::nullopt;
 }
 
-// The search with its progress on rows 15 to 18; F4 stops it and keeps the
-// best wheel found so far.
+// The search with its progress on rows 15 to 18; F4 or the end of the time
+// budget stops it and keeps the best wheel found so far, which is then said.
 std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>& numbers,
                                            const WheelInput& in) {
   clearRows(con, 14, 20);
@@ -197,10 +206,22 @@ std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>&
   con.writeAt(15, 3, cp437(u8"SUCHE LÄUFT  (F4 BEENDET SIE UND BEHÄLT DAS BESTE RAD)"));
   con.setNormal();
   const auto start = std::chrono::steady_clock::now();
-  const WheelRequest request{.v = static_cast<int>(numbers.size()),
-                             .m = in.drawn,
-                             .t = in.right,
-                             .seed = static_cast<std::uint64_t>(in.seed)};
+  WheelRequest request{.v = static_cast<int>(numbers.size()),
+                       .m = in.drawn,
+                       .t = in.right,
+                       .seed = static_cast<std::uint64_t>(in.seed)};
+  // Three right of three drawn on up to 22 numbers: from S(3,6,22) cut down
+  // to them, which is near the records; the lotto designs (more drawn than
+  // right) from translation orbits; otherwise from random blocks.
+  ChainOptions chains{.chains = kSearchChains};
+  std::int64_t movesPerSize = kMovesPerSize;
+  if (in.drawn == 3 && in.right == 3 && request.v <= 22) {
+    chains.start = [v = request.v](std::uint64_t seed) { return derivedSteinerStart(v, seed); };
+  } else if (in.drawn > in.right && orbitStartFits(request.v, request.m)) {
+    request.start = WheelStart::orbits;
+    request.schedule = {.heat = 2.0, .linear = true};
+    movesPerSize = kOrbitMovesPerSize;
+  }
   const AnnealCallback progress = [&](const AnnealProgress& p) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     con.writeAt(17, 3,
@@ -216,12 +237,13 @@ std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>&
     con.presentAtMostEvery(std::chrono::milliseconds(200));
     return seconds < in.seconds;
   };
-  // Three right of three drawn on up to 22 numbers: from S(3,6,22) cut down
-  // to them, which is near the records; otherwise from random blocks.
-  const bool derived = in.drawn == 3 && in.right == 3 && request.v <= 22;
-  const WheelSearchOutcome out =
-      derived ? improveWheel(request, derivedSteinerStart(request.v, request.seed), kMovesPerSize, progress)
-              : searchWheel(request, kMovesPerSize, progress);
+  const ChainOutcome out = searchWheelChains(request, movesPerSize, chains, progress);
+  if (out.stopped && !out.best.empty()) {
+    writeStatusRow(con, 24,
+                   cp437(u8" Vorzeitig beendet: das beste Rad bis dahin (voller Lauf: evtl. ein kleineres)"),
+                   con.scheme().highlight);
+    con.waitKey();
+  }
   return mapOntoNumbers(out.best, numbers);
 }
 

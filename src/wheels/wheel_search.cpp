@@ -1,40 +1,22 @@
 #include "wheels/wheel_search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
+#include <thread>
+
+#include "cpus/allowed_cpus.h"
+#include "wheels/wheel_orbits.h"
+#include "wheels/wheel_random.h"
 
 namespace lotto49 {
 
 namespace {
-
-// splitmix64: small, fast and the same on every platform, unlike the
-// distributions of <random>.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  // 0..n-1. REQUIRES: n > 0.
-  std::uint64_t below(std::uint64_t n) {
-    return static_cast<std::uint64_t>((static_cast<unsigned __int128>(next()) * n) >> 64);
-  }
-  double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
-  // A point of `set` at random. REQUIRES: set != 0.
-  int pointOf(NumberMask set) {
-    auto k = below(static_cast<std::uint64_t>(std::popcount(set)));
-    for (; k > 0; --k) set &= set - 1;
-    return std::countr_zero(set);
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 template <class F>
 void forEachSubset(NumberMask set, int k, NumberMask acc, const F& f) {
@@ -98,6 +80,8 @@ class Annealer {
   // callback says so (then returns false).
   bool run(std::int64_t moves, std::int64_t& done, const AnnealCallback& callback, int bestSize) {
     for (std::int64_t i = 0; i < moves && cost() > 0; ++i) {
+      if (schedule_.linear)
+        temperature_ = schedule_.heat * (1.0 - static_cast<double>(i) / static_cast<double>(moves));
       step();
       ++done;
       if ((done & 4095) == 0 && callback &&
@@ -206,7 +190,7 @@ class Annealer {
   // Cooling by a factor every few moves, and a new start from the heat once
   // the search froze.
   void cool() {
-    if (++sinceCooling_ < schedule_.coolingEvery) return;
+    if (schedule_.linear || ++sinceCooling_ < schedule_.coolingEvery) return;
     sinceCooling_ = 0;
     temperature_ *= schedule_.cooling;
     if (temperature_ < schedule_.frozen) temperature_ = schedule_.heat;
@@ -215,7 +199,7 @@ class Annealer {
   AnnealSchedule schedule_;
   int v_, m_, t_;
   NumberMask all_;
-  Random random_;
+  WheelRandom random_;
   std::int64_t binom_[50][7]{};
   std::int64_t sets_ = 0;
   std::vector<std::uint16_t> count_;
@@ -227,6 +211,11 @@ class Annealer {
   double temperature_;
   int sinceCooling_ = 0;
 };
+
+// The steps of the orbit stage (a few tenths of a second for v = 27), and
+// what sets its generator apart from the annealer's.
+constexpr std::int64_t kOrbitSteps = 200'000;
+constexpr std::uint64_t kOrbitSeedMix = 0x6F72626974735F31ULL;
 
 // The m-sets one block covers.
 std::int64_t coveredByOne(const WheelRequest& r) {
@@ -290,21 +279,30 @@ WheelSearchOutcome searchWheel(const WheelRequest& request, std::int64_t movesPe
   Annealer annealer(request, request.seed);
   const std::int64_t sets = binomial(request.v, request.m);
   const std::int64_t perBlock = coveredByOne(request);
-  const int floor = wheelLowerBound(request.v, request.m, request.t);
-  // A generous first size, and more blocks while it is not complete after a
-  // short anneal.
-  int size = request.m == request.t ? floor + floor / 4
-                                    : static_cast<int>((5 * sets + 2 * perBlock - 1) / (2 * perBlock));
-  for (int b = 0; b < size; ++b) annealer.addRandomBlock();
-  for (;;) {
-    if (!annealer.run(std::max<std::int64_t>(1, movesPerSize / 16), out.moves, callback, 0)) {
+  const int bound = wheelLowerBound(request.v, request.m, request.t);
+  // The size asked for, or a generous one, and more blocks while it is not
+  // complete after a short anneal.
+  const std::int64_t shortRun = std::max<std::int64_t>(1, movesPerSize / 16);
+  std::int64_t moves = request.firstSize > 0 ? movesPerSize : shortRun;
+  int size = request.firstSize > 0    ? request.firstSize
+             : request.m == request.t ? bound + bound / 4
+                                      : static_cast<int>((5 * sets + 2 * perBlock - 1) / (2 * perBlock));
+  if (request.start == WheelStart::orbits && orbitStartFits(request.v, request.m))
+    for (NumberMask block : orbitStart(request.v, request.m, request.t, size / request.v,
+                                       request.seed ^ kOrbitSeedMix, kOrbitSteps)
+                                .blocks)
+      annealer.addBlock(block);
+  while (static_cast<int>(annealer.blocks().size()) < size) annealer.addRandomBlock();
+  for (;; moves = shortRun) {
+    if (!annealer.run(moves, out.moves, callback, 0)) {
       out.stopped = true;
       return out;
     }
     if (annealer.cost() == 0) break;
+    if (request.firstSize > 0) return out;
     for (int more = std::max(1, size / 8); more > 0; --more, ++size) annealer.addRandomBlock();
   }
-  descend(annealer, floor, movesPerSize, callback, out);
+  descend(annealer, std::max(request.fewest, bound), movesPerSize, callback, out);
   return out;
 }
 
@@ -319,7 +317,95 @@ WheelSearchOutcome improveWheel(const WheelRequest& request, const std::vector<N
     return out;
   }
   if (annealer.cost() != 0) return out;
-  descend(annealer, wheelLowerBound(request.v, request.m, request.t), movesPerSize, callback, out);
+  descend(annealer, std::max(request.fewest, wheelLowerBound(request.v, request.m, request.t)), movesPerSize,
+          callback, out);
+  return out;
+}
+
+std::uint64_t chainSeed(std::uint64_t seed, int chain) {
+  if (chain == 0) return seed;
+  WheelRandom mix(seed ^ (static_cast<std::uint64_t>(chain) * 0xD1B54A32D192ED03ULL));
+  return mix.next();
+}
+
+ChainOutcome searchWheelChains(const WheelRequest& request, std::int64_t movesPerSize,
+                               const ChainOptions& options, const AnnealCallback& callback) {
+  const auto chains = static_cast<std::size_t>(std::max(1, options.chains));
+  struct Chain {
+    std::atomic<std::int64_t> moves{0};
+    std::atomic<int> blocks{0}, cost{0}, bestSize{0};
+    std::atomic<bool> running{false};
+    WheelSearchOutcome out;
+  };
+  std::vector<Chain> state(chains);
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stop{false};
+  std::mutex lock;
+  std::condition_variable finished;
+  const int threads =
+      std::clamp(options.threads > 0 ? options.threads : allowedCpuCount(), 1, static_cast<int>(chains));
+  int working = threads;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < chains && !stop; i = next++) {
+      Chain& c = state[i];
+      c.running = true;
+      WheelRequest r = request;
+      r.seed = chainSeed(request.seed, static_cast<int>(i));
+      const AnnealCallback publish = [&](const AnnealProgress& p) {
+        c.moves = p.moves;
+        c.blocks = p.blocks;
+        c.cost = p.cost;
+        c.bestSize = p.bestSize;
+        return !stop;
+      };
+      std::vector<NumberMask> first = options.start ? options.start(r.seed) : std::vector<NumberMask>{};
+      c.out = first.empty() ? searchWheel(r, movesPerSize, publish)
+                            : improveWheel(r, first, movesPerSize, publish);
+      c.moves = c.out.moves;
+      c.bestSize = static_cast<int>(c.out.best.size());
+      c.running = false;
+    }
+    const std::lock_guard<std::mutex> hold(lock);
+    --working;
+    finished.notify_all();
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(threads));
+  for (int i = 0; i < threads; ++i) pool.emplace_back(work);
+  {
+    std::unique_lock<std::mutex> hold(lock);
+    while (working > 0) {
+      finished.wait_for(hold, std::chrono::milliseconds(100));
+      if (!callback || stop) continue;
+      AnnealProgress p;
+      bool shown = false;
+      for (Chain& c : state) {
+        p.moves += c.moves;
+        const int size = c.bestSize;
+        if (size != 0 && (p.bestSize == 0 || size < p.bestSize)) p.bestSize = size;
+        if (!shown && c.running) {
+          p.blocks = c.blocks;
+          p.cost = c.cost;
+          shown = true;
+        }
+      }
+      hold.unlock();
+      if (!callback(p)) stop = true;
+      hold.lock();
+    }
+  }
+  for (std::thread& t : pool) t.join();
+  ChainOutcome out;
+  out.stopped = stop;
+  for (std::size_t i = 0; i < chains; ++i) {
+    const WheelSearchOutcome& o = state[i].out;
+    out.moves += o.moves;
+    out.stopped = out.stopped || o.stopped;
+    if (!o.best.empty() && (out.best.empty() || o.best.size() < out.best.size())) {
+      out.best = o.best;
+      out.chain = static_cast<int>(i);
+    }
+  }
   return out;
 }
 

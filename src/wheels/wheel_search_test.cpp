@@ -55,6 +55,100 @@ TEST(WheelSearch, AStopKeepsTheBestWheelFoundSoFar) {
   EXPECT_TRUE(none.best.empty());
 }
 
+TEST(WheelSearch, AFirstSizeThatFailsGivesNoWheel) {
+  // Below the lower bound 14 of C(12,6,3) no wheel can be complete.
+  const WheelSearchOutcome none = searchWheel({.v = 12, .m = 3, .t = 3, .seed = 1, .firstSize = 12}, 20'000);
+  EXPECT_TRUE(none.best.empty());
+  EXPECT_FALSE(none.stopped);
+  // At 16 it is found, and the descent stops at the size asked for.
+  const WheelSearchOutcome out =
+      searchWheel({.v = 12, .m = 3, .t = 3, .seed = 1, .firstSize = 16, .fewest = 15}, 200'000);
+  EXPECT_EQ(out.best.size(), 15U);
+  EXPECT_TRUE(verifyWheel(out.best, firstPoints(12), 3, 3));
+}
+
+TEST(WheelSearch, OrbitStartWithALinearScheduleFindsLottoDesigns) {
+  // L(13,6,4,3) from one orbit of 13 blocks under the cyclic group, and
+  // L(16,6,5,3) from orbits under the translations of four digits base 2.
+  struct Case {
+    int v, m, t;
+  };
+  for (const Case c : {Case{13, 4, 3}, Case{16, 5, 3}}) {
+    const WheelRequest request{.v = c.v,
+                               .m = c.m,
+                               .t = c.t,
+                               .seed = 4,
+                               .schedule = {.heat = 1.0, .linear = true},
+                               .start = WheelStart::orbits};
+    const WheelSearchOutcome out = searchWheel(request, 40'000);
+    ASSERT_FALSE(out.best.empty()) << c.v;
+    EXPECT_TRUE(verifyWheel(out.best, firstPoints(c.v), c.m, c.t)) << c.v;
+    EXPECT_EQ(out.best, searchWheel(request, 40'000).best) << c.v;
+  }
+}
+
+TEST(WheelSearchChains, SmallestLowestChainWinsOnAnyThreads) {
+  const WheelRequest request{.v = 14, .m = 4, .t = 3, .seed = 21};
+  constexpr int kChains = 5;
+  // Each chain alone, and the winner by (size, chain) picked here.
+  std::vector<std::vector<NumberMask>> alone;
+  std::size_t winner = 0;
+  for (int i = 0; i < kChains; ++i) {
+    WheelRequest r = request;
+    r.seed = chainSeed(request.seed, i);
+    alone.push_back(searchWheel(r, 30'000).best);
+    ASSERT_FALSE(alone.back().empty());
+    if (alone.back().size() < alone[winner].size()) winner = static_cast<std::size_t>(i);
+  }
+  for (const int threads : {1, 2, 5}) {
+    const ChainOutcome out = searchWheelChains(request, 30'000, {.chains = kChains, .threads = threads});
+    EXPECT_EQ(out.chain, static_cast<int>(winner)) << threads;
+    EXPECT_EQ(out.best, alone[winner]) << threads;
+    EXPECT_FALSE(out.stopped);
+  }
+  EXPECT_EQ(chainSeed(9, 0), 9U);
+  EXPECT_NE(chainSeed(9, 1), chainSeed(10, 1));
+  EXPECT_NE(chainSeed(9, 1), chainSeed(9, 2));
+}
+
+TEST(WheelSearchChains, ChainsStartFromTheGivenWheel) {
+  // A complete start is improved: no chain ends larger than it.
+  const std::vector<NumberMask> start = searchWheel({.v = 13, .m = 4, .t = 3, .seed = 2}, 5'000).best;
+  ASSERT_FALSE(start.empty());
+  std::vector<std::uint64_t> seeds;
+  const ChainOutcome out = searchWheelChains({.v = 13, .m = 4, .t = 3, .seed = 2}, 20'000,
+                                             {.chains = 3, .threads = 1, .start = [&](std::uint64_t seed) {
+                                                seeds.push_back(seed);
+                                                return start;
+                                              }});
+  EXPECT_EQ(seeds, (std::vector<std::uint64_t>{chainSeed(2, 0), chainSeed(2, 1), chainSeed(2, 2)}));
+  ASSERT_FALSE(out.best.empty());
+  EXPECT_LE(out.best.size(), start.size());
+  EXPECT_TRUE(verifyWheel(out.best, firstPoints(13), 4, 3));
+}
+
+TEST(WheelSearchChains, AStopKeepsTheBestFoundSoFar) {
+  // Stopped once some chain had a wheel: the best of them, complete.
+  int reported = 0;
+  const ChainOutcome out = searchWheelChains({.v = 14, .m = 4, .t = 3, .seed = 8}, 2'000'000,
+                                             {.chains = 4, .threads = 2}, [&](const AnnealProgress& p) {
+                                               reported = p.bestSize;
+                                               return p.bestSize == 0;
+                                             });
+  EXPECT_TRUE(out.stopped);
+  ASSERT_NE(reported, 0);
+  ASSERT_FALSE(out.best.empty());
+  EXPECT_LE(static_cast<int>(out.best.size()), reported);
+  EXPECT_TRUE(verifyWheel(out.best, firstPoints(14), 4, 3));
+  // Stopped at once: no wheel is claimed.
+  const ChainOutcome none =
+      searchWheelChains({.v = 22, .m = 3, .t = 3, .seed = 8}, 2'000'000, {.chains = 4, .threads = 2},
+                        [](const AnnealProgress&) { return false; });
+  EXPECT_TRUE(none.stopped);
+  EXPECT_TRUE(none.best.empty());
+  EXPECT_EQ(none.chain, -1);
+}
+
 TEST(WheelSearch, LowerBounds) {
   EXPECT_EQ(wheelLowerBound(22, 3, 3), 77);
   EXPECT_EQ(wheelLowerBound(12, 3, 3), 14);  // 15 takes more than counting

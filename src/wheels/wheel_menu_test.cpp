@@ -1,0 +1,61 @@
+// The form of the wheel menu on the fakes: the prompt of the typed numbers,
+// and a search the time budget ends, which says so before the wheel is
+// stored.
+#include "wheels/wheel_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/fake_terminal.h"
+#include "formats/result_rows.h"
+#include "support/test_app.h"
+#include "text/cp437.h"
+#include "wheels/wheel_coverage.h"
+
+namespace lotto49 {
+namespace {
+
+using testing::TestApp;
+
+// Runs the wheel menu until its keys are used up.
+void runUntilKeysEnd(TestApp& t, const std::string& keys) {
+  t.terminal.type(keys);
+  try {
+    runWheelMenu(t.app);
+  } catch (const SessionEnd&) {
+  }
+}
+
+TEST(WheelMenu, TypedNumbersHaveTheirPrompt) {
+  TestApp t;
+  // The form, its fields, the numbers typed: 17, then 5 (the field waits).
+  runUntilKeysEnd(t, "RNT17\r5\r");
+  const std::string prompt = "   ZAHLEN TIPPEN:  JEDE MIT ENTER,  LEERES FELD = ENDE";
+  EXPECT_EQ(t.text(15, 1, static_cast<int>(prompt.size())), prompt);
+  EXPECT_EQ(t.text(12, 1, 8), "    5 17");
+}
+
+TEST(WheelMenu, ASearchEndedByTheBudgetSaysSoAndStoresItsBestWheel) {
+  TestApp t;
+  // Nine numbers, 3 right if 4 are drawn, one second: the chains keep
+  // descending longer, so the budget ends them.
+  std::string keys = "RNT";
+  for (int n = 1; n <= 9; ++n) keys += std::to_string(n) + "\r";
+  keys += "\r3\r4\r1\r\rJ";
+  runUntilKeysEnd(t, keys);
+  EXPECT_EQ(t.row(24).substr(0, 19), " Vorzeitig beendet:");
+  EXPECT_FALSE(t.fs.has("resu.dat"));
+  // The same with a key for the message: the wheel is stored.
+  TestApp u;
+  runUntilKeysEnd(u, keys + " ");
+  ASSERT_TRUE(u.fs.has("resu.dat"));
+  std::vector<NumberMask> games;
+  for (const ResultRow& r : parseResultRows(u.fs.get("resu.dat"), "resu.dat")) games.push_back(maskOf(r));
+  ASSERT_FALSE(games.empty());
+  EXPECT_TRUE(verifyWheel(games, (NumberMask{1} << 9) - 1, 4, 3));
+}
+
+}  // namespace
+}  // namespace lotto49
