@@ -4,6 +4,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "patterns/line_patterns.h"
 #include "patterns/popularity_score.h"
 
@@ -51,6 +55,10 @@ LineFilter::LineFilter(const LineFilters& filters, const Game& previousDraw, con
   for (const std::int16_t n : previousDraw) previousMask_ |= n >= 1 && n <= 49 ? bit(n) : 0;
   const LineFilters& f = filters_;
   if (f.popularityOn()) preparePopularity();
+#if defined(__x86_64__)
+  wide_ = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+          __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+#endif
   for (int c = 0; c <= 6; ++c) {
     const auto i = static_cast<std::size_t>(c);
     oddPass_[i] =
@@ -253,7 +261,6 @@ bool LineFilter::tooPopular(const LinePart& larger, int smallest) const {
 std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
-  const int runs = inRuns(m);
   const double base = fixedTerms(p, q);
   const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
   const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
@@ -261,27 +268,17 @@ std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q
   if (base + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] + bumpHigh_ < -kMargin) return pass;
   if (base + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] + bumpLow_ > kMargin) return 0;
 
-  const std::uint64_t fullRow = q.fullRows;
-  const std::uint64_t fullColumn = q.fullColumns;
-  const std::uint64_t fullFamous = q.fullFamous;
   std::array<double, 50> exponents;  // per smallest number, all terms but the sequence
   // Per line, without branches: refused for sure, or too close to the limit
   // to decide without its sequence term.
   std::uint64_t refused = 0;
   std::uint64_t unsure = 0;
-  for (std::uint64_t x = pass; x != 0; x &= x - 1) {
-    const int n = std::countr_zero(x);
-    const auto i = static_cast<std::size_t>(n);
-    const double e =
-        base + weighed_[i] + lowSumTerm_[sum + i] + ((fullRow & bit(n)) != 0 ? term(F::slipRow) : 0) +
-        ((fullColumn & bit(n)) != 0 ? term(F::slipColumn) : 0) +
-        term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
-        ((fullFamous & bit(n)) != 0 ? term(F::famous) : 0) + term(F::inRuns) * (inRuns(m | bit(n)) - runs);
-    const bool surelyRefused = e + sequenceLow_ > kMargin;
-    refused |= static_cast<std::uint64_t>(surelyRefused) << i;
-    unsure |= static_cast<std::uint64_t>(!surelyRefused && e + sequenceHigh_ >= -kMargin) << i;
-    exponents[i] = e;
-  }
+#if defined(__x86_64__)
+  if (wide_)
+    exponentsWide(p, q, base, pass, exponents, refused, unsure);
+  else
+#endif
+    exponentsNarrow(p, q, base, pass, exponents, refused, unsure);
   pass &= ~refused;
   if (unsure == 0) return pass;
   // The sequence term exactly: the longest sequence of the five larger
@@ -296,5 +293,93 @@ std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q
   }
   return pass;
 }
+
+void LineFilter::exponentsNarrow(const LinePart& p, const PopularPart& q, double base, std::uint64_t pass,
+                                 std::array<double, 50>& exponents, std::uint64_t& refused,
+                                 std::uint64_t& unsure) const {
+  using F = PopularityFeature;
+  const std::uint64_t m = p.numbers;
+  const int runs = inRuns(m);
+  const auto sum = static_cast<std::size_t>(p.sum);
+  for (std::uint64_t x = pass; x != 0; x &= x - 1) {
+    const int n = std::countr_zero(x);
+    const auto i = static_cast<std::size_t>(n);
+    const double e =
+        base + weighed_[i] + lowSumTerm_[sum + i] + ((q.fullRows & bit(n)) != 0 ? term(F::slipRow) : 0) +
+        ((q.fullColumns & bit(n)) != 0 ? term(F::slipColumn) : 0) +
+        term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+        ((q.fullFamous & bit(n)) != 0 ? term(F::famous) : 0) + term(F::inRuns) * (inRuns(m | bit(n)) - runs);
+    const bool surelyRefused = e + sequenceLow_ > kMargin;
+    refused |= static_cast<std::uint64_t>(surelyRefused) << i;
+    unsure |= static_cast<std::uint64_t>(!surelyRefused && e + sequenceHigh_ >= -kMargin) << i;
+    exponents[i] = e;
+  }
+}
+
+#if defined(__x86_64__)
+#define LOTTO49_WIDE "avx512f,avx512dq,avx512bw,avx512vl"
+// GCC's own headers leave the value of an unused lane undefined on purpose
+// (_mm512_undefined_pd), which its flow analysis then reports.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+namespace {
+
+// `e` plus `amount` in the lanes whose numbers x0 .. x0 + 7 are in `numbers`.
+[[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512d plusWhere(__m512d e, std::uint64_t numbers,
+                                                                           int x0, double amount) {
+  return _mm512_mask_add_pd(e, static_cast<__mmask8>(numbers >> x0), e, _mm512_set1_pd(amount));
+}
+
+}  // namespace
+
+// The same sums as exponentsNarrow, eight smallest numbers at once in the
+// lanes of AVX-512, each term added where it applies (a touching pair once
+// for each of the five larger numbers that the smallest touches). The order
+// of the additions differs, by far less than kMargin.
+[[gnu::target(LOTTO49_WIDE)]] void LineFilter::exponentsWide(const LinePart& p, const PopularPart& q,
+                                                             double base, std::uint64_t pass,
+                                                             std::array<double, 50>& exponents,
+                                                             std::uint64_t& refused, std::uint64_t& unsure) const {
+  using F = PopularityFeature;
+  const std::uint64_t m = p.numbers;
+  const auto sum = static_cast<std::size_t>(p.sum);
+  // Only the number just below the smallest of the five can join a run.
+  const int next = p.smallest - 1;
+  const double runTerm = term(F::inRuns) * (inRuns(m | bit(next)) - inRuns(m));
+  std::array<std::uint64_t, 5> touching{};
+  std::size_t t = 0;
+  for (std::uint64_t rest = m; rest != 0 && t < touching.size(); rest &= rest - 1)
+    touching[t++] = pm::kNeighbours[static_cast<std::size_t>(std::countr_zero(rest))];
+  const __m512d low = _mm512_set1_pd(sequenceLow_);
+  const __m512d high = _mm512_set1_pd(sequenceHigh_);
+  const __m512d above = _mm512_set1_pd(kMargin);
+  const __m512d below = _mm512_set1_pd(-kMargin);
+  const int hi = 63 - std::countl_zero(pass);
+  for (int x0 = std::countr_zero(pass); x0 <= hi; x0 += 8) {
+    const auto lanes = static_cast<__mmask8>(pass >> x0);
+    if (lanes == 0) continue;
+    __m512d e = _mm512_add_pd(_mm512_set1_pd(base),
+                              _mm512_maskz_loadu_pd(lanes, weighed_.data() + static_cast<std::size_t>(x0)));
+    e = _mm512_add_pd(e, _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0)));
+    e = plusWhere(e, q.fullRows, x0, term(F::slipRow));
+    e = plusWhere(e, q.fullColumns, x0, term(F::slipColumn));
+    e = plusWhere(e, q.fullFamous, x0, term(F::famous));
+    for (const std::uint64_t touches : touching) e = plusWhere(e, touches, x0, term(F::slipNeighbours));
+    e = plusWhere(e, bit(next), x0, runTerm);
+    const __mmask8 refusedLanes = _mm512_mask_cmp_pd_mask(lanes, _mm512_add_pd(e, low), above, _CMP_GT_OQ);
+    const __mmask8 unsureLanes = _mm512_mask_cmp_pd_mask(static_cast<__mmask8>(lanes & ~refusedLanes),
+                                                         _mm512_add_pd(e, high), below, _CMP_GE_OQ);
+    _mm512_mask_storeu_pd(exponents.data() + x0, unsureLanes, e);
+    refused |= static_cast<std::uint64_t>(refusedLanes) << x0;
+    unsure |= static_cast<std::uint64_t>(unsureLanes) << x0;
+  }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
 
 }  // namespace lotto49
