@@ -342,7 +342,8 @@ namespace {
 [[gnu::target(LOTTO49_WIDE)]] void LineFilter::exponentsWide(const LinePart& p, const PopularPart& q,
                                                              double base, std::uint64_t pass,
                                                              std::array<double, 50>& exponents,
-                                                             std::uint64_t& refused, std::uint64_t& unsure) const {
+                                                             std::uint64_t& refused,
+                                                             std::uint64_t& unsure) const {
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
   const auto sum = static_cast<std::size_t>(p.sum);
@@ -363,7 +364,8 @@ namespace {
     if (lanes == 0) continue;
     __m512d e = _mm512_add_pd(_mm512_set1_pd(base),
                               _mm512_maskz_loadu_pd(lanes, weighed_.data() + static_cast<std::size_t>(x0)));
-    e = _mm512_add_pd(e, _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0)));
+    e = _mm512_add_pd(e,
+                      _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0)));
     e = plusWhere(e, q.fullRows, x0, term(F::slipRow));
     e = plusWhere(e, q.fullColumns, x0, term(F::slipColumn));
     e = plusWhere(e, q.fullFamous, x0, term(F::famous));

@@ -190,7 +190,8 @@ class LineFilter {
   // the lines refused on it for sure and those it leaves unsure. Wide: with
   // AVX-512, chosen when the processor has it.
   void exponentsNarrow(const LinePart& p, const PopularPart& q, double base, std::uint64_t pass,
-                       std::array<double, 50>& exponents, std::uint64_t& refused, std::uint64_t& unsure) const;
+                       std::array<double, 50>& exponents, std::uint64_t& refused,
+                       std::uint64_t& unsure) const;
   void exponentsWide(const LinePart& p, const PopularPart& q, double base, std::uint64_t pass,
                      std::array<double, 50>& exponents, std::uint64_t& refused, std::uint64_t& unsure) const;
   // `pass` without the smallest numbers that make the line too popular.
@@ -213,7 +214,7 @@ class LineFilter {
   // The popularity score's exponent, less log(mostPopularity / 100), is
   // summed from these (see withoutPopular).
   bool popular_ = false;
-  bool wide_ = false;  // the exponents eight lines at once (AVX-512)
+  bool wide_ = false;                       // the exponents eight lines at once (AVX-512)
   double offset_ = 0;                       // -popularity_.logMean - log(mostPopularity / 100)
   std::array<double, 50> weighed_{};        // per number its weighed features that add up
   std::array<double, 50> mostWeighedTo_{};  // the most of weighed_[1 .. n]
