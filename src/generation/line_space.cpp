@@ -528,7 +528,15 @@ const std::vector<LineSpaceTask>& lineSpaceTasks() {
 void forEachLineSpaceTask(int tasks, int threads, const std::function<void(int task, int worker)>& work) {
   if (tasks <= 0) return;
   if (threads > 1 && tasks > 1 && Workers::instance().run(tasks, threads, work)) return;
-  for (int task = 0; task < tasks; ++task) work(task, 0);
+  std::exception_ptr failure;
+  for (int task = 0; task < tasks; ++task) {
+    try {
+      work(task, 0);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 LineSpaceCounts LineSpace::count(const ReducedSet& removed, const LineSpaceOptions& options) const {

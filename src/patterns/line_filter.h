@@ -86,6 +86,9 @@ class LineFilter {
 
   // REQUIRES: the line ascending.
   bool passes(const Game& line) const;
+  // The score's exponents one line at a time even where the processor could
+  // take eight at once (to compare both ways; both give the same answers).
+  void scoreOneLineAtATime() { wide_ = false; }
   // Whether "no popular lines" is on: the walk then keeps a PopularPart too.
   bool popularityOn() const { return popular_; }
 
