@@ -6,6 +6,7 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#define LOTTO49_WIDE "avx512f,avx512dq,avx512bw,avx512vl"
 #endif
 
 #include "patterns/line_patterns.h"
@@ -183,8 +184,10 @@ bool LineFilter::allBelowLimit(const LinePart& p, const PopularPart& q) const {
   return high < -kMargin;
 }
 
-void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
-                                 std::array<std::uint64_t, 50>& notPopular) const {
+template <bool kWide>
+inline void LineFilter::notPopularBelowAs(const LinePart& larger, const PopularPart& popular,
+                                          std::uint64_t numbers,
+                                          std::array<std::uint64_t, 50>& notPopular) const {
   // As allBelowLimit, with the second smallest number x2 known: its terms
   // exactly, what the smallest one adds bounded as in withoutPopular.
   using F = PopularityFeature;
@@ -238,7 +241,7 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
       notPopular[i] = 0;
       continue;
     }
-    notPopular[i] = withoutPopular(part, withSmaller(popular, part, x2), pass);
+    notPopular[i] = withoutPopularAs<kWide>(part, withSmaller(popular, part, x2), pass);
   }
 }
 
@@ -258,7 +261,9 @@ bool LineFilter::tooPopular(const LinePart& larger, int smallest) const {
 // bound above the margin is a line the literal test refuses, one below it a
 // line it keeps, so the answer is always the literal one.
 
-std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
+template <bool kWide>
+inline std::uint64_t LineFilter::withoutPopularAs(const LinePart& p, const PopularPart& q,
+                                                  std::uint64_t pass) const {
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
   const double base = fixedTerms(p, q);
@@ -268,22 +273,30 @@ std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q
   if (base + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] + bumpHigh_ < -kMargin) return pass;
   if (base + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] + bumpLow_ > kMargin) return 0;
 
+  // The sequence term: a smallest number n can lengthen no sequence of the
+  // five, and begins one of three or more only as 2a - b for two of them a <
+  // b (then a and b follow it). For every other n the term is that of the
+  // five alone.
+  const int longest5 = std::max(q.sequence, longestSequenceFrom(p.smallest, m));
+  SequenceTerm sequence{term(F::sequence) * (longest5 >= 3 ? longest5 : 0), 0};
+  for (std::uint64_t a = m; a != 0; a &= a - 1) {
+    const int first = std::countr_zero(a);
+    for (std::uint64_t b = a & (a - 1); b != 0; b &= b - 1) {
+      const int start = 2 * first - std::countr_zero(b);
+      if (start < 1) break;
+      sequence.starts |= bit(start);
+    }
+  }
   std::array<double, 50> exponents;  // per smallest number, all terms but the sequence
   // Per line, without branches: refused for sure, or too close to the limit
-  // to decide without its sequence term.
+  // to decide without the exact sequence term (or without the literal score).
   std::uint64_t refused = 0;
   std::uint64_t unsure = 0;
-#if defined(__x86_64__)
-  if (wide_)
-    exponentsWide(p, q, base, pass, exponents, refused, unsure);
+  if constexpr (kWide)
+    exponentsWide(p, q, base, sequence, pass, exponents, refused, unsure);
   else
-#endif
-    exponentsNarrow(p, q, base, pass, exponents, refused, unsure);
+    exponentsNarrow(p, q, base, sequence, pass, exponents, refused, unsure);
   pass &= ~refused;
-  if (unsure == 0) return pass;
-  // The sequence term exactly: the longest sequence of the five larger
-  // numbers, or one that begins at n.
-  const int longest5 = std::max(q.sequence, longestSequenceFrom(p.smallest, m));
   for (; unsure != 0; unsure &= unsure - 1) {
     const int n = std::countr_zero(unsure);
     const int longest = std::max(longest5, longestSequenceFrom(n, m | bit(n)));
@@ -294,7 +307,8 @@ std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q
   return pass;
 }
 
-void LineFilter::exponentsNarrow(const LinePart& p, const PopularPart& q, double base, std::uint64_t pass,
+void LineFilter::exponentsNarrow(const LinePart& p, const PopularPart& q, double base,
+                                 const SequenceTerm& sequence, std::uint64_t pass,
                                  std::array<double, 50>& exponents, std::uint64_t& refused,
                                  std::uint64_t& unsure) const {
   using F = PopularityFeature;
@@ -309,15 +323,17 @@ void LineFilter::exponentsNarrow(const LinePart& p, const PopularPart& q, double
         ((q.fullColumns & bit(n)) != 0 ? term(F::slipColumn) : 0) +
         term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
         ((q.fullFamous & bit(n)) != 0 ? term(F::famous) : 0) + term(F::inRuns) * (inRuns(m | bit(n)) - runs);
-    const bool surelyRefused = e + sequenceLow_ > kMargin;
+    const bool begins = (sequence.starts & bit(n)) != 0;
+    const bool surelyRefused = e + (begins ? sequenceLow_ : sequence.known) > kMargin;
     refused |= static_cast<std::uint64_t>(surelyRefused) << i;
-    unsure |= static_cast<std::uint64_t>(!surelyRefused && e + sequenceHigh_ >= -kMargin) << i;
+    unsure |= static_cast<std::uint64_t>(!surelyRefused &&
+                                         e + (begins ? sequenceHigh_ : sequence.known) >= -kMargin)
+              << i;
     exponents[i] = e;
   }
 }
 
 #if defined(__x86_64__)
-#define LOTTO49_WIDE "avx512f,avx512dq,avx512bw,avx512vl"
 // GCC's own headers leave the value of an unused lane undefined on purpose
 // (_mm512_undefined_pd), which its flow analysis then reports.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -326,6 +342,25 @@ void LineFilter::exponentsNarrow(const LinePart& p, const PopularPart& q, double
 #endif
 
 namespace {
+
+constexpr std::uint64_t columnMask(bool last) {
+  std::uint64_t mask = 0;
+  for (int n = 1; n <= 49; ++n) mask |= pm::slipColumn(n) != (last ? 6 : 0) ? bit(n) : 0;
+  return mask;
+}
+constexpr std::uint64_t kNotLastColumn = columnMask(true);
+constexpr std::uint64_t kNotFirstColumn = columnMask(false);
+// The same pairs as kNeighbours.
+constexpr bool touchingAsNeighbours() {
+  for (int x = 1; x <= 49; ++x) {
+    const std::uint64_t above = ((kNotLastColumn & bit(x)) != 0 ? bit(x + 1) | bit(x + 8) : 0) |
+                                ((kNotFirstColumn & bit(x)) != 0 ? bit(x + 6) : 0) | bit(x + 7);
+    if ((above & pm::maskRange(1, 49)) != (pm::kNeighbours[static_cast<std::size_t>(x)] & ~(bit(x + 1) - 1)))
+      return false;
+  }
+  return true;
+}
+static_assert(touchingAsNeighbours());
 
 // `e` plus `amount` in the lanes whose numbers x0 .. x0 + 7 are in `numbers`.
 [[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512d plusWhere(__m512d e, std::uint64_t numbers,
@@ -339,23 +374,22 @@ namespace {
 // lanes of AVX-512, each term added where it applies (a touching pair once
 // for each of the five larger numbers that the smallest touches). The order
 // of the additions differs, by far less than kMargin.
-[[gnu::target(LOTTO49_WIDE)]] void LineFilter::exponentsWide(const LinePart& p, const PopularPart& q,
-                                                             double base, std::uint64_t pass,
-                                                             std::array<double, 50>& exponents,
-                                                             std::uint64_t& refused,
-                                                             std::uint64_t& unsure) const {
+[[gnu::target(LOTTO49_WIDE)]] inline void LineFilter::exponentsWide(
+    const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence, std::uint64_t pass,
+    std::array<double, 50>& exponents, std::uint64_t& refused, std::uint64_t& unsure) const {
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
   const auto sum = static_cast<std::size_t>(p.sum);
   // Only the number just below the smallest of the five can join a run.
   const int next = p.smallest - 1;
   const double runTerm = term(F::inRuns) * (inRuns(m | bit(next)) - inRuns(m));
-  std::array<std::uint64_t, 5> touching{};
-  std::size_t t = 0;
-  for (std::uint64_t rest = m; rest != 0 && t < touching.size(); rest &= rest - 1)
-    touching[t++] = pm::kNeighbours[static_cast<std::size_t>(std::countr_zero(rest))];
+  // The larger numbers that touch a smaller x on the slip are x + 1 and
+  // x + 8 (unless x ends its row), x + 6 (unless x begins it) and x + 7.
+  const std::array<std::uint64_t, 4> touching = {(m >> 1) & kNotLastColumn, (m >> 6) & kNotFirstColumn,
+                                                 m >> 7, (m >> 8) & kNotLastColumn};
   const __m512d low = _mm512_set1_pd(sequenceLow_);
   const __m512d high = _mm512_set1_pd(sequenceHigh_);
+  const __m512d known = _mm512_set1_pd(sequence.known);
   const __m512d above = _mm512_set1_pd(kMargin);
   const __m512d below = _mm512_set1_pd(-kMargin);
   const int hi = 63 - std::countl_zero(pass);
@@ -371,9 +405,12 @@ namespace {
     e = plusWhere(e, q.fullFamous, x0, term(F::famous));
     for (const std::uint64_t touches : touching) e = plusWhere(e, touches, x0, term(F::slipNeighbours));
     e = plusWhere(e, bit(next), x0, runTerm);
-    const __mmask8 refusedLanes = _mm512_mask_cmp_pd_mask(lanes, _mm512_add_pd(e, low), above, _CMP_GT_OQ);
-    const __mmask8 unsureLanes = _mm512_mask_cmp_pd_mask(static_cast<__mmask8>(lanes & ~refusedLanes),
-                                                         _mm512_add_pd(e, high), below, _CMP_GE_OQ);
+    const auto begins = static_cast<__mmask8>(sequence.starts >> x0);
+    const __mmask8 refusedLanes = _mm512_mask_cmp_pd_mask(
+        lanes, _mm512_add_pd(e, _mm512_mask_blend_pd(begins, known, low)), above, _CMP_GT_OQ);
+    const __mmask8 unsureLanes = _mm512_mask_cmp_pd_mask(
+        static_cast<__mmask8>(lanes & ~refusedLanes),
+        _mm512_add_pd(e, _mm512_mask_blend_pd(begins, known, high)), below, _CMP_GE_OQ);
     _mm512_mask_storeu_pd(exponents.data() + x0, unsureLanes, e);
     refused |= static_cast<std::uint64_t>(refusedLanes) << x0;
     unsure |= static_cast<std::uint64_t>(unsureLanes) << x0;
@@ -382,6 +419,40 @@ namespace {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+#endif
+
+// The copies chosen: with AVX-512 the walk's whole step of the second
+// smallest number in one function for that processor (its popcount an
+// instruction too), otherwise one for every processor.
+std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
+#if defined(__x86_64__)
+  if (wide_) return withoutPopularWide(p, q, pass);
+#endif
+  return withoutPopularAs<false>(p, q, pass);
+}
+
+void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
+                                 std::array<std::uint64_t, 50>& notPopular) const {
+#if defined(__x86_64__)
+  if (wide_) {
+    notPopularBelowWide(larger, popular, numbers, notPopular);
+    return;
+  }
+#endif
+  notPopularBelowAs<false>(larger, popular, numbers, notPopular);
+}
+
+#if defined(__x86_64__)
+[[gnu::target(LOTTO49_WIDE ",popcnt")]] std::uint64_t LineFilter::withoutPopularWide(
+    const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
+  return withoutPopularAs<true>(p, q, pass);
+}
+
+[[gnu::target(LOTTO49_WIDE ",popcnt")]] void LineFilter::notPopularBelowWide(
+    const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
+    std::array<std::uint64_t, 50>& notPopular) const {
+  notPopularBelowAs<true>(larger, popular, numbers, notPopular);
+}
 #endif
 
 }  // namespace lotto49

@@ -111,7 +111,7 @@ class LineFilter {
 
   // `part` for `with`, the numbers of `part` with n added. Only with "no
   // popular lines" on.
-  PopularPart withSmaller(const PopularPart& part, const LinePart& with, int n) const {
+  [[gnu::always_inline]] PopularPart withSmaller(const PopularPart& part, const LinePart& with, int n) const {
     namespace pm = popularityMasks;
     if (part.notPopular) return part;
     PopularPart p = part;
@@ -190,15 +190,35 @@ class LineFilter {
   }
   // For the smallest numbers of `pass` below the five of `p`: the score's
   // exponent but its sequence term (in `exponents`, at least where unsure),
-  // the lines refused on it for sure and those it leaves unsure. Wide: with
+  // the lines refused for sure and those left unsure. Wide: with
   // AVX-512, chosen when the processor has it.
-  void exponentsNarrow(const LinePart& p, const PopularPart& q, double base, std::uint64_t pass,
-                       std::array<double, 50>& exponents, std::uint64_t& refused,
+  // The sequence term of the smallest numbers: `known` for all but those of
+  // `starts`, which may begin a sequence of their own (bounded then).
+  struct SequenceTerm {
+    double known = 0;
+    std::uint64_t starts = 0;
+  };
+  void exponentsNarrow(const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence,
+                       std::uint64_t pass, std::array<double, 50>& exponents, std::uint64_t& refused,
                        std::uint64_t& unsure) const;
-  void exponentsWide(const LinePart& p, const PopularPart& q, double base, std::uint64_t pass,
-                     std::array<double, 50>& exponents, std::uint64_t& refused, std::uint64_t& unsure) const;
+  [[gnu::always_inline]] void exponentsWide(const LinePart& p, const PopularPart& q, double base,
+                                            const SequenceTerm& sequence, std::uint64_t pass,
+                                            std::array<double, 50>& exponents, std::uint64_t& refused,
+                                            std::uint64_t& unsure) const;
   // `pass` without the smallest numbers that make the line too popular.
   std::uint64_t withoutPopular(const LinePart& larger, const PopularPart& popular, std::uint64_t pass) const;
+  // The same with the exponents wide or narrow, and notPopularBelow so.
+  template <bool kWide>
+  [[gnu::always_inline]] std::uint64_t withoutPopularAs(const LinePart& larger, const PopularPart& popular,
+                                                        std::uint64_t pass) const;
+  template <bool kWide>
+  [[gnu::always_inline]] void notPopularBelowAs(const LinePart& larger, const PopularPart& popular,
+                                                std::uint64_t numbers,
+                                                std::array<std::uint64_t, 50>& notPopular) const;
+  std::uint64_t withoutPopularWide(const LinePart& larger, const PopularPart& popular,
+                                   std::uint64_t pass) const;
+  void notPopularBelowWide(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
+                           std::array<std::uint64_t, 50>& notPopular) const;
   void preparePopularity();
   // Whether every line that `part` is the larger numbers of scores below the
   // limit (by bounds, so a false answer says nothing).
