@@ -89,22 +89,43 @@ LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables,
       words[u] = word;
     }
   };
-  // Each size on a thread of its own (the largest sizes, the most work, first).
-  forEachLineSpaceTask(5, allowedCpuCount(), [&](int task, int) {
-    const int size = 6 - task;
-    if (size < 6) smaller_[static_cast<std::size_t>(size)].assign(combinationCount(size - 1), 0);
-    ProgramParameters one = parameters;
-    for (int k = 2; k <= 6; ++k)
-      if (k != size) one.exclusionFactors[static_cast<std::size_t>(k)] = 0;
-    findRejectingCombinations(
-        history, tables, one, historyOffset, range,
-        [&](RejectingSet& set) {
-          if (!set.keyOfRank.empty()) noteEveryRank(set);
-          // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
-          for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
-        },
-        1);
-  });
+  auto noteSet = [&](const RejectingSet& set) {
+    if (!set.keyOfRank.empty()) noteEveryRank(set);
+    // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
+    for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
+  };
+  auto zero = [this](int k) { smaller_[static_cast<std::size_t>(k)].assign(combinationCount(k - 1), 0); };
+  const int threads = allowedCpuCount();
+  if (threads <= 1) {
+    for (int k = 2; k <= 5; ++k) zero(k);
+    findRejectingCombinations(history, tables, parameters, historyOffset, range, noteSet, 1);
+  } else {
+    // Each size on a thread of its own, the largest (the most work) first,
+    // and the five-number words, the most memory, zeroed beside their
+    // search; the five-number combinations are noted once both are done.
+    RejectingSet fives;
+    forEachLineSpaceTask(6, threads, [&](int task, int) {
+      if (task == 2) {
+        zero(5);
+        return;
+      }
+      const int size = task < 2 ? 6 - task : 7 - task;
+      if (size < 5) zero(size);
+      ProgramParameters one = parameters;
+      for (int k = 2; k <= 6; ++k)
+        if (k != size) one.exclusionFactors[static_cast<std::size_t>(k)] = 0;
+      findRejectingCombinations(
+          history, tables, one, historyOffset, range,
+          [&](RejectingSet& set) {
+            if (set.size == 5)
+              fives = std::move(set);
+            else
+              noteSet(set);
+          },
+          1);
+    });
+    if (fives.size == 5) noteSet(fives);
+  }
   sixRanks_.push_back(UINT32_MAX);
   sixWords_.push_back(0);
 }

@@ -7,6 +7,16 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #define LOTTO49_WIDE "avx512f,avx512dq,avx512bw,avx512vl"
+// The wide copy's functions in one: clang by always_inline (its flatten
+// reaches only the calls of the function itself), GCC by flatten (its
+// always_inline also checks the template's own copy, which has no target).
+#if defined(__clang__)
+#define LOTTO49_INLINE_WIDE [[gnu::always_inline]]
+#define LOTTO49_FLATTEN_WIDE
+#else
+#define LOTTO49_INLINE_WIDE
+#define LOTTO49_FLATTEN_WIDE [[gnu::flatten]]
+#endif
 #endif
 
 #include "patterns/line_patterns.h"
@@ -374,7 +384,7 @@ static_assert(touchingAsNeighbours());
 // lanes of AVX-512, each term added where it applies (a touching pair once
 // for each of the five larger numbers that the smallest touches). The order
 // of the additions differs, by far less than kMargin.
-[[gnu::target(LOTTO49_WIDE)]] inline void LineFilter::exponentsWide(
+LOTTO49_INLINE_WIDE [[gnu::target(LOTTO49_WIDE)]] inline void LineFilter::exponentsWide(
     const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence, std::uint64_t pass,
     std::array<double, 50>& exponents, std::uint64_t& refused, std::uint64_t& unsure) const {
   using F = PopularityFeature;
@@ -443,12 +453,12 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
 }
 
 #if defined(__x86_64__)
-[[gnu::target(LOTTO49_WIDE ",popcnt")]] std::uint64_t LineFilter::withoutPopularWide(
+LOTTO49_FLATTEN_WIDE [[gnu::target(LOTTO49_WIDE ",popcnt")]] std::uint64_t LineFilter::withoutPopularWide(
     const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
   return withoutPopularAs<true>(p, q, pass);
 }
 
-[[gnu::target(LOTTO49_WIDE ",popcnt")]] void LineFilter::notPopularBelowWide(
+LOTTO49_FLATTEN_WIDE [[gnu::target(LOTTO49_WIDE ",popcnt")]] void LineFilter::notPopularBelowWide(
     const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
     std::array<std::uint64_t, 50>& notPopular) const {
   notPopularBelowAs<true>(larger, popular, numbers, notPopular);

@@ -201,10 +201,9 @@ class LineFilter {
   void exponentsNarrow(const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence,
                        std::uint64_t pass, std::array<double, 50>& exponents, std::uint64_t& refused,
                        std::uint64_t& unsure) const;
-  [[gnu::always_inline]] void exponentsWide(const LinePart& p, const PopularPart& q, double base,
-                                            const SequenceTerm& sequence, std::uint64_t pass,
-                                            std::array<double, 50>& exponents, std::uint64_t& refused,
-                                            std::uint64_t& unsure) const;
+  void exponentsWide(const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence,
+                     std::uint64_t pass, std::array<double, 50>& exponents, std::uint64_t& refused,
+                     std::uint64_t& unsure) const;
   // `pass` without the smallest numbers that make the line too popular.
   std::uint64_t withoutPopular(const LinePart& larger, const PopularPart& popular, std::uint64_t pass) const;
   // The same with the exponents wide or narrow, and notPopularBelow so.
