@@ -59,6 +59,21 @@ constexpr std::array<std::uint64_t, 7> kColumnMasks = slipLines(false);
 
 int inRuns(std::uint64_t numbers) { return std::popcount(numbers & ((numbers << 1U) | (numbers >> 1U))); }
 
+// The numbers below `numbers` that begin an arithmetic sequence of three or
+// more with two of them: 2a - b for a < b of them.
+std::uint64_t sequenceStarts(std::uint64_t numbers) {
+  std::uint64_t starts = 0;
+  for (std::uint64_t a = numbers; a != 0; a &= a - 1) {
+    const int first = std::countr_zero(a);
+    for (std::uint64_t b = a & (a - 1); b != 0; b &= b - 1) {
+      const int start = 2 * first - std::countr_zero(b);
+      if (start < 1) break;
+      starts |= bit(start);
+    }
+  }
+  return starts;
+}
+
 }  // namespace
 
 LineFilter::LineFilter(const LineFilters& filters, const Game& previousDraw, const PopularityWeights& weights)
@@ -205,6 +220,7 @@ inline void LineFilter::notPopularBelowAs(const LinePart& larger, const PopularP
   const double high = fixed + bumpHigh_;
   const std::uint64_t m = larger.numbers;
   const int runs = inRuns(m);
+  const std::uint64_t starts4 = popular.notPopular ? 0 : sequenceStarts(m);
   // The sequence of a line holds at most two numbers more than that of the
   // four larger ones.
   const auto q4Sequence = static_cast<std::size_t>(std::min(6, popular.sequence + 2));
@@ -251,7 +267,7 @@ inline void LineFilter::notPopularBelowAs(const LinePart& larger, const PopularP
       notPopular[i] = 0;
       continue;
     }
-    notPopular[i] = withoutPopularAs<kWide>(part, withSmaller(popular, part, x2), pass);
+    notPopular[i] = withoutPopularAs<kWide>(part, withSmaller(popular, part, x2), pass, starts4);
   }
 }
 
@@ -272,8 +288,8 @@ bool LineFilter::tooPopular(const LinePart& larger, int smallest) const {
 // line it keeps, so the answer is always the literal one.
 
 template <bool kWide>
-inline std::uint64_t LineFilter::withoutPopularAs(const LinePart& p, const PopularPart& q,
-                                                  std::uint64_t pass) const {
+inline std::uint64_t LineFilter::withoutPopularAs(const LinePart& p, const PopularPart& q, std::uint64_t pass,
+                                                  std::uint64_t starts4) const {
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
   const double base = fixedTerms(p, q);
@@ -286,16 +302,15 @@ inline std::uint64_t LineFilter::withoutPopularAs(const LinePart& p, const Popul
   // The sequence term: a smallest number n can lengthen no sequence of the
   // five, and begins one of three or more only as 2a - b for two of them a <
   // b (then a and b follow it). For every other n the term is that of the
-  // five alone.
-  const int longest5 = std::max(q.sequence, longestSequenceFrom(p.smallest, m));
-  SequenceTerm sequence{term(F::sequence) * (longest5 >= 3 ? longest5 : 0), 0};
-  for (std::uint64_t a = m; a != 0; a &= a - 1) {
-    const int first = std::countr_zero(a);
-    for (std::uint64_t b = a & (a - 1); b != 0; b &= b - 1) {
-      const int start = 2 * first - std::countr_zero(b);
-      if (start < 1) break;
-      sequence.starts |= bit(start);
-    }
+  // five alone. So too the smallest of the five for the four above it.
+  const int x2 = p.smallest;
+  const int longest5 =
+      (starts4 & bit(x2)) != 0 ? std::max(q.sequence, longestSequenceFrom(x2, m)) : q.sequence;
+  SequenceTerm sequence{term(F::sequence) * (longest5 >= 3 ? longest5 : 0), starts4};
+  for (std::uint64_t b = m & ~(bit(x2 + 1) - 1); b != 0; b &= b - 1) {
+    const int start = 2 * x2 - std::countr_zero(b);
+    if (start < 1) break;
+    sequence.starts |= bit(start);
   }
   std::array<double, 50> exponents;  // per smallest number, all terms but the sequence
   // Per line, without branches: refused for sure, or too close to the limit
@@ -438,7 +453,7 @@ std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q
 #if defined(__x86_64__)
   if (wide_) return withoutPopularWide(p, q, pass);
 #endif
-  return withoutPopularAs<false>(p, q, pass);
+  return withoutPopularAs<false>(p, q, pass, sequenceStarts(p.numbers & ~bit(p.smallest)));
 }
 
 void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
@@ -455,7 +470,7 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
 #if defined(__x86_64__)
 LOTTO49_FLATTEN_WIDE [[gnu::target(LOTTO49_WIDE ",popcnt")]] std::uint64_t LineFilter::withoutPopularWide(
     const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
-  return withoutPopularAs<true>(p, q, pass);
+  return withoutPopularAs<true>(p, q, pass, sequenceStarts(p.numbers & ~bit(p.smallest)));
 }
 
 LOTTO49_FLATTEN_WIDE [[gnu::target(LOTTO49_WIDE ",popcnt")]] void LineFilter::notPopularBelowWide(

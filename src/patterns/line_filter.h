@@ -208,8 +208,10 @@ class LineFilter {
   std::uint64_t withoutPopular(const LinePart& larger, const PopularPart& popular, std::uint64_t pass) const;
   // The same with the exponents wide or narrow, and notPopularBelow so.
   template <bool kWide>
+  // starts4: the numbers that begin a sequence of three or more with two of
+  // the four above the smallest of `larger`.
   [[gnu::always_inline]] std::uint64_t withoutPopularAs(const LinePart& larger, const PopularPart& popular,
-                                                        std::uint64_t pass) const;
+                                                        std::uint64_t pass, std::uint64_t starts4) const;
   template <bool kWide>
   [[gnu::always_inline]] void notPopularBelowAs(const LinePart& larger, const PopularPart& popular,
                                                 std::uint64_t numbers,
