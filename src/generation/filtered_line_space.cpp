@@ -54,7 +54,8 @@ struct Tally {
 // popular lines" is on; without it the walk keeps nothing for the
 // popularity score.
 template <bool kPopular>
-void countPair(const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, Tally& tally) {
+inline void countPair(const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5,
+                      Tally& tally) {
   // The popularity parts of the numbers fixed so far (unused without kPopular).
   const auto popular = [&](const PopularPart& part, const LinePart& with, int n) {
     if constexpr (kPopular) {
@@ -155,6 +156,34 @@ void countPair(const Tables& t, std::uint64_t keep, const LineFilter& filter, in
   }
 }
 
+// One copy for every processor and one with the popcount instruction,
+// chosen at run time as the count without filters chooses its copy.
+using CountPair = void (*)(const Tables&, std::uint64_t, const LineFilter&, int, int, Tally&);
+
+template <bool kPopular>
+[[gnu::noinline, gnu::flatten]] void countPairPortable(const Tables& t, std::uint64_t keep,
+                                                       const LineFilter& filter, int x6, int x5,
+                                                       Tally& tally) {
+  countPair<kPopular>(t, keep, filter, x6, x5, tally);
+}
+
+#if defined(__x86_64__)
+template <bool kPopular>
+[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countPairPopcount(const Tables& t,
+                                                                              std::uint64_t keep,
+                                                                              const LineFilter& filter,
+                                                                              int x6, int x5, Tally& tally) {
+  countPair<kPopular>(t, keep, filter, x6, x5, tally);
+}
+#endif
+
+CountPair countPairFor(bool popular) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("popcnt")) return popular ? countPairPopcount<true> : countPairPopcount<false>;
+#endif
+  return popular ? countPairPortable<true> : countPairPortable<false>;
+}
+
 }  // namespace
 
 FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const SubsetTables& tables,
@@ -174,14 +203,12 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
     Tally tally;
   };
   const int threads = allowedCpuCount();
+  const CountPair count = countPairFor(filter.popularityOn());
   std::vector<Part> parts(static_cast<std::size_t>(threads));
   forEachLineSpaceTask(static_cast<int>(tasks.size()), threads, [&](int task, int worker) {
     const LineSpaceTask& pair = tasks[static_cast<std::size_t>(task)];
     Tally& part = parts[static_cast<std::size_t>(worker)].tally;
-    if (filter.popularityOn())
-      countPair<true>(t, keep, filter, pair.x6, pair.x5, part);
-    else
-      countPair<false>(t, keep, filter, pair.x6, pair.x5, part);
+    count(t, keep, filter, pair.x6, pair.x5, part);
   });
   Tally tally;
   for (const Part& part : parts) {
