@@ -177,7 +177,7 @@ TEST(LineSpaceTasks, EachTaskOnceOnTheThreadsAskedFor) {
   other.join();
 }
 
-TEST(LineSpaceTasks, AFailureComesOutOfTheCallerOnceAllTasksAreDone) {
+TEST(LineSpaceTasks, AFailureComesOutOnceAllTasksAreDone) {
   for (const int threads : {1, 4}) {
     std::atomic<int> done{0};
     EXPECT_THROW(forEachLineSpaceTask(50, threads,
