@@ -341,7 +341,8 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
         // The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1), gathered
         // first so that the loop below reads them like the others.
         const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
-        std::array<std::uint64_t, 49> w6{};
+        std::array<std::uint64_t, 49> w6;  // read at 1 .. x3 - 2 only
+        std::fill_n(w6.begin(), x3, 0);
         while (t.sixRanks[six] < six5 + 1) ++six;
         for (; t.sixRanks[six] < six5 + static_cast<std::uint32_t>(x3) - 1; ++six)
           w6[t.sixRanks[six] - six5] = t.sixWords[six];
