@@ -57,7 +57,9 @@ constexpr std::array<std::uint64_t, 7> slipLines(bool rows) {
 constexpr std::array<std::uint64_t, 7> kRowMasks = slipLines(true);
 constexpr std::array<std::uint64_t, 7> kColumnMasks = slipLines(false);
 
-int inRuns(std::uint64_t numbers) { return std::popcount(numbers & ((numbers << 1U) | (numbers >> 1U))); }
+[[gnu::always_inline]] inline int inRuns(std::uint64_t numbers) {
+  return std::popcount(numbers & ((numbers << 1U) | (numbers >> 1U)));
+}
 
 // The numbers below `numbers` that begin an arithmetic sequence of three or
 // more with two of them: 2a - b for a < b of them.
@@ -190,7 +192,7 @@ void LineFilter::preparePopularity() {
 
 // The terms of the score's exponent that the numbers of `p` fix, less the
 // log of the limit.
-double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) const {
+inline double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) const {
   using F = PopularityFeature;
   return q.weighed + term(F::slipRow) * q.mostInRow + term(F::slipColumn) * q.mostInColumn +
          term(F::slipNeighbours) * q.touching + term(F::famous) * q.mostFamous +

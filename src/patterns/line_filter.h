@@ -224,7 +224,7 @@ class LineFilter {
   // Whether every line that `part` is the larger numbers of scores below the
   // limit (by bounds, so a false answer says nothing).
   bool allBelowLimit(const LinePart& part, const PopularPart& popular) const;
-  double fixedTerms(const LinePart& part, const PopularPart& popular) const;
+  [[gnu::always_inline]] double fixedTerms(const LinePart& part, const PopularPart& popular) const;
   // The literal test, for the lines too close to the limit to decide on bounds.
   bool tooPopular(const LinePart& larger, int smallest) const;
 
