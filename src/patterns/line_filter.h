@@ -188,16 +188,16 @@ class LineFilter {
       fullest |= numbers;
     }
   }
-  // For the smallest numbers of `pass` below the five of `p`: the score's
-  // exponent but its sequence term (in `exponents`, at least where unsure),
-  // the lines refused for sure and those left unsure. Wide: with
-  // AVX-512, chosen when the processor has it.
   // The sequence term of the smallest numbers: `known` for all but those of
   // `starts`, which may begin a sequence of their own (bounded then).
   struct SequenceTerm {
     double known = 0;
     std::uint64_t starts = 0;
   };
+  // For the smallest numbers of `pass` below the five of `p`: the score's
+  // exponent but its sequence term (in `exponents`, at least where unsure),
+  // the lines refused for sure and those left unsure. Wide: eight at once
+  // with AVX-512, chosen when the processor has it.
   void exponentsNarrow(const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence,
                        std::uint64_t pass, std::array<double, 50>& exponents, std::uint64_t& refused,
                        std::uint64_t& unsure) const;
@@ -206,10 +206,11 @@ class LineFilter {
                      std::uint64_t& unsure) const;
   // `pass` without the smallest numbers that make the line too popular.
   std::uint64_t withoutPopular(const LinePart& larger, const PopularPart& popular, std::uint64_t pass) const;
-  // The same with the exponents wide or narrow, and notPopularBelow so.
+  // The same with the exponents wide or narrow (starts4: the numbers that
+  // begin a sequence of three or more with two of the four above the
+  // smallest of `larger`), and notPopularBelow so; the wide copies are
+  // compiled for AVX-512.
   template <bool kWide>
-  // starts4: the numbers that begin a sequence of three or more with two of
-  // the four above the smallest of `larger`.
   [[gnu::always_inline]] std::uint64_t withoutPopularAs(const LinePart& larger, const PopularPart& popular,
                                                         std::uint64_t pass, std::uint64_t starts4) const;
   template <bool kWide>
