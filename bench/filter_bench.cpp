@@ -1,13 +1,15 @@
 // The whole-space count with the filters of the generation on, against the
 // count without them (the target: at most twice its time, tables included,
-// for every set of filters, "no popular lines" among them) and against the
-// straightforward way, line by line: a removed number, then the literal
-// filter (the popularity score computed for the line), then
-// ExclusionTest::rejection. Both counts must agree.
+// for every set of filters, "no popular lines" among them; the medians of
+// runs that take turns) and against the straightforward way, line by line:
+// a removed number, then the literal filter (the popularity score computed
+// for the line), then ExclusionTest::rejection. Both counts must agree.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "generated_history.h"
@@ -86,27 +88,40 @@ void BM_FilteredWholeSpaceCount(benchmark::State& state) {
 
   const ExclusionTest test(history, subsetTables(), p, 0, 9999);
   const FilteredLineSpaceCounts expected = lineByLine(test, filters);
-  const double unfiltered = secondsOf(
-      [&] {
-        const LineSpace space(history, subsetTables(), p, 0, 9999);
-        benchmark::DoNotOptimize(space.count(kRemoved));
-      },
-      5);
 
+  // The count without filters and the one with them in turn, so that both
+  // meet the same load of the machine; the ratio is that of their medians.
   FilteredLineSpaceCounts counts;
-  double total = 0;
+  std::vector<double> plain;
+  std::vector<double> filtered;
+  bool same = true;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    counts = countFilteredLineSpace(history, subsetTables(), p, 0, 9999, kRemoved, filter);
-    benchmark::DoNotOptimize(counts);
-    total += bench::seconds(std::chrono::steady_clock::now() - start);
+    plain.push_back(secondsOf(
+        [&] {
+          const LineSpace space(history, subsetTables(), p, 0, 9999);
+          benchmark::DoNotOptimize(space.count(kRemoved));
+        },
+        1));
+    filtered.push_back(secondsOf(
+        [&] {
+          counts = countFilteredLineSpace(history, subsetTables(), p, 0, 9999, kRemoved, filter);
+          benchmark::DoNotOptimize(counts);
+        },
+        1));
+    same = same && counts == expected;
   }
-  const double each = total / static_cast<double>(state.iterations());
+  std::sort(plain.begin(), plain.end());
+  std::sort(filtered.begin(), filtered.end());
+  const double unfiltered = plain[plain.size() / 2];
+  const double each = filtered[filtered.size() / 2];
   state.counters["ratio_to_unfiltered"] = each / unfiltered;
   state.counters["unfiltered_ms"] = unfiltered * 1000;
+  state.counters["min_ms"] = filtered.front() * 1000;
+  state.counters["median_ms"] = each * 1000;
+  state.counters["max_ms"] = filtered.back() * 1000;
   state.counters["passed"] = static_cast<double>(counts.counts.passed);
   state.counters["filtered"] = static_cast<double>(counts.filtered);
-  if (!(counts == expected)) {
+  if (!same) {
     state.SkipWithError("the filtered count differs from the line-by-line count");
     return;
   }
@@ -114,7 +129,10 @@ void BM_FilteredWholeSpaceCount(benchmark::State& state) {
   if (each > 2 * unfiltered) {
     static std::string message;  // the run keeps the pointer
     message = "the filtered count takes " + std::to_string(each / unfiltered) +
-              " times the count without filters (at most 2)";
+              " times the count without filters (at most 2): median " + std::to_string(each * 1000) +
+              " ms (min " + std::to_string(filtered.front() * 1000) + ", max " +
+              std::to_string(filtered.back() * 1000) + ") against " + std::to_string(unfiltered * 1000) +
+              " ms";
     state.SkipWithError(message.c_str());
   }
 #endif
@@ -123,7 +141,7 @@ BENCHMARK(BM_FilteredWholeSpaceCount)
     ->DenseRange(0, 3)
     ->ArgName("filters")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(11);
 
 }  // namespace
 }  // namespace lotto49

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
+#include "cpus/allowed_cpus.h"
 #include "generation/combination_rank.h"
 
 namespace lotto49 {
@@ -39,6 +41,7 @@ struct Tables {
   const std::uint64_t* n5;
   const std::uint32_t* sixRanks;
   const std::uint64_t* sixWords;
+  std::size_t sixCount;
 };
 
 struct Tally {
@@ -47,10 +50,12 @@ struct Tally {
   std::int64_t filtered = 0;
 };
 
-// kPopular: whether "no popular lines" is on; without it the walk keeps
-// nothing for the popularity score.
+// The lines whose two largest numbers are x6 and x5. kPopular: whether "no
+// popular lines" is on; without it the walk keeps nothing for the
+// popularity score.
 template <bool kPopular>
-void countAll(const Tables& t, std::uint64_t keep, const LineFilter& filter, Tally& tally) {
+inline void countPair(const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5,
+                      Tally& tally) {
   // The popularity parts of the numbers fixed so far (unused without kPopular).
   const auto popular = [&](const PopularPart& part, const LinePart& with, int n) {
     if constexpr (kPopular) {
@@ -61,95 +66,122 @@ void countAll(const Tables& t, std::uint64_t keep, const LineFilter& filter, Tal
       return part;
     }
   };
-  std::size_t six = 0;  // the next six-number entry: the loops meet their ranks in ascending order
-  for (int x6 = 6; x6 <= 49; ++x6) {
-    if (!bitOf(keep, x6)) continue;
-    Level l6;
-    l6.below[2] = t.n2[x6 - 1];
-    const LinePart q6 = filter.withSmaller(LinePart{}, x6);
-    const PopularPart r6 = popular(PopularPart{}, q6, x6);
-    for (int x5 = 5; x5 < x6; ++x5) {
-      if (!bitOf(keep, x5)) continue;
-      Level l5 = l6.with(x5);
-      const LinePart q5 = filter.withSmaller(q6, x5);
-      const PopularPart r5 = popular(r6, q5, x5);
-      l5.below[2] |= t.n2[x5 - 1];
-      l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
-      for (int x4 = 4; x4 < x5; ++x4) {
-        if (!bitOf(keep, x4)) continue;
-        Level l4 = l5.with(x4);
-        const LinePart q4 = filter.withSmaller(q5, x4);
-        const PopularPart r4 = popular(r5, q4, x4);
-        const std::uint32_t t4 = x4 - 1;
-        l4.below[2] |= t.n2[t4];
-        l4.below[3] |= t.n3[t4 + rankTerm(x5, 2)] | t.n3[t4 + rankTerm(x6, 2)];
-        l4.below[4] |= t.n4[t4 + rankTerm(x5, 2) + rankTerm(x6, 3)];
-        for (int x3 = 3; x3 < x4; ++x3) {
-          if (!bitOf(keep, x3)) continue;
-          Level l3 = l4.with(x3);
-          const LinePart q3 = filter.withSmaller(q4, x3);
-          const PopularPart r3 = popular(r4, q3, x3);
-          std::array<std::uint64_t, 50> notPopular;  // per x2 the x1 within the popularity limit
-          if constexpr (kPopular) filter.notPopularBelow(q3, r3, keep, notPopular);
-          const std::uint32_t t3 = x3 - 1;
-          l3.below[2] |= t.n2[t3];
-          l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
-          l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] |
-                         t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
-                         t.n4[t3 + rankTerm(x5, 2) + rankTerm(x6, 3)];
-          l3.below[5] |= t.n5[t3 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)];
+  if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
+  // The next six-number entry: the loops meet their ranks in ascending order.
+  std::size_t six = static_cast<std::size_t>(
+      std::lower_bound(t.sixRanks, t.sixRanks + t.sixCount, rankTerm(x6, 5) + rankTerm(x5, 4)) - t.sixRanks);
+  Level l6;
+  l6.below[2] = t.n2[x6 - 1];
+  const LinePart q6 = filter.withSmaller(LinePart{}, x6);
+  const PopularPart r6 = popular(PopularPart{}, q6, x6);
+  {
+    Level l5 = l6.with(x5);
+    const LinePart q5 = filter.withSmaller(q6, x5);
+    const PopularPart r5 = popular(r6, q5, x5);
+    l5.below[2] |= t.n2[x5 - 1];
+    l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
+    for (int x4 = 4; x4 < x5; ++x4) {
+      if (!bitOf(keep, x4)) continue;
+      Level l4 = l5.with(x4);
+      const LinePart q4 = filter.withSmaller(q5, x4);
+      const PopularPart r4 = popular(r5, q4, x4);
+      const std::uint32_t t4 = x4 - 1;
+      l4.below[2] |= t.n2[t4];
+      l4.below[3] |= t.n3[t4 + rankTerm(x5, 2)] | t.n3[t4 + rankTerm(x6, 2)];
+      l4.below[4] |= t.n4[t4 + rankTerm(x5, 2) + rankTerm(x6, 3)];
+      for (int x3 = 3; x3 < x4; ++x3) {
+        if (!bitOf(keep, x3)) continue;
+        Level l3 = l4.with(x3);
+        const LinePart q3 = filter.withSmaller(q4, x3);
+        const PopularPart r3 = popular(r4, q3, x3);
+        std::array<std::uint64_t, 50> notPopular;  // per x2 the x1 within the popularity limit
+        if constexpr (kPopular) filter.notPopularBelow(q3, r3, keep, notPopular);
+        const std::uint32_t t3 = x3 - 1;
+        l3.below[2] |= t.n2[t3];
+        l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
+        l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] |
+                       t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
+                       t.n4[t3 + rankTerm(x5, 2) + rankTerm(x6, 3)];
+        l3.below[5] |= t.n5[t3 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)];
 
-          // The second smallest number x2 with the four above it: the words
-          // of the combinations {x2} + V lie side by side for consecutive x2.
-          const std::uint64_t* p3[4] = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2),
-                                        t.n3 + rankTerm(x5, 2), t.n3 + rankTerm(x6, 2)};
-          const std::uint64_t* p4[6] = {
-              t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
-              t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
-              t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)};
-          const std::uint64_t* p5[4] = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
-                                        t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
-                                        t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
-                                        t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)};
-          const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
-          for (int x2 = 2; x2 < x3; ++x2) {
-            if (!bitOf(keep, x2)) continue;
-            const std::size_t i = static_cast<std::size_t>(x2 - 1);
-            std::uint64_t line = keep & (bit(x2) - 2);  // the smallest number x1 = 1 .. x2 - 1
-            // The filters come first, as in the generation: a line they refuse never meets the test.
-            std::uint64_t passing = 0;
-            if constexpr (kPopular)
-              passing = notPopular[i + 1];
-            else
-              passing = filter.passingSmallestButPopular(filter.withSmaller(q3, x2), line);
-            tally.filtered += std::popcount(line & ~passing);
-            line = passing;
-            if (line == 0) continue;  // the six-number entries are caught up with below, by rank
-            const std::uint64_t w2 = l3.below[2] | t.n2[i];
-            const std::uint64_t w3 = l3.below[3] | p3[0][i] | p3[1][i] | p3[2][i] | p3[3][i];
-            const std::uint64_t w4 =
-                l3.below[4] | p4[0][i] | p4[1][i] | p4[2][i] | p4[3][i] | p4[4][i] | p4[5][i];
-            const std::uint64_t w5 = l3.below[5] | p5[0][i] | p5[1][i] | p5[2][i] | p5[3][i];
-            const std::uint32_t rank5 = static_cast<std::uint32_t>(i) + six5;
-            while (t.sixRanks[six] < rank5) ++six;
-            const std::uint64_t w6 = t.sixRanks[six] == rank5 ? t.sixWords[six] : 0;
-            // Per size, largest first, the x1 that a rejecting combination
-            // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
-            const std::uint64_t words[5] = {w6, w5 | (0 - (l3.all[5] | bitOf(l3.below[5], x2))),
-                                            w4 | (0 - (l3.all[4] | bitOf(l3.below[4], x2))),
-                                            w3 | (0 - (l3.all[3] | bitOf(l3.below[3], x2))),
-                                            w2 | (0 - (l3.all[2] | bitOf(l3.below[2], x2)))};
-            for (std::size_t s = 0; s < 5; ++s) {
-              const std::uint64_t hit = line & words[s];
-              tally.rejected[6 - s] += std::popcount(hit);
-              line &= ~hit;
-            }
-            tally.passed += std::popcount(line);
+        // The second smallest number x2 with the four above it: the words
+        // of the combinations {x2} + V lie side by side for consecutive x2.
+        const std::uint64_t* p3[4] = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2), t.n3 + rankTerm(x5, 2),
+                                      t.n3 + rankTerm(x6, 2)};
+        const std::uint64_t* p4[6] = {
+            t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
+            t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
+            t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)};
+        const std::uint64_t* p5[4] = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
+                                      t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
+                                      t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
+                                      t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)};
+        const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
+        for (int x2 = 2; x2 < x3; ++x2) {
+          if (!bitOf(keep, x2)) continue;
+          const std::size_t i = static_cast<std::size_t>(x2 - 1);
+          std::uint64_t line = keep & (bit(x2) - 2);  // the smallest number x1 = 1 .. x2 - 1
+          // The filters come first, as in the generation: a line they refuse never meets the test.
+          std::uint64_t passing = 0;
+          if constexpr (kPopular)
+            passing = notPopular[i + 1];
+          else
+            passing = filter.passingSmallestButPopular(filter.withSmaller(q3, x2), line);
+          tally.filtered += std::popcount(line & ~passing);
+          line = passing;
+          if (line == 0) continue;  // the six-number entries are caught up with below, by rank
+          const std::uint64_t w2 = l3.below[2] | t.n2[i];
+          const std::uint64_t w3 = l3.below[3] | p3[0][i] | p3[1][i] | p3[2][i] | p3[3][i];
+          const std::uint64_t w4 =
+              l3.below[4] | p4[0][i] | p4[1][i] | p4[2][i] | p4[3][i] | p4[4][i] | p4[5][i];
+          const std::uint64_t w5 = l3.below[5] | p5[0][i] | p5[1][i] | p5[2][i] | p5[3][i];
+          const std::uint32_t rank5 = static_cast<std::uint32_t>(i) + six5;
+          while (t.sixRanks[six] < rank5) ++six;
+          const std::uint64_t w6 = t.sixRanks[six] == rank5 ? t.sixWords[six] : 0;
+          // Per size, largest first, the x1 that a rejecting combination
+          // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
+          const std::uint64_t words[5] = {w6, w5 | (0 - (l3.all[5] | bitOf(l3.below[5], x2))),
+                                          w4 | (0 - (l3.all[4] | bitOf(l3.below[4], x2))),
+                                          w3 | (0 - (l3.all[3] | bitOf(l3.below[3], x2))),
+                                          w2 | (0 - (l3.all[2] | bitOf(l3.below[2], x2)))};
+          for (std::size_t s = 0; s < 5; ++s) {
+            const std::uint64_t hit = line & words[s];
+            tally.rejected[6 - s] += std::popcount(hit);
+            line &= ~hit;
           }
+          tally.passed += std::popcount(line);
         }
       }
     }
   }
+}
+
+// One copy for every processor and one with the popcount instruction,
+// chosen at run time as the count without filters chooses its copy.
+using CountPair = void (*)(const Tables&, std::uint64_t, const LineFilter&, int, int, Tally&);
+
+template <bool kPopular>
+[[gnu::noinline, gnu::flatten]] void countPairPortable(const Tables& t, std::uint64_t keep,
+                                                       const LineFilter& filter, int x6, int x5,
+                                                       Tally& tally) {
+  countPair<kPopular>(t, keep, filter, x6, x5, tally);
+}
+
+#if defined(__x86_64__)
+template <bool kPopular>
+[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countPairPopcount(const Tables& t,
+                                                                              std::uint64_t keep,
+                                                                              const LineFilter& filter,
+                                                                              int x6, int x5, Tally& tally) {
+  countPair<kPopular>(t, keep, filter, x6, x5, tally);
+}
+#endif
+
+CountPair countPairFor(bool popular) {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("popcnt")) return popular ? countPairPopcount<true> : countPairPopcount<false>;
+#endif
+  return popular ? countPairPortable<true> : countPairPortable<false>;
 }
 
 }  // namespace
@@ -163,13 +195,27 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
   for (int n = 1; n <= 49; ++n) keep |= bit(n);
   for (const std::int16_t n : removed)
     if (n >= 1 && n <= 49) keep &= ~bit(n);
-  const Tables t{space.smallerWords(2), space.smallerWords(3), space.smallerWords(4),
-                 space.smallerWords(5), space.sixRanks(),      space.sixWords()};
+  const Tables t{space.smallerWords(2), space.smallerWords(3), space.smallerWords(4), space.smallerWords(5),
+                 space.sixRanks(),      space.sixWords(),      space.sixCount()};
+  // The pairs of the two largest numbers over the threads, each adding up its own tally.
+  const std::vector<LineSpaceTask>& tasks = lineSpaceTasks();
+  struct alignas(64) Part {  // a cache line of its own
+    Tally tally;
+  };
+  const int threads = allowedCpuCount();
+  const CountPair count = countPairFor(filter.popularityOn());
+  std::vector<Part> parts(static_cast<std::size_t>(threads));
+  forEachLineSpaceTask(static_cast<int>(tasks.size()), threads, [&](int task, int worker) {
+    const LineSpaceTask& pair = tasks[static_cast<std::size_t>(task)];
+    Tally& part = parts[static_cast<std::size_t>(worker)].tally;
+    count(t, keep, filter, pair.x6, pair.x5, part);
+  });
   Tally tally;
-  if (filter.popularityOn())
-    countAll<true>(t, keep, filter, tally);
-  else
-    countAll<false>(t, keep, filter, tally);
+  for (const Part& part : parts) {
+    for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += part.tally.rejected[k];
+    tally.passed += part.tally.passed;
+    tally.filtered += part.tally.filtered;
+  }
   FilteredLineSpaceCounts result;
   LineSpaceCounts& counts = result.counts;
   for (int k = 2; k <= 6; ++k) {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cpus/allowed_cpus.h"
@@ -46,7 +50,6 @@ constexpr std::uint64_t bitOf(std::uint64_t word, int n) { return (word >> n) & 
 
 LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables,
                      const ProgramParameters& parameters, int historyOffset, int range) {
-  for (int k = 2; k <= 5; ++k) smaller_[static_cast<std::size_t>(k)].assign(combinationCount(k - 1), 0);
   // Sets the bit of the smallest number in the word of the others.
   auto note = [this](const Numbers& numbers, int k) {
     if (k == 6) {
@@ -69,16 +72,60 @@ LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables,
       numbers[i] = history.rows[draw][static_cast<std::size_t>(columns[i] - 1)];
     return numbers;
   };
-  findRejectingCombinations(
-      history, tables, parameters, historyOffset, range,
-      [&](RejectingSet& set) {
-        Numbers numbers{1, 2, 3, 4, 5, 6};  // rank 0
-        for (std::uint32_t rank = 0; rank < set.keyOfRank.size(); ++rank, advance(numbers, set.size))
-          if (set.keyOfRank[rank] != RejectingSet::kNoKey) note(numbers, set.size);
-        // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
-        for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
-      },
-      allowedCpuCount());
+  // The combinations of k numbers that share their k - 1 larger ones U
+  // stand side by side by rank (the smallest 1 .. U's smallest - 1), and
+  // the groups follow U's own colex order: one pass over the ranks fills
+  // the words in order.
+  auto noteEveryRank = [this](const RejectingSet& set) {
+    const int k = set.size;
+    std::uint64_t* words = smaller_[static_cast<std::size_t>(k)].data();
+    const std::uint32_t* keys = set.keyOfRank.data();
+    Numbers larger{1, 2, 3, 4, 5, 6};  // the k - 1 larger numbers, rank 0
+    std::uint32_t rank = 0;
+    for (std::uint32_t u = 0; u < combinationCount(k - 1); ++u, advance(larger, k - 1)) {
+      std::uint64_t word = 0;
+      for (int x = 1; x < larger[0]; ++x, ++rank)
+        word |= static_cast<std::uint64_t>(keys[rank] != RejectingSet::kNoKey) << x;
+      words[u] = word;
+    }
+  };
+  auto noteSet = [&](const RejectingSet& set) {
+    if (!set.keyOfRank.empty()) noteEveryRank(set);
+    // By ascending rank, so the six-number combinations come grouped by their five larger numbers.
+    for (const RankedKey& c : set.byRank) note(selected(c.key), set.size);
+  };
+  auto zero = [this](int k) { smaller_[static_cast<std::size_t>(k)].assign(combinationCount(k - 1), 0); };
+  const int threads = allowedCpuCount();
+  if (threads <= 1) {
+    for (int k = 2; k <= 5; ++k) zero(k);
+    findRejectingCombinations(history, tables, parameters, historyOffset, range, noteSet, 1);
+  } else {
+    // Each size on a thread of its own, the largest (the most work) first,
+    // and the five-number words, the most memory, zeroed beside their
+    // search; the five-number combinations are noted once both are done.
+    RejectingSet fives;
+    forEachLineSpaceTask(6, threads, [&](int task, int) {
+      if (task == 2) {
+        zero(5);
+        return;
+      }
+      const int size = task < 2 ? 6 - task : 7 - task;
+      if (size < 5) zero(size);
+      ProgramParameters one = parameters;
+      for (int k = 2; k <= 6; ++k)
+        if (k != size) one.exclusionFactors[static_cast<std::size_t>(k)] = 0;
+      findRejectingCombinations(
+          history, tables, one, historyOffset, range,
+          [&](RejectingSet& set) {
+            if (set.size == 5)
+              fives = std::move(set);
+            else
+              noteSet(set);
+          },
+          1);
+    });
+    if (fives.size == 5) noteSet(fives);
+  }
   sixRanks_.push_back(UINT32_MAX);
   sixWords_.push_back(0);
 }
@@ -244,20 +291,20 @@ struct Avx512SecondLoop {
 };
 #endif
 
-// The lines whose largest number is x6. The loop over the second smallest
-// number x2 has no branch: lanes of a vector where the processor has them.
+// The lines whose two largest numbers are x6 and x5. The loop over the
+// second smallest number x2 has no branch: lanes of a vector where the
+// processor has them.
 template <class Inner>
-inline void countLargest(const Tables& t, std::uint64_t keep, int x6, Tally& tally) {
-  if (!bitOf(keep, x6)) return;
+inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally& tally) {
+  if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
   // The next six-number entry: the loops meet their ranks in ascending order.
   std::size_t six = static_cast<std::size_t>(
-      std::lower_bound(t.sixRanks, t.sixRanks + t.sixCount, rankTerm(x6, 5)) - t.sixRanks);
+      std::lower_bound(t.sixRanks, t.sixRanks + t.sixCount, rankTerm(x6, 5) + rankTerm(x5, 4)) - t.sixRanks);
   std::array<std::int64_t, 7> rejected{};
   std::int64_t passed = 0;
   Level l6;
   l6.below[2] = t.n2[x6 - 1];
-  for (int x5 = 5; x5 < x6; ++x5) {
-    if (!bitOf(keep, x5)) continue;
+  {
     Level l5 = l6.with(x5);
     l5.below[2] |= t.n2[x5 - 1];
     l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
@@ -294,7 +341,8 @@ inline void countLargest(const Tables& t, std::uint64_t keep, int x6, Tally& tal
         // The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1), gathered
         // first so that the loop below reads them like the others.
         const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
-        std::array<std::uint64_t, 49> w6{};
+        std::array<std::uint64_t, 49> w6;  // read at 1 .. x3 - 2 only
+        std::fill_n(w6.begin(), x3, 0);
         while (t.sixRanks[six] < six5 + 1) ++six;
         for (; t.sixRanks[six] < six5 + static_cast<std::uint32_t>(x3) - 1; ++six)
           w6[t.sixRanks[six] - six5] = t.sixWords[six];
@@ -314,29 +362,29 @@ inline void countLargest(const Tables& t, std::uint64_t keep, int x6, Tally& tal
 // has no instruction for it), one with the popcount instruction and one
 // with AVX-512, whose 64-bit lanes count their bits themselves; chosen at
 // run time, as the reduction chooses its kernel.
-[[gnu::noinline, gnu::flatten]] void countLargestPortable(const Tables& t, std::uint64_t keep, int x6,
-                                                          Tally& tally) {
-  countLargest<ScalarSecondLoop>(t, keep, x6, tally);
+[[gnu::noinline, gnu::flatten]] void countPairPortable(const Tables& t, std::uint64_t keep, int x6, int x5,
+                                                       Tally& tally) {
+  countPair<ScalarSecondLoop>(t, keep, x6, x5, tally);
 }
 
 #if defined(__x86_64__)
-[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countLargestPopcount(const Tables& t,
-                                                                                 std::uint64_t keep, int x6,
-                                                                                 Tally& tally) {
-  countLargest<ScalarSecondLoop>(t, keep, x6, tally);
+[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countPairPopcount(const Tables& t,
+                                                                              std::uint64_t keep, int x6,
+                                                                              int x5, Tally& tally) {
+  countPair<ScalarSecondLoop>(t, keep, x6, x5, tally);
 }
 
-[[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countLargestAvx512(const Tables& t,
-                                                                                     std::uint64_t keep,
-                                                                                     int x6, Tally& tally) {
-  countLargest<Avx512SecondLoop>(t, keep, x6, tally);
+[[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countPairAvx512(const Tables& t,
+                                                                                  std::uint64_t keep, int x6,
+                                                                                  int x5, Tally& tally) {
+  countPair<Avx512SecondLoop>(t, keep, x6, x5, tally);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
 #endif
 
-using CountLargest = void (*)(const Tables&, std::uint64_t, int, Tally&);
+using CountPair = void (*)(const Tables&, std::uint64_t, int, int, Tally&);
 
 #if defined(__x86_64__)
 bool hasAvx512() {
@@ -352,53 +400,166 @@ bool hasPopcount() {
 #endif
 
 // The copy asked for, or the fastest the processor has when it lacks that one.
-CountLargest countOf(LineSpaceKernel kernel) {
+CountPair countOf(LineSpaceKernel kernel) {
 #if defined(__x86_64__)
-  const CountLargest fastest = hasAvx512()     ? countLargestAvx512
-                               : hasPopcount() ? countLargestPopcount
-                                               : countLargestPortable;
+  const CountPair fastest = hasAvx512()     ? countPairAvx512
+                            : hasPopcount() ? countPairPopcount
+                                            : countPairPortable;
   switch (kernel) {
     case LineSpaceKernel::portable:
-      return countLargestPortable;
+      return countPairPortable;
     case LineSpaceKernel::popcount:
-      return hasPopcount() ? countLargestPopcount : countLargestPortable;
+      return hasPopcount() ? countPairPopcount : countPairPortable;
     default:
       return fastest;
   }
 #else
   (void)kernel;
-  return countLargestPortable;
+  return countPairPortable;
 #endif
 }
 
-// The largest numbers 49 down to 6 (the largest first: the most lines)
-// over the threads; each adds up its own tally.
-Tally countAll(const Tables& t, std::uint64_t keep, CountLargest count, int threads) {
-  if (threads <= 1) {
+// The pairs of the two largest numbers over the threads; each adds up its
+// own tally.
+Tally countAll(const Tables& t, std::uint64_t keep, CountPair count, int threads) {
+  const std::vector<LineSpaceTask>& tasks = lineSpaceTasks();
+  struct alignas(64) Part {  // a cache line of its own
     Tally tally;
-    for (int x6 = 49; x6 >= 6; --x6) count(t, keep, x6, tally);
-    return tally;
-  }
-  std::vector<Tally> tallies(static_cast<std::size_t>(threads));
-  std::atomic<int> next{49};
-  auto work = [&](std::size_t w) {
-    for (int x6 = next--; x6 >= 6; x6 = next--) count(t, keep, x6, tallies[w]);
   };
-  {
-    std::vector<std::jthread> pool;
-    pool.reserve(tallies.size());
-    for (std::size_t w = 1; w < tallies.size(); ++w) pool.emplace_back(work, w);
-    work(0);
-  }
+  std::vector<Part> parts(static_cast<std::size_t>(std::max(threads, 1)));
+  forEachLineSpaceTask(static_cast<int>(tasks.size()), threads, [&](int task, int worker) {
+    const LineSpaceTask& pair = tasks[static_cast<std::size_t>(task)];
+    count(t, keep, pair.x6, pair.x5, parts[static_cast<std::size_t>(worker)].tally);
+  });
   Tally tally;
-  for (const Tally& part : tallies) {
-    for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += part.rejected[k];
-    tally.passed += part.passed;
+  for (const Part& part : parts) {
+    for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += part.tally.rejected[k];
+    tally.passed += part.tally.passed;
   }
   return tally;
 }
 
+// Threads kept for the walks and the tables: started when a call first needs
+// them, waiting on a condition between calls, ended at exit.
+class Workers {
+ public:
+  using Work = std::function<void(int, int)>;
+  static Workers& instance() {
+    static Workers workers;
+    return workers;
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+  ~Workers() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  // False when another call holds the threads.
+  bool run(int tasks, int threads, const Work& work) {
+    const std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
+    if (!busy.owns_lock()) return false;
+    const int helpers = std::min(threads, tasks) - 1;
+    while (static_cast<int>(threads_.size()) < helpers) {
+      const int id = static_cast<int>(threads_.size()) + 1;
+      threads_.emplace_back([this, id] { wait(id); });
+    }
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      work_ = &work;
+      tasks_ = tasks;
+      helpers_ = helpers;
+      active_ = helpers;
+      next_ = 0;
+      failure_ = nullptr;
+      ++round_;
+    }
+    if (helpers > 0) wake_.notify_all();
+    drain(0);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return active_ == 0; });
+    work_ = nullptr;
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    return true;
+  }
+
+ private:
+  Workers() = default;
+
+  void wait(int id) {
+    std::uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+        if (stop_) return;
+        seen = round_;
+        if (id > helpers_) continue;  // this round needs fewer threads
+      }
+      drain(id);
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (--active_ == 0) done_.notify_one();
+    }
+  }
+
+  void drain(int worker) {
+    for (int task = next_++; task < tasks_; task = next_++) {
+      try {
+        (*work_)(task, worker);
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!failure_) failure_ = std::current_exception();
+      }
+    }
+  }
+
+  std::mutex busy_;  // held by the call that runs
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::vector<std::thread> threads_;
+  const Work* work_ = nullptr;
+  int tasks_ = 0;
+  int helpers_ = 0;
+  int active_ = 0;
+  std::uint64_t round_ = 0;
+  bool stop_ = false;
+  std::atomic<int> next_{0};
+  std::exception_ptr failure_;
+};
+
 }  // namespace
+
+const std::vector<LineSpaceTask>& lineSpaceTasks() {
+  static const std::vector<LineSpaceTask> tasks = [] {
+    std::vector<LineSpaceTask> pairs;
+    for (int x6 = 49; x6 >= 6; --x6)
+      for (int x5 = x6 - 1; x5 >= 5; --x5) pairs.push_back({x6, x5});
+    // C(x5 - 1, 4) lines each.
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const LineSpaceTask& a, const LineSpaceTask& b) { return a.x5 > b.x5; });
+    return pairs;
+  }();
+  return tasks;
+}
+
+void forEachLineSpaceTask(int tasks, int threads, const std::function<void(int task, int worker)>& work) {
+  if (tasks <= 0) return;
+  if (threads > 1 && tasks > 1 && Workers::instance().run(tasks, threads, work)) return;
+  std::exception_ptr failure;
+  for (int task = 0; task < tasks; ++task) {
+    try {
+      work(task, 0);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
 
 LineSpaceCounts LineSpace::count(const ReducedSet& removed, const LineSpaceOptions& options) const {
   std::uint64_t keep = 0;

@@ -17,6 +17,7 @@
 // a time, so that each line costs a few operations.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "formats/draw_history.h"
@@ -71,6 +72,7 @@ class LineSpace {
   }
   const std::uint32_t* sixRanks() const { return sixRanks_.data(); }
   const std::uint64_t* sixWords() const { return sixWords_.data(); }
+  std::size_t sixCount() const { return sixRanks_.size(); }  // the closing rank among them
 
  private:
   // Per size k = 2..5, for each combination U of k - 1 numbers (by colex
@@ -81,5 +83,22 @@ class LineSpace {
   std::vector<std::uint32_t> sixRanks_;
   std::vector<std::uint64_t> sixWords_;
 };
+
+// The walks' share of the lines: the pairs of the two largest numbers
+// (x6, x5), the pairs with the most lines first, so that the threads end
+// together. Task t is lineSpaceTasks()[t].
+struct LineSpaceTask {
+  int x6;
+  int x5;
+};
+const std::vector<LineSpaceTask>& lineSpaceTasks();
+
+// Calls work(task, worker) once for each task 0 .. tasks - 1 on up to
+// `threads` threads, the caller's among them; `worker` (0 .. threads - 1)
+// names the thread, so that each may add up a tally of its own. The threads
+// wait between calls instead of being started for each. While another call
+// is running, the caller does all tasks itself. A failure of a task comes
+// out of the caller's thread once all tasks are done.
+void forEachLineSpaceTask(int tasks, int threads, const std::function<void(int task, int worker)>& work);
 
 }  // namespace lotto49

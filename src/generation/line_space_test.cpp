@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lotto49 {
@@ -131,6 +134,64 @@ TEST(LineSpaceCount, AnEmptyRangeLetsEveryLinePass) {
   const LineSpaceCounts counts = LineSpace(history, subsetTables(), p, 1, 0).count({});
   EXPECT_EQ(counts.passed, kLineCount);
   EXPECT_EQ(counts.rejected, 0);
+}
+
+// The walks' share of the lines: every pair of two largest numbers once,
+// the pairs with the most lines first.
+TEST(LineSpaceTasks, EveryPairOnceTheLargestFirst) {
+  const std::vector<LineSpaceTask>& tasks = lineSpaceTasks();
+  std::array<std::array<int, 50>, 50> seen{};
+  for (const LineSpaceTask& t : tasks) {
+    ASSERT_TRUE(t.x5 >= 5 && t.x5 < t.x6 && t.x6 <= 49) << t.x6 << " " << t.x5;
+    ++seen[static_cast<std::size_t>(t.x6)][static_cast<std::size_t>(t.x5)];
+  }
+  for (int x6 = 6; x6 <= 49; ++x6)
+    for (int x5 = 5; x5 < x6; ++x5)
+      EXPECT_EQ(seen[static_cast<std::size_t>(x6)][static_cast<std::size_t>(x5)], 1);
+  for (std::size_t i = 1; i < tasks.size(); ++i) EXPECT_GE(tasks[i - 1].x5, tasks[i].x5) << i;
+}
+
+// The kept threads: each task once, each worker within the count asked for,
+// on one thread and on more threads than tasks, again and again (the threads
+// wait between calls), and from two callers at once (one of them does its
+// tasks alone).
+TEST(LineSpaceTasks, EachTaskOnceOnTheThreadsAskedFor) {
+  auto runs = [](int tasks, int threads) {
+    std::vector<std::atomic<int>> done(static_cast<std::size_t>(tasks));
+    std::atomic<bool> workerInRange{true};
+    forEachLineSpaceTask(tasks, threads, [&](int task, int worker) {
+      if (worker < 0 || worker >= std::max(threads, 1)) workerInRange = false;
+      ++done[static_cast<std::size_t>(task)];
+    });
+    EXPECT_TRUE(workerInRange) << tasks << " tasks, " << threads << " threads";
+    for (int t = 0; t < tasks; ++t)
+      EXPECT_EQ(done[static_cast<std::size_t>(t)], 1) << "task " << t << " of " << tasks << ", " << threads;
+  };
+  const int cases[][2] = {{0, 4}, {1, 4}, {7, 1}, {3, 8}, {1000, 4}, {1000, 16}, {5, 0}};
+  for (int round = 0; round < 3; ++round)
+    for (const auto& c : cases) runs(c[0], c[1]);
+  std::thread other([&] {
+    for (int round = 0; round < 20; ++round) runs(300, 3);
+  });
+  for (int round = 0; round < 20; ++round) runs(300, 4);
+  other.join();
+}
+
+TEST(LineSpaceTasks, AFailureComesOutOnceAllTasksAreDone) {
+  for (const int threads : {1, 4}) {
+    std::atomic<int> done{0};
+    EXPECT_THROW(forEachLineSpaceTask(50, threads,
+                                      [&](int task, int) {
+                                        ++done;
+                                        if (task == 7) throw std::runtime_error("task 7");
+                                      }),
+                 std::runtime_error);
+    EXPECT_EQ(done, 50) << threads << " threads";
+    // The threads are still there for the next call.
+    std::atomic<int> after{0};
+    forEachLineSpaceTask(50, threads, [&](int, int) { ++after; });
+    EXPECT_EQ(after, 50);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,21 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define LOTTO49_WIDE "avx512f,avx512dq,avx512bw,avx512vl"
+// The wide copy's functions in one: clang by always_inline (its flatten
+// reaches only the calls of the function itself), GCC by flatten (its
+// always_inline also checks the template's own copy, which has no target).
+#if defined(__clang__)
+#define LOTTO49_INLINE_WIDE [[gnu::always_inline]]
+#define LOTTO49_FLATTEN_WIDE
+#else
+#define LOTTO49_INLINE_WIDE
+#define LOTTO49_FLATTEN_WIDE [[gnu::flatten]]
+#endif
+#endif
+
 #include "patterns/line_patterns.h"
 #include "patterns/popularity_score.h"
 
@@ -42,7 +57,24 @@ constexpr std::array<std::uint64_t, 7> slipLines(bool rows) {
 constexpr std::array<std::uint64_t, 7> kRowMasks = slipLines(true);
 constexpr std::array<std::uint64_t, 7> kColumnMasks = slipLines(false);
 
-int inRuns(std::uint64_t numbers) { return std::popcount(numbers & ((numbers << 1U) | (numbers >> 1U))); }
+[[gnu::always_inline]] inline int inRuns(std::uint64_t numbers) {
+  return std::popcount(numbers & ((numbers << 1U) | (numbers >> 1U)));
+}
+
+// The numbers below `numbers` that begin an arithmetic sequence of three or
+// more with two of them: 2a - b for a < b of them.
+std::uint64_t sequenceStarts(std::uint64_t numbers) {
+  std::uint64_t starts = 0;
+  for (std::uint64_t a = numbers; a != 0; a &= a - 1) {
+    const int first = std::countr_zero(a);
+    for (std::uint64_t b = a & (a - 1); b != 0; b &= b - 1) {
+      const int start = 2 * first - std::countr_zero(b);
+      if (start < 1) break;
+      starts |= bit(start);
+    }
+  }
+  return starts;
+}
 
 }  // namespace
 
@@ -51,6 +83,10 @@ LineFilter::LineFilter(const LineFilters& filters, const Game& previousDraw, con
   for (const std::int16_t n : previousDraw) previousMask_ |= n >= 1 && n <= 49 ? bit(n) : 0;
   const LineFilters& f = filters_;
   if (f.popularityOn()) preparePopularity();
+#if defined(__x86_64__)
+  wide_ = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+          __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+#endif
   for (int c = 0; c <= 6; ++c) {
     const auto i = static_cast<std::size_t>(c);
     oddPass_[i] =
@@ -156,7 +192,7 @@ void LineFilter::preparePopularity() {
 
 // The terms of the score's exponent that the numbers of `p` fix, less the
 // log of the limit.
-double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) const {
+inline double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) const {
   using F = PopularityFeature;
   return q.weighed + term(F::slipRow) * q.mostInRow + term(F::slipColumn) * q.mostInColumn +
          term(F::slipNeighbours) * q.touching + term(F::famous) * q.mostFamous +
@@ -175,8 +211,10 @@ bool LineFilter::allBelowLimit(const LinePart& p, const PopularPart& q) const {
   return high < -kMargin;
 }
 
-void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
-                                 std::array<std::uint64_t, 50>& notPopular) const {
+template <bool kWide>
+inline void LineFilter::notPopularBelowAs(const LinePart& larger, const PopularPart& popular,
+                                          std::uint64_t numbers,
+                                          std::array<std::uint64_t, 50>& notPopular) const {
   // As allBelowLimit, with the second smallest number x2 known: its terms
   // exactly, what the smallest one adds bounded as in withoutPopular.
   using F = PopularityFeature;
@@ -184,6 +222,7 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
   const double high = fixed + bumpHigh_;
   const std::uint64_t m = larger.numbers;
   const int runs = inRuns(m);
+  const std::uint64_t starts4 = popular.notPopular ? 0 : sequenceStarts(m);
   // The sequence of a line holds at most two numbers more than that of the
   // four larger ones.
   const auto q4Sequence = static_cast<std::size_t>(std::min(6, popular.sequence + 2));
@@ -230,7 +269,7 @@ void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popu
       notPopular[i] = 0;
       continue;
     }
-    notPopular[i] = withoutPopular(part, withSmaller(popular, part, x2), pass);
+    notPopular[i] = withoutPopularAs<kWide>(part, withSmaller(popular, part, x2), pass, starts4);
   }
 }
 
@@ -250,10 +289,11 @@ bool LineFilter::tooPopular(const LinePart& larger, int smallest) const {
 // bound above the margin is a line the literal test refuses, one below it a
 // line it keeps, so the answer is always the literal one.
 
-std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
+template <bool kWide>
+inline std::uint64_t LineFilter::withoutPopularAs(const LinePart& p, const PopularPart& q, std::uint64_t pass,
+                                                  std::uint64_t starts4) const {
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
-  const int runs = inRuns(m);
   const double base = fixedTerms(p, q);
   const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
   const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
@@ -261,32 +301,29 @@ std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q
   if (base + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] + bumpHigh_ < -kMargin) return pass;
   if (base + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] + bumpLow_ > kMargin) return 0;
 
-  const std::uint64_t fullRow = q.fullRows;
-  const std::uint64_t fullColumn = q.fullColumns;
-  const std::uint64_t fullFamous = q.fullFamous;
+  // The sequence term: a smallest number n can lengthen no sequence of the
+  // five, and begins one of three or more only as 2a - b for two of them a <
+  // b (then a and b follow it). For every other n the term is that of the
+  // five alone. So too the smallest of the five for the four above it.
+  const int x2 = p.smallest;
+  const int longest5 =
+      (starts4 & bit(x2)) != 0 ? std::max(q.sequence, longestSequenceFrom(x2, m)) : q.sequence;
+  SequenceTerm sequence{term(F::sequence) * (longest5 >= 3 ? longest5 : 0), starts4};
+  for (std::uint64_t b = m & ~(bit(x2 + 1) - 1); b != 0; b &= b - 1) {
+    const int start = 2 * x2 - std::countr_zero(b);
+    if (start < 1) break;
+    sequence.starts |= bit(start);
+  }
   std::array<double, 50> exponents;  // per smallest number, all terms but the sequence
   // Per line, without branches: refused for sure, or too close to the limit
-  // to decide without its sequence term.
+  // to decide without the exact sequence term (or without the literal score).
   std::uint64_t refused = 0;
   std::uint64_t unsure = 0;
-  for (std::uint64_t x = pass; x != 0; x &= x - 1) {
-    const int n = std::countr_zero(x);
-    const auto i = static_cast<std::size_t>(n);
-    const double e =
-        base + weighed_[i] + lowSumTerm_[sum + i] + ((fullRow & bit(n)) != 0 ? term(F::slipRow) : 0) +
-        ((fullColumn & bit(n)) != 0 ? term(F::slipColumn) : 0) +
-        term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
-        ((fullFamous & bit(n)) != 0 ? term(F::famous) : 0) + term(F::inRuns) * (inRuns(m | bit(n)) - runs);
-    const bool surelyRefused = e + sequenceLow_ > kMargin;
-    refused |= static_cast<std::uint64_t>(surelyRefused) << i;
-    unsure |= static_cast<std::uint64_t>(!surelyRefused && e + sequenceHigh_ >= -kMargin) << i;
-    exponents[i] = e;
-  }
+  if constexpr (kWide)
+    exponentsWide(p, q, base, sequence, pass, exponents, refused, unsure);
+  else
+    exponentsNarrow(p, q, base, sequence, pass, exponents, refused, unsure);
   pass &= ~refused;
-  if (unsure == 0) return pass;
-  // The sequence term exactly: the longest sequence of the five larger
-  // numbers, or one that begins at n.
-  const int longest5 = std::max(q.sequence, longestSequenceFrom(p.smallest, m));
   for (; unsure != 0; unsure &= unsure - 1) {
     const int n = std::countr_zero(unsure);
     const int longest = std::max(longest5, longestSequenceFrom(n, m | bit(n)));
@@ -296,5 +333,153 @@ std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q
   }
   return pass;
 }
+
+void LineFilter::exponentsNarrow(const LinePart& p, const PopularPart& q, double base,
+                                 const SequenceTerm& sequence, std::uint64_t pass,
+                                 std::array<double, 50>& exponents, std::uint64_t& refused,
+                                 std::uint64_t& unsure) const {
+  using F = PopularityFeature;
+  const std::uint64_t m = p.numbers;
+  const int runs = inRuns(m);
+  const auto sum = static_cast<std::size_t>(p.sum);
+  for (std::uint64_t x = pass; x != 0; x &= x - 1) {
+    const int n = std::countr_zero(x);
+    const auto i = static_cast<std::size_t>(n);
+    const double e =
+        base + weighed_[i] + lowSumTerm_[sum + i] + ((q.fullRows & bit(n)) != 0 ? term(F::slipRow) : 0) +
+        ((q.fullColumns & bit(n)) != 0 ? term(F::slipColumn) : 0) +
+        term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+        ((q.fullFamous & bit(n)) != 0 ? term(F::famous) : 0) + term(F::inRuns) * (inRuns(m | bit(n)) - runs);
+    const bool begins = (sequence.starts & bit(n)) != 0;
+    const bool surelyRefused = e + (begins ? sequenceLow_ : sequence.known) > kMargin;
+    refused |= static_cast<std::uint64_t>(surelyRefused) << i;
+    unsure |= static_cast<std::uint64_t>(!surelyRefused &&
+                                         e + (begins ? sequenceHigh_ : sequence.known) >= -kMargin)
+              << i;
+    exponents[i] = e;
+  }
+}
+
+#if defined(__x86_64__)
+// GCC's own headers leave the value of an unused lane undefined on purpose
+// (_mm512_undefined_pd), which its flow analysis then reports.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+namespace {
+
+constexpr std::uint64_t columnMask(bool last) {
+  std::uint64_t mask = 0;
+  for (int n = 1; n <= 49; ++n) mask |= pm::slipColumn(n) != (last ? 6 : 0) ? bit(n) : 0;
+  return mask;
+}
+constexpr std::uint64_t kNotLastColumn = columnMask(true);
+constexpr std::uint64_t kNotFirstColumn = columnMask(false);
+// The same pairs as kNeighbours.
+constexpr bool touchingAsNeighbours() {
+  for (int x = 1; x <= 49; ++x) {
+    const std::uint64_t above = ((kNotLastColumn & bit(x)) != 0 ? bit(x + 1) | bit(x + 8) : 0) |
+                                ((kNotFirstColumn & bit(x)) != 0 ? bit(x + 6) : 0) | bit(x + 7);
+    if ((above & pm::maskRange(1, 49)) != (pm::kNeighbours[static_cast<std::size_t>(x)] & ~(bit(x + 1) - 1)))
+      return false;
+  }
+  return true;
+}
+static_assert(touchingAsNeighbours());
+
+// `e` plus `amount` in the lanes whose numbers x0 .. x0 + 7 are in `numbers`.
+[[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512d plusWhere(__m512d e, std::uint64_t numbers,
+                                                                           int x0, double amount) {
+  return _mm512_mask_add_pd(e, static_cast<__mmask8>(numbers >> x0), e, _mm512_set1_pd(amount));
+}
+
+}  // namespace
+
+// The same sums as exponentsNarrow, eight smallest numbers at once in the
+// lanes of AVX-512, each term added where it applies (a touching pair once
+// for each of the five larger numbers that the smallest touches). The order
+// of the additions differs, by far less than kMargin.
+LOTTO49_INLINE_WIDE [[gnu::target(LOTTO49_WIDE)]] inline void LineFilter::exponentsWide(
+    const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence, std::uint64_t pass,
+    std::array<double, 50>& exponents, std::uint64_t& refused, std::uint64_t& unsure) const {
+  using F = PopularityFeature;
+  const std::uint64_t m = p.numbers;
+  const auto sum = static_cast<std::size_t>(p.sum);
+  // Only the number just below the smallest of the five can join a run.
+  const int next = p.smallest - 1;
+  const double runTerm = term(F::inRuns) * (inRuns(m | bit(next)) - inRuns(m));
+  // The larger numbers that touch a smaller x on the slip are x + 1 and
+  // x + 8 (unless x ends its row), x + 6 (unless x begins it) and x + 7.
+  const std::array<std::uint64_t, 4> touching = {(m >> 1) & kNotLastColumn, (m >> 6) & kNotFirstColumn,
+                                                 m >> 7, (m >> 8) & kNotLastColumn};
+  const __m512d low = _mm512_set1_pd(sequenceLow_);
+  const __m512d high = _mm512_set1_pd(sequenceHigh_);
+  const __m512d known = _mm512_set1_pd(sequence.known);
+  const __m512d above = _mm512_set1_pd(kMargin);
+  const __m512d below = _mm512_set1_pd(-kMargin);
+  const int hi = 63 - std::countl_zero(pass);
+  for (int x0 = std::countr_zero(pass); x0 <= hi; x0 += 8) {
+    const auto lanes = static_cast<__mmask8>(pass >> x0);
+    if (lanes == 0) continue;
+    __m512d e = _mm512_add_pd(_mm512_set1_pd(base),
+                              _mm512_maskz_loadu_pd(lanes, weighed_.data() + static_cast<std::size_t>(x0)));
+    e = _mm512_add_pd(e,
+                      _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0)));
+    e = plusWhere(e, q.fullRows, x0, term(F::slipRow));
+    e = plusWhere(e, q.fullColumns, x0, term(F::slipColumn));
+    e = plusWhere(e, q.fullFamous, x0, term(F::famous));
+    for (const std::uint64_t touches : touching) e = plusWhere(e, touches, x0, term(F::slipNeighbours));
+    e = plusWhere(e, bit(next), x0, runTerm);
+    const auto begins = static_cast<__mmask8>(sequence.starts >> x0);
+    const __mmask8 refusedLanes = _mm512_mask_cmp_pd_mask(
+        lanes, _mm512_add_pd(e, _mm512_mask_blend_pd(begins, known, low)), above, _CMP_GT_OQ);
+    const __mmask8 unsureLanes = _mm512_mask_cmp_pd_mask(
+        static_cast<__mmask8>(lanes & ~refusedLanes),
+        _mm512_add_pd(e, _mm512_mask_blend_pd(begins, known, high)), below, _CMP_GE_OQ);
+    _mm512_mask_storeu_pd(exponents.data() + x0, unsureLanes, e);
+    refused |= static_cast<std::uint64_t>(refusedLanes) << x0;
+    unsure |= static_cast<std::uint64_t>(unsureLanes) << x0;
+  }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
+
+// The copies chosen: with AVX-512 the walk's whole step of the second
+// smallest number in one function for that processor (its popcount an
+// instruction too), otherwise one for every processor.
+std::uint64_t LineFilter::withoutPopular(const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
+#if defined(__x86_64__)
+  if (wide_) return withoutPopularWide(p, q, pass);
+#endif
+  return withoutPopularAs<false>(p, q, pass, sequenceStarts(p.numbers & ~bit(p.smallest)));
+}
+
+void LineFilter::notPopularBelow(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
+                                 std::array<std::uint64_t, 50>& notPopular) const {
+#if defined(__x86_64__)
+  if (wide_) {
+    notPopularBelowWide(larger, popular, numbers, notPopular);
+    return;
+  }
+#endif
+  notPopularBelowAs<false>(larger, popular, numbers, notPopular);
+}
+
+#if defined(__x86_64__)
+LOTTO49_FLATTEN_WIDE [[gnu::target(LOTTO49_WIDE ",popcnt")]] std::uint64_t LineFilter::withoutPopularWide(
+    const LinePart& p, const PopularPart& q, std::uint64_t pass) const {
+  return withoutPopularAs<true>(p, q, pass, sequenceStarts(p.numbers & ~bit(p.smallest)));
+}
+
+LOTTO49_FLATTEN_WIDE [[gnu::target(LOTTO49_WIDE ",popcnt")]] void LineFilter::notPopularBelowWide(
+    const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
+    std::array<std::uint64_t, 50>& notPopular) const {
+  notPopularBelowAs<true>(larger, popular, numbers, notPopular);
+}
+#endif
 
 }  // namespace lotto49

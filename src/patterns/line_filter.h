@@ -86,6 +86,9 @@ class LineFilter {
 
   // REQUIRES: the line ascending.
   bool passes(const Game& line) const;
+  // The score's exponents one line at a time even where the processor could
+  // take eight at once (to compare both ways; both give the same answers).
+  void scoreOneLineAtATime() { wide_ = false; }
   // Whether "no popular lines" is on: the walk then keeps a PopularPart too.
   bool popularityOn() const { return popular_; }
 
@@ -108,7 +111,7 @@ class LineFilter {
 
   // `part` for `with`, the numbers of `part` with n added. Only with "no
   // popular lines" on.
-  PopularPart withSmaller(const PopularPart& part, const LinePart& with, int n) const {
+  [[gnu::always_inline]] PopularPart withSmaller(const PopularPart& part, const LinePart& with, int n) const {
     namespace pm = popularityMasks;
     if (part.notPopular) return part;
     PopularPart p = part;
@@ -185,13 +188,44 @@ class LineFilter {
       fullest |= numbers;
     }
   }
+  // The sequence term of the smallest numbers: `known` for all but those of
+  // `starts`, which may begin a sequence of their own (bounded then).
+  struct SequenceTerm {
+    double known = 0;
+    std::uint64_t starts = 0;
+  };
+  // For the smallest numbers of `pass` below the five of `p`: the score's
+  // exponent but its sequence term (in `exponents`, at least where unsure),
+  // the lines refused for sure and those left unsure. Wide: eight at once
+  // with AVX-512, chosen when the processor has it.
+  void exponentsNarrow(const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence,
+                       std::uint64_t pass, std::array<double, 50>& exponents, std::uint64_t& refused,
+                       std::uint64_t& unsure) const;
+  void exponentsWide(const LinePart& p, const PopularPart& q, double base, const SequenceTerm& sequence,
+                     std::uint64_t pass, std::array<double, 50>& exponents, std::uint64_t& refused,
+                     std::uint64_t& unsure) const;
   // `pass` without the smallest numbers that make the line too popular.
   std::uint64_t withoutPopular(const LinePart& larger, const PopularPart& popular, std::uint64_t pass) const;
+  // The same with the exponents wide or narrow (starts4: the numbers that
+  // begin a sequence of three or more with two of the four above the
+  // smallest of `larger`), and notPopularBelow so; the wide copies are
+  // compiled for AVX-512.
+  template <bool kWide>
+  [[gnu::always_inline]] std::uint64_t withoutPopularAs(const LinePart& larger, const PopularPart& popular,
+                                                        std::uint64_t pass, std::uint64_t starts4) const;
+  template <bool kWide>
+  [[gnu::always_inline]] void notPopularBelowAs(const LinePart& larger, const PopularPart& popular,
+                                                std::uint64_t numbers,
+                                                std::array<std::uint64_t, 50>& notPopular) const;
+  std::uint64_t withoutPopularWide(const LinePart& larger, const PopularPart& popular,
+                                   std::uint64_t pass) const;
+  void notPopularBelowWide(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
+                           std::array<std::uint64_t, 50>& notPopular) const;
   void preparePopularity();
   // Whether every line that `part` is the larger numbers of scores below the
   // limit (by bounds, so a false answer says nothing).
   bool allBelowLimit(const LinePart& part, const PopularPart& popular) const;
-  double fixedTerms(const LinePart& part, const PopularPart& popular) const;
+  [[gnu::always_inline]] double fixedTerms(const LinePart& part, const PopularPart& popular) const;
   // The literal test, for the lines too close to the limit to decide on bounds.
   bool tooPopular(const LinePart& larger, int smallest) const;
 
@@ -205,6 +239,7 @@ class LineFilter {
   // The popularity score's exponent, less log(mostPopularity / 100), is
   // summed from these (see withoutPopular).
   bool popular_ = false;
+  bool wide_ = false;                       // the exponents eight lines at once (AVX-512)
   double offset_ = 0;                       // -popularity_.logMean - log(mostPopularity / 100)
   std::array<double, 50> weighed_{};        // per number its weighed features that add up
   std::array<double, 50> mostWeighedTo_{};  // the most of weighed_[1 .. n]

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "generation/exclusion_check.h"
 #include "generation/filtered_line_space.h"
 #include "generation/generation_run.h"
 #include "generation/line_space.h"
@@ -82,8 +83,12 @@ TEST(LineFilterOracle, PopularLinesAsTheLiteralScore) {
   for (const int limit : limits) {
     LineFilters f;
     f.mostPopularity = limit;
-    const LineFilter filter(f, kPrevious);
+    const LineFilter wide(f, kPrevious);
+    LineFilter narrow(f, kPrevious);
+    narrow.scoreOneLineAtATime();
     for (int sample = 0; sample < 60; ++sample) {
+      // Eight lines at once (where the processor can) in even samples, one at a time in odd ones.
+      const LineFilter& filter = sample % 2 == 0 ? wide : narrow;
       std::vector<int> pool;
       for (int n = 3; n <= 49; ++n) pool.push_back(n);
       std::shuffle(pool.begin(), pool.end(), rng);
@@ -193,6 +198,89 @@ TEST(FilteredLineSpace, WithoutFiltersTheCountOfTheLineSpace) {
   EXPECT_LE(on.counts.rejected, plain.rejected);
   EXPECT_EQ(on.counts.passed + on.counts.rejected + on.filtered, plain.passed + plain.rejected);
   EXPECT_GT(on.filtered, 0);
+}
+
+// The filtered count against every line classified one by one: a removed
+// number, the literal filter, then the exclusion test. The numbers of two
+// draws of the range and a few others are kept and the rest removed, so
+// that the lines left are few enough to classify one by one, and lines of
+// the range's draws are among them (rejected at several sizes). Every
+// filter set, and "no popular lines" at limits that cut through the lines
+// left; the exponents of the score eight lines at once (where the
+// processor can) and one at a time.
+TEST(FilteredLineSpace, EveryLineAsTheLiteralFilterAndTest) {
+  const DrawHistory history = testing::generatedHistory(80, 4);
+  std::vector<int> kept = {1, 2, 7, 24, 25, 49};
+  for (const std::size_t row : {std::size_t{45}, std::size_t{70}})
+    for (std::size_t c = 0; c < 6; ++c) kept.push_back(history.rows[row][c]);
+  std::sort(kept.begin(), kept.end());
+  kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+  ReducedSet removed;
+  for (int n = 1; n <= 49; ++n)
+    if (!std::binary_search(kept.begin(), kept.end(), n)) removed.push_back(static_cast<std::int16_t>(n));
+  std::vector<Game> lines;
+  std::array<std::size_t, 6> at{0, 1, 2, 3, 4, 5};
+  for (;;) {
+    Game line{};
+    for (std::size_t i = 0; i < 6; ++i) line[i] = static_cast<std::int16_t>(kept[at[i]]);
+    lines.push_back(line);
+    std::size_t i = 6;
+    while (i > 0 && at[i - 1] == kept.size() - 6 + (i - 1)) --i;
+    if (i == 0) break;
+    ++at[i - 1];
+    for (std::size_t j = i; j < 6; ++j) at[j] = at[j - 1] + 1;
+  }
+  std::vector<LineFilters> filterSets(std::begin(kFilterSets), std::end(kFilterSets));
+  for (const std::size_t i : {std::size_t{0}, lines.size() / 3, lines.size() / 2}) {
+    LineFilters f;
+    f.mostPopularity = static_cast<int>(popularityScore(lines[i], kPrevious) * 100);
+    filterSets.push_back(f);
+  }
+  LineFilters average;
+  average.mostPopularity = 100;
+  filterSets.push_back(average);
+
+  // From KOMBINATION 2 on, the larger sizes at factor 1, so that lines are rejected at every size.
+  ProgramParameters everySize = runParameters(10, 2, 1);
+  everySize.exclusionFactors[3] = 2;
+  everySize.exclusionFactors[2] = 4;
+  std::array<std::int64_t, 7> rejectedAt{};
+  for (const ProgramParameters& p : {runParameters(10, 3, 2), runParameters(10, 5, 1), everySize}) {
+    const ExclusionTest test(history, subsetTables(), p, 40, 40);
+    std::vector<int> sizes;  // per line the size of its rejection, 0 when it passes
+    for (const Game& line : lines) {
+      const auto rejection = test.rejection(line);
+      sizes.push_back(rejection ? static_cast<int>(std::count_if(rejection->begin(), rejection->end(),
+                                                                 [](std::int16_t n) { return n != 0; }))
+                                : 0);
+    }
+    for (const LineFilters& f : filterSets) {
+      FilteredLineSpaceCounts literal;
+      literal.counts.removed = kLineCount - static_cast<std::int64_t>(lines.size());
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto size = static_cast<std::size_t>(sizes[i]);
+        if (!oracle::literalLineFilter(f, kPrevious, lines[i])) {
+          ++literal.filtered;
+        } else if (size == 0) {
+          ++literal.counts.passed;
+        } else {
+          ++literal.counts.rejectedAtSize[size];
+          ++literal.counts.rejected;
+        }
+      }
+      for (const bool wide : {true, false}) {
+        LineFilter filter(f, kPrevious);
+        if (!wide) filter.scoreOneLineAtATime();
+        EXPECT_EQ(countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed, filter), literal)
+            << "popularity " << f.mostPopularity << ", sum " << f.sumFrom << ".." << f.sumTo
+            << (wide ? "" : ", one line at a time");
+      }
+      for (int k = 2; k <= 6; ++k)
+        rejectedAt[static_cast<std::size_t>(k)] += literal.counts.rejectedAtSize[static_cast<std::size_t>(k)];
+    }
+  }
+  // Rejections at every size were compared, not only filters and passes.
+  for (int k = 2; k <= 6; ++k) EXPECT_GT(rejectedAt[static_cast<std::size_t>(k)], 0) << "size " << k;
 }
 
 }  // namespace
