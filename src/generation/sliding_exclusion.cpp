@@ -109,34 +109,80 @@ void SelectionIndex::indexSize(const DrawHistory& history, int size) {
   std::sort(items.begin(), items.end());
 }
 
-std::uint32_t SelectionIndex::keyIn(int size, std::uint32_t rank, int first, int last, int factor,
-                                    int rowsUsed) const {
+namespace {
+
+// The key of one combination from its occurrences begin .. end - 1, oldest
+// first, in the range of draws first .. last.
+std::uint32_t keyAmong(const std::uint32_t* begin, const std::uint32_t* end, int first, int last, int factor,
+                       int rowsUsed) {
   KeySearch search(factor, rowsUsed);
-  const auto k = static_cast<std::size_t>(size);
-  if (size <= 4) {
-    const std::uint32_t* begin = entries_[k].data() + start_[k][rank];
-    const std::uint32_t* end = entries_[k].data() + start_[k][rank + 1];
-    const std::uint32_t* newest =
-        std::upper_bound(begin, end, (static_cast<std::uint32_t>(last) << 7) | 0x7F);
-    for (const std::uint32_t* p = newest; p != begin;) {
-      --p;
-      const int draw = static_cast<int>(*p >> 7);
-      if (draw < first) break;
-      search.occurrence(draw, static_cast<int>(*p & 0x7F));
-    }
-    return search.key();
+  const std::uint32_t* newest = std::upper_bound(begin, end, (static_cast<std::uint32_t>(last) << 7) | 0x7F);
+  for (const std::uint32_t* p = newest; p != begin;) {
+    --p;
+    const int draw = static_cast<int>(*p >> 7);
+    if (draw < first) break;
+    search.occurrence(draw, static_cast<int>(*p & 0x7F));
   }
-  const std::vector<std::uint64_t>& items = items_[k];
-  const auto begin = std::lower_bound(items.begin(), items.end(), std::uint64_t{rank} << 23);
-  const auto newest = std::upper_bound(
-      begin, items.end(), (std::uint64_t{rank} << 23) | (static_cast<std::uint64_t>(last) << 7) | 0x7F);
-  for (auto p = newest; p != begin;) {
+  return search.key();
+}
+
+// The same for items of one rank, rank << 23 | draw << 7 | row.
+std::uint32_t keyAmong(const std::uint64_t* begin, const std::uint64_t* end, int first, int last, int factor,
+                       int rowsUsed) {
+  KeySearch search(factor, rowsUsed);
+  const std::uint64_t rank = *begin & ~std::uint64_t{0x7FFFFF};
+  const std::uint64_t* newest =
+      std::upper_bound(begin, end, rank | (static_cast<std::uint64_t>(last) << 7) | 0x7F);
+  for (const std::uint64_t* p = newest; p != begin;) {
     --p;
     const int draw = static_cast<int>((*p >> 7) & 0xFFFF);
     if (draw < first) break;
     search.occurrence(draw, static_cast<int>(*p & 0x7F));
   }
   return search.key();
+}
+
+}  // namespace
+
+std::uint32_t SelectionIndex::keyIn(int size, std::uint32_t rank, int first, int last, int factor,
+                                    int rowsUsed) const {
+  const auto k = static_cast<std::size_t>(size);
+  if (size <= 4) {
+    const std::uint32_t* entries = entries_[k].data();
+    return keyAmong(entries + start_[k][rank], entries + start_[k][rank + 1], first, last, factor, rowsUsed);
+  }
+  const std::vector<std::uint64_t>& items = items_[k];
+  const auto begin = std::lower_bound(items.begin(), items.end(), std::uint64_t{rank} << 23);
+  const auto end = std::lower_bound(begin, items.end(), std::uint64_t{rank + 1} << 23);
+  if (begin == end) return kNoKey;
+  return keyAmong(&*begin, &*begin + (end - begin), first, last, factor, rowsUsed);
+}
+
+void SelectionIndex::appendKeysIn(int size, int first, int last, int factor, int rowsUsed,
+                                  std::vector<RankedKey>& out) const {
+  const auto k = static_cast<std::size_t>(size);
+  if (size <= 4) {
+    const std::vector<std::uint32_t>& start = start_[k];
+    const std::uint32_t* entries = entries_[k].data();
+    for (std::size_t r = 0; r + 1 < start.size(); ++r) {
+      if (start[r] == start[r + 1]) continue;
+      const std::uint32_t key =
+          keyAmong(entries + start[r], entries + start[r + 1], first, last, factor, rowsUsed);
+      if (key != kNoKey) out.push_back({static_cast<std::uint32_t>(r), key});
+    }
+    return;
+  }
+  // The items of one rank follow each other: no search for where they begin.
+  const std::uint64_t* items = items_[k].data();
+  const std::size_t count = items_[k].size();
+  for (std::size_t i = 0; i < count;) {
+    const std::uint64_t rank = items[i] >> 23;
+    std::size_t j = i + 1;
+    while (j < count && items[j] >> 23 == rank) ++j;
+    const std::uint32_t key = keyAmong(items + i, items + j, first, last, factor, rowsUsed);
+    if (key != kNoKey) out.push_back({static_cast<std::uint32_t>(rank), key});
+    i = j;
+  }
 }
 
 void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int historyOffset, int range) {
@@ -158,10 +204,7 @@ void SlidingExclusion::startAfresh(const ProgramParameters& parameters, int hist
     RejectingSet set;
     set.size = k;
     set.compact = true;
-    index_.forEachRank(k, [&](std::uint32_t rank) {
-      const std::uint32_t key = index_.keyIn(k, rank, first, last, factor, rowsUsed);
-      if (key != kNoKey) set.byRank.push_back({rank, key});
-    });
+    index_.appendKeysIn(k, first, last, factor, rowsUsed, set.byRank);
     test_.keys_[static_cast<std::size_t>(k)].assign(set);
   }
   valid_ = range > 0;  // an empty range tests no size: the next one starts afresh

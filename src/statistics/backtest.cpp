@@ -11,6 +11,7 @@
 #include "generation/draw_selections.h"
 #include "generation/generation_plan.h"
 #include "reduction/reduction.h"
+#include "statistics/backtest_steps.h"
 
 namespace lotto49 {
 
@@ -18,6 +19,11 @@ namespace {
 
 // Thrown at a worker's check point once the backtest is stopped.
 struct StepStopped {};
+
+// A step made afresh (the whole reduction and exclusion test of its
+// history) against one carried from the step before, at the largest
+// parameters: about ten times.
+constexpr int kFreshStepCost = 10;
 
 bool isNumber(int value) { return value >= 1 && value <= 49; }
 
@@ -169,8 +175,8 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
     return outcomes;
   }
 
-  // Thread t takes the steps first(t) .. first(t + 1) - 1, one chain.
-  const auto first = [&](int t) { return static_cast<int>(static_cast<std::int64_t>(total) * t / threads); };
+  // Each thread carries one chain through the steps it is handed.
+  BacktestSteps steps(total, threads, kFreshStepCost);
   std::atomic<int> done{0};
   std::atomic<bool> stop{false};
   std::mutex failureMutex;
@@ -181,7 +187,7 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
   auto work = [&](int t) {
     try {
       BacktestChain chain(input, tables);
-      for (int i = first(t); i < first(t + 1) && !stop.load(); ++i) {
+      for (int i = steps.next(t); i >= 0 && !stop.load(); i = steps.next(t)) {
         outcomes[static_cast<std::size_t>(i)] = chain.outcome(i, stopped);
         ++done;
       }

@@ -3,8 +3,9 @@
 // method runs on the history before that draw, exactly as choice 1 would
 // have run on that day, and its games are evaluated against the draw under
 // the classes of the draw's own time. Consecutive steps share almost all of
-// their work: each thread takes a run of consecutive steps and carries the
-// reduction and the exclusion test from one to the next (BacktestChain).
+// their work: each thread takes runs of consecutive steps (backtest_steps.h)
+// and carries the reduction and the exclusion test from one to the next
+// (BacktestChain).
 // The outcomes are merged in step order, so they are the same for any
 // number of threads.
 #include <array>
