@@ -79,16 +79,20 @@ void SelectionIndex::indexSize(const DrawHistory& history, int size) {
       for (int i = 0; i < n; ++i) ++start[selections[static_cast<std::size_t>(i)].rank + 1];
     }
     for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    // start[r + 1] is where the occurrences of r end; filled from the back,
+    // newest first, it ends where they begin, and the table moves down by
+    // one. No second table of positions.
     entries_[k].resize(start.back());
-    for (int e = 0; e < draws; ++e) {
+    for (int e = draws - 1; e >= 0; --e) {
       const int n = selectionsOfSize(size, history.rows[static_cast<std::size_t>(e)], sets_, selections);
-      for (int i = 0; i < n; ++i) {
+      for (int i = n - 1; i >= 0; --i) {
         const Selection& s = selections[static_cast<std::size_t>(i)];
-        entries_[k][next[s.rank]++] =
+        entries_[k][--start[s.rank + 1]] =
             (static_cast<std::uint32_t>(e) << 7) | static_cast<std::uint32_t>(s.row);
       }
     }
+    std::copy(start.begin() + 1, start.end(), start.begin());
+    start.back() = static_cast<std::uint32_t>(entries_[k].size());
     return;
   }
   std::vector<std::uint64_t>& items = items_[k];

@@ -246,11 +246,12 @@ ReducedSet SlidingReduction::reducedSet(int drawCount, int reductionError, int r
     return {};
   }
   const int error = std::clamp(reductionError, -1, 7);
+  const bool again = drawCount_ >= 0 && drawCount == drawCount_ && error == error_ && range == range_;
   const bool follows = drawCount_ >= 0 && drawCount == drawCount_ + 1 && error == error_ &&
                        (range == range_ || range == range_ + 1);
   if (follows) {
     moveOn(range);
-  } else {
+  } else if (!again) {
     startAfresh(drawCount, error, range);
   }
 

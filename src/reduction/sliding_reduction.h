@@ -52,7 +52,8 @@ class SlidingReduction {
 
   // computeReducedSet(first drawCount draws of the history, error, range).
   // Cheap when the call before was for drawCount - 1 draws with the same
-  // error and a range equal or one shorter; any other call starts afresh.
+  // error and a range equal or one shorter, or was this very call; any
+  // other call starts afresh.
   // REQUIRES: 0 <= drawCount <= the history's draw count.
   ReducedSet reducedSet(int drawCount, int reductionError, int reductionRange);
   // The sums of the last call's range, as learnedThresholdSums gives them.

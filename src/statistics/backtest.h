@@ -113,15 +113,25 @@ class BacktestChain {
   // REQUIRES: the input and the tables outlive the chain; the tables were
   // made from the input.
   BacktestChain(const BacktestInput& input, const BacktestTables& tables);
+  // A chain whose reductions may run while the index is still being made:
+  // games and outcome only once withIndex has given it.
+  // REQUIRES: as above, for the counts and later the index.
+  BacktestChain(const BacktestInput& input, const DrawCounts& counts);
+  void withIndex(const SelectionIndex& index);
+  // The removed numbers of choice1Games on the step's history; the games
+  // of the same step then reuse them.
+  ReducedSet reduced(int step);
   // choice1Games(historyBefore(history, firstRow + step), parameters[step]).
   Choice1Games games(int step, const std::function<void()>& checkPoint = {});
   // backtestStep(input, step).
   StepOutcome outcome(int step, const std::function<void()>& checkPoint = {});
 
  private:
+  int drawCountOf(int step) const;
+
   const BacktestInput& input_;
   SlidingReduction reduction_;
-  SlidingExclusion exclusion_;
+  std::optional<SlidingExclusion> exclusion_;
 };
 
 }  // namespace lotto49
