@@ -113,7 +113,7 @@ TEST(Backtest, GivesTheSameStepsInStepOrderOnAnyNumberOfThreads) {
 // afresh, and every step is still the one made on its own history. Ranges
 // that move on (30 of 90 draws) and ranges that grow with the history (the
 // stored 9999, lowered for each step).
-TEST(BacktestChain, RunsInAnyOrderGiveEachStepAsMadeOnItsOwnHistory) {
+TEST(BacktestChain, RunsInAnyOrderGiveEachStepOfItsOwnHistory) {
   const DrawHistory history = testing::generatedHistory(90, 4906, 80);
   BacktestInput moving = backtestOver(history, 30);
   BacktestInput growing = moving;
