@@ -238,13 +238,13 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
       for (std::thread& t : pool) t.join();
     }
   } joinAll{pool, stop};
-  for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
   {
-    // However the index ends, the threads waiting for it go on.
+    // However the start or the index ends, the threads waiting for it go on.
     struct Release {
       std::latch& made;
       ~Release() { made.count_down(); }
     } release{indexMade};
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
     index.emplace(*input.history, subsetTables(), testedSizesOfSteps(input));
   }
   while (done.load() < total && !stop.load()) {
