@@ -35,6 +35,12 @@ class SelectionIndex {
   // first .. last (0-based, both included), as findRejectingCombinations
   // finds it; kNoKey when it does not reject there.
   std::uint32_t keyIn(int size, std::uint32_t rank, int first, int last, int factor, int rowsUsed) const;
+  // The same when draw `last` holds the combination and `before` is its
+  // key in first .. last - 1 (or in first - 1 .. last - 1, when it did not
+  // come from draw first - 1): only the occurrences that the new draw
+  // brings to the factor are read.
+  std::uint32_t keyGrown(int size, std::uint32_t rank, int first, int last, int factor, int rowsUsed,
+                         std::uint32_t before) const;
   // The combinations of `size` numbers that reject in that range, with
   // their keys (as keyIn gives them), ascending by rank: one walk over the
   // index.
@@ -43,6 +49,8 @@ class SelectionIndex {
 
  private:
   void indexSize(const DrawHistory& history, int size);
+  template <class Search>
+  std::uint32_t keyOfRank(int size, std::uint32_t rank, int first, int last, Search search) const;
 
   ColumnSets sets_;
   std::array<bool, 7> indexed_{};
@@ -74,8 +82,9 @@ class SlidingExclusion {
     friend bool operator==(const Setting&, const Setting&) = default;
   };
   void startAfresh(const ProgramParameters& parameters, int historyOffset, int range);
-  // The keys of the combinations of draw `row` looked up again.
-  void reviewDraw(int row);
+  // The keys of the combinations of draw `row` looked up again; `grown`:
+  // it is the draw the range gained (keyGrown).
+  void reviewDraw(int row, bool grown);
 
   const DrawHistory& history_;
   const SubsetTables& tables_;
