@@ -184,11 +184,19 @@ std::uint32_t SelectionIndex::keyOfRank(int size, std::uint32_t rank, int first,
     const std::uint32_t* entries = entries_[k].data();
     return keyAmong(entries + start_[k][rank], entries + start_[k][rank + 1], first, last, search);
   }
-  const std::vector<std::uint64_t>& items = items_[k];
-  const auto begin = std::lower_bound(items.begin(), items.end(), std::uint64_t{rank} << 23);
-  const auto end = std::lower_bound(begin, items.end(), std::uint64_t{rank + 1} << 23);
-  if (begin == end) return search.key();
-  return keyAmong(&*begin, &*begin + (end - begin), first, last, search);
+  // One search for the newest occurrence in the range; the older ones of
+  // the same rank lie just before it.
+  const std::uint64_t* items = items_[k].data();
+  const std::uint64_t* newest =
+      std::upper_bound(items, items + items_[k].size(),
+                       (std::uint64_t{rank} << 23) | (static_cast<std::uint64_t>(last) << 7) | 0x7F);
+  for (const std::uint64_t* p = newest; p != items;) {
+    --p;
+    if (*p >> 23 != rank) break;
+    const int draw = static_cast<int>((*p >> 7) & 0xFFFF);
+    if (draw < first || !search.occurrence(draw, static_cast<int>(*p & 0x7F))) break;
+  }
+  return search.key();
 }
 
 std::uint32_t SelectionIndex::keyIn(int size, std::uint32_t rank, int first, int last, int factor,
