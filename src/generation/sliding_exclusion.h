@@ -35,12 +35,22 @@ class SelectionIndex {
   // first .. last (0-based, both included), as findRejectingCombinations
   // finds it; kNoKey when it does not reject there.
   std::uint32_t keyIn(int size, std::uint32_t rank, int first, int last, int factor, int rowsUsed) const;
-  // Calls visit(rank) for every rank that holds an occurrence, ascending.
-  template <class Visit>
-  void forEachRank(int size, Visit visit) const;
+  // The same when draw `last` holds the combination and `before` is its
+  // key in first .. last - 1 (or in first - 1 .. last - 1, when it did not
+  // come from draw first - 1): only the occurrences that the new draw
+  // brings to the factor are read.
+  std::uint32_t keyGrown(int size, std::uint32_t rank, int first, int last, int factor, int rowsUsed,
+                         std::uint32_t before) const;
+  // The combinations of `size` numbers that reject in that range, with
+  // their keys (as keyIn gives them), ascending by rank: one walk over the
+  // index.
+  void appendKeysIn(int size, int first, int last, int factor, int rowsUsed,
+                    std::vector<RankedKey>& out) const;
 
  private:
   void indexSize(const DrawHistory& history, int size);
+  template <class Search>
+  std::uint32_t keyOfRank(int size, std::uint32_t rank, int first, int last, Search search) const;
 
   ColumnSets sets_;
   std::array<bool, 7> indexed_{};
@@ -72,8 +82,9 @@ class SlidingExclusion {
     friend bool operator==(const Setting&, const Setting&) = default;
   };
   void startAfresh(const ProgramParameters& parameters, int historyOffset, int range);
-  // The keys of the combinations of draw `row` looked up again.
-  void reviewDraw(int row);
+  // The keys of the combinations of draw `row` looked up again; `grown`:
+  // it is the draw the range gained (keyGrown).
+  void reviewDraw(int row, bool grown);
 
   const DrawHistory& history_;
   const SubsetTables& tables_;
@@ -84,21 +95,5 @@ class SlidingExclusion {
   int first_ = 0;  // the range: draws first_ .. last_ (0-based)
   int last_ = -1;
 };
-
-template <class Visit>
-void SelectionIndex::forEachRank(int size, Visit visit) const {
-  const auto k = static_cast<std::size_t>(size);
-  if (size <= 4) {
-    const std::vector<std::uint32_t>& start = start_[k];
-    for (std::size_t r = 0; r + 1 < start.size(); ++r)
-      if (start[r] != start[r + 1]) visit(static_cast<std::uint32_t>(r));
-    return;
-  }
-  const std::vector<std::uint64_t>& items = items_[k];
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const auto rank = static_cast<std::uint32_t>(items[i] >> 23);
-    if (i == 0 || rank != static_cast<std::uint32_t>(items[i - 1] >> 23)) visit(rank);
-  }
-}
 
 }  // namespace lotto49

@@ -35,46 +35,153 @@ namespace {
 
 constexpr int kBlock = 256;
 
-// The threshold of a window from its maximum and the counts of the next
-// draw's seven places, as computeReducedSet's kernel takes it: below the
-// maximum, one more than the (error + 1)-th largest count.
-int thresholdOf(int maximum, std::array<int, 7> counts, int error) {
-  if (error < 0) return maximum;
-  if (error >= 7) return maximum < 1 ? maximum : 1;
-  const auto rank = counts.begin() + error;
-  std::nth_element(counts.begin(), rank, counts.end(), [](int a, int b) { return a > b; });
-  return std::min(*rank + 1, maximum);
+// A block of up to kBlock windows: each window's maximum count and the
+// counts of the next draw's seven places in it, place by place.
+struct Block {
+  std::array<std::int16_t, kBlock> maximum;
+  std::array<std::array<std::int16_t, kBlock>, 7> places;
+};
+
+// The windows of a block: window i holds the rows s0 + kStartStep * i ..
+// e0 + kEndStep * i - 1 (0-based), the draw after it is the row its end
+// names. Fills the block and turns each window into its threshold, as
+// computeReducedSet's kernel takes it: below the maximum, one more than the
+// (error + 1)-th largest count of the next draw's places. With a fixed end
+// (all windows before one draw) every count is read in order.
+template <int kStartStep, int kEndStep>
+[[gnu::always_inline]] inline void blockThresholds(const DrawCounts& counts, int s0, int e0, int n, int error,
+                                                   Block& block, std::int16_t* threshold) {
+  std::int16_t* __restrict maximum = block.maximum.data();
+  std::fill(maximum, maximum + n, std::int16_t{0});
+  for (int number = 1; number <= 49; ++number) {
+    const std::int16_t* back = counts.back(number);
+    for (int i = 0; i < n; ++i) {
+      const auto c = static_cast<std::int16_t>(back[-(s0 + kStartStep * i)] - back[-(e0 + kEndStep * i)]);
+      maximum[i] = std::max(maximum[i], c);
+    }
+  }
+  if constexpr (kEndStep == 0) {
+    const auto& numbers = counts.numbers(e0);
+    for (std::size_t p = 0; p < 7; ++p) {
+      const std::int16_t* back = counts.back(numbers[p]);
+      const std::int16_t after = back[-e0];
+      std::int16_t* __restrict place = block.places[p].data();
+      for (int i = 0; i < n; ++i) place[i] = static_cast<std::int16_t>(back[-(s0 + kStartStep * i)] - after);
+    }
+  } else {
+    for (int i = 0; i < n; ++i) {
+      const int s = s0 + kStartStep * i;
+      const int e = e0 + kEndStep * i;
+      const auto& numbers = counts.numbers(e);
+      for (std::size_t p = 0; p < 7; ++p) {
+        const std::int16_t* back = counts.back(numbers[p]);
+        block.places[p][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(back[-s] - back[-e]);
+      }
+    }
+  }
+  if (error < 0) {
+    std::copy(maximum, maximum + n, threshold);
+    return;
+  }
+  if (error >= 7) {
+    for (int i = 0; i < n; ++i) threshold[i] = std::min(maximum[i], std::int16_t{1});
+    return;
+  }
+  // The places sorted descending, window by window (16 comparators).
+  auto exchange = [&block, n](std::size_t a, std::size_t b) {
+    std::int16_t* __restrict high = block.places[a].data();
+    std::int16_t* __restrict low = block.places[b].data();
+    for (int i = 0; i < n; ++i) {
+      const std::int16_t x = high[i];
+      const std::int16_t y = low[i];
+      high[i] = std::max(x, y);
+      low[i] = std::min(x, y);
+    }
+  };
+  exchange(0, 6), exchange(2, 3), exchange(4, 5);
+  exchange(0, 2), exchange(1, 4), exchange(3, 6);
+  exchange(0, 1), exchange(2, 5), exchange(3, 4);
+  exchange(1, 2), exchange(4, 6);
+  exchange(2, 3), exchange(4, 5);
+  exchange(1, 2), exchange(3, 4), exchange(5, 6);
+  const std::int16_t* ranked = block.places[static_cast<std::size_t>(error)].data();
+  for (int i = 0; i < n; ++i) threshold[i] = std::min(static_cast<std::int16_t>(ranked[i] + 1), maximum[i]);
+}
+
+// Whether some size reaches its learned threshold in the newest window of
+// that size: newest[i] - before >= learned[i] for some i.
+[[gnu::always_inline]] inline bool reachesSome(const std::int16_t* __restrict newest,
+                                               const std::int16_t* __restrict learned, std::size_t n,
+                                               std::int16_t before) {
+  // Counts and thresholds lie within 0 .. 32766: the differences fit.
+  auto margin = static_cast<std::int16_t>(-32768);
+  for (std::size_t i = 0; i < n; ++i)
+    margin = std::max(margin, static_cast<std::int16_t>(newest[i] - learned[i]));
+  return margin >= before;
+}
+
+// The loops above once for every processor and once for those with AVX2
+// (16 counts per instruction instead of 8), chosen at run time.
+template <int kStartStep, int kEndStep>
+[[gnu::noinline]] void blockThresholdsPortable(const DrawCounts& counts, int s0, int e0, int n, int error,
+                                               Block& block, std::int16_t* threshold) {
+  blockThresholds<kStartStep, kEndStep>(counts, s0, e0, n, error, block, threshold);
+}
+[[gnu::noinline]] bool reachesSomePortable(const std::int16_t* newest, const std::int16_t* learned,
+                                           std::size_t n, std::int16_t before) {
+  return reachesSome(newest, learned, n, before);
+}
+
+#if defined(__x86_64__)
+template <int kStartStep, int kEndStep>
+[[gnu::noinline, gnu::target("avx2")]] void blockThresholdsAvx2(const DrawCounts& counts, int s0, int e0,
+                                                                int n, int error, Block& block,
+                                                                std::int16_t* threshold) {
+  blockThresholds<kStartStep, kEndStep>(counts, s0, e0, n, error, block, threshold);
+}
+[[gnu::noinline, gnu::target("avx2")]] bool reachesSomeAvx2(const std::int16_t* newest,
+                                                            const std::int16_t* learned, std::size_t n,
+                                                            std::int16_t before) {
+  return reachesSome(newest, learned, n, before);
+}
+bool hasAvx2() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+#endif
+
+template <int kStartStep, int kEndStep>
+void thresholdsOfBlock(const DrawCounts& counts, int s0, int e0, int n, int error, Block& block,
+                       std::int16_t* threshold) {
+#if defined(__x86_64__)
+  if (hasAvx2()) {
+    blockThresholdsAvx2<kStartStep, kEndStep>(counts, s0, e0, n, error, block, threshold);
+    return;
+  }
+#endif
+  blockThresholdsPortable<kStartStep, kEndStep>(counts, s0, e0, n, error, block, threshold);
+}
+
+bool reachesAnySize(const std::int16_t* newest, const std::int16_t* learned, std::size_t n,
+                    std::int16_t before) {
+#if defined(__x86_64__)
+  if (hasAvx2()) return reachesSomeAvx2(newest, learned, n, before);
+#endif
+  return reachesSomePortable(newest, learned, n, before);
 }
 
 }  // namespace
 
-template <class Add>
+template <int kStartStep, int kEndStep, class Add>
 void SlidingReduction::forEachThreshold(const Windows& windows, Add add) const {
-  std::array<std::int16_t, kBlock> maximum{};
+  Block block;
+  std::array<std::int16_t, kBlock> threshold{};
   for (int first = 0; first < windows.count; first += kBlock) {
     const int n = std::min(kBlock, windows.count - first);
-    const int s0 = windows.start + windows.startStep * first;
-    const int e0 = windows.end + windows.endStep * first;
-    maximum.fill(0);
-    for (int number = 1; number <= 49; ++number) {
-      const std::int16_t* back = counts_.back(number);
-      for (int i = 0; i < n; ++i) {
-        const auto c = static_cast<std::int16_t>(back[-(s0 + windows.startStep * i)] -
-                                                 back[-(e0 + windows.endStep * i)]);
-        maximum[static_cast<std::size_t>(i)] = std::max(maximum[static_cast<std::size_t>(i)], c);
-      }
-    }
-    for (int i = 0; i < n; ++i) {
-      const int s = s0 + windows.startStep * i;
-      const int e = e0 + windows.endStep * i;
-      std::array<int, 7> counts{};
-      const auto& numbers = counts_.numbers(e);
-      for (std::size_t p = 0; p < 7; ++p) {
-        const std::int16_t* back = counts_.back(numbers[p]);
-        counts[p] = back[-s] - back[-e];
-      }
-      add(first + i, thresholdOf(maximum[static_cast<std::size_t>(i)], counts, error_));
-    }
+    thresholdsOfBlock<kStartStep, kEndStep>(counts_, windows.start + kStartStep * first,
+                                            windows.end + kEndStep * first, n, error_, block,
+                                            threshold.data());
+    for (int i = 0; i < n; ++i) add(first + i, threshold[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -108,12 +215,12 @@ void SlidingReduction::moveOn(int range) {
     for (int w = keptFirst; w <= keptLast; ++w)
       sums[static_cast<std::size_t>(w)] = sums_[static_cast<std::size_t>(w)];
     // Every kept size gains the window before the new row ...
-    forEachThreshold(Windows{newest - keptFirst, -1, newest, 0, count}, [&](int i, int threshold) {
+    forEachThreshold<-1, 0>(Windows{newest - keptFirst, newest, count}, [&](int i, int threshold) {
       sums[static_cast<std::size_t>(keptFirst) + static_cast<std::size_t>(i)] += threshold;
     });
     // ... and loses the window of the oldest start when the range moved on.
     if (base > oldBase) {
-      forEachThreshold(Windows{oldBase, 0, oldBase + keptFirst, 1, count}, [&](int i, int threshold) {
+      forEachThreshold<0, 1>(Windows{oldBase, oldBase + keptFirst, count}, [&](int i, int threshold) {
         sums[static_cast<std::size_t>(keptFirst) + static_cast<std::size_t>(i)] -= threshold;
       });
     }
@@ -122,8 +229,8 @@ void SlidingReduction::moveOn(int range) {
   for (int w = sizes.first; w <= sizes.last; ++w) {
     if (w >= keptFirst && w <= keptLast) continue;
     std::int64_t& sum = sums[static_cast<std::size_t>(w)];
-    forEachThreshold(Windows{base, 1, base + w, 1, newest - base - w + 1},
-                     [&sum](int, int threshold) { sum += threshold; });
+    forEachThreshold<1, 1>(Windows{base, base + w, newest - base - w + 1},
+                           [&sum](int, int threshold) { sum += threshold; });
   }
   sums_ = std::move(sums);
   drawCount_ = newest + 1;
@@ -139,11 +246,12 @@ ReducedSet SlidingReduction::reducedSet(int drawCount, int reductionError, int r
     return {};
   }
   const int error = std::clamp(reductionError, -1, 7);
+  const bool again = drawCount_ >= 0 && drawCount == drawCount_ && error == error_ && range == range_;
   const bool follows = drawCount_ >= 0 && drawCount == drawCount_ + 1 && error == error_ &&
                        (range == range_ || range == range_ + 1);
   if (follows) {
     moveOn(range);
-  } else {
+  } else if (!again) {
     startAfresh(drawCount, error, range);
   }
 
@@ -160,10 +268,9 @@ ReducedSet SlidingReduction::reducedSet(int drawCount, int reductionError, int r
   for (int n = 1; n <= 49; ++n) {
     // tail[y] - tail[0]: how many of the y newest of the first drawCount_ rows hold n.
     const std::int16_t* tail = counts_.back(n) - drawCount_;
-    const std::int16_t* start = tail + firstSize_;  // start[i]: the window of size firstSize_ + i
-    bool reached = false;
-    for (std::size_t i = 0; i < learned.size(); ++i) reached |= start[i] - tail[0] >= learned[i];
-    removed[static_cast<std::size_t>(n)] = reached;
+    // start[i]: the window of size firstSize_ + i.
+    removed[static_cast<std::size_t>(n)] =
+        reachesAnySize(tail + firstSize_, learned.data(), learned.size(), tail[0]);
   }
   ReducedSet result;
   for (int n = 1; n <= 49; ++n)

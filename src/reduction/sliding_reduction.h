@@ -52,7 +52,8 @@ class SlidingReduction {
 
   // computeReducedSet(first drawCount draws of the history, error, range).
   // Cheap when the call before was for drawCount - 1 draws with the same
-  // error and a range equal or one shorter; any other call starts afresh.
+  // error and a range equal or one shorter, or was this very call; any
+  // other call starts afresh.
   // REQUIRES: 0 <= drawCount <= the history's draw count.
   ReducedSet reducedSet(int drawCount, int reductionError, int reductionRange);
   // The sums of the last call's range, as learnedThresholdSums gives them.
@@ -61,18 +62,16 @@ class SlidingReduction {
  private:
   void startAfresh(int drawCount, int error, int range);
   void moveOn(int range);
-  // The windows [start + startStep * i, end + endStep * i) of rows
+  // The windows [start + kStartStep * i, end + kEndStep * i) of rows
   // (0-based) for i = 0 .. count - 1, each step -1, 0 or 1; the draw after
   // a window is the row its end names.
   struct Windows {
     int start;
-    int startStep;
     int end;
-    int endStep;
     int count;
   };
   // Calls add(i, threshold) for each window.
-  template <class Add>
+  template <int kStartStep, int kEndStep, class Add>
   void forEachThreshold(const Windows& windows, Add add) const;
 
   const DrawHistory& history_;

@@ -4,13 +4,16 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <latch>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "cpus/allowed_cpus.h"
 #include "generation/draw_selections.h"
 #include "generation/generation_plan.h"
 #include "reduction/reduction.h"
+#include "statistics/backtest_steps.h"
 
 namespace lotto49 {
 
@@ -18,6 +21,11 @@ namespace {
 
 // Thrown at a worker's check point once the backtest is stopped.
 struct StepStopped {};
+
+// A step made afresh (the whole reduction and exclusion test of its
+// history) against one carried from the step before, at the largest
+// parameters: about sixteen times.
+constexpr int kFreshStepCost = 16;
 
 bool isNumber(int value) { return value >= 1 && value <= 49; }
 
@@ -113,12 +121,28 @@ BacktestTables::BacktestTables(const BacktestInput& input)
     : counts(*input.history), index(*input.history, subsetTables(), testedSizesOfSteps(input)) {}
 
 BacktestChain::BacktestChain(const BacktestInput& input, const BacktestTables& tables)
-    : input_(input),
-      reduction_(*input.history, tables.counts),
-      exclusion_(*input.history, subsetTables(), tables.index) {}
+    : BacktestChain(input, tables.counts) {
+  withIndex(tables.index);
+}
+
+BacktestChain::BacktestChain(const BacktestInput& input, const DrawCounts& counts)
+    : input_(input), reduction_(*input.history, counts) {}
+
+void BacktestChain::withIndex(const SelectionIndex& index) {
+  exclusion_.emplace(*input_.history, subsetTables(), index);
+}
+
+int BacktestChain::drawCountOf(int step) const {
+  return std::clamp(input_.firstRow + step - 1, 0, input_.history->drawCount());
+}
+
+ReducedSet BacktestChain::reduced(int step) {
+  const ProgramParameters& parameters = input_.parameters[static_cast<std::size_t>(step)];
+  return reduction_.reducedSet(drawCountOf(step), parameters.reductionError, parameters.reductionRange);
+}
 
 Choice1Games BacktestChain::games(int step, const std::function<void()>& checkPoint) {
-  const int drawCount = std::clamp(input_.firstRow + step - 1, 0, input_.history->drawCount());
+  const int drawCount = drawCountOf(step);
   // The run reads only the end of the history before the step's draw.
   HistoryEnd cut;
   cut.drawCount = drawCount;
@@ -126,11 +150,11 @@ Choice1Games BacktestChain::games(int step, const std::function<void()>& checkPo
   if (checkPoint) checkPoint();
   const ProgramParameters& parameters = input_.parameters[static_cast<std::size_t>(step)];
   Choice1Games out;
-  out.reduced = reduction_.reducedSet(drawCount, parameters.reductionError, parameters.reductionRange);
+  out.reduced = reduced(step);
   GenerationPlan plan = planGeneration(parameters, drawCount, GenerationChoice::menu1);
   plan.filters = input_.filters;
   plan.popularity = stepPopularity(input_, step);
-  const ExclusionTest& test = exclusion_.test(parameters, plan.historyOffset, plan.historyRange);
+  const ExclusionTest& test = exclusion_->test(parameters, plan.historyOffset, plan.historyRange);
   out.generation =
       generateGames(cut, parameters, out.reduced, plan, test, GenerationProgress{.checkPoint = checkPoint});
   return out;
@@ -159,8 +183,8 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
   std::vector<StepOutcome> outcomes(static_cast<std::size_t>(total));
   if (total == 0) return outcomes;
   const int threads = backtestThreads(options.threads, total);
-  const BacktestTables tables(input);
   if (threads == 1) {
+    const BacktestTables tables(input);
     BacktestChain chain(input, tables);
     for (int i = 0; i < total; ++i) {
       outcomes[static_cast<std::size_t>(i)] = chain.outcome(i, options.checkPoint);
@@ -169,8 +193,14 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
     return outcomes;
   }
 
-  // Thread t takes the steps first(t) .. first(t + 1) - 1, one chain.
-  const auto first = [&](int t) { return static_cast<int>(static_cast<std::int64_t>(total) * t / threads); };
+  // The index of the combinations is made on this thread while the others
+  // start with the reduction of their first step, which needs only the
+  // counts.
+  const DrawCounts counts(*input.history);
+  std::optional<SelectionIndex> index;
+  std::latch indexMade(1);
+  // Each thread carries one chain through the steps it is handed.
+  BacktestSteps steps(total, threads, kFreshStepCost);
   std::atomic<int> done{0};
   std::atomic<bool> stop{false};
   std::mutex failureMutex;
@@ -180,8 +210,13 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
   };
   auto work = [&](int t) {
     try {
-      BacktestChain chain(input, tables);
-      for (int i = first(t); i < first(t + 1) && !stop.load(); ++i) {
+      BacktestChain chain(input, counts);
+      int i = steps.next(t);
+      if (i >= 0) chain.reduced(i);
+      indexMade.wait();
+      if (!index) return;  // it could not be made: the backtest is stopped
+      chain.withIndex(*index);
+      for (; i >= 0 && !stop.load(); i = steps.next(t)) {
         outcomes[static_cast<std::size_t>(i)] = chain.outcome(i, stopped);
         ++done;
       }
@@ -203,7 +238,15 @@ std::vector<StepOutcome> runBacktest(const BacktestInput& input, const BacktestO
       for (std::thread& t : pool) t.join();
     }
   } joinAll{pool, stop};
-  for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
+  {
+    // However the start or the index ends, the threads waiting for it go on.
+    struct Release {
+      std::latch& made;
+      ~Release() { made.count_down(); }
+    } release{indexMade};
+    for (int t = 0; t < threads; ++t) pool.emplace_back(work, t);
+    index.emplace(*input.history, subsetTables(), testedSizesOfSteps(input));
+  }
   while (done.load() < total && !stop.load()) {
     if (options.progress) options.progress(done.load(), total);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -3,8 +3,9 @@
 // method runs on the history before that draw, exactly as choice 1 would
 // have run on that day, and its games are evaluated against the draw under
 // the classes of the draw's own time. Consecutive steps share almost all of
-// their work: each thread takes a run of consecutive steps and carries the
-// reduction and the exclusion test from one to the next (BacktestChain).
+// their work: each thread takes runs of consecutive steps (backtest_steps.h)
+// and carries the reduction and the exclusion test from one to the next
+// (BacktestChain).
 // The outcomes are merged in step order, so they are the same for any
 // number of threads.
 #include <array>
@@ -112,15 +113,25 @@ class BacktestChain {
   // REQUIRES: the input and the tables outlive the chain; the tables were
   // made from the input.
   BacktestChain(const BacktestInput& input, const BacktestTables& tables);
+  // A chain whose reductions may run while the index is still being made:
+  // games and outcome only once withIndex has given it.
+  // REQUIRES: as above, for the counts and later the index.
+  BacktestChain(const BacktestInput& input, const DrawCounts& counts);
+  void withIndex(const SelectionIndex& index);
+  // The removed numbers of choice1Games on the step's history; the games
+  // of the same step then reuse them.
+  ReducedSet reduced(int step);
   // choice1Games(historyBefore(history, firstRow + step), parameters[step]).
   Choice1Games games(int step, const std::function<void()>& checkPoint = {});
   // backtestStep(input, step).
   StepOutcome outcome(int step, const std::function<void()>& checkPoint = {});
 
  private:
+  int drawCountOf(int step) const;
+
   const BacktestInput& input_;
   SlidingReduction reduction_;
-  SlidingExclusion exclusion_;
+  std::optional<SlidingExclusion> exclusion_;
 };
 
 }  // namespace lotto49

@@ -11,6 +11,7 @@
 
 #include "formats/info_report.h"
 #include "statistics/backtest_pages.h"
+#include "statistics/backtest_plan.h"
 #include "statistics/backtest_summary.h"
 #include "support/generated_history.h"
 
@@ -105,6 +106,34 @@ TEST(Backtest, GivesTheSameStepsInStepOrderOnAnyNumberOfThreads) {
   EXPECT_EQ(alone.front().scheme, ClassScheme::supplementary);
   EXPECT_EQ(alone.back().scheme, ClassScheme::superzahl);
   for (int threads : {2, 7, 64}) EXPECT_EQ(runBacktest(input, {.threads = threads}), alone) << threads;
+}
+
+// A thread of the backtest may be handed runs of steps in any order (it
+// takes over the back of another's run): after each jump its chain starts
+// afresh, and every step is still the one made on its own history. Ranges
+// that move on (30 of 90 draws) and ranges that grow with the history (the
+// stored 9999, lowered for each step).
+TEST(BacktestChain, RunsInAnyOrderGiveEachStepOfItsOwnHistory) {
+  const DrawHistory history = testing::generatedHistory(90, 4906, 80);
+  BacktestInput moving = backtestOver(history, 30);
+  BacktestInput growing = moving;
+  ProgramParameters stored = moving.parameters.front();
+  stored.reductionRange = 9999;
+  stored.exclusionRange = 9999;
+  growing.parameters = *backtestParameters(stored, history.drawCount(), 30);
+  struct Run {
+    int first;
+    int end;
+  };
+  const std::vector<Run> runs = {{10, 15}, {25, 30}, {0, 4}, {15, 25}, {4, 10}, {9, 11}};
+  for (const BacktestInput* input : {&moving, &growing}) {
+    const BacktestTables tables(*input);
+    BacktestChain chain(*input, tables);
+    for (const Run& run : runs)
+      for (int step = run.first; step < run.end; ++step)
+        EXPECT_EQ(chain.outcome(step), backtestStep(*input, step))
+            << (input == &moving ? "moving" : "growing") << ", step " << step;
+  }
 }
 
 TEST(Backtest, AStopFromProgressOrACheckPointLeavesNoThreadBehind) {
