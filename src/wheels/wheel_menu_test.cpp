@@ -28,6 +28,15 @@ void runUntilKeysEnd(TestApp& t, const std::string& keys) {
   }
 }
 
+// The keys of a search for "t right if m are drawn" on the numbers 1..v,
+// with a time budget and the start value 1, accepted.
+std::string searchKeys(int v, int t, int m, int seconds) {
+  std::string keys = "RNT";
+  for (int n = 1; n <= v; ++n) keys += std::to_string(n) + "\r";
+  return keys + "\r" + std::to_string(t) + "\r" + std::to_string(m) + "\r" + std::to_string(seconds) +
+         "\r1\rJ";
+}
+
 TEST(WheelMenu, TypedNumbersHaveTheirPrompt) {
   TestApp t;
   // The form, its fields, the numbers typed: 17, then 5 (the field waits).
@@ -39,11 +48,10 @@ TEST(WheelMenu, TypedNumbersHaveTheirPrompt) {
 
 TEST(WheelMenu, ASearchEndedByTheBudgetSaysSoAndStoresItsBestWheel) {
   TestApp t;
-  // Nine numbers, 3 right if 4 are drawn, one second: the chains keep
-  // descending longer, so the budget ends them.
-  std::string keys = "RNT";
-  for (int n = 1; n <= 9; ++n) keys += std::to_string(n) + "\r";
-  keys += "\r3\r4\r1\r\rJ";
+  // Fourteen numbers, 4 right if 4 are drawn, one second: the chains have
+  // a first wheel soon but keep descending for longer, so the budget ends
+  // them.
+  const std::string keys = searchKeys(14, 4, 4, 1);
   runUntilKeysEnd(t, keys);
   EXPECT_EQ(t.row(24).substr(0, 19), " Vorzeitig beendet:");
   EXPECT_FALSE(t.fs.has("resu.dat"));
@@ -54,16 +62,7 @@ TEST(WheelMenu, ASearchEndedByTheBudgetSaysSoAndStoresItsBestWheel) {
   std::vector<NumberMask> games;
   for (const ResultRow& r : parseResultRows(u.fs.get("resu.dat"), "resu.dat")) games.push_back(maskOf(r));
   ASSERT_FALSE(games.empty());
-  EXPECT_TRUE(verifyWheel(games, (NumberMask{1} << 9) - 1, 4, 3));
-}
-
-// The keys of a search for "t right if m are drawn" on the numbers 1..v,
-// with a time budget and the start value 1, accepted.
-std::string searchKeys(int v, int t, int m, int seconds) {
-  std::string keys = "RNT";
-  for (int n = 1; n <= v; ++n) keys += std::to_string(n) + "\r";
-  return keys + "\r" + std::to_string(t) + "\r" + std::to_string(m) + "\r" + std::to_string(seconds) +
-         "\r1\rJ";
+  EXPECT_TRUE(verifyWheel(games, (NumberMask{1} << 14) - 1, 4, 4));
 }
 
 TEST(WheelMenu, ASmallSearchEndsOnItsOwnWithTheSameWheelEveryTime) {

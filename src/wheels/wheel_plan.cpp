@@ -16,7 +16,10 @@ int expectedWheelSize(int v, int m, int t) {
 
 std::int64_t movesPerSizeFor(int v, int m, int t) {
   const std::int64_t work = binomial(v, m) * expectedWheelSize(v, m, t);
-  return std::clamp(kMovesPerSetAndBlock * work, kFewestMovesPerSize, kMostMovesPerSize);
+  const std::int64_t moves = std::clamp(kMovesPerSetAndBlock * work, kFewestMovesPerSize, kMostMovesPerSize);
+  if (m == t) return moves;
+  const std::int64_t heavier = std::max<std::int64_t>(1, binomial(std::max(0, v - 7), m - t));
+  return std::max(kFewestLottoMovesPerSize, moves / heavier);
 }
 
 WheelPlan wheelPlan(int v, int m, int t, std::uint64_t seed) {

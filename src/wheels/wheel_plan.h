@@ -12,10 +12,14 @@ namespace lotto49 {
 
 // The moves given to each size: kMovesPerSetAndBlock for every m-set and
 // block of the expected wheel, within kFewestMovesPerSize and
-// kMostMovesPerSize.
+// kMostMovesPerSize. A move of a lotto design (m > t) touches
+// binomial(v - 7, m - t) times the m-sets of a move of a covering design,
+// so it gets that many times fewer moves, but at least
+// kFewestLottoMovesPerSize.
 inline constexpr std::int64_t kMovesPerSetAndBlock = 40;
 inline constexpr std::int64_t kFewestMovesPerSize = 1'000'000;
 inline constexpr std::int64_t kMostMovesPerSize = 2'000'000;
+inline constexpr std::int64_t kFewestLottoMovesPerSize = 100'000;
 // Independent chains, a fixed number, so that the wheel of a request is the
 // same on every machine.
 inline constexpr int kWheelChains = 8;

@@ -20,8 +20,11 @@ TEST(WheelPlan, MovesGrowWithTheProblemWithinFloorAndCap) {
       {10, 3, 3, 7, kFewestMovesPerSize},               // 120 sets: the floor
       {18, 3, 3, 42, kMovesPerSetAndBlock * 816 * 42},  // between floor and cap
       {30, 3, 3, 205, kMostMovesPerSize},               // 4060 sets: the cap
-      {27, 4, 3, 41, kMostMovesPerSize},                // 17550 sets, 435 per block
-      {16, 4, 3, 9, kFewestMovesPerSize},               // 1820 sets, 215 per block
+      // Lotto designs: a move touches binomial(v - 7, m - t) times as much.
+      {16, 4, 3, 9, kFewestMovesPerSize / 9},   // 1820 sets, 215 per block
+      {27, 4, 3, 41, kMostMovesPerSize / 20},   // 17550 sets, 435 per block
+      {9, 4, 3, 2, kFewestMovesPerSize / 2},    // 126 sets, 120 per block
+      {20, 6, 3, 5, kFewestLottoMovesPerSize},  // a move touches 286 times as much
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.v << " " << c.m << " " << c.t);
