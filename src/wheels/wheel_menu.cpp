@@ -201,8 +201,8 @@ std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>&
   con.writeAt(15, 3, cp437(u8"SUCHE LÄUFT  (F4 BEENDET SIE UND BEHÄLT DAS BESTE RAD)"));
   con.setNormal();
   const auto start = std::chrono::steady_clock::now();
-  const WheelPlan plan = wheelPlan(static_cast<int>(numbers.size()), in.drawn, in.right,
-                                   static_cast<std::uint64_t>(in.seed));
+  const WheelPlan plan =
+      wheelPlan(static_cast<int>(numbers.size()), in.drawn, in.right, static_cast<std::uint64_t>(in.seed));
   const AnnealCallback progress = [&](const AnnealProgress& p) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     con.writeAt(17, 3,
