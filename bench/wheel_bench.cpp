@@ -196,9 +196,9 @@ void BM_SearchAllCores(benchmark::State& state) {
 BENCHMARK(BM_SearchAllCores)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // The form's search (wheelPlan) for typical requests from seed 1, with the
-// form's default budget of 60 s as its safety stop. The sizes are what the
-// plan finds, the same on every machine; where the rows above search the
-// same design, the target is theirs.
+// form's default budget of 60 s as its safety stop. The targets are the
+// sizes the plan finds, the same on every machine, none above the target
+// of a row above for the same design.
 struct FormRequest {
   int v, m, t;
   int target;
