@@ -48,10 +48,10 @@ TEST(WheelMenu, TypedNumbersHaveTheirPrompt) {
 
 TEST(WheelMenu, ASearchEndedByTheBudgetSaysSoAndStoresItsBestWheel) {
   TestApp t;
-  // Fourteen numbers, 4 right if 4 are drawn, one second: the chains have
-  // a first wheel soon but keep descending for longer, so the budget ends
-  // them.
-  const std::string keys = searchKeys(14, 4, 4, 1);
+  // Twenty numbers, 3 right if 3 are drawn, one second: every chain starts
+  // from a complete wheel (S(3,6,22) cut down) and descends for longer, so
+  // the budget ends them with a wheel in hand.
+  const std::string keys = searchKeys(20, 3, 3, 1);
   runUntilKeysEnd(t, keys);
   EXPECT_EQ(t.row(24).substr(0, 19), " Vorzeitig beendet:");
   EXPECT_FALSE(t.fs.has("resu.dat"));
@@ -62,7 +62,7 @@ TEST(WheelMenu, ASearchEndedByTheBudgetSaysSoAndStoresItsBestWheel) {
   std::vector<NumberMask> games;
   for (const ResultRow& r : parseResultRows(u.fs.get("resu.dat"), "resu.dat")) games.push_back(maskOf(r));
   ASSERT_FALSE(games.empty());
-  EXPECT_TRUE(verifyWheel(games, (NumberMask{1} << 14) - 1, 4, 4));
+  EXPECT_TRUE(verifyWheel(games, (NumberMask{1} << 20) - 1, 3, 3));
 }
 
 TEST(WheelMenu, ASmallSearchEndsOnItsOwnWithTheSameWheelEveryTime) {
