@@ -1,13 +1,16 @@
 // Wheels: the coverage report of the 3-right design over all 13 983 816
 // draws (one core and all cores), the verifier on the largest designs of up
-// to 26 numbers, and the search against the published records, one row per
-// design (design, record, found, time, seed). A row fails when it misses its
-// target size or time. The table follows the benchmark output.
+// to 26 numbers, the search against the published records, one row per
+// design (design, record, found, time, seed), and the form's own search on
+// typical requests, which must end on its own in a few seconds with the
+// size it finds on every machine. A row fails when it misses its target
+// size or time. The table follows the benchmark output.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "wheels/shipped_designs.h"
 #include "wheels/wheel_constructions.h"
 #include "wheels/wheel_coverage.h"
+#include "wheels/wheel_plan.h"
 #include "wheels/wheel_search.h"
 
 namespace lotto49 {
@@ -77,8 +81,9 @@ struct Row {
   double seconds = 0;
   double limit = 0;
   std::uint64_t seed = 0;
-  int chain = -1;  // of the search from the seed, -1: one search
-  bool met() const { return found > 0 && found <= target && seconds <= limit; }
+  int chain = -1;     // of the search from the seed, -1: one search
+  bool ended = true;  // on its own, not by the safety stop
+  bool met() const { return ended && found > 0 && found <= target && seconds <= limit; }
 };
 std::vector<Row>& rows() {
   static std::vector<Row> all;
@@ -190,6 +195,51 @@ void BM_SearchAllCores(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchAllCores)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// The form's search (wheelPlan) for typical requests from seed 1, with the
+// form's default budget of 60 s as its safety stop. The targets are the
+// sizes the plan finds, the same on every machine, none above the target
+// of a row above for the same design.
+struct FormRequest {
+  int v, m, t;
+  int target;
+  const char* record;
+};
+constexpr FormRequest kFormRequests[] = {
+    {10, 3, 3, 10, "-"},  {12, 3, 3, 15, "15"}, {14, 3, 3, 25, "25"}, {16, 3, 3, 39, "-"},
+    {18, 3, 3, 58, "-"},  {20, 3, 3, 72, "71"}, {24, 3, 3, 148, "-"}, {28, 3, 3, 240, "-"},
+    {30, 3, 3, 298, "-"}, {10, 4, 4, 20, "20"}, {12, 4, 4, 41, "41"}, {14, 4, 4, 83, "-"},
+    {16, 4, 4, 180, "-"}, {18, 4, 4, 303, "-"}, {20, 4, 4, 483, "-"}, {10, 4, 3, 4, "-"},
+    {16, 4, 3, 16, "-"},  {20, 4, 3, 39, "-"},  {24, 4, 3, 75, "-"},
+};
+constexpr double kFormSeconds = 10;
+constexpr double kFormBudget = 60;
+
+void BM_FormSearch(benchmark::State& state) {
+  const FormRequest& f = kFormRequests[state.range(0)];
+  const std::string design =
+      f.m == f.t ? "C(" + std::to_string(f.v) + ",6," + std::to_string(f.t) + ")"
+                 : "L(" + std::to_string(f.v) + ",6," + std::to_string(f.m) + "," + std::to_string(f.t) + ")";
+  Row row;
+  for (auto _ : state) {
+    const WheelPlan plan = wheelPlan(f.v, f.m, f.t, 1);
+    const Clock::time_point begin = Clock::now();
+    const ChainOutcome out =
+        searchWheelChains(plan.request, plan.movesPerSize, plan.chains,
+                          [&](const AnnealProgress&) { return since(begin) < kFormBudget; });
+    row = {design, f.record, f.target, 0, since(begin), kFormSeconds, 1};
+    if (!out.best.empty() && verifyWheel(out.best, (NumberMask{1} << f.v) - 1, f.m, f.t))
+      row.found = static_cast<int>(out.best.size());
+    row.chain = out.chain;
+    row.ended = !out.stopped;
+  }
+  report(state, row);
+}
+BENCHMARK(BM_FormSearch)
+    ->DenseRange(0, static_cast<int>(std::size(kFormRequests)) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
 void BM_Construction(benchmark::State& state) {
   Row row;
   for (auto _ : state) {
@@ -222,7 +272,9 @@ int main(int argc, char** argv) {
     const std::string chain = r.chain >= 0 ? ", chain " + std::to_string(r.chain) : "";
     std::printf("| %s | %s | %d | %.2f s | %llu%s | %s |\n", r.design.c_str(), r.record.c_str(), r.found,
                 r.seconds, static_cast<unsigned long long>(r.seed), chain.c_str(),
-                r.met() ? "met" : "MISSED");
+                r.met()   ? "met"
+                : r.ended ? "MISSED"
+                          : "MISSED (stopped)");
     all = all && r.met();
   }
   return all ? 0 : 1;

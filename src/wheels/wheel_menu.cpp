@@ -28,7 +28,7 @@
 #include "wheels/wheel_constructions.h"
 #include "wheels/wheel_html.h"
 #include "wheels/wheel_input.h"
-#include "wheels/wheel_orbits.h"
+#include "wheels/wheel_plan.h"
 #include "wheels/wheel_report.h"
 #include "wheels/wheel_search.h"
 
@@ -36,13 +36,6 @@ namespace lotto49 {
 
 namespace {
 
-constexpr std::int64_t kMovesPerSize = 50'000'000;
-// The lotto designs from translation orbits: each size annealed once from
-// hot to cold.
-constexpr std::int64_t kOrbitMovesPerSize = 20'000'000;
-// Independent chains of the search, a fixed number, so that the wheel of a
-// request is the same on every machine.
-constexpr int kSearchChains = 8;
 constexpr int kMostStoredGames = 3003;  // the complete system of 14 numbers
 constexpr int kNumbersRow = 4;
 constexpr int kCountRow = 6;
@@ -197,8 +190,10 @@ std::optional<Refusal> refusedWheel(const std::vector<int>& numbers, const Wheel
   return std::nullopt;
 }
 
-// The search with its progress on rows 15 to 18; F4 or the end of the time
-// budget stops it and keeps the best wheel found so far, which is then said.
+// The search with its progress on rows 15 to 18. It ends on its own after
+// the moves its plan gives each size; F4 or the end of the time budget, a
+// safety stop, ends it early and keeps the best wheel found so far, which
+// is then said.
 std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>& numbers,
                                            const WheelInput& in) {
   clearRows(con, 14, 20);
@@ -206,22 +201,8 @@ std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>&
   con.writeAt(15, 3, cp437(u8"SUCHE LÄUFT  (F4 BEENDET SIE UND BEHÄLT DAS BESTE RAD)"));
   con.setNormal();
   const auto start = std::chrono::steady_clock::now();
-  WheelRequest request{.v = static_cast<int>(numbers.size()),
-                       .m = in.drawn,
-                       .t = in.right,
-                       .seed = static_cast<std::uint64_t>(in.seed)};
-  // Three right of three drawn on up to 22 numbers: from S(3,6,22) cut down
-  // to them, which is near the records; the lotto designs (more drawn than
-  // right) from translation orbits; otherwise from random blocks.
-  ChainOptions chains{.chains = kSearchChains};
-  std::int64_t movesPerSize = kMovesPerSize;
-  if (in.drawn == 3 && in.right == 3 && request.v <= 22) {
-    chains.start = [v = request.v](std::uint64_t seed) { return derivedSteinerStart(v, seed); };
-  } else if (in.drawn > in.right && orbitStartFits(request.v, request.m)) {
-    request.start = WheelStart::orbits;
-    request.schedule = {.heat = 2.0, .linear = true};
-    movesPerSize = kOrbitMovesPerSize;
-  }
+  const WheelPlan plan =
+      wheelPlan(static_cast<int>(numbers.size()), in.drawn, in.right, static_cast<std::uint64_t>(in.seed));
   const AnnealCallback progress = [&](const AnnealProgress& p) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     con.writeAt(17, 3,
@@ -237,7 +218,7 @@ std::vector<NumberMask> searchWithProgress(Console& con, const std::vector<int>&
     con.presentAtMostEvery(std::chrono::milliseconds(200));
     return seconds < in.seconds;
   };
-  const ChainOutcome out = searchWheelChains(request, movesPerSize, chains, progress);
+  const ChainOutcome out = searchWheelChains(plan.request, plan.movesPerSize, plan.chains, progress);
   if (out.stopped && !out.best.empty()) {
     writeStatusRow(con, 24,
                    cp437(u8" Vorzeitig beendet: das beste Rad bis dahin (voller Lauf: evtl. ein kleineres)"),
