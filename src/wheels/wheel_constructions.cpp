@@ -124,7 +124,7 @@ std::vector<NumberMask> derivedSteinerStart(int v, std::uint64_t seed) {
   std::vector<NumberMask> start;
   const NumberMask points = (NumberMask{1} << v) - 1;
   std::uint64_t x = seed * 0x9E3779B97F4A7C15ULL + 1;
-  for (NumberMask b : steiner3_6_22()) {
+  for (NumberMask b : v <= 22 ? steiner3_6_22() : steiner3_6_26()) {
     NumberMask c = b & points;
     while (std::popcount(c) < 6) {
       x = x * 6364136223846793005ULL + 1442695040888963407ULL;

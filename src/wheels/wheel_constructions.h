@@ -28,10 +28,11 @@ std::vector<NumberMask> pairCovering(int v);
 // On the numbers 1..49 (bit n - 1 for n).
 std::vector<NumberMask> lotto49TwoRight();
 std::vector<NumberMask> lotto49ThreeRight();
-// S(3,6,22) on its first v points (the blocks cut down to them and filled
-// up to six again by a generator seeded with `seed`): 77 blocks that meet
-// every triple of the v points, a good start for the search of C(v,6,3).
-// REQUIRES: 7 <= v <= 22.
+// S(3,6,22), or S(3,6,26) beyond 22 points, on its first v points (the
+// blocks cut down to them and filled up to six again by a generator seeded
+// with `seed`): 77 or 130 blocks that meet every triple of the v points, a
+// good start for the search of C(v,6,3).
+// REQUIRES: 7 <= v <= 26.
 std::vector<NumberMask> derivedSteinerStart(int v, std::uint64_t seed);
 // The complete system: every six of the points 0..v-1.
 std::vector<NumberMask> fullSystem(int v);

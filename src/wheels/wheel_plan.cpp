@@ -26,11 +26,11 @@ WheelPlan wheelPlan(int v, int m, int t, std::uint64_t seed) {
   WheelPlan plan{.request = {.v = v, .m = m, .t = t, .seed = seed},
                  .movesPerSize = movesPerSizeFor(v, m, t),
                  .chains = {.chains = kWheelChains}};
-  // Three right of three drawn on up to 22 numbers: from S(3,6,22) cut down
-  // to them, which is near the records; the lotto designs (more drawn than
+  // Three right of three drawn on up to 26 numbers: from S(3,6,22) or
+  // S(3,6,26) cut down to them, which is near the records; the lotto designs (more drawn than
   // right) from translation orbits, annealed from hot to cold at each size;
   // otherwise from random blocks.
-  if (m == 3 && t == 3 && v <= 22) {
+  if (m == 3 && t == 3 && v <= 26) {
     plan.chains.start = [v](std::uint64_t s) { return derivedSteinerStart(v, s); };
   } else if (m > t && orbitStartFits(v, m)) {
     plan.request.start = WheelStart::orbits;

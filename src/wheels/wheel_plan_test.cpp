@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
+
+#include "wheels/wheel_coverage.h"
 
 namespace lotto49 {
 namespace {
@@ -44,8 +47,15 @@ TEST(WheelPlan, TheStartFollowsTheRequest) {
   EXPECT_FALSE(lotto.chains.start);
   EXPECT_EQ(lotto.request.start, WheelStart::orbits);
   EXPECT_TRUE(lotto.request.schedule.linear);
-  // Beyond 22 numbers: random blocks; the seed is the request's.
-  const WheelPlan wide = wheelPlan(24, 3, 3, 5);
+  // From 23 to 26 numbers: S(3,6,26) cut down, never more than its 130
+  // blocks (a wheel of 24 numbers once stuck at 148 from random blocks).
+  const WheelPlan cut = wheelPlan(24, 3, 3, 5);
+  ASSERT_TRUE(cut.chains.start);
+  const std::vector<NumberMask> start = cut.chains.start(7);
+  EXPECT_LE(start.size(), 130U);
+  EXPECT_TRUE(verifyWheel(start, (NumberMask{1} << 24) - 1, 3, 3));
+  // Beyond 26 numbers: random blocks; the seed is the request's.
+  const WheelPlan wide = wheelPlan(28, 3, 3, 5);
   EXPECT_FALSE(wide.chains.start);
   EXPECT_EQ(wide.request.start, WheelStart::random);
   EXPECT_EQ(wide.request.seed, 5U);
