@@ -338,14 +338,17 @@ void planWrites(const ExistingFiles& existing, const PlanOptions& options, bool 
   }
   // The Superzahl file is kept once it exists, also when the history is
   // built anew; the current entries count only when the history is extended.
-  HistoryGroupInput group{
-      .evaluationFileName = fileName,
-      .history = extend ? *existing.evaluation : std::string(),
-      .drawCount = plan.existingDraws,
-      .superzahlen = {.present = existing.superzahl.has_value(), .entries = std::move(current.superzahlen)},
-      .drawDates = {.present = true, .entries = std::move(current.drawDates)},
-      .added = {},
-      .dateFile = dateFileLine(plan.added.back().date)};
+  // Member by member: GCC's optimiser takes the moved side files of one
+  // aggregate initialiser for maybe uninitialised.
+  HistoryGroupInput group;
+  group.evaluationFileName = fileName;
+  if (extend) group.history = *existing.evaluation;
+  group.drawCount = plan.existingDraws;
+  group.superzahlen.present = existing.superzahl.has_value();
+  group.superzahlen.entries = std::move(current.superzahlen);
+  group.drawDates.present = true;
+  group.drawDates.entries = std::move(current.drawDates);
+  group.dateFile = dateFileLine(plan.added.back().date);
   for (const AddedDraw& added : plan.added) {
     group.added.push_back({.draw = added.draw,
                            .superzahl = added.superzahl,
