@@ -149,6 +149,20 @@ void LineFilter::preparePopularity() {
   }
   for (std::size_t sum = 0; sum < lowSumTerm_.size(); ++sum)
     lowSumTerm_[sum] = term(F::lowSum) * (std::max(0, 120 - static_cast<int>(sum)) / 10.0);
+  // Both terms of the smallest number together: the sum's term falls with
+  // the number as the weighed features may rise, whatever their signs.
+  mostSmallestTo_.assign(kFiveSums * 50, 0);
+  leastSmallestTo_.assign(kFiveSums * 50, 0);
+  for (std::size_t sum = 0; sum < kFiveSums; ++sum) {
+    double most = -HUGE_VAL;
+    double least = HUGE_VAL;
+    for (std::size_t n = 1; n <= 49; ++n) {
+      most = std::max(most, weighed_[n] + lowSumTerm_[sum + n]);
+      least = std::min(least, weighed_[n] + lowSumTerm_[sum + n]);
+      mostSmallestTo_[sum * 50 + n] = most;
+      leastSmallestTo_[sum * 50 + n] = least;
+    }
+  }
   // What the smallest number adds to the terms of the five above it: one more
   // in the fullest row, column or famous line, up to four touching pairs (the
   // numbers above it that touch it are n + 1, n + 6, n + 7 and n + 8), itself
@@ -200,13 +214,18 @@ inline double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) co
 }
 
 // As withoutPopular's first bound, for k smaller numbers still to come:
-// together they add at most the k largest of weighed_ below the part, at
-// least 1 + 2 + ... + k to the sum, and at most k numbers to the longest
-// sequence (being smaller than the part, they can only begin it).
+// together they add at most the k largest of weighed_ below the part, to
+// the sum from 1 + 2 + ... + k to the k numbers just below the part (the
+// sum's term is monotone, at its most at one end), and at most k numbers to
+// the longest sequence (being smaller than the part, they can only begin it).
 bool LineFilter::allBelowLimit(const LinePart& p, const PopularPart& q) const {
   const auto k = static_cast<std::size_t>(6 - std::popcount(p.numbers));
-  const double high = fixedTerms(p, q) + mostWeighedSum_[k][static_cast<std::size_t>(p.smallest - 1)] +
-                      lowSumTerm_[static_cast<std::size_t>(p.sum) + k * (k + 1) / 2] + bumpsHigh_[k] +
+  const auto below = static_cast<std::size_t>(p.smallest - 1);
+  const auto sum = static_cast<std::size_t>(p.sum);
+  const std::size_t least = k * (k + 1) / 2;
+  const std::size_t most = below >= k ? k * below - k * (k - 1) / 2 : least;
+  const double high = fixedTerms(p, q) + mostWeighedSum_[k][below] +
+                      std::max(lowSumTerm_[sum + least], lowSumTerm_[sum + most]) + bumpsHigh_[k] +
                       sequenceUpTo_[std::min<std::size_t>(6, static_cast<std::size_t>(q.sequence) + k)];
   return high < -kMargin;
 }
@@ -256,16 +275,14 @@ inline void LineFilter::notPopularBelowAs(const LinePart& larger, const PopularP
                            ((popular.fullFamous & bit(x2)) != 0 ? term(F::famous) : 0) +
                            term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
                            term(F::inRuns) * (inRuns(m | bit(x2)) - runs);
-    const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
     const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
     const auto sum = static_cast<std::size_t>(part.sum);
-    if (x2Terms + bumpHigh_ - sequenceHigh_ + sequenceUpTo_[q4Sequence] + mostWeighedTo_[hi] +
-            lowSumTerm_[sum + lo] <
+    if (x2Terms + bumpHigh_ - sequenceHigh_ + sequenceUpTo_[q4Sequence] + mostSmallestTo_[sum * 50 + hi] <
         -kMargin) {
       notPopular[i] = pass;
       continue;
     }
-    if (x2Terms + bumpLow_ + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] > kMargin) {
+    if (x2Terms + bumpLow_ + leastSmallestTo_[sum * 50 + hi] > kMargin) {
       notPopular[i] = 0;
       continue;
     }
@@ -295,11 +312,10 @@ inline std::uint64_t LineFilter::withoutPopularAs(const LinePart& p, const Popul
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
   const double base = fixedTerms(p, q);
-  const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
   const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
   const auto sum = static_cast<std::size_t>(p.sum);
-  if (base + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] + bumpHigh_ < -kMargin) return pass;
-  if (base + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] + bumpLow_ > kMargin) return 0;
+  if (base + mostSmallestTo_[sum * 50 + hi] + bumpHigh_ < -kMargin) return pass;
+  if (base + leastSmallestTo_[sum * 50 + hi] + bumpLow_ > kMargin) return 0;
 
   // The sequence term: a smallest number n can lengthen no sequence of the
   // five, and begins one of three or more only as 2a - b for two of them a <
@@ -389,10 +405,10 @@ constexpr bool touchingAsNeighbours() {
 }
 static_assert(touchingAsNeighbours());
 
-// `e` plus `amount` in the lanes whose numbers x0 .. x0 + 7 are in `numbers`.
-[[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512d plusWhere(__m512d e, std::uint64_t numbers,
-                                                                           int x0, double amount) {
-  return _mm512_mask_add_pd(e, static_cast<__mmask8>(numbers >> x0), e, _mm512_set1_pd(amount));
+// `amount` in the lanes whose numbers x0 .. x0 + 7 are in `numbers`, 0 in the others.
+[[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512d where(std::uint64_t numbers, int x0,
+                                                                       __m512d amount) {
+  return _mm512_maskz_mov_pd(static_cast<__mmask8>(numbers >> x0), amount);
 }
 
 }  // namespace
@@ -419,19 +435,30 @@ LOTTO49_INLINE_WIDE [[gnu::target(LOTTO49_WIDE)]] inline void LineFilter::expone
   const __m512d known = _mm512_set1_pd(sequence.known);
   const __m512d above = _mm512_set1_pd(kMargin);
   const __m512d below = _mm512_set1_pd(-kMargin);
+  const __m512d baseLanes = _mm512_set1_pd(base);
+  const __m512d row = _mm512_set1_pd(term(F::slipRow));
+  const __m512d column = _mm512_set1_pd(term(F::slipColumn));
+  const __m512d famous = _mm512_set1_pd(term(F::famous));
+  const __m512d neighbours = _mm512_set1_pd(term(F::slipNeighbours));
+  const __m512d run = _mm512_set1_pd(runTerm);
   const int hi = 63 - std::countl_zero(pass);
   for (int x0 = std::countr_zero(pass); x0 <= hi; x0 += 8) {
     const auto lanes = static_cast<__mmask8>(pass >> x0);
     if (lanes == 0) continue;
-    __m512d e = _mm512_add_pd(_mm512_set1_pd(base),
-                              _mm512_maskz_loadu_pd(lanes, weighed_.data() + static_cast<std::size_t>(x0)));
-    e = _mm512_add_pd(e,
-                      _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0)));
-    e = plusWhere(e, q.fullRows, x0, term(F::slipRow));
-    e = plusWhere(e, q.fullColumns, x0, term(F::slipColumn));
-    e = plusWhere(e, q.fullFamous, x0, term(F::famous));
-    for (const std::uint64_t touches : touching) e = plusWhere(e, touches, x0, term(F::slipNeighbours));
-    e = plusWhere(e, bit(next), x0, runTerm);
+    // The terms summed as a tree, not one after the other: the additions
+    // then wait on one another four deep instead of ten.
+    const __m512d weighed = _mm512_add_pd(
+        baseLanes, _mm512_maskz_loadu_pd(lanes, weighed_.data() + static_cast<std::size_t>(x0)));
+    const __m512d lowSum = _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0));
+    const __m512d slip = _mm512_add_pd(where(q.fullRows, x0, row), where(q.fullColumns, x0, column));
+    const __m512d famousOrRun = _mm512_add_pd(where(q.fullFamous, x0, famous), where(bit(next), x0, run));
+    const __m512d touching01 =
+        _mm512_add_pd(where(touching[0], x0, neighbours), where(touching[1], x0, neighbours));
+    const __m512d touching23 =
+        _mm512_add_pd(where(touching[2], x0, neighbours), where(touching[3], x0, neighbours));
+    const __m512d e = _mm512_add_pd(
+        _mm512_add_pd(_mm512_add_pd(weighed, lowSum), _mm512_add_pd(slip, famousOrRun)),
+        _mm512_add_pd(touching01, touching23));
     const auto begins = static_cast<__mmask8>(sequence.starts >> x0);
     const __mmask8 refusedLanes = _mm512_mask_cmp_pd_mask(
         lanes, _mm512_add_pd(e, _mm512_mask_blend_pd(begins, known, low)), above, _CMP_GT_OQ);
