@@ -145,12 +145,11 @@ void LineFilter::preparePopularity() {
     for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
       famousUnits_[i] += (pm::kFamous[f] & bit(n)) != 0 ? 1U << (4 * f) : 0;
     mostWeighedTo_[i] = n == 1 ? weighed_[i] : std::max(mostWeighedTo_[i - 1], weighed_[i]);
-    leastWeighedTo_[i] = n == 1 ? weighed_[i] : std::min(leastWeighedTo_[i - 1], weighed_[i]);
   }
   for (std::size_t sum = 0; sum < lowSumTerm_.size(); ++sum)
     lowSumTerm_[sum] = term(F::lowSum) * (std::max(0, 120 - static_cast<int>(sum)) / 10.0);
-  // Both terms of the smallest number together: the sum's term falls with
-  // the number as the weighed features may rise, whatever their signs.
+  // The smallest number's weighed features and its share of the sum bounded
+  // together, whatever the signs of their weights.
   mostSmallestTo_.assign(kFiveSums * 50, 0);
   leastSmallestTo_.assign(kFiveSums * 50, 0);
   for (std::size_t sum = 0; sum < kFiveSums; ++sum) {
@@ -405,10 +404,10 @@ constexpr bool touchingAsNeighbours() {
 }
 static_assert(touchingAsNeighbours());
 
-// `amount` in the lanes whose numbers x0 .. x0 + 7 are in `numbers`, 0 in the others.
-[[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512d where(std::uint64_t numbers, int x0,
-                                                                       __m512d amount) {
-  return _mm512_maskz_mov_pd(static_cast<__mmask8>(numbers >> x0), amount);
+// `e` plus `amount` in the lanes whose numbers x0 .. x0 + 7 are in `numbers`.
+[[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512d plusWhere(__m512d e, std::uint64_t numbers,
+                                                                           int x0, double amount) {
+  return _mm512_mask_add_pd(e, static_cast<__mmask8>(numbers >> x0), e, _mm512_set1_pd(amount));
 }
 
 }  // namespace
@@ -435,30 +434,19 @@ LOTTO49_INLINE_WIDE [[gnu::target(LOTTO49_WIDE)]] inline void LineFilter::expone
   const __m512d known = _mm512_set1_pd(sequence.known);
   const __m512d above = _mm512_set1_pd(kMargin);
   const __m512d below = _mm512_set1_pd(-kMargin);
-  const __m512d baseLanes = _mm512_set1_pd(base);
-  const __m512d row = _mm512_set1_pd(term(F::slipRow));
-  const __m512d column = _mm512_set1_pd(term(F::slipColumn));
-  const __m512d famous = _mm512_set1_pd(term(F::famous));
-  const __m512d neighbours = _mm512_set1_pd(term(F::slipNeighbours));
-  const __m512d run = _mm512_set1_pd(runTerm);
   const int hi = 63 - std::countl_zero(pass);
   for (int x0 = std::countr_zero(pass); x0 <= hi; x0 += 8) {
     const auto lanes = static_cast<__mmask8>(pass >> x0);
     if (lanes == 0) continue;
-    // The terms summed as a tree, not one after the other: the additions
-    // then wait on one another four deep instead of ten.
-    const __m512d weighed = _mm512_add_pd(
-        baseLanes, _mm512_maskz_loadu_pd(lanes, weighed_.data() + static_cast<std::size_t>(x0)));
-    const __m512d lowSum = _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0));
-    const __m512d slip = _mm512_add_pd(where(q.fullRows, x0, row), where(q.fullColumns, x0, column));
-    const __m512d famousOrRun = _mm512_add_pd(where(q.fullFamous, x0, famous), where(bit(next), x0, run));
-    const __m512d touching01 =
-        _mm512_add_pd(where(touching[0], x0, neighbours), where(touching[1], x0, neighbours));
-    const __m512d touching23 =
-        _mm512_add_pd(where(touching[2], x0, neighbours), where(touching[3], x0, neighbours));
-    const __m512d e = _mm512_add_pd(
-        _mm512_add_pd(_mm512_add_pd(weighed, lowSum), _mm512_add_pd(slip, famousOrRun)),
-        _mm512_add_pd(touching01, touching23));
+    __m512d e = _mm512_add_pd(_mm512_set1_pd(base),
+                              _mm512_maskz_loadu_pd(lanes, weighed_.data() + static_cast<std::size_t>(x0)));
+    e = _mm512_add_pd(e,
+                      _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0)));
+    e = plusWhere(e, q.fullRows, x0, term(F::slipRow));
+    e = plusWhere(e, q.fullColumns, x0, term(F::slipColumn));
+    e = plusWhere(e, q.fullFamous, x0, term(F::famous));
+    for (const std::uint64_t touches : touching) e = plusWhere(e, touches, x0, term(F::slipNeighbours));
+    e = plusWhere(e, bit(next), x0, runTerm);
     const auto begins = static_cast<__mmask8>(sequence.starts >> x0);
     const __mmask8 refusedLanes = _mm512_mask_cmp_pd_mask(
         lanes, _mm512_add_pd(e, _mm512_mask_blend_pd(begins, known, low)), above, _CMP_GT_OQ);

@@ -244,7 +244,6 @@ class LineFilter {
   double offset_ = 0;                       // -popularity_.logMean - log(mostPopularity / 100)
   std::array<double, 50> weighed_{};        // per number its weighed features that add up
   std::array<double, 50> mostWeighedTo_{};  // the most of weighed_[1 .. n]
-  std::array<double, 50> leastWeighedTo_{};
   std::array<std::array<double, 50>, 6> mostWeighedSum_{};  // [k][n]: the k largest of weighed_[1 .. n]
   std::array<double, 300> lowSumTerm_{};                    // per sum the weighed lowSum feature
   // [sum * 50 + n]: the most and the least of weighed_[x] + lowSumTerm_[sum + x]
