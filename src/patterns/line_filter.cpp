@@ -145,10 +145,23 @@ void LineFilter::preparePopularity() {
     for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
       famousUnits_[i] += (pm::kFamous[f] & bit(n)) != 0 ? 1U << (4 * f) : 0;
     mostWeighedTo_[i] = n == 1 ? weighed_[i] : std::max(mostWeighedTo_[i - 1], weighed_[i]);
-    leastWeighedTo_[i] = n == 1 ? weighed_[i] : std::min(leastWeighedTo_[i - 1], weighed_[i]);
   }
   for (std::size_t sum = 0; sum < lowSumTerm_.size(); ++sum)
     lowSumTerm_[sum] = term(F::lowSum) * (std::max(0, 120 - static_cast<int>(sum)) / 10.0);
+  // The smallest number's weighed features and its share of the sum bounded
+  // together, whatever the signs of their weights.
+  mostSmallestTo_.assign(kFiveSums * 50, 0);
+  leastSmallestTo_.assign(kFiveSums * 50, 0);
+  for (std::size_t sum = 0; sum < kFiveSums; ++sum) {
+    double most = -HUGE_VAL;
+    double least = HUGE_VAL;
+    for (std::size_t n = 1; n <= 49; ++n) {
+      most = std::max(most, weighed_[n] + lowSumTerm_[sum + n]);
+      least = std::min(least, weighed_[n] + lowSumTerm_[sum + n]);
+      mostSmallestTo_[sum * 50 + n] = most;
+      leastSmallestTo_[sum * 50 + n] = least;
+    }
+  }
   // What the smallest number adds to the terms of the five above it: one more
   // in the fullest row, column or famous line, up to four touching pairs (the
   // numbers above it that touch it are n + 1, n + 6, n + 7 and n + 8), itself
@@ -200,13 +213,18 @@ inline double LineFilter::fixedTerms(const LinePart& p, const PopularPart& q) co
 }
 
 // As withoutPopular's first bound, for k smaller numbers still to come:
-// together they add at most the k largest of weighed_ below the part, at
-// least 1 + 2 + ... + k to the sum, and at most k numbers to the longest
-// sequence (being smaller than the part, they can only begin it).
+// together they add at most the k largest of weighed_ below the part, to
+// the sum from 1 + 2 + ... + k to the k numbers just below the part (the
+// sum's term is monotone, at its most at one end), and at most k numbers to
+// the longest sequence (being smaller than the part, they can only begin it).
 bool LineFilter::allBelowLimit(const LinePart& p, const PopularPart& q) const {
   const auto k = static_cast<std::size_t>(6 - std::popcount(p.numbers));
-  const double high = fixedTerms(p, q) + mostWeighedSum_[k][static_cast<std::size_t>(p.smallest - 1)] +
-                      lowSumTerm_[static_cast<std::size_t>(p.sum) + k * (k + 1) / 2] + bumpsHigh_[k] +
+  const auto below = static_cast<std::size_t>(p.smallest - 1);
+  const auto sum = static_cast<std::size_t>(p.sum);
+  const std::size_t least = k * (k + 1) / 2;
+  const std::size_t most = below >= k ? k * below - k * (k - 1) / 2 : least;
+  const double high = fixedTerms(p, q) + mostWeighedSum_[k][below] +
+                      std::max(lowSumTerm_[sum + least], lowSumTerm_[sum + most]) + bumpsHigh_[k] +
                       sequenceUpTo_[std::min<std::size_t>(6, static_cast<std::size_t>(q.sequence) + k)];
   return high < -kMargin;
 }
@@ -256,16 +274,14 @@ inline void LineFilter::notPopularBelowAs(const LinePart& larger, const PopularP
                            ((popular.fullFamous & bit(x2)) != 0 ? term(F::famous) : 0) +
                            term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
                            term(F::inRuns) * (inRuns(m | bit(x2)) - runs);
-    const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
     const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
     const auto sum = static_cast<std::size_t>(part.sum);
-    if (x2Terms + bumpHigh_ - sequenceHigh_ + sequenceUpTo_[q4Sequence] + mostWeighedTo_[hi] +
-            lowSumTerm_[sum + lo] <
+    if (x2Terms + bumpHigh_ - sequenceHigh_ + sequenceUpTo_[q4Sequence] + mostSmallestTo_[sum * 50 + hi] <
         -kMargin) {
       notPopular[i] = pass;
       continue;
     }
-    if (x2Terms + bumpLow_ + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] > kMargin) {
+    if (x2Terms + bumpLow_ + leastSmallestTo_[sum * 50 + hi] > kMargin) {
       notPopular[i] = 0;
       continue;
     }
@@ -295,11 +311,10 @@ inline std::uint64_t LineFilter::withoutPopularAs(const LinePart& p, const Popul
   using F = PopularityFeature;
   const std::uint64_t m = p.numbers;
   const double base = fixedTerms(p, q);
-  const auto lo = static_cast<std::size_t>(std::countr_zero(pass));
   const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
   const auto sum = static_cast<std::size_t>(p.sum);
-  if (base + mostWeighedTo_[hi] + lowSumTerm_[sum + lo] + bumpHigh_ < -kMargin) return pass;
-  if (base + leastWeighedTo_[hi] + lowSumTerm_[sum + hi] + bumpLow_ > kMargin) return 0;
+  if (base + mostSmallestTo_[sum * 50 + hi] + bumpHigh_ < -kMargin) return pass;
+  if (base + leastSmallestTo_[sum * 50 + hi] + bumpLow_ > kMargin) return 0;
 
   // The sequence term: a smallest number n can lengthen no sequence of the
   // five, and begins one of three or more only as 2a - b for two of them a <

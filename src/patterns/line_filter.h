@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "formats/line_filters.h"
 #include "formats/result_rows.h"
@@ -243,9 +244,13 @@ class LineFilter {
   double offset_ = 0;                       // -popularity_.logMean - log(mostPopularity / 100)
   std::array<double, 50> weighed_{};        // per number its weighed features that add up
   std::array<double, 50> mostWeighedTo_{};  // the most of weighed_[1 .. n]
-  std::array<double, 50> leastWeighedTo_{};
   std::array<std::array<double, 50>, 6> mostWeighedSum_{};  // [k][n]: the k largest of weighed_[1 .. n]
   std::array<double, 300> lowSumTerm_{};                    // per sum the weighed lowSum feature
+  // [sum * 50 + n]: the most and the least of weighed_[x] + lowSumTerm_[sum + x]
+  // for x = 1 .. n, per sum of five numbers.
+  static constexpr std::size_t kFiveSums = 250;
+  std::vector<double> mostSmallestTo_;
+  std::vector<double> leastSmallestTo_;
   std::array<std::uint32_t, 50> famousUnits_{};
   std::array<std::uint64_t, 50> rowMasks_{};  // per number the numbers of its row
   std::array<std::uint64_t, 50>

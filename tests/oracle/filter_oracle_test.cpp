@@ -123,6 +123,66 @@ TEST(LineFilterOracle, PopularLinesAsTheLiteralScore) {
   }
 }
 
+// The weights of a fit may have any sign and size: the bounds of the walk
+// must hold for each. The shipped weights, all of them turned round, and
+// single weights turned round and made larger, against the literal score
+// with the same weights.
+TEST(LineFilterOracle, PopularLinesForWeightsOfAnySign) {
+  std::vector<PopularityWeights> weightSets = {shippedPopularityWeights()};
+  PopularityWeights turned = shippedPopularityWeights();
+  for (double& w : turned.weights) w = -w;
+  weightSets.push_back(turned);
+  const std::pair<PopularityFeature, double> changed[] = {
+      {PopularityFeature::lowSum, -1},         {PopularityFeature::lowSum, -20},
+      {PopularityFeature::birthdays, -3},      {PopularityFeature::sequence, -3},
+      {PopularityFeature::slipNeighbours, -3}, {PopularityFeature::slipRow, -3}};
+  for (const auto& [feature, factor] : changed) {
+    PopularityWeights one = shippedPopularityWeights();
+    one.weights[static_cast<std::size_t>(feature)] *= factor;
+    weightSets.push_back(one);
+  }
+  std::mt19937 rng(7);
+  for (PopularityWeights& w : weightSets) {
+    w.logMean = popularityLogMean(w.weights);
+    for (const int limit : {60, 100, 140}) {
+      LineFilters f;
+      f.mostPopularity = limit;
+      const LineFilter wide(f, kPrevious, w);
+      LineFilter narrow(f, kPrevious, w);
+      narrow.scoreOneLineAtATime();
+      for (int sample = 0; sample < 40; ++sample) {
+        const LineFilter& filter = sample % 2 == 0 ? wide : narrow;
+        std::vector<int> pool;
+        for (int n = 3; n <= 49; ++n) pool.push_back(n);
+        std::shuffle(pool.begin(), pool.end(), rng);
+        std::array<int, 4> larger{};
+        std::copy_n(pool.begin(), 4, larger.begin());
+        std::sort(larger.begin(), larger.end());
+        LinePart part;
+        PopularPart popular;
+        for (std::size_t i = larger.size(); i-- > 0;) {
+          part = filter.withSmaller(part, larger[i]);
+          popular = filter.withSmaller(popular, part, larger[i]);
+        }
+        const std::uint64_t numbers = 0x3fffffffffffeULL;
+        std::array<std::uint64_t, 50> notPopular{};
+        filter.notPopularBelow(part, popular, numbers, notPopular);
+        for (int x2 = 2; x2 < larger[0]; ++x2) {
+          for (int x1 = 1; x1 < x2; ++x1) {
+            const Game line{static_cast<std::int16_t>(x1),        static_cast<std::int16_t>(x2),
+                            static_cast<std::int16_t>(larger[0]), static_cast<std::int16_t>(larger[1]),
+                            static_cast<std::int16_t>(larger[2]), static_cast<std::int16_t>(larger[3])};
+            const bool literal = popularityScore(w, line, kPrevious) * 100 <= limit;
+            ASSERT_EQ(((notPopular[static_cast<std::size_t>(x2)] >> x1) & 1) != 0, literal)
+                << limit << " " << ::testing::PrintToString(line);
+            ASSERT_EQ(filter.passes(line), literal) << limit << " " << ::testing::PrintToString(line);
+          }
+        }
+      }
+    }
+  }
+}
+
 ProgramParameters runParameters(int games, int smallest, int factor) {
   ProgramParameters p;
   p.gameCount = static_cast<std::int16_t>(games);
