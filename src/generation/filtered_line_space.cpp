@@ -6,43 +6,16 @@
 
 #include "cpus/allowed_cpus.h"
 #include "generation/combination_rank.h"
+#include "generation/line_space_levels.h"
 
 namespace lotto49 {
 
 namespace {
 
-constexpr std::uint64_t bit(int n) { return std::uint64_t{1} << n; }
-constexpr std::uint64_t bitOf(std::uint64_t word, int n) { return (word >> n) & 1; }
-
-// The words of one level of the loops: for the numbers fixed so far (the
-// larger ones), `all[k]` is 1 when they hold a rejecting combination of k
-// numbers, and `below[k]` has bit y for each smaller number y that would
-// complete one with k - 1 of them.
-struct Level {
-  std::array<std::uint64_t, 7> all{};
-  std::array<std::uint64_t, 7> below{};
-  // The level after fixing the next smaller number y: a combination that y
-  // completes now lies among the fixed numbers. The caller adds to `below`
-  // the words of the combinations that hold y.
-  Level with(int y) const {
-    Level next;
-    for (std::size_t k = 2; k <= 6; ++k) {
-      next.all[k] = all[k] | bitOf(below[k], y);
-      next.below[k] = below[k];
-    }
-    return next;
-  }
-};
-
-struct Tables {
-  const std::uint64_t* n2;
-  const std::uint64_t* n3;
-  const std::uint64_t* n4;
-  const std::uint64_t* n5;
-  const std::uint32_t* sixRanks;
-  const std::uint64_t* sixWords;
-  std::size_t sixCount;
-};
+using line_walk::bit;
+using line_walk::bitOf;
+using line_walk::Level;
+using line_walk::Tables;
 
 struct Tally {
   std::array<std::int64_t, 7> rejected{};
@@ -68,55 +41,30 @@ inline void countPair(const Tables& t, std::uint64_t keep, const LineFilter& fil
   };
   if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
   // The next six-number entry: the loops meet their ranks in ascending order.
-  std::size_t six = static_cast<std::size_t>(
-      std::lower_bound(t.sixRanks, t.sixRanks + t.sixCount, rankTerm(x6, 5) + rankTerm(x5, 4)) - t.sixRanks);
-  Level l6;
-  l6.below[2] = t.n2[x6 - 1];
+  std::size_t six = line_walk::firstSixEntry(t, x6, x5);
   const LinePart q6 = filter.withSmaller(LinePart{}, x6);
   const PopularPart r6 = popular(PopularPart{}, q6, x6);
   {
-    Level l5 = l6.with(x5);
+    const Level l5 = line_walk::pairLevel(t, x6, x5);
     const LinePart q5 = filter.withSmaller(q6, x5);
     const PopularPart r5 = popular(r6, q5, x5);
-    l5.below[2] |= t.n2[x5 - 1];
-    l5.below[3] |= t.n3[(x5 - 1) + rankTerm(x6, 2)];
     for (int x4 = 4; x4 < x5; ++x4) {
       if (!bitOf(keep, x4)) continue;
-      Level l4 = l5.with(x4);
+      const Level l4 = line_walk::fourthLevel(t, l5, x4, x5, x6);
       const LinePart q4 = filter.withSmaller(q5, x4);
       const PopularPart r4 = popular(r5, q4, x4);
-      const std::uint32_t t4 = x4 - 1;
-      l4.below[2] |= t.n2[t4];
-      l4.below[3] |= t.n3[t4 + rankTerm(x5, 2)] | t.n3[t4 + rankTerm(x6, 2)];
-      l4.below[4] |= t.n4[t4 + rankTerm(x5, 2) + rankTerm(x6, 3)];
       for (int x3 = 3; x3 < x4; ++x3) {
         if (!bitOf(keep, x3)) continue;
-        Level l3 = l4.with(x3);
+        const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
         const LinePart q3 = filter.withSmaller(q4, x3);
         const PopularPart r3 = popular(r4, q3, x3);
         std::array<std::uint64_t, 50> notPopular;  // per x2 the x1 within the popularity limit
         if constexpr (kPopular) filter.notPopularBelow(q3, r3, keep, notPopular);
-        const std::uint32_t t3 = x3 - 1;
-        l3.below[2] |= t.n2[t3];
-        l3.below[3] |= t.n3[t3 + rankTerm(x4, 2)] | t.n3[t3 + rankTerm(x5, 2)] | t.n3[t3 + rankTerm(x6, 2)];
-        l3.below[4] |= t.n4[t3 + rankTerm(x4, 2) + rankTerm(x5, 3)] |
-                       t.n4[t3 + rankTerm(x4, 2) + rankTerm(x6, 3)] |
-                       t.n4[t3 + rankTerm(x5, 2) + rankTerm(x6, 3)];
-        l3.below[5] |= t.n5[t3 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)];
-
-        // The second smallest number x2 with the four above it: the words
-        // of the combinations {x2} + V lie side by side for consecutive x2.
-        const std::uint64_t* p3[4] = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2), t.n3 + rankTerm(x5, 2),
-                                      t.n3 + rankTerm(x6, 2)};
-        const std::uint64_t* p4[6] = {
-            t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
-            t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
-            t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)};
-        const std::uint64_t* p5[4] = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
-                                      t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
-                                      t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
-                                      t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)};
-        const std::uint32_t six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5);
+        const line_walk::SecondWords second = line_walk::secondWords(t, x3, x4, x5, x6);
+        const auto& p3 = second.p3;
+        const auto& p4 = second.p4;
+        const auto& p5 = second.p5;
+        const std::uint32_t six5 = second.six5;
         for (int x2 = 2; x2 < x3; ++x2) {
           if (!bitOf(keep, x2)) continue;
           const std::size_t i = static_cast<std::size_t>(x2 - 1);

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "wheels/wheel_random.h"
+#include "wheels/wheel_subsets.h"
 
 namespace lotto49 {
 
@@ -74,16 +75,6 @@ class Ranks {
  private:
   std::int64_t binom_[50][7]{};
 };
-
-template <class F>
-void forEachSubset(NumberMask set, int k, NumberMask acc, const F& f) {
-  if (k == 0) {
-    f(acc);
-    return;
-  }
-  for (NumberMask s = set; std::popcount(s) >= k; s &= s - 1)
-    forEachSubset(s & (s - 1), k - 1, acc | (s & (NumberMask{0} - s)), f);
-}
 
 }  // namespace
 

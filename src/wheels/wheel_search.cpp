@@ -13,20 +13,11 @@
 #include "cpus/allowed_cpus.h"
 #include "wheels/wheel_orbits.h"
 #include "wheels/wheel_random.h"
+#include "wheels/wheel_subsets.h"
 
 namespace lotto49 {
 
 namespace {
-
-template <class F>
-void forEachSubset(NumberMask set, int k, NumberMask acc, const F& f) {
-  if (k == 0) {
-    f(acc);
-    return;
-  }
-  for (NumberMask s = set; std::popcount(s) >= k; s &= s - 1)
-    forEachSubset(s & (s - 1), k - 1, acc | (s & (NumberMask{0} - s)), f);
-}
 
 class Annealer {
  public:
