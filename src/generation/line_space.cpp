@@ -148,8 +148,10 @@ struct SecondLoop {
   int x3;
   std::uint64_t keep;
   const std::uint64_t* n2;
-  std::array<const std::uint64_t*, 4> p3;
-  std::array<const std::uint64_t*, 6> p4;
+  // The words of three, four and five numbers: those with x3 first, then
+  // the ones without x3, ORed together once for every x3 below x4.
+  std::array<const std::uint64_t*, 2> p3;
+  std::array<const std::uint64_t*, 4> p4;
   std::array<const std::uint64_t*, 4> p5;
   const std::uint64_t* w6;
   std::array<std::uint64_t, 7> all;    // of the level of x3
@@ -158,15 +160,26 @@ struct SecondLoop {
 
 // Word by word, without a branch.
 struct ScalarSecondLoop {
-  [[gnu::always_inline]] static inline void run(const SecondLoop& in, std::array<std::int64_t, 7>& rejected,
-                                                std::int64_t& passed) {
+  std::array<std::int64_t, 7> rejected;
+  std::int64_t passed;
+
+  [[gnu::always_inline]] inline void start() {
+    rejected = {};
+    passed = 0;
+  }
+  [[gnu::always_inline]] inline void finish(std::array<std::int64_t, 7>& toRejected,
+                                            std::int64_t& toPassed) const {
+    for (std::size_t k = 2; k <= 6; ++k) toRejected[k] += rejected[k];
+    toPassed += passed;
+  }
+
+  [[gnu::always_inline]] inline void run(const SecondLoop& in) {
     const std::uint64_t b2 = in.below[2], b3 = in.below[3], b4 = in.below[4], b5 = in.below[5];
     for (int x2 = 2; x2 < in.x3; ++x2) {
       const std::size_t i = static_cast<std::size_t>(x2 - 1);
       const std::uint64_t w2 = b2 | in.n2[i];
-      const std::uint64_t w3 = b3 | in.p3[0][i] | in.p3[1][i] | in.p3[2][i] | in.p3[3][i];
-      const std::uint64_t w4 =
-          b4 | in.p4[0][i] | in.p4[1][i] | in.p4[2][i] | in.p4[3][i] | in.p4[4][i] | in.p4[5][i];
+      const std::uint64_t w3 = b3 | in.p3[0][i] | in.p3[1][i];
+      const std::uint64_t w4 = b4 | in.p4[0][i] | in.p4[1][i] | in.p4[2][i] | in.p4[3][i];
       const std::uint64_t w5 = b5 | in.p5[0][i] | in.p5[1][i] | in.p5[2][i] | in.p5[3][i];
       // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
       std::uint64_t line = in.keep & (bit(x2) - 2) & (0 - bitOf(in.keep, x2));
@@ -209,10 +222,23 @@ struct ScalarSecondLoop {
 }
 
 // Eight x2 at once in the 64-bit lanes of AVX-512, which count their bits
-// themselves; the same words as the scalar loop.
+// themselves; the same words as the scalar loop. The lanes keep their
+// counts over all calls and are added up once, by `finish`.
 struct Avx512SecondLoop {
-  [[gnu::target(LOTTO49_AVX512)]] static void run(const SecondLoop& in, std::array<std::int64_t, 7>& rejected,
-                                                  std::int64_t& passed) {
+  __m512i hits[5];  // sizes 6 down to 2
+  __m512i left;
+
+  [[gnu::target(LOTTO49_AVX512)]] void start() {
+    for (__m512i& h : hits) h = _mm512_setzero_si512();
+    left = _mm512_setzero_si512();
+  }
+  [[gnu::target(LOTTO49_AVX512)]] void finish(std::array<std::int64_t, 7>& rejected,
+                                              std::int64_t& passed) const {
+    for (std::size_t s = 0; s < 5; ++s) rejected[6 - s] += _mm512_reduce_add_epi64(hits[s]);
+    passed += _mm512_reduce_add_epi64(left);
+  }
+
+  [[gnu::target(LOTTO49_AVX512)]] void run(const SecondLoop& in) {
     const __m512i one = _mm512_set1_epi64(1);
     const __m512i zero = _mm512_setzero_si512();
     const __m512i keep = _mm512_set1_epi64(static_cast<long long>(in.keep));
@@ -225,8 +251,6 @@ struct Avx512SecondLoop {
     const __m512i a3 = _mm512_set1_epi64(static_cast<long long>(in.all[3]));
     const __m512i a4 = _mm512_set1_epi64(static_cast<long long>(in.all[4]));
     const __m512i a5 = _mm512_set1_epi64(static_cast<long long>(in.all[5]));
-    __m512i hits[5] = {zero, zero, zero, zero, zero};  // sizes 6 down to 2
-    __m512i left = zero;
     const int count = in.x3 - 2;  // x2 = 2 .. x3 - 1 at index 1 .. x3 - 2
     for (int from = 0; from < count; from += 8) {
       const auto m = static_cast<__mmask8>(count - from >= 8 ? 0xFF : (1u << (count - from)) - 1);
@@ -235,13 +259,11 @@ struct Avx512SecondLoop {
       const __m512i w2 = _mm512_or_si512(_mm512_or_si512(b2, lanesAt(m, in.n2, i)), wholeLanes(a2, b2, x2));
       const __m512i w3 = _mm512_or_si512(
           _mm512_or_si512(_mm512_or_si512(b3, lanesAt(m, in.p3[0], i)), wholeLanes(a3, b3, x2)),
-          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p3[1], i), lanesAt(m, in.p3[2], i)),
-                          lanesAt(m, in.p3[3], i)));
+          lanesAt(m, in.p3[1], i));
       const __m512i w4 = _mm512_or_si512(
           _mm512_or_si512(_mm512_or_si512(b4, lanesAt(m, in.p4[0], i)), wholeLanes(a4, b4, x2)),
-          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)),
-                                          lanesAt(m, in.p4[3], i)),
-                          _mm512_or_si512(lanesAt(m, in.p4[4], i), lanesAt(m, in.p4[5], i))));
+          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)),
+                          lanesAt(m, in.p4[3], i)));
       const __m512i w5 = _mm512_or_si512(
           _mm512_or_si512(_mm512_or_si512(b5, lanesAt(m, in.p5[0], i)), wholeLanes(a5, b5, x2)),
           _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p5[1], i), lanesAt(m, in.p5[2], i)),
@@ -259,8 +281,6 @@ struct Avx512SecondLoop {
       }
       left = _mm512_add_epi64(left, _mm512_popcnt_epi64(line));
     }
-    for (std::size_t s = 0; s < 5; ++s) rejected[6 - s] += _mm512_reduce_add_epi64(hits[s]);
-    passed += _mm512_reduce_add_epi64(left);
   }
 };
 #endif
@@ -274,11 +294,22 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
   std::size_t six = line_walk::firstSixEntry(t, x6, x5);
   std::array<std::int64_t, 7> rejected{};
   std::int64_t passed = 0;
+  Inner inner;
+  inner.start();
   {
     const Level l5 = line_walk::pairLevel(t, x6, x5);
     for (int x4 = 4; x4 < x5; ++x4) {
       if (!bitOf(keep, x4)) continue;
       const Level l4 = line_walk::fourthLevel(t, l5, x4, x5, x6);
+      // The words of x2 with two or three of x4, x5, x6 (index x2 - 1, read
+      // at 1 .. x4 - 3), the same for every x3 below x4: ORed here once.
+      const line_walk::SecondWords fixed = line_walk::secondWords(t, 3, x4, x5, x6);
+      std::array<std::uint64_t, 49> without3;
+      std::array<std::uint64_t, 49> without4;
+      for (std::size_t i = 1; i + 3 <= static_cast<std::size_t>(x4); ++i) {
+        without3[i] = fixed.p3[1][i] | fixed.p3[2][i] | fixed.p3[3][i];
+        without4[i] = fixed.p4[3][i] | fixed.p4[4][i] | fixed.p4[5][i];
+      }
       for (int x3 = 3; x3 < x4; ++x3) {
         if (!bitOf(keep, x3)) continue;
         const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
@@ -291,11 +322,20 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
         while (t.sixRanks[six] < six5 + 1) ++six;
         for (; t.sixRanks[six] < six5 + static_cast<std::uint32_t>(x3) - 1; ++six)
           w6[t.sixRanks[six] - six5] = t.sixWords[six];
-        SecondLoop loop{x3, keep, t.n2, second.p3, second.p4, second.p5, w6.data(), l3.all, l3.below};
-        Inner::run(loop, rejected, passed);
+        SecondLoop loop{x3,
+                        keep,
+                        t.n2,
+                        {second.p3[0], without3.data()},
+                        {second.p4[0], second.p4[1], second.p4[2], without4.data()},
+                        second.p5,
+                        w6.data(),
+                        l3.all,
+                        l3.below};
+        inner.run(loop);
       }
     }
   }
+  inner.finish(rejected, passed);
   for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += rejected[k];
   tally.passed += passed;
 }

@@ -97,15 +97,16 @@ struct SecondWords {
 };
 
 inline SecondWords secondWords(const Tables& t, int x3, int x4, int x5, int x6) {
-  return {.p3 = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2), t.n3 + rankTerm(x5, 2), t.n3 + rankTerm(x6, 2)},
-          .p4 = {t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
-                 t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
-                 t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)},
-          .p5 = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
-                 t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
-                 t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
-                 t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)},
-          .six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5)};
+  return {
+      .p3 = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2), t.n3 + rankTerm(x5, 2), t.n3 + rankTerm(x6, 2)},
+      .p4 = {t.n4 + rankTerm(x3, 2) + rankTerm(x4, 3), t.n4 + rankTerm(x3, 2) + rankTerm(x5, 3),
+             t.n4 + rankTerm(x3, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x4, 2) + rankTerm(x5, 3),
+             t.n4 + rankTerm(x4, 2) + rankTerm(x6, 3), t.n4 + rankTerm(x5, 2) + rankTerm(x6, 3)},
+      .p5 = {t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4),
+             t.n5 + rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x6, 4),
+             t.n5 + rankTerm(x3, 2) + rankTerm(x5, 3) + rankTerm(x6, 4),
+             t.n5 + rankTerm(x4, 2) + rankTerm(x5, 3) + rankTerm(x6, 4)},
+      .six5 = rankTerm(x3, 2) + rankTerm(x4, 3) + rankTerm(x5, 4) + rankTerm(x6, 5)};
 }
 
 }  // namespace lotto49::line_walk
