@@ -212,13 +212,18 @@ struct ScalarSecondLoop {
   return _mm512_maskz_loadu_epi64(m, p + i);
 }
 
+// The numbers below x: bit(x) - 2, the smallest number x1 = 1 .. x - 1.
+constexpr std::array<std::uint64_t, 64> kBelow = [] {
+  std::array<std::uint64_t, 64> below{};
+  for (int x = 1; x < 64; ++x) below[static_cast<std::size_t>(x)] = bit(x) - 2;
+  return below;
+}();
+
 // All ones in the lanes where x2..x6 hold a rejecting combination of the
-// size themselves (every x1 is rejected).
-[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i wholeLanes(__m512i all, __m512i below,
-                                                                              __m512i x2) {
-  const __m512i held =
-      _mm512_or_si512(all, _mm512_and_si512(_mm512_srlv_epi64(below, x2), _mm512_set1_epi64(1)));
-  return _mm512_sub_epi64(_mm512_setzero_si512(), held);
+// size themselves (every x1 is rejected): `whole` has bit x2 set for these,
+// and `up` is 63 - x2 in each lane, which lifts that bit to the sign.
+[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i wholeLanes(__m512i whole, __m512i up) {
+  return _mm512_srai_epi64(_mm512_sllv_epi64(whole, up), 63);
 }
 
 // Eight x2 at once in the 64-bit lanes of AVX-512, which count their bits
@@ -239,40 +244,38 @@ struct Avx512SecondLoop {
   }
 
   [[gnu::target(LOTTO49_AVX512)]] void run(const SecondLoop& in) {
-    const __m512i one = _mm512_set1_epi64(1);
-    const __m512i zero = _mm512_setzero_si512();
     const __m512i keep = _mm512_set1_epi64(static_cast<long long>(in.keep));
     const __m512i lanes = _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0);
     const __m512i b2 = _mm512_set1_epi64(static_cast<long long>(in.below[2]));
     const __m512i b3 = _mm512_set1_epi64(static_cast<long long>(in.below[3]));
     const __m512i b4 = _mm512_set1_epi64(static_cast<long long>(in.below[4]));
     const __m512i b5 = _mm512_set1_epi64(static_cast<long long>(in.below[5]));
-    const __m512i a2 = _mm512_set1_epi64(static_cast<long long>(in.all[2]));
-    const __m512i a3 = _mm512_set1_epi64(static_cast<long long>(in.all[3]));
-    const __m512i a4 = _mm512_set1_epi64(static_cast<long long>(in.all[4]));
-    const __m512i a5 = _mm512_set1_epi64(static_cast<long long>(in.all[5]));
+    // Bit x2 of each: x2..x6 hold a rejecting combination of the size.
+    const __m512i h2 = _mm512_set1_epi64(static_cast<long long>(in.below[2] | (0 - in.all[2])));
+    const __m512i h3 = _mm512_set1_epi64(static_cast<long long>(in.below[3] | (0 - in.all[3])));
+    const __m512i h4 = _mm512_set1_epi64(static_cast<long long>(in.below[4] | (0 - in.all[4])));
+    const __m512i h5 = _mm512_set1_epi64(static_cast<long long>(in.below[5] | (0 - in.all[5])));
     const int count = in.x3 - 2;  // x2 = 2 .. x3 - 1 at index 1 .. x3 - 2
     for (int from = 0; from < count; from += 8) {
       const auto m = static_cast<__mmask8>(count - from >= 8 ? 0xFF : (1u << (count - from)) - 1);
       const std::size_t i = static_cast<std::size_t>(from) + 1;
-      const __m512i x2 = _mm512_add_epi64(_mm512_set1_epi64(from + 2), lanes);
-      const __m512i w2 = _mm512_or_si512(_mm512_or_si512(b2, lanesAt(m, in.n2, i)), wholeLanes(a2, b2, x2));
-      const __m512i w3 = _mm512_or_si512(
-          _mm512_or_si512(_mm512_or_si512(b3, lanesAt(m, in.p3[0], i)), wholeLanes(a3, b3, x2)),
-          lanesAt(m, in.p3[1], i));
-      const __m512i w4 = _mm512_or_si512(
-          _mm512_or_si512(_mm512_or_si512(b4, lanesAt(m, in.p4[0], i)), wholeLanes(a4, b4, x2)),
-          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)),
-                          lanesAt(m, in.p4[3], i)));
-      const __m512i w5 = _mm512_or_si512(
-          _mm512_or_si512(_mm512_or_si512(b5, lanesAt(m, in.p5[0], i)), wholeLanes(a5, b5, x2)),
-          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p5[1], i), lanesAt(m, in.p5[2], i)),
-                          lanesAt(m, in.p5[3], i)));
+      const int first = from + 2;  // x2 of the first lane
+      const __m512i up = _mm512_sub_epi64(_mm512_set1_epi64(63 - first), lanes);
+      const __m512i w2 = _mm512_or_si512(_mm512_or_si512(b2, lanesAt(m, in.n2, i)), wholeLanes(h2, up));
+      const __m512i w3 =
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b3, lanesAt(m, in.p3[0], i)), wholeLanes(h3, up)),
+                          lanesAt(m, in.p3[1], i));
+      const __m512i w4 =
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b4, lanesAt(m, in.p4[0], i)), wholeLanes(h4, up)),
+                          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)),
+                                          lanesAt(m, in.p4[3], i)));
+      const __m512i w5 =
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b5, lanesAt(m, in.p5[0], i)), wholeLanes(h5, up)),
+                          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p5[1], i), lanesAt(m, in.p5[2], i)),
+                                          lanesAt(m, in.p5[3], i)));
       // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
-      const __m512i kept = _mm512_sub_epi64(zero, _mm512_and_si512(_mm512_srlv_epi64(keep, x2), one));
-      __m512i line = _mm512_and_si512(_mm512_and_si512(keep, kept),
-                                      _mm512_sub_epi64(_mm512_sllv_epi64(one, x2), _mm512_set1_epi64(2)));
-      line = _mm512_maskz_mov_epi64(m, line);
+      const auto kept = static_cast<__mmask8>(m & (in.keep >> first));
+      __m512i line = _mm512_maskz_and_epi64(kept, keep, _mm512_loadu_si512(kBelow.data() + first));
       const __m512i words[5] = {lanesAt(m, in.w6, i), w5, w4, w3, w2};
       for (std::size_t s = 0; s < 5; ++s) {
         const __m512i hit = _mm512_and_si512(line, words[s]);
@@ -296,6 +299,10 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
   std::int64_t passed = 0;
   Inner inner;
   inner.start();
+  // The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1) for the x3 at
+  // hand, gathered so that the loop over x2 reads them like the others:
+  // zero but for the entries of that x3, which are cleared after it.
+  std::array<std::uint64_t, 49> w6{};
   {
     const Level l5 = line_walk::pairLevel(t, x6, x5);
     for (int x4 = 4; x4 < x5; ++x4) {
@@ -315,11 +322,9 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
         const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
         const line_walk::SecondWords second = line_walk::secondWords(t, x3, x4, x5, x6);
         const std::uint32_t six5 = second.six5;
-        // The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1), gathered
-        // first so that the loop below reads them like the others.
-        std::array<std::uint64_t, 49> w6;  // read at 1 .. x3 - 2 only
-        std::fill_n(w6.begin(), x3, 0);
+        // The six-number words of this x3, cleared again after its loop.
         while (t.sixRanks[six] < six5 + 1) ++six;
+        const std::size_t firstSix = six;
         for (; t.sixRanks[six] < six5 + static_cast<std::uint32_t>(x3) - 1; ++six)
           w6[t.sixRanks[six] - six5] = t.sixWords[six];
         SecondLoop loop{x3,
@@ -332,6 +337,7 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
                         l3.all,
                         l3.below};
         inner.run(loop);
+        for (std::size_t k = firstSix; k < six; ++k) w6[t.sixRanks[k] - six5] = 0;
       }
     }
   }
