@@ -36,6 +36,18 @@ const LineFilters kFilterSets[] = {
 
 const Game kPrevious{3, 11, 12, 25, 38, 44};
 
+// Four numbers of 3..49 at random, ascending: the larger numbers of a
+// line whose two smallest are left to the walk.
+std::array<int, 4> randomLarger(std::mt19937& rng) {
+  std::vector<int> pool;
+  for (int n = 3; n <= 49; ++n) pool.push_back(n);
+  std::shuffle(pool.begin(), pool.end(), rng);
+  std::array<int, 4> larger{};
+  std::copy_n(pool.begin(), 4, larger.begin());
+  std::sort(larger.begin(), larger.end());
+  return larger;
+}
+
 TEST(LineFilterOracle, LinesAndSmallestNumbersAsTheLiteralFilter) {
   std::mt19937 rng(27);
   for (const LineFilters& f : kFilterSets) {
@@ -89,12 +101,7 @@ TEST(LineFilterOracle, PopularLinesAsTheLiteralScore) {
     for (int sample = 0; sample < 60; ++sample) {
       // Eight lines at once (where the processor can) in even samples, one at a time in odd ones.
       const LineFilter& filter = sample % 2 == 0 ? wide : narrow;
-      std::vector<int> pool;
-      for (int n = 3; n <= 49; ++n) pool.push_back(n);
-      std::shuffle(pool.begin(), pool.end(), rng);
-      std::array<int, 4> larger{};
-      std::copy_n(pool.begin(), 4, larger.begin());
-      std::sort(larger.begin(), larger.end());
+      std::array<int, 4> larger = randomLarger(rng);
       if (sample % 3 == 0) larger = {larger[0] / 3 + 3, larger[0] / 3 + 4, larger[0] / 3 + 5, larger[3]};
       LinePart part;
       PopularPart popular;
@@ -152,12 +159,7 @@ TEST(LineFilterOracle, PopularLinesForWeightsOfAnySign) {
       narrow.scoreOneLineAtATime();
       for (int sample = 0; sample < 40; ++sample) {
         const LineFilter& filter = sample % 2 == 0 ? wide : narrow;
-        std::vector<int> pool;
-        for (int n = 3; n <= 49; ++n) pool.push_back(n);
-        std::shuffle(pool.begin(), pool.end(), rng);
-        std::array<int, 4> larger{};
-        std::copy_n(pool.begin(), 4, larger.begin());
-        std::sort(larger.begin(), larger.end());
+        const std::array<int, 4> larger = randomLarger(rng);
         LinePart part;
         PopularPart popular;
         for (std::size_t i = larger.size(); i-- > 0;) {
