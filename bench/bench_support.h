@@ -3,6 +3,11 @@
 // straightforward methods, shared by the benchmarks.
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "formats/draw_history.h"
 #include "formats/program_parameters.h"
@@ -10,6 +15,17 @@
 #include "generation/subset_tables.h"
 
 namespace lotto49::bench {
+
+// A file of the shared data directory (LOTTO49_SHARED_DATA, else
+// ../shared/data), whole; nothing when it is absent.
+inline std::optional<std::string> sharedData(const std::string& name) {
+  const char* dir = std::getenv("LOTTO49_SHARED_DATA");
+  std::ifstream in(std::string(dir ? dir : "../shared/data") + "/" + name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 inline double seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();

@@ -20,15 +20,6 @@
 namespace lotto49 {
 namespace {
 
-std::optional<std::string> sharedData(const std::string& name) {
-  const char* dir = std::getenv("LOTTO49_SHARED_DATA");
-  std::ifstream in(std::string(dir ? dir : "../shared/data") + "/" + name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 constexpr int kFitFrom = 2013;
 constexpr int kFitTo = 2019;
 constexpr int kTestFrom = 2020;
@@ -36,8 +27,8 @@ constexpr int kTestTo = 2025;
 constexpr double kLeastHeldOutR2 = 0.40;
 
 void BM_PopularityHeldOut(benchmark::State& state) {
-  const auto draws = sharedData("lotto-6aus49-2013-2025.csv");
-  const auto payouts = sharedData("lotto-6aus49-quoten-2013-2025.csv");
+  const auto draws = bench::sharedData("lotto-6aus49-2013-2025.csv");
+  const auto payouts = bench::sharedData("lotto-6aus49-quoten-2013-2025.csv");
   if (!draws || !payouts) {
     state.SkipWithError("the draw and payout archives are not there (LOTTO49_SHARED_DATA)");
     return;

@@ -22,19 +22,10 @@
 namespace lotto49 {
 namespace {
 
-std::optional<std::string> sharedData(const std::string& name) {
-  const char* dir = std::getenv("LOTTO49_SHARED_DATA");
-  std::ifstream in(std::string(dir ? dir : "../shared/data") + "/" + name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The real Saturday history when the shared data is there, else a generated one.
 const DrawHistory& comparisonHistory() {
   static const DrawHistory history = [] {
-    if (auto bytes = sharedData("fsa49-real.dat")) return parseHistory(*bytes, "fsa49-real.dat");
+    if (auto bytes = bench::sharedData("fsa49-real.dat")) return parseHistory(*bytes, "fsa49-real.dat");
     return bench::generatedHistory(1082, 649);
   }();
   return history;

@@ -416,8 +416,8 @@ TEST(ImportPlan, AnArchiveWithoutADrawOfTheHistoryIsNotUsable) {
 class RealHistory : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealHistory, RoundTripsThroughACsvArchive) {
-  const char* dir = std::getenv("LOTTO49_SHARED_DATA");
-  std::string base = dir ? std::string(dir) + "/" + GetParam() : "";
+  const std::string dir = lotto49::testing::sharedDataDir();
+  std::string base = dir.empty() ? "" : dir + "/" + GetParam();
   std::string dat = base.empty() ? "" : readWhole(base + "-real.dat");
   if (dat.empty()) GTEST_SKIP() << lotto49::testing::kNoSharedData;
   std::string dates = readWhole(base + "-real.dates");

@@ -133,10 +133,10 @@ std::string inventedHistory() {
 class RealArchive : public ::testing::TestWithParam<Edition> {};
 
 TEST_P(RealArchive, ImportsSinceMay2013InEveryShape) {
-  const char* dir = std::getenv("LOTTO49_SHARED_DATA");
+  const std::string dir = lotto49::testing::sharedDataDir();
   const Edition& edition = GetParam();
-  if (dir == nullptr || readWhole(std::string(dir) + "/lotto-6aus49-2013-2025.csv").empty() ||
-      readWhole(std::string(dir) + "/" + edition.stem + "-real.dat").empty()) {
+  if (dir.empty() || readWhole(dir + "/lotto-6aus49-2013-2025.csv").empty() ||
+      readWhole(dir + "/" + edition.stem + "-real.dat").empty()) {
     GTEST_SKIP() << lotto49::testing::kNoSharedData;
   }
   const RealData data = load(dir, edition);

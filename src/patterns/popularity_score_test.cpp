@@ -10,19 +10,10 @@
 #include <sstream>
 
 #include "patterns/popularity_fit.h"
+#include "support/test_app.h"
 
 namespace lotto49 {
 namespace {
-
-std::optional<std::string> sharedFile(const std::string& name) {
-  const char* dir = std::getenv("LOTTO49_SHARED_DATA");
-  if (dir == nullptr) return std::nullopt;
-  std::ifstream in(std::string(dir) + "/" + name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // The mean of exp(exponent) over every 97th line in the order of the numbers, as a log.
 double logMeanOverLines(const PopularityVector& weights) {
@@ -46,8 +37,8 @@ double logMeanOverLines(const PopularityVector& weights) {
 }
 
 TEST(PopularityScore, ShippedWeightsAreTheFitToTheArchives) {
-  const auto draws = sharedFile("lotto-6aus49-2013-2025.csv");
-  const auto payouts = sharedFile("lotto-6aus49-quoten-2013-2025.csv");
+  const auto draws = lotto49::testing::readSharedData("lotto-6aus49-2013-2025.csv");
+  const auto payouts = lotto49::testing::readSharedData("lotto-6aus49-quoten-2013-2025.csv");
   if (!draws || !payouts) GTEST_SKIP() << "the draw and payout archives are not in LOTTO49_SHARED_DATA";
   const PayoutArchive archive = readPayoutArchive(*draws, *payouts);
   ASSERT_EQ(archive.error, "");

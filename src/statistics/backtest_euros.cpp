@@ -61,20 +61,25 @@ std::vector<double> binomialTable(int n, double p) {
 
 }  // namespace
 
+const DrawPayouts* payoutsOfStep(const StepOutcome& step, const DrawDateList& dates,
+                                 const PayoutTable& payouts) {
+  if (step.scheme != ClassScheme::superzahl) return nullptr;
+  const auto index = static_cast<std::size_t>(step.drawRow - 1);
+  if (index >= dates.size() || !dates[index]) return nullptr;
+  return payouts.find(*dates[index]);
+}
+
 BacktestEuros backtestEuros(const std::vector<StepOutcome>& steps, const DrawDateList& dates,
                             const PayoutTable& payouts, int simulations, std::uint64_t seed) {
   BacktestEuros euros;
   std::vector<EuroStep> known;
   double variance = 0;
   for (const StepOutcome& step : steps) {
-    if (step.scheme != ClassScheme::superzahl) continue;
-    const auto index = static_cast<std::size_t>(step.drawRow - 1);
-    if (index >= dates.size() || !dates[index]) continue;
-    const DrawPayouts* draw = payouts.find(*dates[index]);
+    const DrawPayouts* draw = payoutsOfStep(step, dates, payouts);
     if (draw == nullptr) continue;
     ++euros.steps;
     euros.games += step.games;
-    euros.staked += step.games * stakePerField(*dates[index]);
+    euros.staked += step.games * stakePerField(draw->date);
     for (int c = 1; c <= kPayoutClassCount; ++c) {
       const Cents payout = draw->perClass[static_cast<std::size_t>(c - 1)];
       const int count = step.superzahlClasses[static_cast<std::size_t>(c)];

@@ -37,6 +37,11 @@ struct BacktestEuros {
   double zScore() const { return deviation > 0 ? (static_cast<double>(won) - expected) / deviation : 0; }
 };
 
+// The payouts of the draw a step played, when it is a draw of the
+// Superzahl classes whose date and payouts are known; null otherwise.
+const DrawPayouts* payoutsOfStep(const StepOutcome& step, const DrawDateList& dates,
+                                 const PayoutTable& payouts);
+
 // `dates` and `payouts` as the dates file and "quoten.dat" hold them.
 BacktestEuros backtestEuros(const std::vector<StepOutcome>& steps, const DrawDateList& dates,
                             const PayoutTable& payouts, int simulations = kEuroSimulations,

@@ -59,10 +59,7 @@ SideWins sideWins(const std::vector<StepOutcome>& steps, const DrawDateList& dat
                   const PayoutTable& payouts) {
   SideWins out;
   for (const StepOutcome& step : steps) {
-    if (step.scheme != ClassScheme::superzahl) continue;
-    const auto index = static_cast<std::size_t>(step.drawRow - 1);
-    if (index >= dates.size() || !dates[index]) continue;
-    const DrawPayouts* draw = payouts.find(*dates[index]);
+    const DrawPayouts* draw = payoutsOfStep(step, dates, payouts);
     if (draw == nullptr) continue;
     for (std::size_t c = 0; c < out.wins.size(); ++c) {
       const Cents payout = draw->perClass[c];
