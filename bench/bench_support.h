@@ -12,6 +12,8 @@
 #include "formats/draw_history.h"
 #include "formats/program_parameters.h"
 #include "formats/result_rows.h"
+#include "generation/exclusion_check.h"
+#include "generation/line_space.h"
 #include "generation/subset_tables.h"
 
 namespace lotto49::bench {
@@ -65,6 +67,39 @@ void forEachLine(Visit visit) {
               visit(Game{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
                          static_cast<std::int16_t>(c), static_cast<std::int16_t>(d),
                          static_cast<std::int16_t>(e), static_cast<std::int16_t>(f)});
+}
+
+// The straightforward count of all lines: those with a removed number, then
+// those `passes` refuses (counted in `refused`), then every other line
+// through ExclusionTest::rejection.
+template <class Passes>
+LineSpaceCounts literalLineSpace(const ExclusionTest& test, const ReducedSet& removed, const Passes& passes,
+                                 std::int64_t& refused) {
+  std::array<bool, 50> isRemoved{};
+  for (const std::int16_t n : removed) isRemoved[static_cast<std::size_t>(n)] = true;
+  LineSpaceCounts counts;
+  forEachLine([&](const Game& line) {
+    for (const std::int16_t n : line) {
+      if (isRemoved[static_cast<std::size_t>(n)]) {
+        ++counts.removed;
+        return;
+      }
+    }
+    if (!passes(line)) {
+      ++refused;
+      return;
+    }
+    const auto rejection = test.rejection(line);
+    if (!rejection) {
+      ++counts.passed;
+      return;
+    }
+    int size = 0;
+    for (const std::int16_t n : *rejection) size += n != 0 ? 1 : 0;
+    ++counts.rejectedAtSize[static_cast<std::size_t>(size)];
+    ++counts.rejected;
+  });
+  return counts;
 }
 
 }  // namespace lotto49::bench

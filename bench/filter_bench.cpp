@@ -46,31 +46,10 @@ LineFilters filtersFor(int which) {
 }
 
 FilteredLineSpaceCounts lineByLine(const ExclusionTest& test, const LineFilters& filters) {
-  std::array<bool, 50> isRemoved{};
-  for (const std::int16_t n : kRemoved) isRemoved[static_cast<std::size_t>(n)] = true;
   FilteredLineSpaceCounts result;
-  LineSpaceCounts& counts = result.counts;
-  bench::forEachLine([&](const Game& line) {
-    for (const std::int16_t n : line) {
-      if (isRemoved[static_cast<std::size_t>(n)]) {
-        ++counts.removed;
-        return;
-      }
-    }
-    if (!oracle::literalLineFilter(filters, kPrevious, line)) {
-      ++result.filtered;
-      return;
-    }
-    const auto rejection = test.rejection(line);
-    if (!rejection) {
-      ++counts.passed;
-      return;
-    }
-    int size = 0;
-    for (const std::int16_t n : *rejection) size += n != 0 ? 1 : 0;
-    ++counts.rejectedAtSize[static_cast<std::size_t>(size)];
-    ++counts.rejected;
-  });
+  result.counts = bench::literalLineSpace(
+      test, kRemoved, [&](const Game& line) { return oracle::literalLineFilter(filters, kPrevious, line); },
+      result.filtered);
   return result;
 }
 

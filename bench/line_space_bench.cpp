@@ -23,27 +23,9 @@ constexpr double kTargetSeconds = 0.005;
 
 // The straightforward count: every line through ExclusionTest::rejection.
 LineSpaceCounts lineByLine(const ExclusionTest& test, const ReducedSet& removed) {
-  std::array<bool, 50> isRemoved{};
-  for (const std::int16_t n : removed) isRemoved[static_cast<std::size_t>(n)] = true;
-  LineSpaceCounts counts;
-  bench::forEachLine([&](const Game& line) {
-    for (const std::int16_t n : line) {
-      if (isRemoved[static_cast<std::size_t>(n)]) {
-        ++counts.removed;
-        return;
-      }
-    }
-    const auto rejection = test.rejection(line);
-    if (!rejection) {
-      ++counts.passed;
-      return;
-    }
-    int size = 0;
-    for (const std::int16_t n : *rejection) size += n != 0 ? 1 : 0;
-    ++counts.rejectedAtSize[static_cast<std::size_t>(size)];
-    ++counts.rejected;
-  });
-  return counts;
+  std::int64_t refused = 0;
+  return bench::literalLineSpace(
+      test, removed, [](const Game&) { return true; }, refused);
 }
 
 // Arguments: KOMBINATION, factors (see bench::generationParameters), whether the newer
