@@ -82,6 +82,7 @@ LineFilter::LineFilter(const LineFilters& filters, const Game& previousDraw, con
     : filters_(filters), previous_(previousDraw), popularity_(weights) {
   for (const std::int16_t n : previousDraw) previousMask_ |= n >= 1 && n <= 49 ? bit(n) : 0;
   const LineFilters& f = filters_;
+  othersOn_ = f.sumOn() || f.oddOn() || f.lowOn() || f.runOn() || f.decadesOn() || f.repeatsOn();
   if (f.popularityOn()) preparePopularity();
 #if defined(__x86_64__)
   wide_ = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
@@ -197,6 +198,22 @@ void LineFilter::preparePopularity() {
       sequenceUpTo_[longest] =
           std::max(sequenceUpTo_[longest], term(F::sequence) * static_cast<double>(l >= 3 ? l : 0));
   }
+  // What the smallest number adds beyond its weighed features, its share of
+  // the sum and its touching pairs with the four largest: one more in the
+  // fullest row, column and famous line, touching x2, a run of two with it,
+  // and a sequence of up to six.
+  for (const double added : {term(F::slipRow), term(F::slipColumn), term(F::famous), term(F::slipNeighbours),
+                             2 * term(F::inRuns), 6 * term(F::sequence)}) {
+    smallestBumpHigh_ += std::max(0.0, added);
+    smallestBumpLow_ += std::min(0.0, added);
+  }
+  longerTerms_ = {term(F::sequence) * 3, term(F::sequence), term(F::sequence), term(F::sequence)};
+  for (int n = 1; n <= 49; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    rowShifts_[i] = 4U * static_cast<unsigned>(pm::slipRow(n));
+    columnShifts_[i] = 4U * static_cast<unsigned>(pm::slipColumn(n));
+    famousUnitsWide_[i] = famousUnits_[i];
+  }
   sequenceHigh_ = std::max(0.0, term(F::sequence) * 6);
   sequenceLow_ = std::min(0.0, term(F::sequence) * 6);
   bumpHigh_ += sequenceHigh_;
@@ -229,63 +246,140 @@ bool LineFilter::allBelowLimit(const LinePart& p, const PopularPart& q) const {
   return high < -kMargin;
 }
 
+// What x2 adds to the four numbers of `larger`, one x2 at a time: the
+// most in a row, column and famous line and the fullest of them, its
+// touching pairs and run, and the sequences that it or the smallest number
+// begins (x2, q, 2q - x2, ... for each q of the four; the smallest number
+// 2 x2 - q begins one a number longer).
+void LineFilter::secondTermsNarrow(const LinePart& larger, const PopularPart& popular, std::uint64_t seconds,
+                                   SecondTerms& terms) const {
+  using F = PopularityFeature;
+  const std::uint64_t m = larger.numbers;
+  const QuadSequences quad = quadSequences(m);
+  const double fixed4 = popular.weighed + offset_ + term(F::slipNeighbours) * popular.touching;
+  terms.ownHigh = -HUGE_VAL;
+  terms.ownLow = HUGE_VAL;
+  for (int x1 = 1; x1 < larger.smallest; ++x1) {
+    const auto i = static_cast<std::size_t>(x1);
+    const double own = weighed_[i] + term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m);
+    terms.ownHigh = std::max(terms.ownHigh, own);
+    terms.ownLow = std::min(terms.ownLow, own);
+  }
+  for (; seconds != 0; seconds &= seconds - 1) {
+    const int x2 = std::countr_zero(seconds);
+    const auto i = static_cast<std::size_t>(x2);
+    const int inRow =
+        static_cast<int>((popular.rows >> (4U * static_cast<unsigned>(pm::slipRow(x2)))) & 15U) + 1;
+    const int inColumn =
+        static_cast<int>((popular.columns >> (4U * static_cast<unsigned>(pm::slipColumn(x2)))) & 15U) + 1;
+    terms.fullRows[i] = fullestWith(inRow, popular.mostInRow, rowMasks_[i], popular.fullRows);
+    terms.fullColumns[i] = fullestWith(inColumn, popular.mostInColumn, columnMasks_[i], popular.fullColumns);
+    const std::uint32_t famous = popular.famous + famousUnits_[i];
+    int mostFamous = 0;
+    for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
+      mostFamous = std::max(mostFamous, static_cast<int>((famous >> (4 * f)) & 15U));
+    std::uint64_t fullFamous = 0;
+    for (std::size_t f = 0; f < pm::kFamous.size(); ++f)
+      fullFamous |= static_cast<int>((famous >> (4 * f)) & 15U) == mostFamous ? pm::kFamous[f] : 0;
+    terms.fullFamous[i] = fullFamous;
+    std::array<std::uint64_t, 4> longer = quad.starts;
+    int longest5 = popular.sequence;
+    for (std::uint64_t rest = m; rest != 0; rest &= rest - 1) {
+      const int q = std::countr_zero(rest);
+      const int start = 2 * x2 - q;
+      int chain = 2;  // x2, q, and those of the four that follow
+      for (int next = 2 * q - x2; next <= 49 && (m & bit(next)) != 0; next += q - x2) ++chain;
+      longest5 = std::max(longest5, chain);
+      for (int k = 0; start >= 1 && k < chain - 1 && k < 4; ++k)
+        longer[static_cast<std::size_t>(k)] |= bit(start);
+    }
+    const int counted = longest5 >= 3 ? longest5 : 0;
+    for (std::size_t k = 0; k < longer.size(); ++k)
+      terms.longer[k][i] = static_cast<int>(k) + 3 > counted ? longer[k] : 0;
+    terms.base[i] = fixed4 + weighed_[i] + term(F::slipRow) * std::max(inRow, popular.mostInRow) +
+                    term(F::slipColumn) * std::max(inColumn, popular.mostInColumn) +
+                    term(F::famous) * mostFamous +
+                    term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+                    term(F::inRuns) * inRuns(m | bit(x2)) + term(F::sequence) * counted;
+  }
+}
+
 template <bool kWide>
 inline void LineFilter::notPopularBelowAs(const LinePart& larger, const PopularPart& popular,
                                           std::uint64_t numbers,
                                           std::array<std::uint64_t, 50>& notPopular) const {
-  // As allBelowLimit, with the second smallest number x2 known: its terms
-  // exactly, what the smallest one adds bounded as in withoutPopular.
+  // The x2 that coarse bounds decide whole; for the rest what each x2 adds
+  // to the four larger numbers (all at once), then per x2 a bound for its
+  // smallest numbers together, and each of them exactly, eight at once (or
+  // one by one).
   using F = PopularityFeature;
-  const double fixed = popular.notPopular ? 0 : fixedTerms(larger, popular);
-  const double high = fixed + bumpHigh_;
-  const std::uint64_t m = larger.numbers;
-  const int runs = inRuns(m);
-  const std::uint64_t starts4 = popular.notPopular ? 0 : sequenceStarts(m);
-  // The sequence of a line holds at most two numbers more than that of the
-  // four larger ones.
-  const auto q4Sequence = static_cast<std::size_t>(std::min(6, popular.sequence + 2));
+  const int x3 = larger.smallest;
   // The x2 whose lines are all within on the coarser bound that every term
-  // of x2 but its weighed features adds at most x2Bumps_ (when no sum is
-  // below 120, all at once from the x2 sorted by their weighed bound).
-  std::uint64_t surelyWithin = 0;
+  // of x2 but its weighed features adds at most x2Bumps_, and the smallest
+  // number at most bumpHigh_ (when no sum is below 120, all at once from the
+  // x2 sorted by their weighed bound).
+  std::uint64_t surelyWithin = popular.notPopular ? ~std::uint64_t{0} : 0;
   if (!popular.notPopular && larger.sum + 3 >= 120) {
-    const double most = -kMargin - high - x2Bumps_;
+    const double most = -kMargin - fixedTerms(larger, popular) - bumpHigh_ - x2Bumps_;
     std::size_t above = 0;
     while (above < byPairHigh_.size() && byPairHigh_[above].first >= most) ++above;
     surelyWithin = ~(above == 0 ? 0 : pairHighMasks_[above - 1]);
   }
-  for (int x2 = 2; x2 < larger.smallest; ++x2) {
+  // The other filters first, as in the generation (without them, no step
+  // of x2 to build); `open`: the x2 whose smallest numbers are left to score.
+  std::uint64_t open = 0;
+  for (int x2 = 2; x2 < x3; ++x2) {
     const auto i = static_cast<std::size_t>(x2);
     const std::uint64_t below = numbers & (bit(x2) - 2);
-    if ((numbers & bit(x2)) == 0 || below == 0) {
+    const std::uint64_t pass = (numbers & bit(x2)) == 0 || below == 0 ? 0
+                               : othersOn_ ? passingSmallestButPopular(withSmaller(larger, x2), below)
+                                           : below;
+    notPopular[i] = pass;
+    open |= pass != 0 ? bit(x2) : 0;
+  }
+  open &= ~surelyWithin;
+  if (open == 0) return;
+  SecondTerms terms;
+  if constexpr (kWide)
+    secondTermsWide(larger, popular, open, terms);
+  else
+    secondTermsNarrow(larger, popular, open, terms);
+  // The smallest number x2 - 1 joins x2 in a run, and x2 too unless x3 = x2 + 1.
+  const double runOfOne = term(F::inRuns);
+  const double runOfTwo = 2 * term(F::inRuns);
+  for (; open != 0; open &= open - 1) {
+    const int x2 = std::countr_zero(open);
+    const auto i = static_cast<std::size_t>(x2);
+    const std::uint64_t pass = notPopular[i];
+    // Whole x2 at once when what the smallest number adds, bounded, leaves
+    // every line on one side of the limit.
+    const int sum = larger.sum + x2;
+    const auto first = static_cast<std::size_t>(std::countr_zero(pass));
+    const auto last = static_cast<std::size_t>(63 - std::countl_zero(pass));
+    const double lowSumFirst = lowSumTerm_[static_cast<std::size_t>(sum) + first];
+    const double lowSumLast = lowSumTerm_[static_cast<std::size_t>(sum) + last];
+    if (terms.base[i] + terms.ownHigh + std::max(lowSumFirst, lowSumLast) + smallestBumpHigh_ < -kMargin)
+      continue;
+    if (terms.base[i] + terms.ownLow + std::min(lowSumFirst, lowSumLast) + smallestBumpLow_ > kMargin) {
       notPopular[i] = 0;
       continue;
     }
-    const LinePart part = withSmaller(larger, x2);
-    const std::uint64_t pass = passingSmallestButPopular(part, below);
-    if (pass == 0 || popular.notPopular || (surelyWithin & bit(x2)) != 0) {
-      notPopular[i] = pass;
-      continue;
-    }
-    // withoutPopular's bounds for all smallest numbers at once, before the
-    // part of the five is built.
-    const double x2Terms = fixed + weighed_[i] + ((popular.fullRows & bit(x2)) != 0 ? term(F::slipRow) : 0) +
-                           ((popular.fullColumns & bit(x2)) != 0 ? term(F::slipColumn) : 0) +
-                           ((popular.fullFamous & bit(x2)) != 0 ? term(F::famous) : 0) +
-                           term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
-                           term(F::inRuns) * (inRuns(m | bit(x2)) - runs);
-    const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
-    const auto sum = static_cast<std::size_t>(part.sum);
-    if (x2Terms + bumpHigh_ - sequenceHigh_ + sequenceUpTo_[q4Sequence] + mostSmallestTo_[sum * 50 + hi] <
-        -kMargin) {
-      notPopular[i] = pass;
-      continue;
-    }
-    if (x2Terms + bumpLow_ + leastSmallestTo_[sum * 50 + hi] > kMargin) {
-      notPopular[i] = 0;
-      continue;
-    }
-    notPopular[i] = withoutPopularAs<kWide>(part, withSmaller(popular, part, x2), pass, starts4);
+    FiveTerms five;
+    five.base = terms.base[i];
+    five.numbers = larger.numbers | bit(x2);
+    five.sum = sum;
+    five.fullRows = terms.fullRows[i];
+    five.fullColumns = terms.fullColumns[i];
+    five.fullFamous = terms.fullFamous[i];
+    five.next = x2 - 1;
+    five.runTerm = x2 + 1 == x3 ? runOfOne : runOfTwo;
+    five.touchingX2 = pm::kNeighbours[i];
+    five.own = terms.own.data();
+    for (std::size_t k = 0; k < five.longer.size(); ++k) five.longer[k] = terms.longer[k][i];
+    if constexpr (kWide)
+      notPopular[i] = withinLimitWide(five, larger, pass);
+    else
+      notPopular[i] = withinLimitNarrow(five, larger, pass);
   }
 }
 
@@ -296,6 +390,64 @@ bool LineFilter::tooPopular(const LinePart& larger, int smallest) const {
   for (std::size_t i = 1; i < line.size(); ++i, rest &= rest - 1)
     line[i] = static_cast<std::int16_t>(std::countr_zero(rest));
   return popularityScore(popularity_, line, previous_) * 100 > filters_.mostPopularity;
+}
+
+LineFilter::QuadSequences LineFilter::quadSequences(std::uint64_t m) {
+  // A smallest number 2a - b begins a, b, 2b - a, ... of the four, one
+  // longer: without branches, whether 2b - a and 3b - 2a are of the four.
+  std::array<int, 4> n{};
+  for (int& x : n) {
+    x = std::countr_zero(m);
+    m &= m - 1;
+  }
+  const std::uint64_t four = bit(n[0]) | bit(n[1]) | bit(n[2]) | bit(n[3]);
+  const auto has = [four](int x) { return (four >> std::min(x, 63)) & 1U; };
+  QuadSequences quad;
+  std::size_t pair = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t j = i + 1; j < 4; ++j) {
+      const int a = n[i];
+      const int b = n[j];
+      const int start = 2 * a - b;
+      const std::uint64_t startBit = std::uint64_t{start >= 1} << std::max(start, 0);
+      const std::uint64_t third = has(2 * b - a);
+      const std::uint64_t fourth = third & has(3 * b - 2 * a);
+      quad.starts[0] |= startBit;
+      quad.starts[1] |= startBit & (0 - third);
+      quad.starts[2] |= startBit & (0 - fourth);
+      // As x2, 2a - b begins a sequence of chain + 1; 2 x2 - a = 3a - 2b one of chain + 2.
+      QuadSequences::Pair& p = quad.pairs[pair++];
+      p.start = start;
+      p.chain = static_cast<int>(2 + third + fourth);
+      const int before = 3 * a - 2 * b;
+      const std::uint64_t beforeBit = std::uint64_t{before >= 1} << std::max(before, 0);
+      p.before = {beforeBit, beforeBit, beforeBit & (0 - third), beforeBit & (0 - fourth)};
+    }
+  }
+  return quad;
+}
+
+// The smallest numbers of `pass` whose lines with the five numbers of
+// `part` keep within the limit: every term exact, only a line within the
+// margin of the limit scored literally.
+inline std::uint64_t LineFilter::withinLimitNarrow(const FiveTerms& five, const LinePart& larger,
+                                                   std::uint64_t pass) const {
+  using F = PopularityFeature;
+  std::uint64_t kept = pass;
+  for (std::uint64_t x = pass; x != 0; x &= x - 1) {
+    const int n = std::countr_zero(x);
+    const auto i = static_cast<std::size_t>(n);
+    double e = five.base + weighed_[i] + lowSumTerm_[static_cast<std::size_t>(five.sum) + i] +
+               ((five.fullRows & bit(n)) != 0 ? term(F::slipRow) : 0) +
+               ((five.fullColumns & bit(n)) != 0 ? term(F::slipColumn) : 0) +
+               ((five.fullFamous & bit(n)) != 0 ? term(F::famous) : 0) +
+               term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & five.numbers) +
+               (n == five.next ? five.runTerm : 0);
+    for (std::size_t k = 0; k < five.longer.size(); ++k)
+      e += (five.longer[k] & bit(n)) != 0 ? longerTerms_[k] : 0;
+    if (e > kMargin || (e >= -kMargin && tooPopular(withSmaller(larger, five.next + 1), n))) kept &= ~bit(n);
+  }
+  return kept;
 }
 
 // The score's exponent less the log of the limit, summed term by term from
@@ -410,6 +562,25 @@ static_assert(touchingAsNeighbours());
   return _mm512_mask_add_pd(e, static_cast<__mmask8>(numbers >> x0), e, _mm512_set1_pd(amount));
 }
 
+// `amount` in the lanes whose numbers x0 .. x0 + 7 are in `numbers`, 0 in the others.
+[[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512d onlyWhere(std::uint64_t numbers, int x0,
+                                                                           double amount) {
+  return _mm512_maskz_mov_pd(static_cast<__mmask8>(numbers >> x0), _mm512_set1_pd(amount));
+}
+
+// fullestWith in each lane: the numbers of the fullest lines of the slip
+// when x2's line holds `count` (its numbers `lines`) and the others at most
+// `most` (those of `fullest`); returns the most in one line.
+[[gnu::always_inline, gnu::target(LOTTO49_WIDE)]] inline __m512i fullestWide(__m512i count, __m512i most,
+                                                                             __m512i lines,
+                                                                             std::uint64_t fullest,
+                                                                             __m512i& fullestOut) {
+  const __m512i before = _mm512_set1_epi64(static_cast<long long>(fullest));
+  const __m512i same = _mm512_mask_or_epi64(before, _mm512_cmpeq_epi64_mask(count, most), before, lines);
+  fullestOut = _mm512_mask_mov_epi64(same, _mm512_cmpgt_epi64_mask(count, most), lines);
+  return _mm512_max_epi64(count, most);
+}
+
 }  // namespace
 
 // The same sums as exponentsNarrow, eight smallest numbers at once in the
@@ -457,6 +628,164 @@ LOTTO49_INLINE_WIDE [[gnu::target(LOTTO49_WIDE)]] inline void LineFilter::expone
     refused |= static_cast<std::uint64_t>(refusedLanes) << x0;
     unsure |= static_cast<std::uint64_t>(unsureLanes) << x0;
   }
+}
+// secondTermsNarrow for eight x2 at once.
+LOTTO49_INLINE_WIDE [[gnu::target(LOTTO49_WIDE)]] inline void LineFilter::secondTermsWide(
+    const LinePart& larger, const PopularPart& popular, std::uint64_t seconds, SecondTerms& terms) const {
+  using F = PopularityFeature;
+  const std::uint64_t m = larger.numbers;
+  const QuadSequences quad = quadSequences(m);
+  const __m512i one = _mm512_set1_epi64(1);
+  const __m512i fifteen = _mm512_set1_epi64(15);
+  const double fixed4 =
+      popular.weighed + offset_ + term(F::slipNeighbours) * popular.touching + term(F::inRuns) * inRuns(m);
+  // x2 touches the numbers x2 + 1, x2 + 6, x2 + 7, x2 + 8 of the four (as in withinLimitWide).
+  const std::array<std::uint64_t, 4> touching = {(m >> 1) & kNotLastColumn, (m >> 6) & kNotFirstColumn,
+                                                 m >> 7, (m >> 8) & kNotLastColumn};
+  // Only x3 - 1 joins a run with x3: itself, and x3 too unless x3 + 1 is of the four.
+  const int x3 = larger.smallest;
+  const double runBump = term(F::inRuns) * ((m & bit(x3 + 1)) != 0 ? 1 : 2);
+  const __m512i rowsOfFour = _mm512_set1_epi64(popular.rows);
+  const __m512i columnsOfFour = _mm512_set1_epi64(popular.columns);
+  const __m512i famousOfFour = _mm512_set1_epi64(popular.famous);
+  const __m512i mostInRow = _mm512_set1_epi64(popular.mostInRow);
+  const __m512i mostInColumn = _mm512_set1_epi64(popular.mostInColumn);
+  const __m512i longestOfFour = _mm512_set1_epi64(popular.sequence);
+  std::uint64_t mirrored = 0;  // bit 63 - q for each q of the four
+  for (std::uint64_t rest = m; rest != 0; rest &= rest - 1) mirrored |= bit(63 - std::countr_zero(rest));
+  const __m512i mirror = _mm512_set1_epi64(static_cast<long long>(mirrored));
+  const int hi = 63 - std::countl_zero(seconds);
+  for (int x0 = std::countr_zero(seconds); x0 <= hi; x0 += 8) {
+    const auto lanes = static_cast<__mmask8>(seconds >> x0);
+    const auto at = static_cast<std::size_t>(x0);
+    const __m512i x2 = _mm512_add_epi64(_mm512_set1_epi64(x0), _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0));
+    // Rows and columns.
+    const __m512i inRow = _mm512_add_epi64(
+        _mm512_and_si512(
+            _mm512_srlv_epi64(rowsOfFour, _mm512_maskz_loadu_epi64(lanes, rowShifts_.data() + at)), fifteen),
+        one);
+    const __m512i inColumn = _mm512_add_epi64(
+        _mm512_and_si512(
+            _mm512_srlv_epi64(columnsOfFour, _mm512_maskz_loadu_epi64(lanes, columnShifts_.data() + at)),
+            fifteen),
+        one);
+    __m512i fullRows;
+    __m512i fullColumns;
+    const __m512i mostRow = fullestWide(
+        inRow, mostInRow, _mm512_maskz_loadu_epi64(lanes, rowMasks_.data() + at), popular.fullRows, fullRows);
+    const __m512i mostColumn =
+        fullestWide(inColumn, mostInColumn, _mm512_maskz_loadu_epi64(lanes, columnMasks_.data() + at),
+                    popular.fullColumns, fullColumns);
+    // Famous lines.
+    const __m512i famous =
+        _mm512_add_epi64(famousOfFour, _mm512_maskz_loadu_epi64(lanes, famousUnitsWide_.data() + at));
+    __m512i inFamous[4];  // a plain array: GCC drops the vector's attributes in a template's argument
+    for (std::size_t f = 0; f < 4; ++f)
+      inFamous[f] = _mm512_and_si512(_mm512_srli_epi64(famous, static_cast<unsigned>(4 * f)), fifteen);
+    const __m512i mostFamous = _mm512_max_epi64(_mm512_max_epi64(inFamous[0], inFamous[1]),
+                                                _mm512_max_epi64(inFamous[2], inFamous[3]));
+    __m512i fullFamous = _mm512_setzero_si512();
+    for (std::size_t f = 0; f < 4; ++f)
+      fullFamous =
+          _mm512_mask_or_epi64(fullFamous, _mm512_cmpeq_epi64_mask(inFamous[f], mostFamous), fullFamous,
+                               _mm512_set1_epi64(static_cast<long long>(pm::kFamous[f])));
+    // Sequences: the smallest number 2 x2 - q begins x1, x2, q for every q
+    // of the four (x2 the mirror of the four); an x2 = 2a - b of two of them
+    // begins x2, a, b, ... and 2 x2 - a one a number longer.
+    __m512i longer[4];
+    const __m512i x2Twice = _mm512_add_epi64(x2, x2);
+    longer[0] = _mm512_or_si512(
+        _mm512_set1_epi64(static_cast<long long>(quad.starts[0])),
+        _mm512_or_si512(_mm512_srlv_epi64(mirror, _mm512_sub_epi64(_mm512_set1_epi64(63), x2Twice)),
+                        _mm512_sllv_epi64(mirror, _mm512_sub_epi64(x2Twice, _mm512_set1_epi64(63)))));
+    for (std::size_t k = 1; k < 4; ++k) longer[k] = _mm512_set1_epi64(static_cast<long long>(quad.starts[k]));
+    __m512i longest = longestOfFour;
+    for (std::size_t pair = 0; pair < quad.pairs.size(); ++pair) {
+      const QuadSequences::Pair& p = quad.pairs[pair];
+      const __mmask8 at2 = _mm512_cmpeq_epi64_mask(x2, _mm512_set1_epi64(p.start));
+      longest = _mm512_mask_max_epi64(longest, at2, longest, _mm512_set1_epi64(p.chain + 1));
+      for (std::size_t k = 1; k < 4; ++k)
+        longer[k] = _mm512_mask_or_epi64(longer[k], at2, longer[k],
+                                         _mm512_set1_epi64(static_cast<long long>(p.before[k])));
+    }
+    const __m512i counted =
+        _mm512_maskz_mov_epi64(_mm512_cmpge_epi64_mask(longest, _mm512_set1_epi64(3)), longest);
+    for (std::size_t k = 0; k < 4; ++k)
+      _mm512_mask_storeu_epi64(
+          terms.longer[k].data() + at, lanes,
+          _mm512_maskz_mov_epi64(
+              _mm512_cmpgt_epi64_mask(_mm512_set1_epi64(static_cast<long long>(k) + 3), counted), longer[k]));
+    _mm512_mask_storeu_epi64(terms.fullRows.data() + at, lanes, fullRows);
+    _mm512_mask_storeu_epi64(terms.fullColumns.data() + at, lanes, fullColumns);
+    _mm512_mask_storeu_epi64(terms.fullFamous.data() + at, lanes, fullFamous);
+    // The base: the terms of the four, and x2's own.
+    const __m512d touches = _mm512_add_pd(_mm512_add_pd(onlyWhere(touching[0], x0, term(F::slipNeighbours)),
+                                                        onlyWhere(touching[1], x0, term(F::slipNeighbours))),
+                                          _mm512_add_pd(onlyWhere(touching[2], x0, term(F::slipNeighbours)),
+                                                        onlyWhere(touching[3], x0, term(F::slipNeighbours))));
+    const __m512d counts = _mm512_add_pd(
+        _mm512_add_pd(_mm512_mul_pd(_mm512_cvtepi64_pd(mostRow), _mm512_set1_pd(term(F::slipRow))),
+                      _mm512_mul_pd(_mm512_cvtepi64_pd(mostColumn), _mm512_set1_pd(term(F::slipColumn)))),
+        _mm512_add_pd(_mm512_mul_pd(_mm512_cvtepi64_pd(mostFamous), _mm512_set1_pd(term(F::famous))),
+                      _mm512_mul_pd(_mm512_cvtepi64_pd(counted), _mm512_set1_pd(term(F::sequence)))));
+    const __m512d own = _mm512_add_pd(_mm512_maskz_loadu_pd(lanes, weighed_.data() + at),
+                                      _mm512_add_pd(touches, onlyWhere(bit(x3 - 1), x0, runBump)));
+    _mm512_mask_storeu_pd(terms.base.data() + at, lanes,
+                          _mm512_add_pd(_mm512_add_pd(_mm512_set1_pd(fixed4), own), counts));
+  }
+  // The smallest numbers' weighed features and touching pairs with the four.
+  const std::uint64_t smallest = bit(x3) - 2;
+  __m512d ownHigh = _mm512_set1_pd(-HUGE_VAL);
+  __m512d ownLow = _mm512_set1_pd(HUGE_VAL);
+  for (int x0 = 1; x0 < x3; x0 += 8) {
+    const auto lanes = static_cast<__mmask8>(smallest >> x0);
+    __m512d own = _mm512_maskz_loadu_pd(lanes, weighed_.data() + static_cast<std::size_t>(x0));
+    for (const std::uint64_t touches : touching) own = plusWhere(own, touches, x0, term(F::slipNeighbours));
+    _mm512_mask_storeu_pd(terms.own.data() + x0, lanes, own);
+    ownHigh = _mm512_mask_max_pd(ownHigh, lanes, ownHigh, own);
+    ownLow = _mm512_mask_min_pd(ownLow, lanes, ownLow, own);
+  }
+  terms.ownHigh = _mm512_reduce_max_pd(ownHigh);
+  terms.ownLow = _mm512_reduce_min_pd(ownLow);
+}
+
+// withinLimitNarrow eight smallest numbers at once.
+LOTTO49_INLINE_WIDE [[gnu::target(LOTTO49_WIDE)]] inline std::uint64_t LineFilter::withinLimitWide(
+    const FiveTerms& five, const LinePart& larger, std::uint64_t pass) const {
+  using F = PopularityFeature;
+  const auto sum = static_cast<std::size_t>(five.sum);
+  const __m512d above = _mm512_set1_pd(kMargin);
+  const __m512d below = _mm512_set1_pd(-kMargin);
+  std::uint64_t refused = 0;
+  std::uint64_t unsure = 0;
+  const int hi = 63 - std::countl_zero(pass);
+  for (int x0 = std::countr_zero(pass); x0 <= hi; x0 += 8) {
+    const auto lanes = static_cast<__mmask8>(pass >> x0);
+    // Three sums apart, each a short chain of additions, then added up.
+    __m512d fixed = _mm512_add_pd(_mm512_set1_pd(five.base),
+                                  _mm512_maskz_loadu_pd(lanes, five.own + static_cast<std::size_t>(x0)));
+    fixed = plusWhere(fixed, five.fullRows, x0, term(F::slipRow));
+    fixed = plusWhere(fixed, five.fullColumns, x0, term(F::slipColumn));
+    fixed = plusWhere(fixed, five.fullFamous, x0, term(F::famous));
+    __m512d withX2 = _mm512_maskz_loadu_pd(lanes, lowSumTerm_.data() + sum + static_cast<std::size_t>(x0));
+    withX2 = plusWhere(withX2, five.touchingX2, x0, term(F::slipNeighbours));
+    withX2 = plusWhere(withX2, bit(five.next), x0, five.runTerm);
+    __m512d sequence = onlyWhere(five.longer[0], x0, longerTerms_[0]);
+    for (std::size_t k = 1; k < five.longer.size(); ++k)
+      sequence = plusWhere(sequence, five.longer[k], x0, longerTerms_[k]);
+    const __m512d e = _mm512_add_pd(fixed, _mm512_add_pd(withX2, sequence));
+    const __mmask8 refusedLanes = _mm512_mask_cmp_pd_mask(lanes, e, above, _CMP_GT_OQ);
+    const __mmask8 unsureLanes =
+        _mm512_mask_cmp_pd_mask(static_cast<__mmask8>(lanes & ~refusedLanes), e, below, _CMP_GE_OQ);
+    refused |= static_cast<std::uint64_t>(refusedLanes) << x0;
+    unsure |= static_cast<std::uint64_t>(unsureLanes) << x0;
+  }
+  pass &= ~refused;
+  for (; unsure != 0; unsure &= unsure - 1) {
+    const int n = std::countr_zero(unsure);
+    if (tooPopular(withSmaller(larger, five.next + 1), n)) pass &= ~bit(n);
+  }
+  return pass;
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

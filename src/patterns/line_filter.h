@@ -218,6 +218,62 @@ class LineFilter {
   [[gnu::always_inline]] void notPopularBelowAs(const LinePart& larger, const PopularPart& popular,
                                                 std::uint64_t numbers,
                                                 std::array<std::uint64_t, 50>& notPopular) const;
+  // What the five numbers x2 .. x6 fix of the exponent of the lines below
+  // them, and what the smallest number adds to it (notPopularBelow).
+  struct FiveTerms {
+    double base = 0;  // every term of the five, less the log of the limit
+    std::uint64_t numbers = 0;
+    int sum = 0;
+    std::uint64_t fullRows = 0;  // a smallest number here adds one to the most in a row
+    std::uint64_t fullColumns = 0;
+    std::uint64_t fullFamous = 0;
+    int next = 0;  // x2 - 1, which joins a run with x2
+    double runTerm = 0;
+    std::uint64_t touchingX2 = 0;  // the numbers that touch x2
+    // Wide: per smallest number its weighed features and touching pairs with the four.
+    const double* own = nullptr;
+    // [k]: the smallest numbers that begin a sequence of k + 3 numbers or
+    // more when the five hold none as long (each adds longerTerms_[k]).
+    std::array<std::uint64_t, 4> longer{};
+  };
+  // Per second smallest number x2 below four larger numbers: its FiveTerms
+  // but those of the smallest number's own sum, touching pairs and run.
+  struct SecondTerms {
+    std::array<double, 50> base;
+    std::array<std::uint64_t, 50> fullRows;
+    std::array<std::uint64_t, 50> fullColumns;
+    std::array<std::uint64_t, 50> fullFamous;
+    std::array<std::array<std::uint64_t, 50>, 4> longer;
+    std::array<double, 50> own;  // see FiveTerms (wide only)
+    double ownHigh = 0;          // the most and the least of `own` below the four
+    double ownLow = 0;
+  };
+  // For the x2 of `seconds` (all below the four of `larger`).
+  void secondTermsNarrow(const LinePart& larger, const PopularPart& popular, std::uint64_t seconds,
+                         SecondTerms& terms) const;
+  void secondTermsWide(const LinePart& larger, const PopularPart& popular, std::uint64_t seconds,
+                       SecondTerms& terms) const;
+  // Of four numbers: [k] the smaller numbers 2a - b that begin a sequence of
+  // k + 3 or more with two of them a < b.
+  // And per pair a < b of them: x2 = 2a - b (when above 0) begins x2, a, b,
+  // ... of chain + 1 numbers, and the smallest number 2 x2 - a (`before`,
+  // [k] when that sequence has k + 3 or more) one of chain + 2.
+  struct QuadSequences {
+    std::array<std::uint64_t, 4> starts{};
+    struct Pair {
+      int start = 0;
+      int chain = 0;  // a, b and those of the four that follow
+      std::array<std::uint64_t, 4> before{};
+    };
+    std::array<Pair, 6> pairs{};
+  };
+  static QuadSequences quadSequences(std::uint64_t numbers);
+  static std::uint64_t fullestWith(int count, int most, std::uint64_t numbers, std::uint64_t fullest) {
+    return count > most ? numbers : count == most ? fullest | numbers : fullest;
+  }
+  // `larger`: the four numbers above x2 = five.next + 1.
+  std::uint64_t withinLimitNarrow(const FiveTerms& five, const LinePart& larger, std::uint64_t pass) const;
+  std::uint64_t withinLimitWide(const FiveTerms& five, const LinePart& larger, std::uint64_t pass) const;
   std::uint64_t withoutPopularWide(const LinePart& larger, const PopularPart& popular,
                                    std::uint64_t pass) const;
   void notPopularBelowWide(const LinePart& larger, const PopularPart& popular, std::uint64_t numbers,
@@ -240,6 +296,7 @@ class LineFilter {
   // The popularity score's exponent, less log(mostPopularity / 100), is
   // summed from these (see withoutPopular).
   bool popular_ = false;
+  bool othersOn_ = false;                   // a filter but "no popular lines" is on
   bool wide_ = false;                       // the exponents eight lines at once (AVX-512)
   double offset_ = 0;                       // -popularity_.logMean - log(mostPopularity / 100)
   std::array<double, 50> weighed_{};        // per number its weighed features that add up
@@ -252,6 +309,16 @@ class LineFilter {
   std::vector<double> mostSmallestTo_;
   std::vector<double> leastSmallestTo_;
   std::array<std::uint32_t, 50> famousUnits_{};
+  // The same per number as 64 bits, with the shifts to its row's and column's
+  // count, for eight numbers at once.
+  std::array<std::uint64_t, 50> famousUnitsWide_{};
+  std::array<std::uint64_t, 50> rowShifts_{};
+  std::array<std::uint64_t, 50> columnShifts_{};
+  // What a smallest number that begins a sequence of 3, 4, 5, 6 numbers
+  // adds to the sequence term of a line whose five hold a shorter one.
+  std::array<double, 4> longerTerms_{};
+  double smallestBumpHigh_ = 0;  // see preparePopularity
+  double smallestBumpLow_ = 0;
   std::array<std::uint64_t, 50> rowMasks_{};  // per number the numbers of its row
   std::array<std::uint64_t, 50>
       columnMasks_{};    // and of its column  // per number 1 in the 4 bits of each famous line holding it
