@@ -30,7 +30,8 @@ template <bool kPopular>
 inline void countPair(const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5,
                       Tally& tally) {
   // The popularity parts of the numbers fixed so far (unused without kPopular).
-  const auto popular = [&](const PopularPart& part, const LinePart& with, int n) {
+  const auto popular = [&](const PopularPart& part, const LinePart& with, int n)
+      __attribute__((always_inline)) {
     if constexpr (kPopular) {
       return filter.withSmaller(part, with, n);
     } else {

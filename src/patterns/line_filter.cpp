@@ -339,6 +339,35 @@ inline void LineFilter::notPopularBelowAs(const LinePart& larger, const PopularP
   }
   open &= ~surelyWithin;
   if (open == 0) return;
+  if (othersOn_) {
+    // With the other filters many x2 have few smallest numbers left: the
+    // bounds with x2's own terms exact and the smallest number's bounded
+    // decide them before the terms of all x2 are built.
+    const double fixed = fixedTerms(larger, popular);
+    const std::uint64_t m = larger.numbers;
+    const int runs = inRuns(m);
+    const auto q4Sequence = static_cast<std::size_t>(std::min(6, popular.sequence + 2));
+    for (std::uint64_t rest = open; rest != 0; rest &= rest - 1) {
+      const int x2 = std::countr_zero(rest);
+      const auto i = static_cast<std::size_t>(x2);
+      const std::uint64_t pass = notPopular[i];
+      const double x2Terms = fixed + weighed_[i] +
+                             ((popular.fullRows & bit(x2)) != 0 ? term(F::slipRow) : 0) +
+                             ((popular.fullColumns & bit(x2)) != 0 ? term(F::slipColumn) : 0) +
+                             ((popular.fullFamous & bit(x2)) != 0 ? term(F::famous) : 0) +
+                             term(F::slipNeighbours) * std::popcount(pm::kNeighbours[i] & m) +
+                             term(F::inRuns) * (inRuns(m | bit(x2)) - runs);
+      const auto hi = static_cast<std::size_t>(63 - std::countl_zero(pass));
+      const auto at = static_cast<std::size_t>(larger.sum + x2) * 50 + hi;
+      if (x2Terms + bumpHigh_ - sequenceHigh_ + sequenceUpTo_[q4Sequence] + mostSmallestTo_[at] < -kMargin) {
+        open &= ~bit(x2);
+      } else if (x2Terms + bumpLow_ + leastSmallestTo_[at] > kMargin) {
+        notPopular[i] = 0;
+        open &= ~bit(x2);
+      }
+    }
+    if (open == 0) return;
+  }
   SecondTerms terms;
   if constexpr (kWide)
     secondTermsWide(larger, popular, open, terms);

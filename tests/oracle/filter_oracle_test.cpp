@@ -84,7 +84,8 @@ TEST(LineFilterOracle, LinesAndSmallestNumbersAsTheLiteralFilter) {
 // literally only the lines too close to the limit: four larger numbers at a
 // time, every second and smallest number below them, at limits from loose
 // to tight and at the score of the lines themselves (where a line is only
-// just within or just over the limit).
+// just within or just over the limit); alone, and after a range of the sum
+// (the walk then bounds each second smallest number first).
 TEST(LineFilterOracle, PopularLinesAsTheLiteralScore) {
   std::mt19937 rng(49);
   std::vector<int> limits = {90, 100, 115, 130, 150, 250};
@@ -92,9 +93,17 @@ TEST(LineFilterOracle, PopularLinesAsTheLiteralScore) {
                            Game{2, 11, 23, 30, 41, 48}})
     for (const double below : {0.0, 1.0})
       limits.push_back(static_cast<int>(popularityScore(line, kPrevious) * 100 - below));
+  std::vector<LineFilters> filterSets;
   for (const int limit : limits) {
     LineFilters f;
     f.mostPopularity = limit;
+    filterSets.push_back(f);
+    f.sumFrom = 60;
+    f.sumTo = 200;
+    filterSets.push_back(f);
+  }
+  for (const LineFilters& f : filterSets) {
+    const int limit = f.mostPopularity;
     const LineFilter wide(f, kPrevious);
     LineFilter narrow(f, kPrevious);
     narrow.scoreOneLineAtATime();
