@@ -80,7 +80,7 @@ const DrawCase kDraws[] = {
     {"a winning number 0", {0, 14, 21, 28, 35, 42, 30}},
 };
 
-TEST(DrawSelections, EveryRowWhoseNumbersAscendIsOneSelectionWithItsRank) {
+TEST(DrawSelections, EachAscendingRowIsOneSelectionWithItsRank) {
   const ColumnSets sets = columnSetsOf(subsetTables());
   ASSERT_TRUE(sets.complete);
   for (const DrawCase& c : kDraws)
