@@ -167,10 +167,7 @@ struct WithThird {
 // consecutive x2 (index x2 - 1).
 struct SecondLoop {
   int x3;
-  std::uint64_t keep;
   std::size_t third;
-  const WithThird* with;
-  const KeptWords* kept;
   // Sizes 2..5 of the level of x3: bit y for each smaller y that completes
   // a rejecting combination with x3..x6 (`below`), and all ones instead
   // where x3..x6 hold one themselves (`whole`).
@@ -178,11 +175,14 @@ struct SecondLoop {
   std::array<std::uint64_t, 4> whole;
 };
 
-// The loops over x2 of one x4, x3 by x3, and the six-number rank of
-// x2 = 1, x3 = 1 with that x4 (each x3 adds its `third`).
+// The loops over x2 of one x4, x3 by x3, with what they share: the kept
+// numbers, the words with x3 and the six-number rank of x2 = 1, x3 = 1
+// (each x3 adds its `third`).
 struct Thirds {
   std::array<SecondLoop, 49> loops;
   std::size_t count = 0;
+  std::uint64_t keep = 0;
+  WithThird with;
   std::uint32_t six5 = 0;
 };
 
@@ -226,23 +226,25 @@ struct ScalarSecondLoop {
       const SecondLoop& in = thirds.loops[n];
       const auto six5 = static_cast<std::uint32_t>(thirds.six5 + in.third);
       const std::size_t firstSix = gatherSixes(t, six, six5, in.x3, kept);
-      run(in, count, rest);
+      run(thirds, in, kept, count, rest);
       clearSixes(t, firstSix, six, six5, kept);
     }
     rejected = count;
     passed = rest;
   }
 
-  [[gnu::always_inline]] static inline void run(const SecondLoop& in, std::array<std::int64_t, 7>& count,
+  [[gnu::always_inline]] static inline void run(const Thirds& thirds, const SecondLoop& in,
+                                                const KeptWords& kept, std::array<std::int64_t, 7>& count,
                                                 std::int64_t& rest) {
-    const KeptWords& kept = *in.kept;
-    const std::uint64_t* p3 = in.with->p3 + in.third;
-    const std::uint64_t* p40 = in.with->p4[0] + in.third;
-    const std::uint64_t* p41 = in.with->p4[1] + in.third;
-    const std::uint64_t* p42 = in.with->p4[2] + in.third;
-    const std::uint64_t* p50 = in.with->p5[0] + in.third;
-    const std::uint64_t* p51 = in.with->p5[1] + in.third;
-    const std::uint64_t* p52 = in.with->p5[2] + in.third;
+    const WithThird& with = thirds.with;
+    const std::uint64_t keep = thirds.keep;
+    const std::uint64_t* p3 = with.p3 + in.third;
+    const std::uint64_t* p40 = with.p4[0] + in.third;
+    const std::uint64_t* p41 = with.p4[1] + in.third;
+    const std::uint64_t* p42 = with.p4[2] + in.third;
+    const std::uint64_t* p50 = with.p5[0] + in.third;
+    const std::uint64_t* p51 = with.p5[1] + in.third;
+    const std::uint64_t* p52 = with.p5[2] + in.third;
     const std::uint64_t b2 = in.below[0], b3 = in.below[1], b4 = in.below[2], b5 = in.below[3];
     const std::uint64_t h2 = in.whole[0], h3 = in.whole[1], h4 = in.whole[2], h5 = in.whole[3];
     for (int x2 = 2; x2 < in.x3; ++x2) {
@@ -252,7 +254,7 @@ struct ScalarSecondLoop {
       const std::uint64_t w4 = b4 | p40[i] | p41[i] | p42[i] | kept.w4[i];
       const std::uint64_t w5 = b5 | p50[i] | p51[i] | p52[i] | kept.w5[i];
       // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
-      std::uint64_t line = in.keep & (bit(x2) - 2) & (0 - bitOf(in.keep, x2));
+      std::uint64_t line = keep & (bit(x2) - 2) & (0 - bitOf(keep, x2));
       // Per size, largest first, the x1 that a rejecting combination
       // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
       const std::uint64_t words[5] = {kept.w6[i], w5 | (0 - bitOf(h5, x2)), w4 | (0 - bitOf(h4, x2)),
@@ -312,8 +314,8 @@ struct Avx512SecondLoop {
     passed += _mm512_reduce_add_epi64(left);
   }
 
-  // Not inlined: the walk's outer loops keep their state over this call
-  // rather than around every loop over x2.
+  // The loops over x2 of one x4: not inlined, as it holds instructions the
+  // caller may lack (and the outer loops keep their state over the call).
   [[gnu::target(LOTTO49_AVX512), gnu::noinline]] void runAll(const Tables& t, const Thirds& thirds,
                                                              KeptWords& kept, std::size_t& six) {
     // The counts in registers for the loops: one variable each, which
@@ -323,7 +325,7 @@ struct Avx512SecondLoop {
       const SecondLoop& in = thirds.loops[n];
       const auto six5 = static_cast<std::uint32_t>(thirds.six5 + in.third);
       const std::size_t firstSix = gatherSixes(t, six, six5, in.x3, kept);
-      run(in, c.six, c.five, c.four, c.three, c.two, c.left);
+      run(thirds, in, kept, c.six, c.five, c.four, c.three, c.two, c.left);
       clearSixes(t, firstSix, six, six5, kept);
     }
     hits[0] = c.six;
@@ -346,19 +348,18 @@ struct Avx512SecondLoop {
     line = _mm512_andnot_si512(hit, line);
   }
 
-  [[gnu::target(LOTTO49_AVX512), gnu::always_inline]] static inline void run(const SecondLoop& in,
-                                                                             __m512i& six, __m512i& five,
-                                                                             __m512i& four, __m512i& three,
-                                                                             __m512i& two, __m512i& rest) {
-    const KeptWords& kept = *in.kept;
-    const std::uint64_t* p3 = in.with->p3 + in.third;
-    const std::uint64_t* p40 = in.with->p4[0] + in.third;
-    const std::uint64_t* p41 = in.with->p4[1] + in.third;
-    const std::uint64_t* p42 = in.with->p4[2] + in.third;
-    const std::uint64_t* p50 = in.with->p5[0] + in.third;
-    const std::uint64_t* p51 = in.with->p5[1] + in.third;
-    const std::uint64_t* p52 = in.with->p5[2] + in.third;
-    const __m512i keep = _mm512_set1_epi64(static_cast<long long>(in.keep));
+  [[gnu::target(LOTTO49_AVX512), gnu::always_inline]] static inline void run(
+      const Thirds& thirds, const SecondLoop& in, const KeptWords& kept, __m512i& six, __m512i& five,
+      __m512i& four, __m512i& three, __m512i& two, __m512i& rest) {
+    const WithThird& with = thirds.with;
+    const std::uint64_t* p3 = with.p3 + in.third;
+    const std::uint64_t* p40 = with.p4[0] + in.third;
+    const std::uint64_t* p41 = with.p4[1] + in.third;
+    const std::uint64_t* p42 = with.p4[2] + in.third;
+    const std::uint64_t* p50 = with.p5[0] + in.third;
+    const std::uint64_t* p51 = with.p5[1] + in.third;
+    const std::uint64_t* p52 = with.p5[2] + in.third;
+    const __m512i keep = _mm512_set1_epi64(static_cast<long long>(thirds.keep));
     const __m512i lanes = _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0);
     const __m512i b2 = _mm512_set1_epi64(static_cast<long long>(in.below[0]));
     const __m512i b3 = _mm512_set1_epi64(static_cast<long long>(in.below[1]));
@@ -389,7 +390,7 @@ struct Avx512SecondLoop {
                           _mm512_or_si512(_mm512_or_si512(lanesAt(m, p51, i), lanesAt(m, p52, i)),
                                           lanesAt(m, kept.w5.data(), i)));
       // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
-      const auto x1Lanes = static_cast<__mmask8>(m & (in.keep >> first));
+      const auto x1Lanes = static_cast<__mmask8>(m & (thirds.keep >> first));
       __m512i line = _mm512_maskz_and_epi64(x1Lanes, keep, _mm512_loadu_si512(kBelow.data() + first));
       // Per size, largest first.
       reject(line, lanesAt(m, kept.w6.data(), i), six);
@@ -432,23 +433,20 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
       kept.w4[i] = fixed.p4[3][i] | fixed.p4[4][i] | fixed.p4[5][i];
       kept.w5[i] = fixed.p5[3][i];
     }
-    // With x3 = 1 the words with x3 begin at their place for x3 = 1
-    // (C(0, 2) = 0); each x3 adds its `third`.
-    const WithThird with{
-        fixed.p3[0], {fixed.p4[0], fixed.p4[1], fixed.p4[2]}, {fixed.p5[0], fixed.p5[1], fixed.p5[2]}};
     // The levels of the x3 first, then the loops over x2, which need little
-    // else at hand.
+    // else at hand. With x3 = 1 the words with x3 begin at their place for
+    // x3 = 1 (C(0, 2) = 0); each x3 adds its `third`.
     Thirds thirds;
+    thirds.keep = keep;
+    thirds.with = {
+        fixed.p3[0], {fixed.p4[0], fixed.p4[1], fixed.p4[2]}, {fixed.p5[0], fixed.p5[1], fixed.p5[2]}};
     thirds.six5 = fixed.six5;
     for (int x3 = 3; x3 < x4; ++x3) {
       if (!bitOf(keep, x3)) continue;
       const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
       SecondLoop& loop = thirds.loops[thirds.count++];
       loop.x3 = x3;
-      loop.keep = keep;
       loop.third = rankTerm(x3, 2);
-      loop.with = &with;
-      loop.kept = &kept;
       for (std::size_t k = 2; k <= 5; ++k) {
         loop.below[k - 2] = l3.below[k];
         loop.whole[k - 2] = l3.below[k] | (0 - l3.all[k]);
