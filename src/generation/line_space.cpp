@@ -141,22 +141,67 @@ struct Tally {
   std::int64_t passed = 0;
 };
 
+// The words of x2 (index x2 - 1) that the loops of one pair x6, x5 keep
+// side by side: those of two numbers; those of three, four and five
+// numbers without x3, ORed together once for every x3 below x4; and the
+// six-number words of the x3 at hand. One block, so that the loop reads
+// them at fixed distances from one address.
+struct KeptWords {
+  std::array<std::uint64_t, 49> w2;
+  std::array<std::uint64_t, 49> w3;
+  std::array<std::uint64_t, 49> w4;
+  std::array<std::uint64_t, 49> w5;
+  std::array<std::uint64_t, 49> w6;
+};
+
+// The words of x2 with x3 and one or two of x4, x5, x6, for one x4: those
+// of a given x3 begin `third` = C(x3 - 1, 2) further on.
+struct WithThird {
+  const std::uint64_t* p3;                 // x2, x3
+  std::array<const std::uint64_t*, 3> p4;  // x2, x3 and x4, x5 or x6
+  std::array<const std::uint64_t*, 3> p5;  // x2, x3 and x4 x5, x4 x6 or x5 x6
+};
+
 // The loop over the second smallest number x2 = 2 .. x3 - 1 for fixed
 // x3..x6: the words of the combinations {x2} + V lie side by side for
 // consecutive x2 (index x2 - 1).
 struct SecondLoop {
   int x3;
-  std::uint64_t keep;
-  const std::uint64_t* n2;
-  // The words of three, four and five numbers: those with x3 first, then
-  // the ones without x3, ORed together once for every x3 below x4.
-  std::array<const std::uint64_t*, 2> p3;
-  std::array<const std::uint64_t*, 4> p4;
-  std::array<const std::uint64_t*, 4> p5;
-  const std::uint64_t* w6;
-  std::array<std::uint64_t, 7> all;    // of the level of x3
-  std::array<std::uint64_t, 7> below;  // of the level of x3
+  std::size_t third;
+  // Sizes 2..5 of the level of x3: bit y for each smaller y that completes
+  // a rejecting combination with x3..x6 (`below`), and all ones instead
+  // where x3..x6 hold one themselves (`whole`).
+  std::array<std::uint64_t, 4> below;
+  std::array<std::uint64_t, 4> whole;
 };
+
+// The loops over x2 of one x4, x3 by x3, with what they share: the kept
+// numbers, the words with x3 and the six-number rank of x2 = 1, x3 = 1
+// (each x3 adds its `third`).
+struct Thirds {
+  std::array<SecondLoop, 49> loops;
+  std::size_t count = 0;
+  std::uint64_t keep = 0;
+  WithThird with;
+  std::uint32_t six5 = 0;
+};
+
+// The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1) in `kept.w6`, as
+// the loop over x2 reads the others; `six` moves on to the next x3's. The
+// block is zero but for these, and `clearSixes` clears them again.
+[[gnu::always_inline]] inline std::size_t gatherSixes(const Tables& t, std::size_t& six, std::uint32_t six5,
+                                                      int x3, KeptWords& kept) {
+  while (t.sixRanks[six] < six5 + 1) ++six;
+  const std::size_t first = six;
+  for (; t.sixRanks[six] < six5 + static_cast<std::uint32_t>(x3) - 1; ++six)
+    kept.w6[t.sixRanks[six] - six5] = t.sixWords[six];
+  return first;
+}
+
+[[gnu::always_inline]] inline void clearSixes(const Tables& t, std::size_t first, std::size_t end,
+                                              std::uint32_t six5, KeptWords& kept) {
+  for (std::size_t k = first; k < end; ++k) kept.w6[t.sixRanks[k] - six5] = 0;
+}
 
 // Word by word, without a branch.
 struct ScalarSecondLoop {
@@ -173,27 +218,53 @@ struct ScalarSecondLoop {
     toPassed += passed;
   }
 
-  [[gnu::always_inline]] inline void run(const SecondLoop& in) {
-    const std::uint64_t b2 = in.below[2], b3 = in.below[3], b4 = in.below[4], b5 = in.below[5];
+  [[gnu::always_inline]] inline void runAll(const Tables& t, const Thirds& thirds, KeptWords& kept,
+                                            std::size_t& six) {
+    std::array<std::int64_t, 7> count = rejected;
+    std::int64_t rest = passed;
+    for (std::size_t n = 0; n < thirds.count; ++n) {
+      const SecondLoop& in = thirds.loops[n];
+      const auto six5 = static_cast<std::uint32_t>(thirds.six5 + in.third);
+      const std::size_t firstSix = gatherSixes(t, six, six5, in.x3, kept);
+      run(thirds, in, kept, count, rest);
+      clearSixes(t, firstSix, six, six5, kept);
+    }
+    rejected = count;
+    passed = rest;
+  }
+
+  [[gnu::always_inline]] static inline void run(const Thirds& thirds, const SecondLoop& in,
+                                                const KeptWords& kept, std::array<std::int64_t, 7>& count,
+                                                std::int64_t& rest) {
+    const WithThird& with = thirds.with;
+    const std::uint64_t keep = thirds.keep;
+    const std::uint64_t* p3 = with.p3 + in.third;
+    const std::uint64_t* p40 = with.p4[0] + in.third;
+    const std::uint64_t* p41 = with.p4[1] + in.third;
+    const std::uint64_t* p42 = with.p4[2] + in.third;
+    const std::uint64_t* p50 = with.p5[0] + in.third;
+    const std::uint64_t* p51 = with.p5[1] + in.third;
+    const std::uint64_t* p52 = with.p5[2] + in.third;
+    const std::uint64_t b2 = in.below[0], b3 = in.below[1], b4 = in.below[2], b5 = in.below[3];
+    const std::uint64_t h2 = in.whole[0], h3 = in.whole[1], h4 = in.whole[2], h5 = in.whole[3];
     for (int x2 = 2; x2 < in.x3; ++x2) {
       const std::size_t i = static_cast<std::size_t>(x2 - 1);
-      const std::uint64_t w2 = b2 | in.n2[i];
-      const std::uint64_t w3 = b3 | in.p3[0][i] | in.p3[1][i];
-      const std::uint64_t w4 = b4 | in.p4[0][i] | in.p4[1][i] | in.p4[2][i] | in.p4[3][i];
-      const std::uint64_t w5 = b5 | in.p5[0][i] | in.p5[1][i] | in.p5[2][i] | in.p5[3][i];
+      const std::uint64_t w2 = b2 | kept.w2[i];
+      const std::uint64_t w3 = b3 | p3[i] | kept.w3[i];
+      const std::uint64_t w4 = b4 | p40[i] | p41[i] | p42[i] | kept.w4[i];
+      const std::uint64_t w5 = b5 | p50[i] | p51[i] | p52[i] | kept.w5[i];
       // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
-      std::uint64_t line = in.keep & (bit(x2) - 2) & (0 - bitOf(in.keep, x2));
+      std::uint64_t line = keep & (bit(x2) - 2) & (0 - bitOf(keep, x2));
       // Per size, largest first, the x1 that a rejecting combination
       // holding x1 rejects, or every x1 when x2..x6 hold one themselves.
-      const std::uint64_t words[5] = {
-          in.w6[i], w5 | (0 - (in.all[5] | bitOf(b5, x2))), w4 | (0 - (in.all[4] | bitOf(b4, x2))),
-          w3 | (0 - (in.all[3] | bitOf(b3, x2))), w2 | (0 - (in.all[2] | bitOf(b2, x2)))};
+      const std::uint64_t words[5] = {kept.w6[i], w5 | (0 - bitOf(h5, x2)), w4 | (0 - bitOf(h4, x2)),
+                                      w3 | (0 - bitOf(h3, x2)), w2 | (0 - bitOf(h2, x2))};
       for (std::size_t s = 0; s < 5; ++s) {
         const std::uint64_t hit = line & words[s];
-        rejected[6 - s] += std::popcount(hit);
+        count[6 - s] += std::popcount(hit);
         line &= ~hit;
       }
-      passed += std::popcount(line);
+      rest += std::popcount(line);
     }
   }
 };
@@ -243,46 +314,91 @@ struct Avx512SecondLoop {
     passed += _mm512_reduce_add_epi64(left);
   }
 
-  [[gnu::target(LOTTO49_AVX512)]] void run(const SecondLoop& in) {
-    const __m512i keep = _mm512_set1_epi64(static_cast<long long>(in.keep));
+  // The loops over x2 of one x4: not inlined, as it holds instructions the
+  // caller may lack (and the outer loops keep their state over the call).
+  [[gnu::target(LOTTO49_AVX512), gnu::noinline]] void runAll(const Tables& t, const Thirds& thirds,
+                                                             KeptWords& kept, std::size_t& six) {
+    // The counts in registers for the loops: one variable each, which
+    // every compiler keeps out of memory.
+    Counts c{hits[0], hits[1], hits[2], hits[3], hits[4], left};
+    for (std::size_t n = 0; n < thirds.count; ++n) {
+      const SecondLoop& in = thirds.loops[n];
+      const auto six5 = static_cast<std::uint32_t>(thirds.six5 + in.third);
+      const std::size_t firstSix = gatherSixes(t, six, six5, in.x3, kept);
+      run(thirds, in, kept, c.six, c.five, c.four, c.three, c.two, c.left);
+      clearSixes(t, firstSix, six, six5, kept);
+    }
+    hits[0] = c.six;
+    hits[1] = c.five;
+    hits[2] = c.four;
+    hits[3] = c.three;
+    hits[4] = c.two;
+    left = c.left;
+  }
+
+  struct Counts {
+    __m512i six, five, four, three, two, left;
+  };
+
+  // The lines of `line` that `word` rejects counted and taken out.
+  [[gnu::target(LOTTO49_AVX512), gnu::always_inline]] static inline void reject(__m512i& line, __m512i word,
+                                                                                __m512i& count) {
+    const __m512i hit = _mm512_and_si512(line, word);
+    count = _mm512_add_epi64(count, _mm512_popcnt_epi64(hit));
+    line = _mm512_andnot_si512(hit, line);
+  }
+
+  [[gnu::target(LOTTO49_AVX512), gnu::always_inline]] static inline void run(
+      const Thirds& thirds, const SecondLoop& in, const KeptWords& kept, __m512i& six, __m512i& five,
+      __m512i& four, __m512i& three, __m512i& two, __m512i& rest) {
+    const WithThird& with = thirds.with;
+    const std::uint64_t* p3 = with.p3 + in.third;
+    const std::uint64_t* p40 = with.p4[0] + in.third;
+    const std::uint64_t* p41 = with.p4[1] + in.third;
+    const std::uint64_t* p42 = with.p4[2] + in.third;
+    const std::uint64_t* p50 = with.p5[0] + in.third;
+    const std::uint64_t* p51 = with.p5[1] + in.third;
+    const std::uint64_t* p52 = with.p5[2] + in.third;
+    const __m512i keep = _mm512_set1_epi64(static_cast<long long>(thirds.keep));
     const __m512i lanes = _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0);
-    const __m512i b2 = _mm512_set1_epi64(static_cast<long long>(in.below[2]));
-    const __m512i b3 = _mm512_set1_epi64(static_cast<long long>(in.below[3]));
-    const __m512i b4 = _mm512_set1_epi64(static_cast<long long>(in.below[4]));
-    const __m512i b5 = _mm512_set1_epi64(static_cast<long long>(in.below[5]));
+    const __m512i b2 = _mm512_set1_epi64(static_cast<long long>(in.below[0]));
+    const __m512i b3 = _mm512_set1_epi64(static_cast<long long>(in.below[1]));
+    const __m512i b4 = _mm512_set1_epi64(static_cast<long long>(in.below[2]));
+    const __m512i b5 = _mm512_set1_epi64(static_cast<long long>(in.below[3]));
     // Bit x2 of each: x2..x6 hold a rejecting combination of the size.
-    const __m512i h2 = _mm512_set1_epi64(static_cast<long long>(in.below[2] | (0 - in.all[2])));
-    const __m512i h3 = _mm512_set1_epi64(static_cast<long long>(in.below[3] | (0 - in.all[3])));
-    const __m512i h4 = _mm512_set1_epi64(static_cast<long long>(in.below[4] | (0 - in.all[4])));
-    const __m512i h5 = _mm512_set1_epi64(static_cast<long long>(in.below[5] | (0 - in.all[5])));
-    const int count = in.x3 - 2;  // x2 = 2 .. x3 - 1 at index 1 .. x3 - 2
-    for (int from = 0; from < count; from += 8) {
-      const auto m = static_cast<__mmask8>(count - from >= 8 ? 0xFF : (1u << (count - from)) - 1);
+    const __m512i h2 = _mm512_set1_epi64(static_cast<long long>(in.whole[0]));
+    const __m512i h3 = _mm512_set1_epi64(static_cast<long long>(in.whole[1]));
+    const __m512i h4 = _mm512_set1_epi64(static_cast<long long>(in.whole[2]));
+    const __m512i h5 = _mm512_set1_epi64(static_cast<long long>(in.whole[3]));
+    const int x2Count = in.x3 - 2;  // x2 = 2 .. x3 - 1 at index 1 .. x3 - 2
+    for (int from = 0; from < x2Count; from += 8) {
+      const auto m = static_cast<__mmask8>(x2Count - from >= 8 ? 0xFF : (1u << (x2Count - from)) - 1);
       const std::size_t i = static_cast<std::size_t>(from) + 1;
       const int first = from + 2;  // x2 of the first lane
       const __m512i up = _mm512_sub_epi64(_mm512_set1_epi64(63 - first), lanes);
-      const __m512i w2 = _mm512_or_si512(_mm512_or_si512(b2, lanesAt(m, in.n2, i)), wholeLanes(h2, up));
+      const __m512i w2 =
+          _mm512_or_si512(_mm512_or_si512(b2, lanesAt(m, kept.w2.data(), i)), wholeLanes(h2, up));
       const __m512i w3 =
-          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b3, lanesAt(m, in.p3[0], i)), wholeLanes(h3, up)),
-                          lanesAt(m, in.p3[1], i));
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b3, lanesAt(m, p3, i)), wholeLanes(h3, up)),
+                          lanesAt(m, kept.w3.data(), i));
       const __m512i w4 =
-          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b4, lanesAt(m, in.p4[0], i)), wholeLanes(h4, up)),
-                          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)),
-                                          lanesAt(m, in.p4[3], i)));
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b4, lanesAt(m, p40, i)), wholeLanes(h4, up)),
+                          _mm512_or_si512(_mm512_or_si512(lanesAt(m, p41, i), lanesAt(m, p42, i)),
+                                          lanesAt(m, kept.w4.data(), i)));
       const __m512i w5 =
-          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b5, lanesAt(m, in.p5[0], i)), wholeLanes(h5, up)),
-                          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p5[1], i), lanesAt(m, in.p5[2], i)),
-                                          lanesAt(m, in.p5[3], i)));
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b5, lanesAt(m, p50, i)), wholeLanes(h5, up)),
+                          _mm512_or_si512(_mm512_or_si512(lanesAt(m, p51, i), lanesAt(m, p52, i)),
+                                          lanesAt(m, kept.w5.data(), i)));
       // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
-      const auto kept = static_cast<__mmask8>(m & (in.keep >> first));
-      __m512i line = _mm512_maskz_and_epi64(kept, keep, _mm512_loadu_si512(kBelow.data() + first));
-      const __m512i words[5] = {lanesAt(m, in.w6, i), w5, w4, w3, w2};
-      for (std::size_t s = 0; s < 5; ++s) {
-        const __m512i hit = _mm512_and_si512(line, words[s]);
-        hits[s] = _mm512_add_epi64(hits[s], _mm512_popcnt_epi64(hit));
-        line = _mm512_andnot_si512(hit, line);
-      }
-      left = _mm512_add_epi64(left, _mm512_popcnt_epi64(line));
+      const auto x1Lanes = static_cast<__mmask8>(m & (thirds.keep >> first));
+      __m512i line = _mm512_maskz_and_epi64(x1Lanes, keep, _mm512_loadu_si512(kBelow.data() + first));
+      // Per size, largest first.
+      reject(line, lanesAt(m, kept.w6.data(), i), six);
+      reject(line, w5, five);
+      reject(line, w4, four);
+      reject(line, w3, three);
+      reject(line, w2, two);
+      rest = _mm512_add_epi64(rest, _mm512_popcnt_epi64(line));
     }
   }
 };
@@ -299,47 +415,44 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
   std::int64_t passed = 0;
   Inner inner;
   inner.start();
-  // The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1) for the x3 at
-  // hand, gathered so that the loop over x2 reads them like the others:
-  // zero but for the entries of that x3, which are cleared after it.
-  std::array<std::uint64_t, 49> w6{};
-  {
-    const Level l5 = line_walk::pairLevel(t, x6, x5);
-    for (int x4 = 4; x4 < x5; ++x4) {
-      if (!bitOf(keep, x4)) continue;
-      const Level l4 = line_walk::fourthLevel(t, l5, x4, x5, x6);
-      // The words of x2 with two or three of x4, x5, x6 (index x2 - 1, read
-      // at 1 .. x4 - 3), the same for every x3 below x4: ORed here once.
-      const line_walk::SecondWords fixed = line_walk::secondWords(t, 3, x4, x5, x6);
-      std::array<std::uint64_t, 49> without3;
-      std::array<std::uint64_t, 49> without4;
-      for (std::size_t i = 1; i + 3 <= static_cast<std::size_t>(x4); ++i) {
-        without3[i] = fixed.p3[1][i] | fixed.p3[2][i] | fixed.p3[3][i];
-        without4[i] = fixed.p4[3][i] | fixed.p4[4][i] | fixed.p4[5][i];
-      }
-      for (int x3 = 3; x3 < x4; ++x3) {
-        if (!bitOf(keep, x3)) continue;
-        const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
-        const line_walk::SecondWords second = line_walk::secondWords(t, x3, x4, x5, x6);
-        const std::uint32_t six5 = second.six5;
-        // The six-number words of this x3, cleared again after its loop.
-        while (t.sixRanks[six] < six5 + 1) ++six;
-        const std::size_t firstSix = six;
-        for (; t.sixRanks[six] < six5 + static_cast<std::uint32_t>(x3) - 1; ++six)
-          w6[t.sixRanks[six] - six5] = t.sixWords[six];
-        SecondLoop loop{x3,
-                        keep,
-                        t.n2,
-                        {second.p3[0], without3.data()},
-                        {second.p4[0], second.p4[1], second.p4[2], without4.data()},
-                        second.p5,
-                        w6.data(),
-                        l3.all,
-                        l3.below};
-        inner.run(loop);
-        for (std::size_t k = firstSix; k < six; ++k) w6[t.sixRanks[k] - six5] = 0;
+  KeptWords kept;
+  for (std::size_t i = 1; i + 4 <= static_cast<std::size_t>(x5); ++i) kept.w2[i] = t.n2[i];
+  // The six-number words of x2 = 2 .. x3 - 1 for the x3 at hand, gathered
+  // so that the loop over x2 reads them like the others: zero but for the
+  // entries of that x3, which are cleared after it.
+  kept.w6.fill(0);
+  const Level l5 = line_walk::pairLevel(t, x6, x5);
+  for (int x4 = 4; x4 < x5; ++x4) {
+    if (!bitOf(keep, x4)) continue;
+    const Level l4 = line_walk::fourthLevel(t, l5, x4, x5, x6);
+    // The words of x2 with two or three of x4, x5, x6 (index x2 - 1, read
+    // at 1 .. x4 - 3), the same for every x3 below x4: ORed here once.
+    const line_walk::SecondWords fixed = line_walk::secondWords(t, 1, x4, x5, x6);
+    for (std::size_t i = 1; i + 3 <= static_cast<std::size_t>(x4); ++i) {
+      kept.w3[i] = fixed.p3[1][i] | fixed.p3[2][i] | fixed.p3[3][i];
+      kept.w4[i] = fixed.p4[3][i] | fixed.p4[4][i] | fixed.p4[5][i];
+      kept.w5[i] = fixed.p5[3][i];
+    }
+    // The levels of the x3 first, then the loops over x2, which need little
+    // else at hand. With x3 = 1 the words with x3 begin at their place for
+    // x3 = 1 (C(0, 2) = 0); each x3 adds its `third`.
+    Thirds thirds;
+    thirds.keep = keep;
+    thirds.with = {
+        fixed.p3[0], {fixed.p4[0], fixed.p4[1], fixed.p4[2]}, {fixed.p5[0], fixed.p5[1], fixed.p5[2]}};
+    thirds.six5 = fixed.six5;
+    for (int x3 = 3; x3 < x4; ++x3) {
+      if (!bitOf(keep, x3)) continue;
+      const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
+      SecondLoop& loop = thirds.loops[thirds.count++];
+      loop.x3 = x3;
+      loop.third = rankTerm(x3, 2);
+      for (std::size_t k = 2; k <= 5; ++k) {
+        loop.below[k - 2] = l3.below[k];
+        loop.whole[k - 2] = l3.below[k] | (0 - l3.all[k]);
       }
     }
+    inner.runAll(t, thirds, kept, six);
   }
   inner.finish(rejected, passed);
   for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += rejected[k];
