@@ -8,6 +8,10 @@
 #include "generation/combination_rank.h"
 #include "generation/line_space_levels.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace lotto49 {
 
 namespace {
@@ -105,9 +109,211 @@ inline void countPair(const Tables& t, std::uint64_t keep, const LineFilter& fil
   }
 }
 
-// One copy for every processor and one with the popcount instruction,
-// chosen at run time as the count without filters chooses its copy.
 using CountPair = void (*)(const Tables&, std::uint64_t, const LineFilter&, int, int, Tally&);
+
+// The loop over the second smallest number x2 = 2 .. x3 - 1 for fixed
+// x3..x6, the popularity and the other filters already applied: per x2 the
+// smallest numbers that pass them (index x2), and the words of the
+// rejecting combinations {x2} + V side by side for consecutive x2 (index
+// x2 - 1), those of three and four numbers without x3 ORed once per x4.
+struct SecondLoop {
+  int x3;
+  std::uint64_t keep;
+  const std::uint64_t* passing;
+  const std::uint64_t* n2;
+  std::array<const std::uint64_t*, 2> p3;
+  std::array<const std::uint64_t*, 4> p4;
+  std::array<const std::uint64_t*, 4> p5;
+  const std::uint64_t* w6;
+  std::array<std::uint64_t, 7> all;    // of the level of x3
+  std::array<std::uint64_t, 7> below;  // of the level of x3
+};
+
+#if defined(__x86_64__)
+#define LOTTO49_AVX512 "popcnt,avx2,avx512f,avx512vl,avx512bw,avx512dq,avx512vpopcntdq"
+// GCC's own headers leave the value of an unused lane undefined on purpose
+// (_mm512_undefined_epi32), which its flow analysis then reports.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i lanesAt(__mmask8 m, const std::uint64_t* p,
+                                                                           std::size_t i) {
+  return _mm512_maskz_loadu_epi64(m, p + i);
+}
+
+// The numbers below x: bit(x) - 2, the smallest number x1 = 1 .. x - 1.
+constexpr std::array<std::uint64_t, 64> kBelow = [] {
+  std::array<std::uint64_t, 64> below{};
+  for (int x = 1; x < 64; ++x) below[static_cast<std::size_t>(x)] = bit(x) - 2;
+  return below;
+}();
+
+// All ones in the lanes where x2..x6 hold a rejecting combination of the
+// size themselves: `whole` has bit x2 set for these, and `up` (63 - x2 in
+// each lane) lifts that bit to the sign.
+[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i wholeLanes(__m512i whole, __m512i up) {
+  return _mm512_srai_epi64(_mm512_sllv_epi64(whole, up), 63);
+}
+
+// Eight x2 at once in the 64-bit lanes, which count their bits themselves.
+// The lanes keep their counts over all calls and are added up by `finish`.
+struct Avx512SecondLoop {
+  __m512i hits[5];  // sizes 6 down to 2
+  __m512i left;
+  __m512i refused;
+
+  [[gnu::target(LOTTO49_AVX512)]] void start() {
+    for (__m512i& h : hits) h = _mm512_setzero_si512();
+    left = _mm512_setzero_si512();
+    refused = _mm512_setzero_si512();
+  }
+  [[gnu::target(LOTTO49_AVX512)]] void finish(Tally& tally) const {
+    for (std::size_t s = 0; s < 5; ++s) tally.rejected[6 - s] += _mm512_reduce_add_epi64(hits[s]);
+    tally.passed += _mm512_reduce_add_epi64(left);
+    tally.filtered += _mm512_reduce_add_epi64(refused);
+  }
+
+  [[gnu::target(LOTTO49_AVX512)]] void run(const SecondLoop& in) {
+    const __m512i keep = _mm512_set1_epi64(static_cast<long long>(in.keep));
+    const __m512i lanes = _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512i b2 = _mm512_set1_epi64(static_cast<long long>(in.below[2]));
+    const __m512i b3 = _mm512_set1_epi64(static_cast<long long>(in.below[3]));
+    const __m512i b4 = _mm512_set1_epi64(static_cast<long long>(in.below[4]));
+    const __m512i b5 = _mm512_set1_epi64(static_cast<long long>(in.below[5]));
+    // Bit x2 of each: x2..x6 hold a rejecting combination of the size.
+    const __m512i h2 = _mm512_set1_epi64(static_cast<long long>(in.below[2] | (0 - in.all[2])));
+    const __m512i h3 = _mm512_set1_epi64(static_cast<long long>(in.below[3] | (0 - in.all[3])));
+    const __m512i h4 = _mm512_set1_epi64(static_cast<long long>(in.below[4] | (0 - in.all[4])));
+    const __m512i h5 = _mm512_set1_epi64(static_cast<long long>(in.below[5] | (0 - in.all[5])));
+    const int count = in.x3 - 2;  // x2 = 2 .. x3 - 1 at index 1 .. x3 - 2
+    for (int from = 0; from < count; from += 8) {
+      const auto m = static_cast<__mmask8>(count - from >= 8 ? 0xFF : (1u << (count - from)) - 1);
+      const std::size_t i = static_cast<std::size_t>(from) + 1;
+      const int first = from + 2;  // x2 of the first lane
+      // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed; the
+      // filters come first, as in the generation.
+      const auto kept = static_cast<__mmask8>(m & (in.keep >> first));
+      const __m512i all = _mm512_maskz_and_epi64(kept, keep, _mm512_loadu_si512(kBelow.data() + first));
+      const __m512i passing = lanesAt(kept, in.passing, i + 1);
+      refused = _mm512_add_epi64(refused, _mm512_popcnt_epi64(_mm512_andnot_si512(passing, all)));
+      __m512i line = _mm512_and_si512(all, passing);
+      const __m512i up = _mm512_sub_epi64(_mm512_set1_epi64(63 - first), lanes);
+      const __m512i w2 = _mm512_or_si512(_mm512_or_si512(b2, lanesAt(m, in.n2, i)), wholeLanes(h2, up));
+      const __m512i w3 =
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b3, lanesAt(m, in.p3[0], i)), wholeLanes(h3, up)),
+                          lanesAt(m, in.p3[1], i));
+      const __m512i w4 =
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b4, lanesAt(m, in.p4[0], i)), wholeLanes(h4, up)),
+                          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p4[1], i), lanesAt(m, in.p4[2], i)),
+                                          lanesAt(m, in.p4[3], i)));
+      const __m512i w5 =
+          _mm512_or_si512(_mm512_or_si512(_mm512_or_si512(b5, lanesAt(m, in.p5[0], i)), wholeLanes(h5, up)),
+                          _mm512_or_si512(_mm512_or_si512(lanesAt(m, in.p5[1], i), lanesAt(m, in.p5[2], i)),
+                                          lanesAt(m, in.p5[3], i)));
+      const __m512i words[5] = {lanesAt(m, in.w6, i), w5, w4, w3, w2};
+      for (std::size_t s = 0; s < 5; ++s) {
+        const __m512i hit = _mm512_and_si512(line, words[s]);
+        hits[s] = _mm512_add_epi64(hits[s], _mm512_popcnt_epi64(hit));
+        line = _mm512_andnot_si512(hit, line);
+      }
+      left = _mm512_add_epi64(left, _mm512_popcnt_epi64(line));
+    }
+  }
+};
+
+// The lines whose two largest numbers are x6 and x5, the loop over x2 eight
+// at a time: the filters of all x2 of an x3 first (the popularity of all at
+// once), then the loop over all of them, without a branch.
+template <bool kPopular>
+[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline void countPairWide(const Tables& t,
+                                                                              std::uint64_t keep,
+                                                                              const LineFilter& filter,
+                                                                              int x6, int x5, Tally& tally) {
+  const auto popular = [&](const PopularPart& part, const LinePart& with, int n)
+      __attribute__((always_inline)) {
+    if constexpr (kPopular) {
+      return filter.withSmaller(part, with, n);
+    } else {
+      (void)with;
+      (void)n;
+      return part;
+    }
+  };
+  if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
+  std::size_t six = line_walk::firstSixEntry(t, x6, x5);
+  Avx512SecondLoop inner;
+  inner.start();
+  // The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1) for the x3 at
+  // hand: zero but for the entries of that x3, which are cleared after it.
+  std::array<std::uint64_t, 49> w6{};
+  const LinePart q6 = filter.withSmaller(LinePart{}, x6);
+  const PopularPart r6 = popular(PopularPart{}, q6, x6);
+  const Level l5 = line_walk::pairLevel(t, x6, x5);
+  const LinePart q5 = filter.withSmaller(q6, x5);
+  const PopularPart r5 = popular(r6, q5, x5);
+  for (int x4 = 4; x4 < x5; ++x4) {
+    if (!bitOf(keep, x4)) continue;
+    const Level l4 = line_walk::fourthLevel(t, l5, x4, x5, x6);
+    const LinePart q4 = filter.withSmaller(q5, x4);
+    const PopularPart r4 = popular(r5, q4, x4);
+    // The words of x2 with two or three of x4, x5, x6 (index x2 - 1, read
+    // at 1 .. x4 - 3), the same for every x3 below x4: ORed here once.
+    const line_walk::SecondWords fixed = line_walk::secondWords(t, 3, x4, x5, x6);
+    std::array<std::uint64_t, 49> without3;
+    std::array<std::uint64_t, 49> without4;
+    for (std::size_t i = 1; i + 3 <= static_cast<std::size_t>(x4); ++i) {
+      without3[i] = fixed.p3[1][i] | fixed.p3[2][i] | fixed.p3[3][i];
+      without4[i] = fixed.p4[3][i] | fixed.p4[4][i] | fixed.p4[5][i];
+    }
+    for (int x3 = 3; x3 < x4; ++x3) {
+      if (!bitOf(keep, x3)) continue;
+      const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
+      const LinePart q3 = filter.withSmaller(q4, x3);
+      const PopularPart r3 = popular(r4, q3, x3);
+      std::array<std::uint64_t, 50> passing;  // per x2 the x1 that pass the filters
+      if constexpr (kPopular) {
+        filter.notPopularBelow(q3, r3, keep, passing);
+      } else {
+        for (int x2 = 2; x2 < x3; ++x2)
+          passing[static_cast<std::size_t>(x2)] =
+              filter.passingSmallestButPopular(filter.withSmaller(q3, x2), keep & (bit(x2) - 2));
+      }
+      const line_walk::SecondWords second = line_walk::secondWords(t, x3, x4, x5, x6);
+      const std::uint32_t six5 = second.six5;
+      while (t.sixRanks[six] < six5 + 1) ++six;
+      const std::size_t firstSix = six;
+      for (; t.sixRanks[six] < six5 + static_cast<std::uint32_t>(x3) - 1; ++six)
+        w6[t.sixRanks[six] - six5] = t.sixWords[six];
+      const SecondLoop loop{x3,
+                            keep,
+                            passing.data(),
+                            t.n2,
+                            {second.p3[0], without3.data()},
+                            {second.p4[0], second.p4[1], second.p4[2], without4.data()},
+                            second.p5,
+                            w6.data(),
+                            l3.all,
+                            l3.below};
+      inner.run(loop);
+      for (std::size_t k = firstSix; k < six; ++k) w6[t.sixRanks[k] - six5] = 0;
+    }
+  }
+  inner.finish(tally);
+}
+// One copy for every processor, one with the popcount instruction and one
+// with AVX-512 (the loop over x2 in its lanes), chosen at run time as the
+// count without filters chooses its copy.
+template <bool kPopular>
+[[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countPairAvx512(
+    const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, Tally& tally) {
+  countPairWide<kPopular>(t, keep, filter, x6, x5, tally);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
 
 template <bool kPopular>
 [[gnu::noinline, gnu::flatten]] void countPairPortable(const Tables& t, std::uint64_t keep,
@@ -124,21 +330,36 @@ template <bool kPopular>
                                                                               int x6, int x5, Tally& tally) {
   countPair<kPopular>(t, keep, filter, x6, x5, tally);
 }
+
+bool hasAvx512() {
+  static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+                             __builtin_cpu_supports("avx512vpopcntdq");
+  return avx512;
+}
 #endif
 
-CountPair countPairFor(bool popular) {
+// The copy asked for, or the fastest the processor has when it lacks that one.
+CountPair countPairFor(bool popular, LineSpaceKernel kernel) {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("popcnt")) return popular ? countPairPopcount<true> : countPairPopcount<false>;
-#endif
+  const bool popcount = __builtin_cpu_supports("popcnt");
+  if (kernel == LineSpaceKernel::portable || !popcount)
+    return popular ? countPairPortable<true> : countPairPortable<false>;
+  if (kernel == LineSpaceKernel::popcount || !hasAvx512())
+    return popular ? countPairPopcount<true> : countPairPopcount<false>;
+  return popular ? countPairAvx512<true> : countPairAvx512<false>;
+#else
+  (void)kernel;
   return popular ? countPairPortable<true> : countPairPortable<false>;
+#endif
 }
 
 }  // namespace
 
 FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const SubsetTables& tables,
                                                const ProgramParameters& parameters, int historyOffset,
-                                               int range, const ReducedSet& removed,
-                                               const LineFilter& filter) {
+                                               int range, const ReducedSet& removed, const LineFilter& filter,
+                                               LineSpaceKernel kernel) {
   const LineSpace space(history, tables, parameters, historyOffset, range);
   std::uint64_t keep = 0;
   for (int n = 1; n <= 49; ++n) keep |= bit(n);
@@ -152,7 +373,7 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
     Tally tally;
   };
   const int threads = allowedCpuCount();
-  const CountPair count = countPairFor(filter.popularityOn());
+  const CountPair count = countPairFor(filter.popularityOn(), kernel);
   std::vector<Part> parts(static_cast<std::size_t>(threads));
   forEachLineSpaceTask(static_cast<int>(tasks.size()), threads, [&](int task, int worker) {
     const LineSpaceTask& pair = tasks[static_cast<std::size_t>(task)];

@@ -22,10 +22,11 @@ struct FilteredLineSpaceCounts {
   friend bool operator==(const FilteredLineSpaceCounts&, const FilteredLineSpaceCounts&) = default;
 };
 
-// REQUIRES: as for LineSpace.
+// REQUIRES: as for LineSpace. `kernel`: the copy of the walk, as for
+// LineSpace::count (the same counts with each).
 FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const SubsetTables& tables,
                                                const ProgramParameters& parameters, int historyOffset,
-                                               int range, const ReducedSet& removed,
-                                               const LineFilter& filter);
+                                               int range, const ReducedSet& removed, const LineFilter& filter,
+                                               LineSpaceKernel kernel = LineSpaceKernel::fastest);
 
 }  // namespace lotto49

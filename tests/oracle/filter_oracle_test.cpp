@@ -342,9 +342,13 @@ TEST(FilteredLineSpace, EveryLineAsTheLiteralFilterAndTest) {
       for (const bool wide : {true, false}) {
         LineFilter filter(f, kPrevious);
         if (!wide) filter.scoreOneLineAtATime();
-        EXPECT_EQ(countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed, filter), literal)
-            << "popularity " << f.mostPopularity << ", sum " << f.sumFrom << ".." << f.sumTo
-            << (wide ? "" : ", one line at a time");
+        // Each copy of the walk (the fastest the processor has, and the others).
+        for (const LineSpaceKernel kernel :
+             {LineSpaceKernel::fastest, LineSpaceKernel::popcount, LineSpaceKernel::portable})
+          EXPECT_EQ(countFilteredLineSpace(history, subsetTables(), p, 40, 40, removed, filter, kernel),
+                    literal)
+              << "popularity " << f.mostPopularity << ", sum " << f.sumFrom << ".." << f.sumTo
+              << (wide ? "" : ", one line at a time") << ", kernel " << static_cast<int>(kernel);
       }
       for (int k = 2; k <= 6; ++k)
         rejectedAt[static_cast<std::size_t>(k)] += literal.counts.rejectedAtSize[static_cast<std::size_t>(k)];
