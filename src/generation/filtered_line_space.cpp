@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
 #include "cpus/allowed_cpus.h"
@@ -27,44 +28,77 @@ struct Tally {
   std::int64_t filtered = 0;
 };
 
+// With "no popular lines" on, the answers of the filters are found before
+// the walk, beside the search for its tables (they need none), and kept bit
+// by bit: per pair of the two largest numbers x6, x5, the lines below them
+// by colex rank, rankTerm(x2, 2) + rankTerm(x3, 3) + rankTerm(x4, 4) the
+// first bit of x1 = 1 .. x2 - 1 (bit x1 - 1 after it).
+std::size_t keptWordsOf(int x5) { return rankTerm(x5, 4) / 64 + 2; }  // C(x5 - 1, 4) lines
+
+inline void keepAnswer(std::uint64_t* words, std::uint32_t first, std::uint64_t passing) {
+  const std::uint64_t bits = passing >> 1;  // x1 = 1 at bit 0
+  const std::uint32_t at = first % 64;
+  words[first / 64] |= bits << at;
+  if (at != 0) words[first / 64 + 1] |= bits >> (64 - at);
+}
+
+// The kept answer for x1 = 1 .. x2 - 1, bit x1 as the walk reads it.
+inline std::uint64_t keptAnswer(const std::uint64_t* words, std::uint32_t first, int x2) {
+  const std::uint32_t at = first % 64;
+  std::uint64_t bits = words[first / 64] >> at;
+  if (at != 0) bits |= words[first / 64 + 1] << (64 - at);
+  return (bits << 1) & (bit(x2) - 2);
+}
+
+// The answers of the lines whose two largest numbers are x6 and x5, into
+// `words` (keptWordsOf(x5) of them).
+void keepAnswers(const LineFilter& filter, std::uint64_t keep, int x6, int x5, std::uint64_t* words) {
+  std::fill(words, words + keptWordsOf(x5), 0);
+  if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
+  const LinePart q6 = filter.withSmaller(LinePart{}, x6);
+  const PopularPart r6 = filter.withSmaller(PopularPart{}, q6, x6);
+  const LinePart q5 = filter.withSmaller(q6, x5);
+  const PopularPart r5 = filter.withSmaller(r6, q5, x5);
+  for (int x4 = 4; x4 < x5; ++x4) {
+    if (!bitOf(keep, x4)) continue;
+    const LinePart q4 = filter.withSmaller(q5, x4);
+    const PopularPart r4 = filter.withSmaller(r5, q4, x4);
+    for (int x3 = 3; x3 < x4; ++x3) {
+      if (!bitOf(keep, x3)) continue;
+      const LinePart q3 = filter.withSmaller(q4, x3);
+      const PopularPart r3 = filter.withSmaller(r4, q3, x3);
+      std::array<std::uint64_t, 50> passing;  // per x2 the x1 that pass the filters
+      filter.notPopularBelow(q3, r3, keep, passing);
+      const std::uint32_t above = rankTerm(x3, 3) + rankTerm(x4, 4);
+      for (int x2 = 2; x2 < x3; ++x2)
+        if (bitOf(keep, x2))
+          keepAnswer(words, above + rankTerm(x2, 2), passing[static_cast<std::size_t>(x2)]);
+    }
+  }
+}
+
 // The lines whose two largest numbers are x6 and x5. kPopular: whether "no
-// popular lines" is on; without it the walk keeps nothing for the
-// popularity score.
+// popular lines" is on; the answers of the filters are then read from
+// `kept` (see keepAnswers), otherwise found here.
 template <bool kPopular>
 inline void countPair(const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5,
-                      Tally& tally) {
-  // The popularity parts of the numbers fixed so far (unused without kPopular).
-  const auto popular = [&](const PopularPart& part, const LinePart& with, int n)
-      __attribute__((always_inline)) {
-    if constexpr (kPopular) {
-      return filter.withSmaller(part, with, n);
-    } else {
-      (void)with;
-      (void)n;
-      return part;
-    }
-  };
+                      const std::uint64_t* kept, Tally& tally) {
   if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
   // The next six-number entry: the loops meet their ranks in ascending order.
   std::size_t six = line_walk::firstSixEntry(t, x6, x5);
   const LinePart q6 = filter.withSmaller(LinePart{}, x6);
-  const PopularPart r6 = popular(PopularPart{}, q6, x6);
   {
     const Level l5 = line_walk::pairLevel(t, x6, x5);
     const LinePart q5 = filter.withSmaller(q6, x5);
-    const PopularPart r5 = popular(r6, q5, x5);
     for (int x4 = 4; x4 < x5; ++x4) {
       if (!bitOf(keep, x4)) continue;
       const Level l4 = line_walk::fourthLevel(t, l5, x4, x5, x6);
       const LinePart q4 = filter.withSmaller(q5, x4);
-      const PopularPart r4 = popular(r5, q4, x4);
       for (int x3 = 3; x3 < x4; ++x3) {
         if (!bitOf(keep, x3)) continue;
         const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
         const LinePart q3 = filter.withSmaller(q4, x3);
-        const PopularPart r3 = popular(r4, q3, x3);
-        std::array<std::uint64_t, 50> notPopular;  // per x2 the x1 within the popularity limit
-        if constexpr (kPopular) filter.notPopularBelow(q3, r3, keep, notPopular);
+        const std::uint32_t above = rankTerm(x3, 3) + rankTerm(x4, 4);
         const line_walk::SecondWords second = line_walk::secondWords(t, x3, x4, x5, x6);
         const auto& p3 = second.p3;
         const auto& p4 = second.p4;
@@ -77,7 +111,7 @@ inline void countPair(const Tables& t, std::uint64_t keep, const LineFilter& fil
           // The filters come first, as in the generation: a line they refuse never meets the test.
           std::uint64_t passing = 0;
           if constexpr (kPopular)
-            passing = notPopular[i + 1];
+            passing = keptAnswer(kept, above + rankTerm(x2, 2), x2);
           else
             passing = filter.passingSmallestButPopular(filter.withSmaller(q3, x2), line);
           tally.filtered += std::popcount(line & ~passing);
@@ -109,7 +143,8 @@ inline void countPair(const Tables& t, std::uint64_t keep, const LineFilter& fil
   }
 }
 
-using CountPair = void (*)(const Tables&, std::uint64_t, const LineFilter&, int, int, Tally&);
+using CountPair = void (*)(const Tables&, std::uint64_t, const LineFilter&, int, int, const std::uint64_t*,
+                           Tally&);
 
 // The loop over the second smallest number x2 = 2 .. x3 - 1 for fixed
 // x3..x6, the popularity and the other filters already applied: per x2 the
@@ -127,6 +162,10 @@ struct SecondLoop {
   const std::uint64_t* w6;
   std::array<std::uint64_t, 7> all;    // of the level of x3
   std::array<std::uint64_t, 7> below;  // of the level of x3
+  // With "no popular lines" on, the answers are read from the kept bits
+  // instead (see keepAnswers), those of x3..x6 beginning at bit keptAbove.
+  const std::uint64_t* kept = nullptr;
+  std::uint32_t keptAbove = 0;
 };
 
 #if defined(__x86_64__)
@@ -148,6 +187,13 @@ constexpr std::array<std::uint64_t, 64> kBelow = [] {
   std::array<std::uint64_t, 64> below{};
   for (int x = 1; x < 64; ++x) below[static_cast<std::size_t>(x)] = bit(x) - 2;
   return below;
+}();
+
+// rankTerm(x, 2) = C(x - 1, 2) for x = 1 .. 63 (0 at 0).
+constexpr std::array<std::uint64_t, 64> kPairRanks = [] {
+  std::array<std::uint64_t, 64> ranks{};
+  for (std::uint64_t x = 1; x < 64; ++x) ranks[x] = (x - 1) * (x - 2) / 2;
+  return ranks;
 }();
 
 // All ones in the lanes where x2..x6 hold a rejecting combination of the
@@ -196,7 +242,24 @@ struct Avx512SecondLoop {
       // filters come first, as in the generation.
       const auto kept = static_cast<__mmask8>(m & (in.keep >> first));
       const __m512i all = _mm512_maskz_and_epi64(kept, keep, _mm512_loadu_si512(kBelow.data() + first));
-      const __m512i passing = lanesAt(kept, in.passing, i + 1);
+      __m512i passing;
+      if (in.kept != nullptr) {
+        // The bits of x1 = 1 .. of each x2 from the two words they lie in.
+        const __m512i at =
+            _mm512_add_epi64(_mm512_set1_epi64(in.keptAbove), _mm512_loadu_si512(kPairRanks.data() + first));
+        const __m512i word = _mm512_srli_epi64(at, 6);
+        const __m512i shift = _mm512_and_si512(at, _mm512_set1_epi64(63));
+        const __m512i low = _mm512_mask_i64gather_epi64(_mm512_setzero_si512(), kept, word, in.kept, 8);
+        const __m512i high = _mm512_mask_i64gather_epi64(
+            _mm512_setzero_si512(), kept, _mm512_add_epi64(word, _mm512_set1_epi64(1)), in.kept, 8);
+        // A shift by 64 (the bits in one word) gives 0.
+        passing = _mm512_slli_epi64(
+            _mm512_or_si512(_mm512_srlv_epi64(low, shift),
+                            _mm512_sllv_epi64(high, _mm512_sub_epi64(_mm512_set1_epi64(64), shift))),
+            1);
+      } else {
+        passing = lanesAt(kept, in.passing, i + 1);
+      }
       refused = _mm512_add_epi64(refused, _mm512_popcnt_epi64(_mm512_andnot_si512(passing, all)));
       __m512i line = _mm512_and_si512(all, passing);
       const __m512i up = _mm512_sub_epi64(_mm512_set1_epi64(63 - first), lanes);
@@ -227,20 +290,9 @@ struct Avx512SecondLoop {
 // at a time: the filters of all x2 of an x3 first (the popularity of all at
 // once), then the loop over all of them, without a branch.
 template <bool kPopular>
-[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline void countPairWide(const Tables& t,
-                                                                              std::uint64_t keep,
-                                                                              const LineFilter& filter,
-                                                                              int x6, int x5, Tally& tally) {
-  const auto popular = [&](const PopularPart& part, const LinePart& with, int n)
-      __attribute__((always_inline)) {
-    if constexpr (kPopular) {
-      return filter.withSmaller(part, with, n);
-    } else {
-      (void)with;
-      (void)n;
-      return part;
-    }
-  };
+[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline void countPairWide(
+    const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, const std::uint64_t* kept,
+    Tally& tally) {
   if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
   std::size_t six = line_walk::firstSixEntry(t, x6, x5);
   Avx512SecondLoop inner;
@@ -249,15 +301,12 @@ template <bool kPopular>
   // hand: zero but for the entries of that x3, which are cleared after it.
   std::array<std::uint64_t, 49> w6{};
   const LinePart q6 = filter.withSmaller(LinePart{}, x6);
-  const PopularPart r6 = popular(PopularPart{}, q6, x6);
   const Level l5 = line_walk::pairLevel(t, x6, x5);
   const LinePart q5 = filter.withSmaller(q6, x5);
-  const PopularPart r5 = popular(r6, q5, x5);
   for (int x4 = 4; x4 < x5; ++x4) {
     if (!bitOf(keep, x4)) continue;
     const Level l4 = line_walk::fourthLevel(t, l5, x4, x5, x6);
     const LinePart q4 = filter.withSmaller(q5, x4);
-    const PopularPart r4 = popular(r5, q4, x4);
     // The words of x2 with two or three of x4, x5, x6 (index x2 - 1, read
     // at 1 .. x4 - 3), the same for every x3 below x4: ORed here once.
     const line_walk::SecondWords fixed = line_walk::secondWords(t, 3, x4, x5, x6);
@@ -271,11 +320,9 @@ template <bool kPopular>
       if (!bitOf(keep, x3)) continue;
       const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
       const LinePart q3 = filter.withSmaller(q4, x3);
-      const PopularPart r3 = popular(r4, q3, x3);
-      std::array<std::uint64_t, 50> passing;  // per x2 the x1 that pass the filters
-      if constexpr (kPopular) {
-        filter.notPopularBelow(q3, r3, keep, passing);
-      } else {
+      std::array<std::uint64_t, 50>
+          passing;  // per x2 the x1 that pass the filters (read in the lanes with popularity on)
+      if constexpr (!kPopular) {
         for (int x2 = 2; x2 < x3; ++x2)
           passing[static_cast<std::size_t>(x2)] =
               filter.passingSmallestButPopular(filter.withSmaller(q3, x2), keep & (bit(x2) - 2));
@@ -295,7 +342,9 @@ template <bool kPopular>
                             second.p5,
                             w6.data(),
                             l3.all,
-                            l3.below};
+                            l3.below,
+                            kPopular ? kept : nullptr,
+                            rankTerm(x3, 3) + rankTerm(x4, 4)};
       inner.run(loop);
       for (std::size_t k = firstSix; k < six; ++k) w6[t.sixRanks[k] - six5] = 0;
     }
@@ -307,8 +356,9 @@ template <bool kPopular>
 // count without filters chooses its copy.
 template <bool kPopular>
 [[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countPairAvx512(
-    const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, Tally& tally) {
-  countPairWide<kPopular>(t, keep, filter, x6, x5, tally);
+    const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, const std::uint64_t* kept,
+    Tally& tally) {
+  countPairWide<kPopular>(t, keep, filter, x6, x5, kept, tally);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -318,17 +368,16 @@ template <bool kPopular>
 template <bool kPopular>
 [[gnu::noinline, gnu::flatten]] void countPairPortable(const Tables& t, std::uint64_t keep,
                                                        const LineFilter& filter, int x6, int x5,
-                                                       Tally& tally) {
-  countPair<kPopular>(t, keep, filter, x6, x5, tally);
+                                                       const std::uint64_t* kept, Tally& tally) {
+  countPair<kPopular>(t, keep, filter, x6, x5, kept, tally);
 }
 
 #if defined(__x86_64__)
 template <bool kPopular>
-[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countPairPopcount(const Tables& t,
-                                                                              std::uint64_t keep,
-                                                                              const LineFilter& filter,
-                                                                              int x6, int x5, Tally& tally) {
-  countPair<kPopular>(t, keep, filter, x6, x5, tally);
+[[gnu::noinline, gnu::flatten, gnu::target("popcnt")]] void countPairPopcount(
+    const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, const std::uint64_t* kept,
+    Tally& tally) {
+  countPair<kPopular>(t, keep, filter, x6, x5, kept, tally);
 }
 
 bool hasAvx512() {
@@ -360,25 +409,41 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
                                                const ProgramParameters& parameters, int historyOffset,
                                                int range, const ReducedSet& removed, const LineFilter& filter,
                                                LineSpaceKernel kernel) {
-  const LineSpace space(history, tables, parameters, historyOffset, range);
   std::uint64_t keep = 0;
   for (int n = 1; n <= 49; ++n) keep |= bit(n);
   for (const std::int16_t n : removed)
     if (n >= 1 && n <= 49) keep &= ~bit(n);
+  const std::vector<LineSpaceTask>& tasks = lineSpaceTasks();
+  const bool popular = filter.popularityOn();
+  // With "no popular lines" on, per task its kept answers (each task fills its own words).
+  std::vector<std::size_t> keptAt;
+  std::unique_ptr<std::uint64_t[]> kept;
+  if (popular) {
+    keptAt.reserve(tasks.size() + 1);
+    keptAt.push_back(0);
+    for (const LineSpaceTask& pair : tasks) keptAt.push_back(keptAt.back() + keptWordsOf(pair.x5));
+    kept = std::make_unique_for_overwrite<std::uint64_t[]>(keptAt.back());
+  }
+  const LineSpace space(history, tables, parameters, historyOffset, range,
+                        popular ? static_cast<int>(tasks.size()) : 0, [&](int task) {
+                          const LineSpaceTask& pair = tasks[static_cast<std::size_t>(task)];
+                          keepAnswers(filter, keep, pair.x6, pair.x5,
+                                      kept.get() + keptAt[static_cast<std::size_t>(task)]);
+                        });
   const Tables t{space.smallerWords(2), space.smallerWords(3), space.smallerWords(4), space.smallerWords(5),
                  space.sixRanks(),      space.sixWords(),      space.sixCount()};
   // The pairs of the two largest numbers over the threads, each adding up its own tally.
-  const std::vector<LineSpaceTask>& tasks = lineSpaceTasks();
   struct alignas(64) Part {  // a cache line of its own
     Tally tally;
   };
   const int threads = allowedCpuCount();
-  const CountPair count = countPairFor(filter.popularityOn(), kernel);
+  const CountPair count = countPairFor(popular, kernel);
   std::vector<Part> parts(static_cast<std::size_t>(threads));
   forEachLineSpaceTask(static_cast<int>(tasks.size()), threads, [&](int task, int worker) {
     const LineSpaceTask& pair = tasks[static_cast<std::size_t>(task)];
     Tally& part = parts[static_cast<std::size_t>(worker)].tally;
-    count(t, keep, filter, pair.x6, pair.x5, part);
+    count(t, keep, filter, pair.x6, pair.x5,
+          popular ? kept.get() + keptAt[static_cast<std::size_t>(task)] : nullptr, part);
   });
   Tally tally;
   for (const Part& part : parts) {

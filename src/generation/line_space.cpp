@@ -50,7 +50,12 @@ using line_walk::bitOf;
 }  // namespace
 
 LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables,
-                     const ProgramParameters& parameters, int historyOffset, int range) {
+                     const ProgramParameters& parameters, int historyOffset, int range)
+    : LineSpace(history, tables, parameters, historyOffset, range, 0, [](int) {}) {}
+
+LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables,
+                     const ProgramParameters& parameters, int historyOffset, int range, int alongsideTasks,
+                     const std::function<void(int task)>& alongside) {
   // Sets the bit of the smallest number in the word of the others.
   auto note = [this](const Numbers& numbers, int k) {
     if (k == 6) {
@@ -100,14 +105,26 @@ LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables,
   if (threads <= 1) {
     for (int k = 2; k <= 5; ++k) zero(k);
     findRejectingCombinations(history, tables, parameters, historyOffset, range, noteSet, 1);
+    for (int task = 0; task < alongsideTasks; ++task) alongside(task);
   } else {
     // Each size on a thread of its own, the largest (the most work) first,
     // and the five-number words, the most memory, zeroed beside their
-    // search; the five-number combinations are noted once both are done.
+    // search; the five-number combinations are noted by whichever of the
+    // two ends last, while the other tasks go on. The caller's tasks follow,
+    // taken up by the threads the sizes leave.
     RejectingSet fives;
-    forEachLineSpaceTask(6, threads, [&](int task, int) {
+    std::atomic<int> fivesReady{0};
+    const auto noteFives = [&] {
+      if (fivesReady.fetch_add(1) == 1 && fives.size == 5) noteSet(fives);
+    };
+    forEachLineSpaceTask(6 + alongsideTasks, threads, [&](int task, int) {
+      if (task >= 6) {
+        alongside(task - 6);
+        return;
+      }
       if (task == 2) {
         zero(5);
+        noteFives();
         return;
       }
       const int size = task < 2 ? 6 - task : 7 - task;
@@ -124,8 +141,8 @@ LineSpace::LineSpace(const DrawHistory& history, const SubsetTables& tables,
               noteSet(set);
           },
           1);
+      if (size == 5) noteFives();
     });
-    if (fives.size == 5) noteSet(fives);
   }
   sixRanks_.push_back(UINT32_MAX);
   sixWords_.push_back(0);

@@ -57,6 +57,11 @@ class LineSpace {
   // and <= 65536.
   LineSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
             int historyOffset, int range);
+  // The same, with `alongside(0 .. alongsideTasks - 1)` run on the threads
+  // the search for the tables leaves idle (after the tables with one thread),
+  // for work of the caller's that needs no table.
+  LineSpace(const DrawHistory& history, const SubsetTables& tables, const ProgramParameters& parameters,
+            int historyOffset, int range, int alongsideTasks, const std::function<void(int task)>& alongside);
 
   // Classifies every line. A removed number outside 1..49 removes nothing;
   // a line with a removed number counts as removed whether or not the test
