@@ -33,7 +33,8 @@ struct Tally {
 // by bit: per pair of the two largest numbers x6, x5, the lines below them
 // by colex rank, rankTerm(x2, 2) + rankTerm(x3, 3) + rankTerm(x4, 4) the
 // first bit of x1 = 1 .. x2 - 1 (bit x1 - 1 after it).
-std::size_t keptWordsOf(int x5) { return rankTerm(x5, 4) / 64 + 2; }  // C(x5 - 1, 4) lines
+// C(x5 - 1, 4) lines, and eight words more: the walk reads eight words from the first of eight x2.
+std::size_t keptWordsOf(int x5) { return rankTerm(x5, 4) / 64 + 2 + 8; }
 
 inline void keepAnswer(std::uint64_t* words, std::uint32_t first, std::uint64_t passing) {
   const std::uint64_t bits = passing >> 1;  // x1 = 1 at bit 0
@@ -245,13 +246,17 @@ struct Avx512SecondLoop {
       __m512i passing;
       if (in.kept != nullptr) {
         // The bits of x1 = 1 .. of each x2 from the two words they lie in.
+        // The bits of eight consecutive x2 follow each other, at most 7 * 46
+        // + 47 of them: with the place of the first in its word, all lie in
+        // the eight words from the first one's.
+        const std::uint32_t firstBit = in.keptAbove + static_cast<std::uint32_t>(kPairRanks[first]);
+        const __m512i window = _mm512_loadu_si512(in.kept + firstBit / 64);
         const __m512i at =
             _mm512_add_epi64(_mm512_set1_epi64(in.keptAbove), _mm512_loadu_si512(kPairRanks.data() + first));
-        const __m512i word = _mm512_srli_epi64(at, 6);
+        const __m512i word = _mm512_sub_epi64(_mm512_srli_epi64(at, 6), _mm512_set1_epi64(firstBit / 64));
         const __m512i shift = _mm512_and_si512(at, _mm512_set1_epi64(63));
-        const __m512i low = _mm512_mask_i64gather_epi64(_mm512_setzero_si512(), kept, word, in.kept, 8);
-        const __m512i high = _mm512_mask_i64gather_epi64(
-            _mm512_setzero_si512(), kept, _mm512_add_epi64(word, _mm512_set1_epi64(1)), in.kept, 8);
+        const __m512i low = _mm512_permutexvar_epi64(word, window);
+        const __m512i high = _mm512_permutexvar_epi64(_mm512_add_epi64(word, _mm512_set1_epi64(1)), window);
         // A shift by 64 (the bits in one word) gives 0.
         passing = _mm512_slli_epi64(
             _mm512_or_si512(_mm512_srlv_epi64(low, shift),
