@@ -11,12 +11,8 @@
 #include <vector>
 
 #include "cpus/allowed_cpus.h"
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "generation/combination_rank.h"
+#include "generation/line_space_lanes.h"
 #include "generation/line_space_levels.h"
 #include "generation/rejecting_combinations.h"
 
@@ -287,7 +283,6 @@ struct ScalarSecondLoop {
 };
 
 #if defined(__x86_64__)
-#define LOTTO49_AVX512 "popcnt,avx2,avx512f,avx512vl,avx512bw,avx512dq,avx512vpopcntdq"
 // GCC's own headers leave the value of an unused lane undefined on purpose
 // (_mm512_undefined_epi32), which its flow analysis then reports.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -295,24 +290,9 @@ struct ScalarSecondLoop {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i lanesAt(__mmask8 m, const std::uint64_t* p,
-                                                                           std::size_t i) {
-  return _mm512_maskz_loadu_epi64(m, p + i);
-}
-
-// The numbers below x: bit(x) - 2, the smallest number x1 = 1 .. x - 1.
-constexpr std::array<std::uint64_t, 64> kBelow = [] {
-  std::array<std::uint64_t, 64> below{};
-  for (int x = 1; x < 64; ++x) below[static_cast<std::size_t>(x)] = bit(x) - 2;
-  return below;
-}();
-
-// All ones in the lanes where x2..x6 hold a rejecting combination of the
-// size themselves (every x1 is rejected): `whole` has bit x2 set for these,
-// and `up` is 63 - x2 in each lane, which lifts that bit to the sign.
-[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i wholeLanes(__m512i whole, __m512i up) {
-  return _mm512_srai_epi64(_mm512_sllv_epi64(whole, up), 63);
-}
+using line_walk::kBelow;
+using line_walk::lanesAt;
+using line_walk::wholeLanes;
 
 // Eight x2 at once in the 64-bit lanes of AVX-512, which count their bits
 // themselves; the same words as the scalar loop. The lanes keep their
