@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cpus/allowed_cpus.h"
@@ -160,10 +161,6 @@ struct SecondLoop {
   const std::uint64_t* w6;
   std::array<std::uint64_t, 7> all;    // of the level of x3
   std::array<std::uint64_t, 7> below;  // of the level of x3
-  // With "no popular lines" on, the answers are read from the kept bits
-  // instead (see keepAnswers), those of x3..x6 beginning at bit keptAbove.
-  const std::uint64_t* kept = nullptr;
-  std::uint32_t keptAbove = 0;
 };
 
 #if defined(__x86_64__)
@@ -177,13 +174,6 @@ struct SecondLoop {
 using line_walk::kBelow;
 using line_walk::lanesAt;
 using line_walk::wholeLanes;
-
-// rankTerm(x, 2) = C(x - 1, 2) for x = 1 .. 63 (0 at 0).
-constexpr std::array<std::uint64_t, 64> kPairRanks = [] {
-  std::array<std::uint64_t, 64> ranks{};
-  for (std::uint64_t x = 1; x < 64; ++x) ranks[x] = (x - 1) * (x - 2) / 2;
-  return ranks;
-}();
 
 // Eight x2 at once in the 64-bit lanes, which count their bits themselves.
 // The lanes keep their counts over all calls and are added up by `finish`.
@@ -224,28 +214,7 @@ struct Avx512SecondLoop {
       // filters come first, as in the generation.
       const auto kept = static_cast<__mmask8>(m & (in.keep >> first));
       const __m512i all = _mm512_maskz_and_epi64(kept, keep, _mm512_loadu_si512(kBelow.data() + first));
-      __m512i passing;
-      if (in.kept != nullptr) {
-        // The bits of x1 = 1 .. of each x2 from the two words they lie in.
-        // The bits of eight consecutive x2 follow each other, at most 7 * 46
-        // + 47 of them: with the place of the first in its word, all lie in
-        // the eight words from the first one's.
-        const std::uint32_t firstBit = in.keptAbove + static_cast<std::uint32_t>(kPairRanks[first]);
-        const __m512i window = _mm512_loadu_si512(in.kept + firstBit / 64);
-        const __m512i at =
-            _mm512_add_epi64(_mm512_set1_epi64(in.keptAbove), _mm512_loadu_si512(kPairRanks.data() + first));
-        const __m512i word = _mm512_sub_epi64(_mm512_srli_epi64(at, 6), _mm512_set1_epi64(firstBit / 64));
-        const __m512i shift = _mm512_and_si512(at, _mm512_set1_epi64(63));
-        const __m512i low = _mm512_permutexvar_epi64(word, window);
-        const __m512i high = _mm512_permutexvar_epi64(_mm512_add_epi64(word, _mm512_set1_epi64(1)), window);
-        // A shift by 64 (the bits in one word) gives 0.
-        passing = _mm512_slli_epi64(
-            _mm512_or_si512(_mm512_srlv_epi64(low, shift),
-                            _mm512_sllv_epi64(high, _mm512_sub_epi64(_mm512_set1_epi64(64), shift))),
-            1);
-      } else {
-        passing = lanesAt(kept, in.passing, i + 1);
-      }
+      const __m512i passing = lanesAt(kept, in.passing, i + 1);
       refused = _mm512_add_epi64(refused, _mm512_popcnt_epi64(_mm512_andnot_si512(passing, all)));
       __m512i line = _mm512_and_si512(all, passing);
       const __m512i up = _mm512_sub_epi64(_mm512_set1_epi64(63 - first), lanes);
@@ -273,12 +242,13 @@ struct Avx512SecondLoop {
 };
 
 // The lines whose two largest numbers are x6 and x5, the loop over x2 eight
-// at a time: the filters of all x2 of an x3 first (the popularity of all at
-// once), then the loop over all of them, without a branch.
-template <bool kPopular>
-[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline void countPairWide(
-    const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, const std::uint64_t* kept,
-    Tally& tally) {
+// at a time: the filters of all x2 of an x3 first, then the loop over all
+// of them, without a branch. With "no popular lines" on, the count without
+// filters walks the kept answers instead (LineSpace::countKept).
+[[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline void countPairWide(const Tables& t,
+                                                                              std::uint64_t keep,
+                                                                              const LineFilter& filter,
+                                                                              int x6, int x5, Tally& tally) {
   if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
   std::size_t six = line_walk::firstSixEntry(t, x6, x5);
   Avx512SecondLoop inner;
@@ -306,13 +276,10 @@ template <bool kPopular>
       if (!bitOf(keep, x3)) continue;
       const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
       const LinePart q3 = filter.withSmaller(q4, x3);
-      std::array<std::uint64_t, 50>
-          passing;  // per x2 the x1 that pass the filters (read in the lanes with popularity on)
-      if constexpr (!kPopular) {
-        for (int x2 = 2; x2 < x3; ++x2)
-          passing[static_cast<std::size_t>(x2)] =
-              filter.passingSmallestButPopular(filter.withSmaller(q3, x2), keep & (bit(x2) - 2));
-      }
+      std::array<std::uint64_t, 50> passing;  // per x2 the x1 that pass the filters
+      for (int x2 = 2; x2 < x3; ++x2)
+        passing[static_cast<std::size_t>(x2)] =
+            filter.passingSmallestButPopular(filter.withSmaller(q3, x2), keep & (bit(x2) - 2));
       const line_walk::SecondWords second = line_walk::secondWords(t, x3, x4, x5, x6);
       const std::uint32_t six5 = second.six5;
       while (t.sixRanks[six] < six5 + 1) ++six;
@@ -328,9 +295,7 @@ template <bool kPopular>
                             second.p5,
                             w6.data(),
                             l3.all,
-                            l3.below,
-                            kPopular ? kept : nullptr,
-                            rankTerm(x3, 3) + rankTerm(x4, 4)};
+                            l3.below};
       inner.run(loop);
       for (std::size_t k = firstSix; k < six; ++k) w6[t.sixRanks[k] - six5] = 0;
     }
@@ -339,12 +304,12 @@ template <bool kPopular>
 }
 // One copy for every processor, one with the popcount instruction and one
 // with AVX-512 (the loop over x2 in its lanes), chosen at run time as the
-// count without filters chooses its copy.
-template <bool kPopular>
+// count without filters chooses its copy (with "no popular lines" on, the
+// count without filters walks the kept answers: LineSpace::countKept).
 [[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countPairAvx512(
-    const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, const std::uint64_t* kept,
+    const Tables& t, std::uint64_t keep, const LineFilter& filter, int x6, int x5, const std::uint64_t*,
     Tally& tally) {
-  countPairWide<kPopular>(t, keep, filter, x6, x5, kept, tally);
+  countPairWide(t, keep, filter, x6, x5, tally);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -382,7 +347,7 @@ CountPair countPairFor(bool popular, LineSpaceKernel kernel) {
     return popular ? countPairPortable<true> : countPairPortable<false>;
   if (kernel == LineSpaceKernel::popcount || !hasAvx512())
     return popular ? countPairPopcount<true> : countPairPopcount<false>;
-  return popular ? countPairAvx512<true> : countPairAvx512<false>;
+  return popular ? countPairPopcount<true> : countPairAvx512;
 #else
   (void)kernel;
   return popular ? countPairPortable<true> : countPairPortable<false>;
@@ -416,13 +381,24 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
                           keepAnswers(filter, keep, pair.x6, pair.x5,
                                       kept.get() + keptAt[static_cast<std::size_t>(task)]);
                         });
+  const int threads = allowedCpuCount();
+  FilteredLineSpaceCounts result;
+  LineSpaceCounts& counts = result.counts;
+  // With the kept answers, the walk of the count without filters, which
+  // reads them in its lanes.
+  if (popular && kernel != LineSpaceKernel::portable && kernel != LineSpaceKernel::popcount) {
+    if (const std::optional<LineSpaceCounts> walked =
+            space.countKept(removed, kept.get(), keptAt.data(), result.filtered, threads)) {
+      counts = *walked;
+      return result;
+    }
+  }
   const Tables t{space.smallerWords(2), space.smallerWords(3), space.smallerWords(4), space.smallerWords(5),
                  space.sixRanks(),      space.sixWords(),      space.sixCount()};
   // The pairs of the two largest numbers over the threads, each adding up its own tally.
   struct alignas(64) Part {  // a cache line of its own
     Tally tally;
   };
-  const int threads = allowedCpuCount();
   const CountPair count = countPairFor(popular, kernel);
   std::vector<Part> parts(static_cast<std::size_t>(threads));
   forEachLineSpaceTask(static_cast<int>(tasks.size()), threads, [&](int task, int worker) {
@@ -437,8 +413,6 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
     tally.passed += part.tally.passed;
     tally.filtered += part.tally.filtered;
   }
-  FilteredLineSpaceCounts result;
-  LineSpaceCounts& counts = result.counts;
   for (int k = 2; k <= 6; ++k) {
     counts.rejectedAtSize[static_cast<std::size_t>(k)] = tally.rejected[static_cast<std::size_t>(k)];
     counts.rejected += tally.rejected[static_cast<std::size_t>(k)];

@@ -152,6 +152,7 @@ using line_walk::Tables;
 struct Tally {
   std::array<std::int64_t, 7> rejected{};
   std::int64_t passed = 0;
+  std::int64_t refused = 0;  // by kept answers
 };
 
 // The words of x2 (index x2 - 1) that the loops of one pair x6, x5 keep
@@ -180,6 +181,7 @@ struct WithThird {
 // consecutive x2 (index x2 - 1).
 struct SecondLoop {
   int x3;
+  std::uint32_t keptAbove;  // with kept answers: the bit of x1 = 1, x2 = 1 of this x3
   std::size_t third;
   // Sizes 2..5 of the level of x3: bit y for each smaller y that completes
   // a rejecting combination with x3..x6 (`below`), and all ones instead
@@ -197,6 +199,9 @@ struct Thirds {
   std::uint64_t keep = 0;
   WithThird with;
   std::uint32_t six5 = 0;
+  // With kept answers, the caller's bits of the lines below x6, x5 by colex
+  // rank (x1 = 1 of each x2 first), which the lines must pass.
+  const std::uint64_t* kept;  // set only for those
 };
 
 // The six-number words of x2 = 2 .. x3 - 1 (index x2 - 1) in `kept.w6`, as
@@ -218,6 +223,7 @@ struct Thirds {
 
 // Word by word, without a branch.
 struct ScalarSecondLoop {
+  static constexpr bool kKept = false;
   std::array<std::int64_t, 7> rejected;
   std::int64_t passed;
 
@@ -294,16 +300,32 @@ using line_walk::kBelow;
 using line_walk::lanesAt;
 using line_walk::wholeLanes;
 
+// rankTerm(x, 2) = C(x - 1, 2) for x = 1 .. 63 (0 at 0).
+constexpr std::array<std::uint64_t, 64> kPairRanks = [] {
+  std::array<std::uint64_t, 64> ranks{};
+  for (std::uint64_t x = 1; x < 64; ++x) ranks[x] = (x - 1) * (x - 2) / 2;
+  return ranks;
+}();
+
 // Eight x2 at once in the 64-bit lanes of AVX-512, which count their bits
 // themselves; the same words as the scalar loop. The lanes keep their
-// counts over all calls and are added up once, by `finish`.
+// counts over all calls and are added up once, by `finish`. kKeptAnswers:
+// the lines must also pass the kept answers of `Thirds::kept`; those they
+// fail are counted in `refused` and meet no test.
+template <bool kKeptAnswers>
 struct Avx512SecondLoop {
+  static constexpr bool kKept = kKeptAnswers;
   __m512i hits[5];  // sizes 6 down to 2
   __m512i left;
+  __m512i refused;
 
   [[gnu::target(LOTTO49_AVX512)]] void start() {
     for (__m512i& h : hits) h = _mm512_setzero_si512();
     left = _mm512_setzero_si512();
+    if constexpr (kKept) refused = _mm512_setzero_si512();
+  }
+  [[gnu::target(LOTTO49_AVX512)]] std::int64_t refusedCount() const {
+    return _mm512_reduce_add_epi64(refused);
   }
   [[gnu::target(LOTTO49_AVX512)]] void finish(std::array<std::int64_t, 7>& rejected,
                                               std::int64_t& passed) const {
@@ -317,12 +339,13 @@ struct Avx512SecondLoop {
                                                              KeptWords& kept, std::size_t& six) {
     // The counts in registers for the loops: one variable each, which
     // every compiler keeps out of memory.
-    Counts c{hits[0], hits[1], hits[2], hits[3], hits[4], left};
+    Counts c{hits[0], hits[1], hits[2], hits[3], hits[4], left, {}};
+    if constexpr (kKept) c.refused = refused;
     for (std::size_t n = 0; n < thirds.count; ++n) {
       const SecondLoop& in = thirds.loops[n];
       const auto six5 = static_cast<std::uint32_t>(thirds.six5 + in.third);
       const std::size_t firstSix = gatherSixes(t, six, six5, in.x3, kept);
-      run(thirds, in, kept, c.six, c.five, c.four, c.three, c.two, c.left);
+      run(thirds, in, kept, c.six, c.five, c.four, c.three, c.two, c.left, c.refused);
       clearSixes(t, firstSix, six, six5, kept);
     }
     hits[0] = c.six;
@@ -331,10 +354,11 @@ struct Avx512SecondLoop {
     hits[3] = c.three;
     hits[4] = c.two;
     left = c.left;
+    if constexpr (kKept) refused = c.refused;
   }
 
   struct Counts {
-    __m512i six, five, four, three, two, left;
+    __m512i six, five, four, three, two, left, refused;
   };
 
   // The lines of `line` that `word` rejects counted and taken out.
@@ -347,7 +371,7 @@ struct Avx512SecondLoop {
 
   [[gnu::target(LOTTO49_AVX512), gnu::always_inline]] static inline void run(
       const Thirds& thirds, const SecondLoop& in, const KeptWords& kept, __m512i& six, __m512i& five,
-      __m512i& four, __m512i& three, __m512i& two, __m512i& rest) {
+      __m512i& four, __m512i& three, __m512i& two, __m512i& rest, __m512i& refused) {
     const WithThird& with = thirds.with;
     const std::uint64_t* p3 = with.p3 + in.third;
     const std::uint64_t* p40 = with.p4[0] + in.third;
@@ -389,6 +413,29 @@ struct Avx512SecondLoop {
       // The smallest number x1 = 1 .. x2 - 1, none when x2 is removed.
       const auto x1Lanes = static_cast<__mmask8>(m & (thirds.keep >> first));
       __m512i line = _mm512_maskz_and_epi64(x1Lanes, keep, _mm512_loadu_si512(kBelow.data() + first));
+      if constexpr (kKept) {
+        // The bits of x1 = 1 .. of each x2 from the two words they lie in.
+        // The bits of eight consecutive x2 follow each other, at most 7 * 46
+        // + 47 of them: with the place of the first in its word, all lie in
+        // the eight words from the first one's.
+        const std::uint32_t firstBit = in.keptAbove + static_cast<std::uint32_t>(kPairRanks[first]);
+        const __m512i window = _mm512_loadu_si512(thirds.kept + firstBit / 64);
+        const __m512i at =
+            _mm512_add_epi64(_mm512_set1_epi64(in.keptAbove), _mm512_loadu_si512(kPairRanks.data() + first));
+        const __m512i word = _mm512_sub_epi64(_mm512_srli_epi64(at, 6), _mm512_set1_epi64(firstBit / 64));
+        const __m512i shift = _mm512_and_si512(at, _mm512_set1_epi64(63));
+        const __m512i low = _mm512_permutexvar_epi64(word, window);
+        const __m512i high = _mm512_permutexvar_epi64(_mm512_add_epi64(word, _mm512_set1_epi64(1)), window);
+        // A shift by 64 (the bits in one word) gives 0.
+        const __m512i passing = _mm512_slli_epi64(
+            _mm512_or_si512(_mm512_srlv_epi64(low, shift),
+                            _mm512_sllv_epi64(high, _mm512_sub_epi64(_mm512_set1_epi64(64), shift))),
+            1);
+        refused = _mm512_add_epi64(refused, _mm512_popcnt_epi64(_mm512_andnot_si512(passing, line)));
+        line = _mm512_and_si512(line, passing);
+      } else {
+        (void)refused;
+      }
       // Per size, largest first.
       reject(line, lanesAt(m, kept.w6.data(), i), six);
       reject(line, w5, five);
@@ -405,7 +452,8 @@ struct Avx512SecondLoop {
 // second smallest number x2 has no branch: lanes of a vector where the
 // processor has them.
 template <class Inner>
-inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally& tally) {
+inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally& tally,
+                      const std::uint64_t* keptAnswers = nullptr) {
   if (!bitOf(keep, x6) || !bitOf(keep, x5)) return;
   std::size_t six = line_walk::firstSixEntry(t, x6, x5);
   std::array<std::int64_t, 7> rejected{};
@@ -438,12 +486,14 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
     thirds.with = {
         fixed.p3[0], {fixed.p4[0], fixed.p4[1], fixed.p4[2]}, {fixed.p5[0], fixed.p5[1], fixed.p5[2]}};
     thirds.six5 = fixed.six5;
+    if constexpr (Inner::kKept) thirds.kept = keptAnswers;
     for (int x3 = 3; x3 < x4; ++x3) {
       if (!bitOf(keep, x3)) continue;
       const Level l3 = line_walk::thirdLevel(t, l4, x3, x4, x5, x6);
       SecondLoop& loop = thirds.loops[thirds.count++];
       loop.x3 = x3;
       loop.third = rankTerm(x3, 2);
+      if constexpr (Inner::kKept) loop.keptAbove = rankTerm(x3, 3) + rankTerm(x4, 4);
       for (std::size_t k = 2; k <= 5; ++k) {
         loop.below[k - 2] = l3.below[k];
         loop.whole[k - 2] = l3.below[k] | (0 - l3.all[k]);
@@ -454,6 +504,7 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
   inner.finish(rejected, passed);
   for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += rejected[k];
   tally.passed += passed;
+  if constexpr (Inner::kKept) tally.refused += inner.refusedCount();
 }
 
 // One copy for every processor (a call for each popcount where the compiler
@@ -475,7 +526,12 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
 [[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countPairAvx512(const Tables& t,
                                                                                   std::uint64_t keep, int x6,
                                                                                   int x5, Tally& tally) {
-  countPair<Avx512SecondLoop>(t, keep, x6, x5, tally);
+  countPair<Avx512SecondLoop<false>>(t, keep, x6, x5, tally);
+}
+
+[[gnu::noinline, gnu::flatten, gnu::target(LOTTO49_AVX512)]] void countPairAvx512Kept(
+    const Tables& t, std::uint64_t keep, int x6, int x5, const std::uint64_t* keptAnswers, Tally& tally) {
+  countPair<Avx512SecondLoop<true>>(t, keep, x6, x5, tally, keptAnswers);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -533,6 +589,7 @@ Tally countAll(const Tables& t, std::uint64_t keep, CountPair count, int threads
   for (const Part& part : parts) {
     for (std::size_t k = 2; k <= 6; ++k) tally.rejected[k] += part.tally.rejected[k];
     tally.passed += part.tally.passed;
+    tally.refused += part.tally.refused;
   }
   return tally;
 }
@@ -678,6 +735,51 @@ LineSpaceCounts LineSpace::count(const ReducedSet& removed, const LineSpaceOptio
   counts.passed = tally.passed;
   counts.removed = kLineCount - counts.rejected - counts.passed;
   return counts;
+}
+
+std::optional<LineSpaceCounts> LineSpace::countKept(const ReducedSet& removed, const std::uint64_t* kept,
+                                                    const std::size_t* keptAt, std::int64_t& refused,
+                                                    int threads) const {
+#if defined(__x86_64__)
+  if (!hasAvx512()) return std::nullopt;
+  std::uint64_t keep = 0;
+  for (int n = 1; n <= 49; ++n) keep |= bit(n);
+  for (const std::int16_t n : removed)
+    if (n >= 1 && n <= 49) keep &= ~bit(n);
+
+  const Tables t{smaller_[2].data(), smaller_[3].data(), smaller_[4].data(), smaller_[5].data(),
+                 sixRanks_.data(),   sixWords_.data(),   sixRanks_.size()};
+  const std::vector<LineSpaceTask>& tasks = lineSpaceTasks();
+  struct alignas(64) Part {  // a cache line of its own
+    Tally tally;
+  };
+  const int workers = threads > 0 ? threads : allowedCpuCount();
+  std::vector<Part> parts(static_cast<std::size_t>(workers));
+  forEachLineSpaceTask(static_cast<int>(tasks.size()), workers, [&](int task, int worker) {
+    const LineSpaceTask& pair = tasks[static_cast<std::size_t>(task)];
+    countPairAvx512Kept(t, keep, pair.x6, pair.x5, kept + keptAt[static_cast<std::size_t>(task)],
+                        parts[static_cast<std::size_t>(worker)].tally);
+  });
+  LineSpaceCounts counts;
+  refused = 0;
+  for (const Part& part : parts) {
+    for (std::size_t k = 2; k <= 6; ++k) {
+      counts.rejectedAtSize[k] += part.tally.rejected[k];
+      counts.rejected += part.tally.rejected[k];
+    }
+    counts.passed += part.tally.passed;
+    refused += part.tally.refused;
+  }
+  counts.removed = kLineCount - counts.rejected - counts.passed - refused;
+  return counts;
+#else
+  (void)removed;
+  (void)kept;
+  (void)keptAt;
+  (void)refused;
+  (void)threads;
+  return std::nullopt;
+#endif
 }
 
 }  // namespace lotto49

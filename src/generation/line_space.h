@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "formats/draw_history.h"
@@ -69,6 +70,18 @@ class LineSpace {
   // The lines are walked on `options.threads` threads (by their largest
   // number); the counts are the same for any number and any kernel.
   LineSpaceCounts count(const ReducedSet& removed, const LineSpaceOptions& options = {}) const;
+
+  // The same with the caller's answers for every line besides: of task t
+  // (lineSpaceTasks()), the bits from kept + keptAt[t], by the lines' colex
+  // rank below x6, x5 (x1 = 1 .. x2 - 1 of each x2 in a row, from bit
+  // rankTerm(x2, 2) + rankTerm(x3, 3) + rankTerm(x4, 4)), followed by eight
+  // words that are read but not used. A line without its bit is refused:
+  // counted in `refused` (and in no other count) and never tested. On
+  // `threads` threads (0: one per processor the process may use). Nothing
+  // when the processor lacks AVX-512: the caller then walks itself.
+  std::optional<LineSpaceCounts> countKept(const ReducedSet& removed, const std::uint64_t* kept,
+                                           const std::size_t* keptAt, std::int64_t& refused,
+                                           int threads = 0) const;
 
   // The tables below, read-only, for a walk of its own (the count with the
   // line filters).
