@@ -28,26 +28,10 @@ struct Tally {
 
 // With "no popular lines" on, the answers of the filters are found before
 // the walk, beside the search for its tables (they need none), and kept bit
-// by bit: per pair of the two largest numbers x6, x5, the lines below them
-// by colex rank, rankTerm(x2, 2) + rankTerm(x3, 3) + rankTerm(x4, 4) the
-// first bit of x1 = 1 .. x2 - 1 (bit x1 - 1 after it).
-// C(x5 - 1, 4) lines, and eight words more: the walk reads eight words from the first of eight x2.
-std::size_t keptWordsOf(int x5) { return rankTerm(x5, 4) / 64 + 2 + 8; }
-
-inline void keepAnswer(std::uint64_t* words, std::uint32_t first, std::uint64_t passing) {
-  const std::uint64_t bits = passing >> 1;  // x1 = 1 at bit 0
-  const std::uint32_t at = first % 64;
-  words[first / 64] |= bits << at;
-  if (at != 0) words[first / 64 + 1] |= bits >> (64 - at);
-}
-
-// The kept answer for x1 = 1 .. x2 - 1, bit x1 as the walk reads it.
-inline std::uint64_t keptAnswer(const std::uint64_t* words, std::uint32_t first, int x2) {
-  const std::uint32_t at = first % 64;
-  std::uint64_t bits = words[first / 64] >> at;
-  if (at != 0) bits |= words[first / 64 + 1] << (64 - at);
-  return (bits << 1) & (bit(x2) - 2);
-}
+// by bit (line_walk::keptWordsOf and its neighbours).
+using line_walk::keepAnswer;
+using line_walk::keptAnswer;
+using line_walk::keptWordsOf;
 
 // The answers of the lines whose two largest numbers are x6 and x5, into
 // `words` (keptWordsOf(x5) of them).
@@ -331,12 +315,6 @@ template <bool kPopular>
   countPair<kPopular>(t, keep, filter, x6, x5, kept, tally);
 }
 
-bool hasAvx512() {
-  static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
-                             __builtin_cpu_supports("avx512vpopcntdq");
-  return avx512;
-}
 #endif
 
 // The copy asked for, or the fastest the processor has when it lacks that one.
@@ -345,7 +323,7 @@ CountPair countPairFor(bool popular, LineSpaceKernel kernel) {
   const bool popcount = __builtin_cpu_supports("popcnt");
   if (kernel == LineSpaceKernel::portable || !popcount)
     return popular ? countPairPortable<true> : countPairPortable<false>;
-  if (kernel == LineSpaceKernel::popcount || !hasAvx512())
+  if (kernel == LineSpaceKernel::popcount || !line_walk::hasLanes())
     return popular ? countPairPopcount<true> : countPairPopcount<false>;
   return popular ? countPairPopcount<true> : countPairAvx512;
 #else
@@ -360,10 +338,7 @@ FilteredLineSpaceCounts countFilteredLineSpace(const DrawHistory& history, const
                                                const ProgramParameters& parameters, int historyOffset,
                                                int range, const ReducedSet& removed, const LineFilter& filter,
                                                LineSpaceKernel kernel) {
-  std::uint64_t keep = 0;
-  for (int n = 1; n <= 49; ++n) keep |= bit(n);
-  for (const std::int16_t n : removed)
-    if (n >= 1 && n <= 49) keep &= ~bit(n);
+  const std::uint64_t keep = line_walk::numbersKept(removed);
   const std::vector<LineSpaceTask>& tasks = lineSpaceTasks();
   const bool popular = filter.popularityOn();
   // With "no popular lines" on, per task its kept answers (each task fills its own words).

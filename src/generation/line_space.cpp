@@ -541,12 +541,6 @@ inline void countPair(const Tables& t, std::uint64_t keep, int x6, int x5, Tally
 using CountPair = void (*)(const Tables&, std::uint64_t, int, int, Tally&);
 
 #if defined(__x86_64__)
-bool hasAvx512() {
-  static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-                             __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
-                             __builtin_cpu_supports("avx512vpopcntdq");
-  return avx512;
-}
 bool hasPopcount() {
   static const bool popcount = __builtin_cpu_supports("popcnt");
   return popcount;
@@ -556,9 +550,9 @@ bool hasPopcount() {
 // The copy asked for, or the fastest the processor has when it lacks that one.
 CountPair countOf(LineSpaceKernel kernel) {
 #if defined(__x86_64__)
-  const CountPair fastest = hasAvx512()     ? countPairAvx512
-                            : hasPopcount() ? countPairPopcount
-                                            : countPairPortable;
+  const CountPair fastest = line_walk::hasLanes() ? countPairAvx512
+                            : hasPopcount()       ? countPairPopcount
+                                                  : countPairPortable;
   switch (kernel) {
     case LineSpaceKernel::portable:
       return countPairPortable;
@@ -717,10 +711,7 @@ void forEachLineSpaceTask(int tasks, int threads, const std::function<void(int t
 }
 
 LineSpaceCounts LineSpace::count(const ReducedSet& removed, const LineSpaceOptions& options) const {
-  std::uint64_t keep = 0;
-  for (int n = 1; n <= 49; ++n) keep |= bit(n);
-  for (const std::int16_t n : removed)
-    if (n >= 1 && n <= 49) keep &= ~bit(n);
+  const std::uint64_t keep = line_walk::numbersKept(removed);
 
   const Tables t{smaller_[2].data(), smaller_[3].data(), smaller_[4].data(), smaller_[5].data(),
                  sixRanks_.data(),   sixWords_.data(),   sixRanks_.size()};
@@ -741,11 +732,8 @@ std::optional<LineSpaceCounts> LineSpace::countKept(const ReducedSet& removed, c
                                                     const std::size_t* keptAt, std::int64_t& refused,
                                                     int threads) const {
 #if defined(__x86_64__)
-  if (!hasAvx512()) return std::nullopt;
-  std::uint64_t keep = 0;
-  for (int n = 1; n <= 49; ++n) keep |= bit(n);
-  for (const std::int16_t n : removed)
-    if (n >= 1 && n <= 49) keep &= ~bit(n);
+  if (!line_walk::hasLanes()) return std::nullopt;
+  const std::uint64_t keep = line_walk::numbersKept(removed);
 
   const Tables t{smaller_[2].data(), smaller_[3].data(), smaller_[4].data(), smaller_[5].data(),
                  sixRanks_.data(),   sixWords_.data(),   sixRanks_.size()};

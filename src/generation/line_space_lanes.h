@@ -22,6 +22,14 @@
 
 namespace lotto49::line_walk {
 
+// Whether the processor has the instructions of LOTTO49_AVX512.
+inline bool hasLanes() {
+  static const bool lanes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+                            __builtin_cpu_supports("avx512vpopcntdq");
+  return lanes;
+}
+
 // The words p[i .. i + 7] in the lanes of `m`, zero in the others.
 [[gnu::always_inline, gnu::target(LOTTO49_AVX512)]] inline __m512i lanesAt(__mmask8 m, const std::uint64_t* p,
                                                                            std::size_t i) {

@@ -96,6 +96,41 @@ struct SecondWords {
   std::uint32_t six5;
 };
 
+// The numbers 1..49 but `removed` (numbers outside 1..49 remove nothing),
+// bit n for the number n.
+template <class Numbers>
+std::uint64_t numbersKept(const Numbers& removed) {
+  std::uint64_t keep = 0;
+  for (int n = 1; n <= 49; ++n) keep |= bit(n);
+  for (const auto n : removed)
+    if (n >= 1 && n <= 49) keep &= ~bit(n);
+  return keep;
+}
+
+// Answers kept for every line, bit by bit, per pair of the two largest
+// numbers x6, x5: the lines below them by colex rank, x1 = 1 .. x2 - 1 of
+// each x2 in a row from bit rankTerm(x2, 2) + rankTerm(x3, 3) +
+// rankTerm(x4, 4). The words of a pair: its C(x5 - 1, 4) lines, and eight
+// words more, as the AVX-512 walk reads eight words from the first of
+// eight x2.
+inline std::size_t keptWordsOf(int x5) { return rankTerm(x5, 4) / 64 + 2 + 8; }
+
+// `passing` (bit x1 for x1 = 1 .. x2 - 1) kept from bit `first` on.
+inline void keepAnswer(std::uint64_t* words, std::uint32_t first, std::uint64_t passing) {
+  const std::uint64_t bits = passing >> 1;  // x1 = 1 at bit 0
+  const std::uint32_t at = first % 64;
+  words[first / 64] |= bits << at;
+  if (at != 0) words[first / 64 + 1] |= bits >> (64 - at);
+}
+
+// The kept answer for x1 = 1 .. x2 - 1 from bit `first` on, bit x1 as the walk reads it.
+inline std::uint64_t keptAnswer(const std::uint64_t* words, std::uint32_t first, int x2) {
+  const std::uint32_t at = first % 64;
+  std::uint64_t bits = words[first / 64] >> at;
+  if (at != 0) bits |= words[first / 64 + 1] << (64 - at);
+  return (bits << 1) & (bit(x2) - 2);
+}
+
 inline SecondWords secondWords(const Tables& t, int x3, int x4, int x5, int x6) {
   return {
       .p3 = {t.n3 + rankTerm(x3, 2), t.n3 + rankTerm(x4, 2), t.n3 + rankTerm(x5, 2), t.n3 + rankTerm(x6, 2)},
